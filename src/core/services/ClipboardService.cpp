@@ -1,0 +1,14 @@
+#include "services/ClipboardService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void SystemClipboard::SetText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString SystemClipboard::Text() const
+{
+    return QGuiApplication::clipboard()->text();
+}

@@ -1,0 +1,80 @@
+#include "services/ScriptedMessageService.h"
+
+QStringList ScriptedMessageService::texts() const
+{
+    QStringList result;
+    for (const Entry &entry : m_entries)
+        result << entry.text;
+    return result;
+}
+
+bool ScriptedMessageService::pendingAnswers() const
+{
+    return !m_dialogAnswers.isEmpty() || !m_inputAnswers.isEmpty() || !m_fileAnswers.isEmpty();
+}
+
+void ScriptedMessageService::clear()
+{
+    m_entries.clear();
+    m_dialogAnswers.clear();
+    m_inputAnswers.clear();
+    m_fileAnswers.clear();
+}
+
+void ScriptedMessageService::ShowMessage(const QString &text)
+{
+    m_entries.append({Kind::Message, text, QString(), DlgType::Custom, mbOK});
+}
+
+int ScriptedMessageService::MessageDlg(const QString &text, DlgType type, Buttons buttons)
+{
+    return MessageBox(text, QString(), type, buttons);
+}
+
+int ScriptedMessageService::MessageBox(const QString &text, const QString &caption,
+                                       DlgType type, Buttons buttons)
+{
+    m_entries.append({Kind::Dialog, text, caption, type, buttons});
+    if (!m_dialogAnswers.isEmpty())
+        return m_dialogAnswers.dequeue();
+    if (buttons & mbCancel)
+        return mrCancel;
+    if (buttons & mbNo)
+        return mrNo;
+    return mrOk;
+}
+
+bool ScriptedMessageService::InputQuery(const QString &caption, const QString &prompt,
+                                        QString &value, bool /*password*/)
+{
+    m_entries.append({Kind::Input, prompt, caption, DlgType::Custom, mbOK | mbCancel});
+    if (m_inputAnswers.isEmpty())
+        return false;
+    const auto [accepted, text] = m_inputAnswers.dequeue();
+    if (accepted)
+        value = text;
+    return accepted;
+}
+
+QString ScriptedMessageService::nextFile(Kind kind, const QString &caption)
+{
+    m_entries.append({kind, caption, caption, DlgType::Custom, mbOK | mbCancel});
+    return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.dequeue();
+}
+
+QString ScriptedMessageService::OpenFileName(const QString &caption, const QString &,
+                                             const QString &)
+{
+    return nextFile(Kind::OpenFile, caption);
+}
+
+QString ScriptedMessageService::SaveFileName(const QString &caption, const QString &,
+                                             const QString &)
+{
+    return nextFile(Kind::SaveFile, caption);
+}
+
+QString ScriptedMessageService::ExistingFolder(const QString &caption, const QString &)
+{
+    return nextFile(Kind::Folder, caption);
+}
