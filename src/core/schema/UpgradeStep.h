@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class JetConnection;
+class DdlRoutines;
+class IniFile;
+class MessageService;
+
+// What a step may touch while it runs.
+struct UpgradeContext
+{
+    JetConnection &db;
+    DdlRoutines &ddl;
+    IniFile &shared;          // "QuorvelleRemoto.ini", where the step flags live
+    MessageService &messages;
+    QString programFolder;
+    // What step 20 did in this same run (step 220 looks at them).
+    bool rebuiltSongNameIndex = false;
+    bool createdCaminhoFoto = false;
+};
+
+// One step of the upgrade chain, as data for the runner.
+struct UpgradeStep
+{
+    enum class Shape {
+        Transactional,      // BeginTrans ... CommitTrans; an error rolls back and shows errorMessage
+        WithoutTransaction, // statements and flag; errors are not caught by the step
+        Silent,             // transactional, an error only rolls back
+    };
+
+    QString flag;            // the key of [Correcoes], e.g. "BD1", "Versao203"
+    Shape shape;
+    QString errorMessage;    // shown before the error text (Transactional only)
+    bool fatal;              // a failure ends the program
+    std::function<void(UpgradeContext &)> run;
+};
+
+using UpgradeSteps = QVector<UpgradeStep>;
