@@ -1,0 +1,16 @@
+#pragma once
+
+#include "users/TBasicNode.h"
+
+namespace Seguranca {
+
+class TGrupo : public TBasicNode
+{
+public:
+    TGrupo(int codigo, const QString &nome, const QString &descricao)
+        : TBasicNode(ntGrupo, nome, codigo), Descricao(descricao) {}
+
+    QString Descricao;
+};
+
+} // namespace Seguranca
