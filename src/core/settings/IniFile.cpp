@@ -335,6 +335,8 @@ QStringList IniFile::ReadSections() const
 
 template <typename Change> void IniFile::modify(Change change)
 {
+    if (m_path.isEmpty()) // a station without a shared settings file
+        throw IniFileError(QStringLiteral("O caminho do arquivo de configurações não foi definido."));
     WriteLock lock(m_path);
     Document doc = load(m_path);
     if (change(doc.lines))

@@ -33,9 +33,9 @@ QByteArray readBytes(const QString &path)
 
 // Helper mode of this program: write <count> keys "<prefix>N" into a file,
 // one write each, as another station would.
-int runWriter(const QString &spec)
+int runWriter(const QString &job)
 {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = job.split(QLatin1Char('|'));
     IniFile ini(parts.value(0));
     const int count = parts.value(2).toInt();
     for (int i = 0; i < count; ++i)
