@@ -213,6 +213,11 @@ public:
         int rc;
         while ((rc = ::fcntl(m_fd, F_OFD_SETLKW, &lock)) < 0 && errno == EINTR) {
         }
+        // A shared folder mounted without lock support still gets the
+        // replacement through a rename; refusing every write there would
+        // leave the station unable to save anything.
+        if (rc < 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL))
+            return;
         if (rc < 0) {
             const int err = errno;
             ::close(m_fd);
