@@ -1,0 +1,81 @@
+#include "ProgramBody.h"
+
+#include "services/AppServices.h"
+#include "services/ClipboardService.h"
+#include "services/ClockService.h"
+#include "services/DesktopProcessService.h"
+#include "services/QtMessageService.h"
+#include "startup/ApplicationContext.h"
+#include "startup/QuorvelleVersion.h"
+#include "startup/StartupSequence.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <exception>
+
+namespace {
+
+// Each module and form takes its place in these lists as its subsystem lands;
+// the order is the one the modules rely on.
+
+// The security module (its creation opens the database, runs the upgrades and
+// logs the user in), then dmFamilias, dmRelatsFamilia, dmRelatsPessoas,
+// dmRelatsProgramacao, dmRelatMusicais, dmRelatCelulas, dmProjetos,
+// dmRelatProjetos, dmRelatsEBD, dmPopUps, dmTransferenciaEntreEquipes,
+// dmLookUpQUORVELLE, dmArquivosMusicais, dmMontaSQLRelats.
+QVector<StartupSequence::Create> firstModules()
+{
+    return {};
+}
+
+// dmConn (it checks that the database file exists), then dmPopUps again.
+QVector<StartupSequence::Create> connectionModules()
+{
+    return {};
+}
+
+// Until the main window of the navigation subsystem lands, an empty window
+// with the program's title stands in its place.
+std::unique_ptr<QWidget> mainWindow(ApplicationContext &)
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QuorvelleVersion::ApplicationTitle());
+    window->resize(1024, 700);
+    return window;
+}
+
+// dmRecursosTecnicos, dmEquipes, dmParticipantes, dmFuncoes, dmProgramacao,
+// dmTemas, dmMusicas, dmEscolheRecursos, frmIncluiFilho, dmEmails, then the
+// long-lived forms and report layouts of the other subsystems, ending with
+// frmEscolheLogradouro.
+QVector<StartupSequence::Create> laterModules()
+{
+    return {};
+}
+
+} // namespace
+
+int ProgramBody::Run()
+{
+    QtMessageService messages;
+    DesktopProcessService processes;
+    SystemClock clock;
+    SystemClipboard clipboard;
+    const AppServices services{&messages, &processes, &clock, &clipboard};
+
+    ApplicationContext context(QCoreApplication::applicationDirPath(), services);
+    StartupSequence startup(context);
+    startup.firstModules = firstModules();
+    startup.connectionModules = connectionModules();
+    startup.mainWindow = mainWindow;
+    startup.laterModules = laterModules();
+    try {
+        return startup.Run();
+    } catch (const std::exception &e) {
+        // Whatever escaped a module's creation ends the program with its reason.
+        messages.MessageDlg(QString::fromStdString(e.what()), MessageService::DlgType::Error,
+                            MessageService::mbOK);
+        return 1;
+    }
+}
