@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+struct UpgradeContext;
+
+// The upgrade chain as the start-up sees it: the flag keys of [Correcoes]
+// in their order, and the two phases around the login. Each phase runs only
+// the steps whose flag is still false.
+class UpgradeRunner
+{
+public:
+    virtual ~UpgradeRunner() = default;
+    virtual QStringList FlagKeys() const = 0;
+    // Both return false when a failed step ends the program (its message
+    // has been shown).
+    virtual bool RunBeforeLogin(UpgradeContext &context) = 0;
+    virtual bool RunAfterLogin(UpgradeContext &context) = 0;
+};

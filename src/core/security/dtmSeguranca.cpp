@@ -1,0 +1,1046 @@
+#include "security/dtmSeguranca.h"
+
+#include "db/DbError.h"
+#include "db/DdlRoutines.h"
+#include "schema/UpgradeStep.h"
+#include "security/AbortFlag.h"
+#include "security/FileCopy.h"
+#include "security/FileServerClock.h"
+#include "security/LockFileProbe.h"
+#include "security/MessageLoginDialog.h"
+#include "security/MessagePasswordChangeDialog.h"
+#include "security/PasswordChangeRules.h"
+#include "security/SignatureCheck.h"
+#include "security/UpgradeRunner.h"
+#include "services/ClockService.h"
+#include "services/MessageService.h"
+#include "services/ProcessService.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+
+#include <exception>
+
+const QString TdmSeguranca::kVersao = QStringLiteral("3.13.02");
+const QString TdmSeguranca::kTituloAplicacao = QStringLiteral("QUORVELLE 3.13.02");
+
+namespace {
+
+const QString kIniLocal = QStringLiteral("Quorvelle.ini");
+const QString kIniRemoto = QStringLiteral("QuorvelleRemoto.ini");
+const QString kIniLocalAnterior = QStringLiteral("QuorvelleVersaoAnterior.ini");
+const QString kIniRemotoAnterior = QStringLiteral("QuorvelleRemotoVersaoAnterior.ini");
+const QString kBDAnterior = QStringLiteral("QuorvelleVersaoAnterior.mdb");
+const QString kCopiaLdb = QStringLiteral("QuorvelleLDB.ldb");
+const QString kAtualizador = QStringLiteral("Upfetcher");
+const QString kAssinaturaAtualizador = QStringLiteral("Upfetcher.sig");
+const QString kTituloPrimeiraExecucao = QStringLiteral("QUORVELLE 3.0");
+const QString kSecaoDatasSenhas = QStringLiteral("SenhasAlteradas");
+constexpr int kSemEntidadePai = -10000;
+constexpr int kOutrasEquipes = -9998;
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString bracket(const QString &name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QString exceptionText(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const DbError *>(&e))
+        return db->message();
+    if (const auto *ini = dynamic_cast<const IniFileError *>(&e))
+        return ini->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The folders of [Liturgia] and [Pastas] with their defaults under the
+// program folder's "Arquivos/".
+struct PastaPadrao
+{
+    const char *section;
+    const char *key;
+    const char *subfolder;
+};
+
+constexpr PastaPadrao kPastas[] = {
+    {"Liturgia", "Pasta", "Liturgias"},
+    {"Liturgia", "PastaModelos", "ModelosLiturgia"},
+    {"Pastas", "Harmonias", "Harmonias"},
+    {"Pastas", "Partituras", "Partituras"},
+    {"Pastas", "Letras", "Letras"},
+    {"Pastas", "GravacoesDigitalizadas", "GravacoesDigitalizadas"},
+    {"Pastas", "ArranjosMusicais", "ArranjosMusicais"},
+    {"Pastas", "Fotos", "Fotos"},
+    {"Pastas", "Cartas", "Cartas"},
+    {"Pastas", "ModelosPlanilhas", "ModelosPlanilhas"},
+    {"Pastas", "Planilhas", "Planilhas"},
+};
+
+// Permissions whose administrators' grant holds from "Outras Equipes", and
+// those that hold from the root team.
+constexpr int kPermissoesOutrasEquipes[] = {38, 40, 41, 160};
+constexpr int kPermissoesDaRaiz[] = {85, 120, 5, 6, 86};
+
+} // namespace
+
+TdmSeguranca::TdmSeguranca(const QString &programFolder, const AppServices &services,
+                           QObject *parent)
+    : QObject(parent),
+      m_programFolder(withSlash(QDir::cleanPath(programFolder))),
+      m_services(services),
+      m_digest(std::make_unique<PasswordDigest>())
+{
+    m_caminhoBD = m_programFolder + QStringLiteral("Quorvelle.mdb");
+    for (const PastaPadrao &pasta : kPastas) {
+        m_pastas.insert(QString::fromLatin1(pasta.key),
+                        m_programFolder + QStringLiteral("Arquivos/")
+                            + QString::fromLatin1(pasta.subfolder) + QLatin1Char('/'));
+    }
+}
+
+TdmSeguranca::~TdmSeguranca() = default;
+
+QString TdmSeguranca::CaminhoIniLocal() const
+{
+    return naPasta(kIniLocal);
+}
+
+QString TdmSeguranca::naPasta(const QString &fileName) const
+{
+    return m_programFolder + fileName;
+}
+
+QString TdmSeguranca::naPastaDoBD(const QString &fileName) const
+{
+    return QFileInfo(m_caminhoBD).dir().filePath(fileName);
+}
+
+void TdmSeguranca::erroBox(const QString &message)
+{
+    messages().MessageDlg(message, MessageService::DlgType::Error, MessageService::mbOK);
+}
+
+bool TdmSeguranca::fim(const QString &message)
+{
+    messages().ShowMessage(message);
+    return fimSemMensagem();
+}
+
+bool TdmSeguranca::fimSemMensagem()
+{
+    m_aborted = true;
+    AbortFlag::Set();
+    if (m_db.InTransaction()) {
+        try {
+            while (m_db.InTransaction())
+                m_db.RollbackTrans();
+        } catch (const std::exception &) {
+            // The connection is left as it is; the program is ending.
+        }
+    }
+    // A principal station that stops does not keep the others out.
+    if (m_marcouAtualizacao) {
+        m_marcouAtualizacao = false;
+        try {
+            IniFile(m_caminhoIniRemoto).WriteBool(QStringLiteral("Atualizacoes"),
+                                                  QStringLiteral("BDSendoAtualizado"), false);
+        } catch (const std::exception &) {
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TdmSeguranca::DataModuleCreate()
+{
+    if (!m_loginDialog) {
+        m_defaultLoginDialog = std::make_unique<MessageLoginDialog>(messages(), kTituloAplicacao);
+        m_loginDialog = m_defaultLoginDialog.get();
+    }
+    if (!m_passwordDialog) {
+        m_defaultPasswordDialog = std::make_unique<MessagePasswordChangeDialog>(*this);
+        m_passwordDialog = m_defaultPasswordDialog.get();
+    }
+    if (!m_lockProbe) {
+        m_defaultLockProbe = std::make_unique<LockFileProbe>();
+        m_lockProbe = m_defaultLockProbe.get();
+    }
+    if (!m_serverClock) {
+        m_defaultServerClock = std::make_unique<FileServerClock>();
+        m_serverClock = m_defaultServerClock.get();
+    }
+    try {
+        executaInicio();
+    } catch (const std::exception &e) {
+        fim(QStringLiteral("Erro: ") + exceptionText(e));
+    }
+}
+
+bool TdmSeguranca::executaInicio()
+{
+    m_pastaDoExecutavel = m_programFolder;
+    if (!leIniLocal())
+        return false;
+    if (m_config == QStringLiteral("R") && m_tipoEstacao == QStringLiteral("S") && !m_copiouIni
+        && !copiaIniDaMaqPrincipal())
+        return false;
+    localizaIniRemoto();
+    CopiaAtualizador();
+    if (!leIniRemoto() || !guardasDaEstacaoSecundaria() || !guardaDoArquivoDeBloqueio()
+        || !abreConexao())
+        return false;
+    IniFile local(CaminhoIniLocal());
+    if (local.exists())
+        local.WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao"), kVersao);
+    if (principalComPendencias() && (!copiasVersaoAnterior() || !rodaCorrecoes(true)))
+        return false;
+    ExibeLogin();
+    if (m_aborted)
+        return false;
+    if (principalComPendencias() && !rodaCorrecoes(false))
+        return false;
+    if (!limpaMarcaDeAtualizacao())
+        return false;
+    AbrePermissoesNosProcessos();
+    return true;
+}
+
+bool TdmSeguranca::leIniLocal()
+{
+    const IniFile ini(CaminhoIniLocal());
+    if (!ini.exists())
+        return true;
+    try {
+        const QString bd = QStringLiteral("BD");
+        const QString arq = QStringLiteral("Arquitetura");
+        const QString atu = QStringLiteral("Atualizacoes");
+        m_caminhoBD = ini.ReadString(bd, QStringLiteral("Caminho"), m_caminhoBD);
+        m_config = ini.ReadString(arq, QStringLiteral("Config"), m_config);
+        m_tipoEstacao = ini.ReadString(arq, QStringLiteral("TipoEstacao"), m_tipoEstacao);
+        m_copiouIni = ini.ReadBool(atu, QStringLiteral("CopiouINIDaMaqRemota"), m_copiouIni);
+        m_forma = ini.ReadString(atu, QStringLiteral("Forma"), m_forma);
+        m_pastaMaqPrincipal =
+            ini.ReadString(arq, QStringLiteral("CaminhoPastaMaqPrincipal"), m_pastaMaqPrincipal);
+        for (const PastaPadrao &pasta : kPastas) {
+            const QString key = QString::fromLatin1(pasta.key);
+            QString value = ini.ReadString(QString::fromLatin1(pasta.section), key, m_pastas.value(key));
+            if (QString::fromLatin1(pasta.section) == QStringLiteral("Liturgia"))
+                value = withSlash(value);
+            m_pastas.insert(key, value);
+        }
+    } catch (const std::exception &e) {
+        return fim(s("Arquivo de configurações não encontrado! Erro: ") + exceptionText(e));
+    }
+    return true;
+}
+
+bool TdmSeguranca::copiaIniDaMaqPrincipal()
+{
+    const QString remoto = QDir(m_pastaMaqPrincipal).filePath(kIniLocal);
+    const QString local = CaminhoIniLocal();
+    if (!QFile::exists(remoto))
+        return fim(s("O arquivo de configurações locais da máquina principal não foi encontrado!"));
+    if (QFile::exists(local) && !QFile::remove(local))
+        return fim(s("O arquivo de configurações locais não pôde ser excluído! Verifique se ele "
+                     "está em uso, feche-o e tente novamente."));
+    if (!CopiaArquivo(remoto, local))
+        return fim(s("O arquivo de configurações locais da máquina principal não pôde ser copiado "
+                     "para esta máquina. "));
+    try {
+        IniFile ini(local);
+        const QString arq = QStringLiteral("Arquitetura");
+        m_caminhoBD = ini.ReadString(QStringLiteral("BD"), QStringLiteral("Caminho"), m_caminhoBD);
+        ini.WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("CopiouINIDaMaqRemota"), true);
+        ini.WriteString(arq, QStringLiteral("CaminhoPastaMaqPrincipal"), m_pastaMaqPrincipal);
+        ini.WriteString(arq, QStringLiteral("TipoEstacao"), QStringLiteral("S"));
+        ini.WriteString(arq, QStringLiteral("Config"), m_config);
+        m_copiouIni = true;
+    } catch (const std::exception &e) {
+        return fim(s("Arquivo de configurações não encontrado! Erro: ") + exceptionText(e));
+    }
+    return true;
+}
+
+void TdmSeguranca::localizaIniRemoto()
+{
+    if (m_tipoEstacao == QStringLiteral("P"))
+        m_caminhoIniRemoto = naPasta(kIniRemoto);
+    else if (m_tipoEstacao == QStringLiteral("S"))
+        m_caminhoIniRemoto = QDir(m_pastaMaqPrincipal).filePath(kIniRemoto);
+    else
+        m_caminhoIniRemoto.clear();
+    m_iniRemoto = std::make_unique<IniFile>(m_caminhoIniRemoto);
+    // Every station must digest passwords with the same salt: it lives in
+    // the shared file.
+    if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists()) {
+        m_digest = std::make_unique<PasswordDigest>(m_iniRemoto->ReadString(
+            QStringLiteral("Seguranca"), QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt));
+    }
+}
+
+// The updater of a secondary station follows the principal station's copy,
+// but only a copy whose signature checks out against this station's key.
+void TdmSeguranca::CopiaAtualizador()
+{
+    if (m_caminhoIniRemoto.isEmpty() || !QFile::exists(m_caminhoIniRemoto))
+        return;
+    const QDir pastaRemota = QFileInfo(m_caminhoIniRemoto).absoluteDir();
+    if (pastaRemota.canonicalPath() == QDir(m_programFolder).canonicalPath())
+        return;
+    const QString origem = pastaRemota.filePath(kAtualizador);
+    const QString destino = naPasta(kAtualizador);
+    const QFileInfo infoOrigem(origem);
+    if (!infoOrigem.isFile() || infoOrigem.lastModified() == QFileInfo(destino).lastModified())
+        return;
+    const QString chave = IniFile(CaminhoIniLocal())
+                              .ReadString(QStringLiteral("Atualizacoes"),
+                                          QStringLiteral("ChavePublica"), QString());
+    if (SignatureCheck::Verify(origem, pastaRemota.filePath(kAssinaturaAtualizador), chave))
+        CopiaArquivo(origem, destino);
+}
+
+bool TdmSeguranca::leIniRemoto()
+{
+    m_flagKeys = m_upgrades ? m_upgrades->FlagKeys() : QStringList();
+    m_todasCorrecoes = false;
+    if (m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
+        return true;
+    try {
+        IniFile &ini = *m_iniRemoto;
+        if (ehPrincipal())
+            ini.WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao"), kVersao);
+        m_opcaoBackUp = ini.ReadString(QStringLiteral("BD"), QStringLiteral("OpcaoBackUp"),
+                                       QStringLiteral("S"));
+        m_todasCorrecoes = true;
+        for (const QString &key : std::as_const(m_flagKeys))
+            m_todasCorrecoes = ini.ReadBool(QStringLiteral("Correcoes"), key, false) && m_todasCorrecoes;
+        const QString num = QStringLiteral("NumAutomatica");
+        m_numId = ini.ReadInteger(num, QStringLiteral("NumId"), 4);
+        m_codContrib = ini.ReadInteger(num, QStringLiteral("CodContrib"), 4);
+        m_numPat = ini.ReadInteger(num, QStringLiteral("NumPat"), 5);
+    } catch (const std::exception &e) {
+        return fim(s("Arquivo de configurações remoto não encontrado! Erro: ") + exceptionText(e));
+    }
+    return true;
+}
+
+bool TdmSeguranca::guardasDaEstacaoSecundaria()
+{
+    if (m_tipoEstacao != QStringLiteral("S"))
+        return true;
+    if (!m_todasCorrecoes)
+        return fim(s("O banco de dados do QUORVELLE não foi atualizado pela máquina principal! É "
+                     "importante que o QUORVELLE seja executado na máquina principal antes de ser "
+                     "utilizado por esta estação para que a atualização do banco de dados seja "
+                     "realizada."));
+    if (m_iniRemoto->ReadBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"),
+                              false))
+        return fim(s("O arquivo de banco de dados está sendo atualizado pela máquina principal. O "
+                     "QUORVELLE será fechado. Tente novamente dentro de alguns minutos."));
+    return true;
+}
+
+bool TdmSeguranca::guardaDoArquivoDeBloqueio()
+{
+    if (m_todasCorrecoes || !ehPrincipal() || !m_lockProbe->HeldElsewhere(m_caminhoBD))
+        return true;
+    const QString copia = naPastaDoBD(kCopiaLdb);
+    if (m_lockProbe->CopyHolders(m_caminhoBD, copia)) {
+        messages().ShowMessage(s(
+            "As atualizações necessárias não poderão ser realizadas no banco de dados até que "
+            "todos os usuários fechem o QUORVELLE! Avise a todos os usuários para fecharem o "
+            "QUORVELLE e tente novamente mais tarde. Após o QUORVELLE ser fechado, você verá em "
+            "seguida os usuários que estão utilizando-o no Notepad. Caso queira ver com mais "
+            "clareza todas as máquinas/usuários, clique no menu \"Formatar/Quebra automática de "
+            "linha\""));
+        m_services.processes->OpenInTextEditor(copia);
+    }
+    return fimSemMensagem();
+}
+
+bool TdmSeguranca::abreConexao()
+{
+    // The database of this system has no password of its own: access is
+    // the login's and the file system's.
+    try {
+        m_db.Open(m_caminhoBD);
+    } catch (const DbError &e) {
+        return fim(s("Não foi possível abrir o banco de dados do QUORVELLE: ") + e.message());
+    }
+    m_ddl = std::make_unique<DdlRoutines>(m_db, messages());
+    return true;
+}
+
+bool TdmSeguranca::principalComPendencias() const
+{
+    return ehPrincipal() && !m_todasCorrecoes;
+}
+
+bool TdmSeguranca::copiasVersaoAnterior()
+{
+    const QString consulte = s(" O QUORVELLE será fechado! Consulte a Orvix para a solução deste "
+                               "problema.");
+    if (!CopiaArquivo(naPasta(kIniRemoto), naPasta(kIniRemotoAnterior)))
+        return fim(s("O backup do arquivo de inicialização remoto do QUORVELLE não pôde ser "
+                     "copiado.") + consulte);
+    m_iniRemoto->WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"), true);
+    m_marcouAtualizacao = true;
+    if (!CopiaArquivo(CaminhoIniLocal(), naPasta(kIniLocalAnterior)))
+        return fim(s("O backup do arquivo de inicialização local do QUORVELLE não pôde ser "
+                     "copiado.") + consulte);
+    if (!FileCopy::CopyDatabase(m_db, naPastaDoBD(kBDAnterior)))
+        return fim(s("O backup do banco de dados do QUORVELLE não pôde ser realizado! Sem este "
+                     "backup não é seguro fazer as atualizações para a versão 2.0.") + consulte);
+    return true;
+}
+
+UpgradeContext &TdmSeguranca::contextoDasCorrecoes()
+{
+    if (!m_contexto) {
+        m_contexto.reset(new UpgradeContext{m_db, *m_ddl, *m_iniRemoto, messages(),
+                                            m_programFolder});
+    }
+    return *m_contexto;
+}
+
+bool TdmSeguranca::rodaCorrecoes(bool beforeLogin)
+{
+    if (!m_upgrades)
+        return true;
+    const bool ok = beforeLogin ? m_upgrades->RunBeforeLogin(contextoDasCorrecoes())
+                                : m_upgrades->RunAfterLogin(contextoDasCorrecoes());
+    return ok || fimSemMensagem();
+}
+
+bool TdmSeguranca::limpaMarcaDeAtualizacao()
+{
+    if (m_todasCorrecoes || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
+        return true;
+    try {
+        m_iniRemoto->WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"),
+                               false);
+        m_marcouAtualizacao = false;
+    } catch (const std::exception &e) {
+        return fim(s("Arquivo de configurações remoto não encontrado! Erro: ") + exceptionText(e));
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------ login
+
+int TdmSeguranca::contaUsuarios()
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Usuarios")).toInt();
+}
+
+bool TdmSeguranca::usuarioExiste(const QString &userName)
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Usuarios WHERE UserName = :u"),
+                       {{QStringLiteral("u"), userName}})
+               .toInt()
+           > 0;
+}
+
+void TdmSeguranca::ExibeLogin()
+{
+    const IniFile local(CaminhoIniLocal());
+    const QString senhas = QStringLiteral("Senhas");
+    m_minLen = local.ReadInteger(senhas, QStringLiteral("MinLen"), 6);
+    m_maxLen = local.ReadInteger(senhas, QStringLiteral("MaxLen"), 10);
+    m_trocaObrigatoria = local.ReadInteger(senhas, QStringLiteral("TrocaObrigatoria"), 0);
+    m_loginEmAndamento = true;
+    loginLoop();
+    m_loginEmAndamento = false;
+    if (!m_aborted)
+        verificaExpiracaoSenha();
+}
+
+void TdmSeguranca::loginLoop()
+{
+    int tentativas = 0;
+    m_bloqueado = false;
+    bool logado = false;
+    QString usuario;
+    while (!logado) {
+        if (m_bloqueado)
+            break;
+        if (tentativas > 0)
+            erroBox(s("Senha inválida!"));
+        if (tentativas == 2)
+            erroBox(s("Cuidado, após a terceira tentativa de acesso com \r\nsenha inválida, seu "
+                      "acesso será bloqueado."));
+        if (tentativas == 3) {
+            erroBox(s("Você atingiu o número máximo de tentativas de acesso com \r\nsenha "
+                      "inválida. Seu acesso está bloqueado. Entre em contato \r\ncom o suporte "
+                      "técnico para desbloqueá-lo."));
+            m_db.Execute(QStringLiteral("UPDATE Usuarios SET Bloqueado = 'S' WHERE UserName = :u"),
+                         {{QStringLiteral("u"), usuario}});
+            fimSemMensagem();
+            return;
+        }
+        m_horaLogin = DataHoraSistema();
+        if (ehPrincipal()) {
+            CriaUsuarioMestre();
+            if (m_aborted)
+                return;
+        }
+        // Nobody enters without a password: the window is shown even when
+        // the database has a single user.
+        QString senha;
+        const LoginDialog::Result resultado = m_loginDialog->Execute(usuario, senha);
+        if (resultado != LoginDialog::Result::Ok) {
+            fimSemMensagem();
+            return;
+        }
+        if (!usuarioExiste(usuario)) {
+            messages().ShowMessage(s("Usuário \"") + usuario + s("\" não encontrado!"));
+            continue;
+        }
+        ++tentativas;
+        logado = ValidaLogin(usuario, senha);
+    }
+    if (m_bloqueado)
+        fimSemMensagem();
+}
+
+bool TdmSeguranca::ValidaLogin(const QString &userName, const QString &password)
+{
+    const JetRecordset usuario = m_db.Query(
+        QStringLiteral("SELECT CodParticipante, Senha, Bloqueado FROM Usuarios WHERE UserName = :u"),
+        {{QStringLiteral("u"), userName}});
+    if (usuario.IsEmpty()) {
+        messages().ShowMessage(s("Usuário não encontrado!"));
+        return false;
+    }
+    if (usuario.value(0, QStringLiteral("Bloqueado")).toString() == QStringLiteral("S")) {
+        messages().ShowMessage(s("Seu acesso está bloqueado!. Entre em contato com o administrador "
+                                 "da segurança e solicite a ele o desbloqueio."));
+        m_bloqueado = true;
+        return false;
+    }
+    if (!m_digest->Matches(usuario.value(0, QStringLiteral("Senha")).toString(), password))
+        return false;
+    // The user's code holds even when the person's row is missing.
+    m_codigoUsuarioLogado = usuario.value(0, QStringLiteral("CodParticipante")).toInt();
+    m_userNameLogado = userName;
+    m_nomeUsuarioLogado =
+        m_db.Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :c"),
+                    {{QStringLiteral("c"), m_codigoUsuarioLogado}})
+            .toString();
+    return true;
+}
+
+void TdmSeguranca::verificaExpiracaoSenha()
+{
+    if (m_trocaObrigatoria <= 0)
+        return;
+    QDateTime desde = DataTrocaSenha(m_userNameLogado);
+    if (!desde.isValid()) {
+        desde = QDateTime::fromString(
+            m_db.Scalar(QStringLiteral("SELECT DataCriacao FROM Usuarios WHERE UserName = :u"),
+                        {{QStringLiteral("u"), m_userNameLogado}})
+                .toString(),
+            QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    if (desde.isValid() && desde.daysTo(DataHoraSistema()) <= m_trocaObrigatoria)
+        return;
+    messages().ShowMessage(s("O prazo máximo de expiração de sua senha atual se esgotou. Por motivos "
+                             "de segurança você precisa alterar a sua senha."));
+    for (int vez = 0; vez < 3; ++vez) {
+        if (AlteraSenha())
+            return;
+    }
+    fimSemMensagem();
+}
+
+QDateTime TdmSeguranca::DataTrocaSenha(const QString &userName) const
+{
+    if (!m_iniRemoto || m_caminhoIniRemoto.isEmpty())
+        return QDateTime();
+    return m_iniRemoto->ReadDateTime(kSecaoDatasSenhas, userName, QDateTime());
+}
+
+void TdmSeguranca::RegistraTrocaSenha(const QString &userName)
+{
+    ++m_trocasDeSenha;
+    if (!m_iniRemoto || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
+        return;
+    m_iniRemoto->WriteDateTime(kSecaoDatasSenhas, userName, DataHoraSistema());
+}
+
+bool TdmSeguranca::AlteraSenha()
+{
+    const int antes = m_trocasDeSenha;
+    if (!m_passwordDialog->Execute(m_userNameLogado))
+        return false;
+    if (m_trocasDeSenha != antes)
+        return true;
+    messages().ShowMessage(s("O usuário não foi localizado e a senha não pôde ser trocada."));
+    return false;
+}
+
+QString TdmSeguranca::perguntaNome(const QString &prompt, const QString &proposal,
+                                   const QString &refusal)
+{
+    for (;;) {
+        QString resposta = proposal;
+        messages().InputQuery(kTituloPrimeiraExecucao, prompt, resposta);
+        if (resposta != proposal)
+            return resposta;
+        if (messages().MessageDlg(refusal, MessageService::DlgType::Confirmation,
+                                  MessageService::mbYes | MessageService::mbNo)
+            == MessageService::mrYes) {
+            fimSemMensagem();
+            return QString();
+        }
+    }
+}
+
+// No installation ships a password: the master chooses one, typed twice.
+QString TdmSeguranca::perguntaSenhaMestre()
+{
+    for (;;) {
+        QString senha;
+        QString confirmacao;
+        const bool respondeu =
+            messages().InputQuery(kTituloPrimeiraExecucao,
+                                  s("Escolha a senha do usuário mestre (\"master\"):"), senha, true)
+            && messages().InputQuery(kTituloPrimeiraExecucao, s("Confirme a senha do usuário mestre:"),
+                                     confirmacao, true);
+        if (!respondeu) {
+            if (messages().MessageDlg(s("Você não escolheu uma senha para o usuário mestre! Deseja "
+                                        "interromper e continuar em um outro momento?"),
+                                      MessageService::DlgType::Confirmation,
+                                      MessageService::mbYes | MessageService::mbNo)
+                == MessageService::mrYes) {
+                fimSemMensagem();
+                return QString();
+            }
+            continue;
+        }
+        if (PasswordChangeRules::CheckEntries(messages(), senha, confirmacao, m_minLen, m_maxLen)
+                .accepted)
+            return senha;
+    }
+}
+
+void TdmSeguranca::CriaUsuarioMestre()
+{
+    if (contaUsuarios() > 0)
+        return;
+    // All of the first run or nothing of it.
+    m_db.BeginTrans();
+    try {
+        const int raiz = CriaEquipeIgreja();
+        if (m_aborted)
+            return;
+        m_codigoEquipeRaiz = raiz;
+        const QString nome = perguntaNome(
+            s("Entre com o nome completo do usuário mestre (gestor da segurança):"),
+            QStringLiteral("Seu nome"),
+            s("Você não entrou com um nome de usuário válido! Deseja interromper e continuar em "
+              "um outro momento?"));
+        if (m_aborted)
+            return;
+        const QString senha = perguntaSenhaMestre();
+        if (m_aborted)
+            return;
+        const qint64 codigo = insereParticipanteMestre(nome);
+        m_db.Execute(QStringLiteral(
+                         "INSERT INTO Usuarios (CodParticipante, UserName, Autentica, DataCriacao, "
+                         "Senha, Bloqueado, UserNameCriador) VALUES (:c, 'master', 'N', :t, :s, "
+                         "'N', 'sistema')"),
+                     {{QStringLiteral("c"), codigo},
+                      {QStringLiteral("t"), m_horaLogin},
+                      {QStringLiteral("s"), m_digest->Digest(senha)}});
+        messages().ShowMessage(s(
+            "Todas as informações necessárias para a operação do QUORVELLE encontram-se no Help, "
+            "que poderá ser acesado através da tecla <F1> ou do menu \"Help\". Caso queira "
+            "conhecer apenas a operação do KTV Digital, clique no menu \"Help\", procure o item "
+            "\"Conteúdo da Ajuda\" e localize, ao final da página, como utilizar cada "
+            "funcionalidade do KTV Digital."));
+        CriaGrupoAdministradores();
+        m_db.CommitTrans();
+        RegistraTrocaSenha(QStringLiteral("master"));
+    } catch (const std::exception &e) {
+        fim(QStringLiteral("Erro:") + exceptionText(e));
+    }
+}
+
+qint64 TdmSeguranca::insereParticipanteMestre(const QString &nome)
+{
+    const QString colunas = QStringLiteral(
+        "Nome, NomeEmail, Sexo, TipoPessoa, Tel, TamCaixaPostal, Congrega, CodVinculo, Ativo");
+    const QString valores = s(":n, :e, 'M', 'F', 'não informado', 10000000, 'L', 'M', 'S'");
+    const QVariantMap params{{QStringLiteral("n"), nome},
+                             {QStringLiteral("e"), nome.section(QLatin1Char(' '), 0, 0,
+                                                                QString::SectionSkipEmpty)}};
+    // Since its upgrade the people table takes its codes from the program.
+    m_db.BeginTrans();
+    try {
+        m_db.Execute(QStringLiteral("INSERT INTO Participantes (%1) VALUES (%2)").arg(colunas, valores),
+                     params);
+        const qint64 codigo = m_db.LastInsertCode();
+        m_db.CommitTrans();
+        return codigo;
+    } catch (const DbError &) {
+        m_db.RollbackTrans();
+    }
+    const qint64 codigo = RetornaMaxCodTabela(QStringLiteral("Participantes")) + 1;
+    QVariantMap comCodigo = params;
+    comCodigo.insert(QStringLiteral("c"), codigo);
+    m_db.Execute(QStringLiteral("INSERT INTO Participantes (Codigo, %1) VALUES (:c, %2)")
+                     .arg(colunas, valores),
+                 comCodigo);
+    return codigo;
+}
+
+int TdmSeguranca::CriaEquipeIgreja()
+{
+    const QString nome = perguntaNome(
+        s("Entre com o nome de sua igreja/seminário ou entidade usuária do QUORVELLE:"),
+        QStringLiteral("Nome"),
+        s("Você não entrou com um nome de igreja/seminário ou entidade válido! Deseja "
+          "interromper e continuar em um outro momento?"));
+    if (m_aborted)
+        return 0;
+    if (!QFile::exists(CaminhoIniLocal())) {
+        fim(s("Arquivo de configurações não encontrado!"));
+        return 0;
+    }
+    const QString personalizacao = QStringLiteral("Personalizacao");
+    bool gravou = false;
+    try {
+        if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists()) {
+            m_iniRemoto->WriteString(personalizacao, QStringLiteral("NomeIgreja"), nome);
+            gravou = m_iniRemoto->ReadString(personalizacao, QStringLiteral("NomeIgreja"), QString())
+                     == nome.trimmed();
+        }
+    } catch (const std::exception &) {
+        gravou = false;
+    }
+    if (!gravou) {
+        fim(s("Falha ao carregar arquivo remoto de configurações para inclusão do nome da igreja!"));
+        return 0;
+    }
+    m_db.Execute(QStringLiteral("INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Externa) "
+                                "VALUES (:n, 'O', 0, 'N')"),
+                 {{QStringLiteral("n"), nome}});
+    const int raiz = int(m_db.LastInsertCode());
+    m_db.Execute(QStringLiteral("UPDATE Equipes SET CodEquipePai = :r WHERE CodEquipePai = -9999"),
+                 {{QStringLiteral("r"), raiz}});
+    m_db.Execute(QStringLiteral("INSERT INTO CentroDeCusto (CodUsu, CodEntidade, DataCadastro, "
+                                "Status, CodPai, Tipo) VALUES ('0', :r, :t, 'A', -9999, 'E')"),
+                 {{QStringLiteral("r"), raiz}, {QStringLiteral("t"), m_horaLogin}});
+    const char *const contas[][2] = {{"1", "ATIVO"}, {"2", "PASSIVO"}, {"3", "RECEITAS"}, {"4", "DESPESAS"}};
+    for (const auto &conta : contas) {
+        m_db.Execute(QStringLiteral("INSERT INTO PlanoDeContas (CodUsu, Nome, CodPai, CodReduzido) "
+                                    "VALUES (:c, :n, -9999, Null)"),
+                     {{QStringLiteral("c"), QString::fromLatin1(conta[0])},
+                      {QStringLiteral("n"), QString::fromLatin1(conta[1])}});
+    }
+    return raiz;
+}
+
+bool TdmSeguranca::executaSemTransacao(const QString &statement, const QVariantMap &params)
+{
+    try {
+        m_db.Execute(statement, params);
+        return true;
+    } catch (const DbError &) {
+        messages().ShowMessage(s("Erro na instrução: ") + statement);
+        return false;
+    }
+}
+
+void TdmSeguranca::CriaGrupoAdministradores()
+{
+    const QString administradores = QStringLiteral("Administradores");
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Grupos WHERE Nome = :n"),
+                    {{QStringLiteral("n"), administradores}})
+            .toInt()
+        > 0)
+        return;
+    m_db.Execute(QStringLiteral("INSERT INTO Grupos (Nome, Descricao, DataCriacao, UserName) "
+                                "VALUES (:n, :d, :t, 'sistema')"),
+                 {{QStringLiteral("n"), administradores},
+                  {QStringLiteral("d"), QStringLiteral("Possuem todos os direitos de acesso no QUORVELLE 3.0")},
+                  {QStringLiteral("t"), m_horaLogin}});
+    const qint64 grupo = m_db.LastInsertCode();
+    const QVariant usuario = m_db.Scalar(QStringLiteral("SELECT Max(CodParticipante) FROM Usuarios"));
+    m_db.Execute(QStringLiteral("INSERT INTO GruposXUsuarios (CodGrupo, CodUsuario, DataCriacao) "
+                                "VALUES (:g, :u, :t)"),
+                 {{QStringLiteral("g"), grupo}, {QStringLiteral("u"), usuario},
+                  {QStringLiteral("t"), m_horaLogin}});
+    const QString concede = QStringLiteral(
+        "INSERT INTO GruposXPermissoes (CodPermissao, CodGrupo, Permite, APartirDe, "
+        "DataCriacaoPerm, UserNameCriacao) SELECT Codigo, :g, 'S', %1, :t, 'sistema' "
+        "FROM Permissoes WHERE Habilitada = 'S' AND %2");
+    const QVariantMap params{{QStringLiteral("g"), grupo}, {QStringLiteral("t"), m_horaLogin}};
+    QVariantMap comRaiz = params;
+    comRaiz.insert(QStringLiteral("r"), m_codigoEquipeRaiz);
+    m_db.Execute(concede.arg(QStringLiteral(":r"), QStringLiteral("APartirDe = 'E'")), comRaiz);
+    m_db.Execute(concede.arg(QStringLiteral("Null"),
+                             QStringLiteral("(APartirDe Is Null OR APartirDe <> 'E')")),
+                 params);
+    const QString ajusta = QStringLiteral(
+        "UPDATE GruposXPermissoes SET APartirDe = :a WHERE CodGrupo = :g AND CodPermissao = :p");
+    for (int permissao : kPermissoesOutrasEquipes) {
+        executaSemTransacao(ajusta, {{QStringLiteral("a"), kOutrasEquipes},
+                                     {QStringLiteral("g"), grupo},
+                                     {QStringLiteral("p"), permissao}});
+    }
+    for (int permissao : kPermissoesDaRaiz) {
+        executaSemTransacao(ajusta, {{QStringLiteral("a"), m_codigoEquipeRaiz},
+                                     {QStringLiteral("g"), grupo},
+                                     {QStringLiteral("p"), permissao}});
+    }
+}
+
+// --------------------------------------------------------- data services
+
+QString TdmSeguranca::CheckedTable(const QString &table)
+{
+    for (const QString &name : m_db.TableNames()) {
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    throw DbError(s("Tabela desconhecida: \"%1\".").arg(table));
+}
+
+QString TdmSeguranca::CheckedColumn(const QString &table, const QString &column)
+{
+    for (const QString &name : m_db.FieldNames(CheckedTable(table))) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    throw DbError(s("Campo desconhecido: \"%1\" na tabela \"%2\".").arg(column, table));
+}
+
+const JetRecordset &TdmSeguranca::OpenQryGeneric(const QString &sql, const QVariantMap &params)
+{
+    m_qryGeneric = JetRecordset();
+    m_qryGeneric = m_db.Query(sql, params);
+    return m_qryGeneric;
+}
+
+const JetRecordset &TdmSeguranca::OpenADSAuxiliar(const QString &sql, const QVariantMap &params)
+{
+    m_adsAuxiliar = JetRecordset();
+    m_adsAuxiliar = m_db.Query(sql, params);
+    return m_adsAuxiliar;
+}
+
+int TdmSeguranca::ExecCmdGeneric(const QString &sql, const QVariantMap &params)
+{
+    return m_db.Execute(sql, params);
+}
+
+int TdmSeguranca::RetornaValorChave(const QString &table)
+{
+    const QVariantMap params{{QStringLiteral("t"), table}};
+    // The increment and the read form one unit, so that two stations that
+    // ask at once get different codes.
+    m_db.BeginTrans();
+    try {
+        int codigo = 0;
+        if (m_db.Execute(QStringLiteral("UPDATE ValoresChave SET UltimoCodigo = UltimoCodigo + 1 "
+                                        "WHERE Tabela = :t"),
+                         params)
+            > 0) {
+            codigo = m_db.Scalar(QStringLiteral("SELECT UltimoCodigo FROM ValoresChave WHERE Tabela = :t"),
+                                 params)
+                         .toInt();
+        }
+        m_db.CommitTrans();
+        return codigo;
+    } catch (...) {
+        m_db.RollbackTrans();
+        throw;
+    }
+}
+
+int TdmSeguranca::RetornaMaxCodTabela(const QString &table)
+{
+    return m_db.Scalar(QStringLiteral("SELECT Max(Codigo) AS MaxCod FROM %1").arg(bracket(CheckedTable(table))))
+        .toInt();
+}
+
+bool TdmSeguranca::JaExisteNomeRegistroInsert(const QString &table, const QString &column,
+                                              const QVariant &value)
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :v")
+                           .arg(bracket(CheckedTable(table)), bracket(CheckedColumn(table, column))),
+                       {{QStringLiteral("v"), value}})
+               .toInt()
+           > 0;
+}
+
+bool TdmSeguranca::JaExisteNomeRegistroUpdate(const QString &table, const QString &column,
+                                              const QVariant &key, const QVariant &value,
+                                              const QString &keyColumn)
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :v AND %3 <> :k")
+                           .arg(bracket(CheckedTable(table)), bracket(CheckedColumn(table, column)),
+                                bracket(CheckedColumn(table, keyColumn))),
+                       {{QStringLiteral("v"), value}, {QStringLiteral("k"), key}})
+               .toInt()
+           > 0;
+}
+
+bool TdmSeguranca::NomeJaExiste(DsState state, const QString &table, const QString &column,
+                                const QString &keyColumn, const QVariant &value,
+                                const QVariant &key, const QString &caption,
+                                const std::function<void()> &focusField)
+{
+    bool duplicado = false;
+    if (state == DsState::Insert)
+        duplicado = JaExisteNomeRegistroInsert(table, column, value);
+    else if (state == DsState::Edit)
+        duplicado = JaExisteNomeRegistroUpdate(table, column, key, value, keyColumn);
+    if (!duplicado)
+        return false;
+    messages().ShowMessage(s("O campo \"") + caption + s("\" já possui o valor \"") + value.toString()
+                           + s("\" em outro registro e não pode se repetir! Modifique este campo e "
+                               "salve novamente."));
+    if (focusField)
+        focusField();
+    return true;
+}
+
+// Stations agree on the time of the computer that holds the database: an
+// offset from its clock is read once, from a file written beside the
+// database, and the local clock is never set.
+QDateTime TdmSeguranca::DataHoraSistema() const
+{
+    if (!m_offsetConhecido && m_serverClock && m_db.IsOpen()) {
+        m_offsetConhecido = true;
+        const QString pasta = QFileInfo(m_caminhoBD).absolutePath();
+        if (m_serverClock->IsNetworkFolder(pasta)) {
+            const QDateTime servidor = m_serverClock->ServerNow(pasta);
+            if (servidor.isValid())
+                m_offsetMs = m_services.clock->Now().msecsTo(servidor);
+        }
+    }
+    return m_services.clock->Now().addMSecs(m_offsetMs);
+}
+
+QString TdmSeguranca::DigestSenha(const QString &senha) const
+{
+    return m_digest->Digest(senha);
+}
+
+void TdmSeguranca::AbrePermissoesNosProcessos()
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT DISTINCT Permissoes.Nome, GruposXPermissoes.APartirDe, "
+                       "GruposXPermissoes.Permite FROM (GruposXPermissoes INNER JOIN Permissoes "
+                       "ON Permissoes.Codigo = GruposXPermissoes.CodPermissao) INNER JOIN "
+                       "GruposXUsuarios ON GruposXUsuarios.CodGrupo = GruposXPermissoes.CodGrupo "
+                       "WHERE GruposXUsuarios.CodUsuario = :CodUsu AND GruposXPermissoes.Permite "
+                       "= 'S' AND GruposXUsuarios.DataExtincao Is Null"),
+        {{QStringLiteral("CodUsu"), m_codigoUsuarioLogado}});
+    m_permissoes.clear();
+    for (const auto &row : rs.rows())
+        m_permissoes.append({row.at(0).toString(), row.at(1)});
+    m_permissoesAbertas = true;
+}
+
+bool TdmSeguranca::PodeAcessarProcesso(const QString &processo)
+{
+    if (!m_permissoesAbertas)
+        AbrePermissoesNosProcessos();
+    for (const Permissao &p : std::as_const(m_permissoes)) {
+        if (p.nome.compare(processo, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    messages().ShowMessage(s("Você não tem permissão para acessar esta funcionalidade (\"") + processo
+                           + s("\")! Caso necessite deste acesso, entre em contato com o "
+                               "administrador da segurança do QUORVELLE."));
+    return false;
+}
+
+bool TdmSeguranca::PossuiAcesso(const QString &processo, int codEquipe)
+{
+    if (!m_permissoesAbertas)
+        AbrePermissoesNosProcessos();
+    for (const Permissao &p : std::as_const(m_permissoes)) {
+        if (p.nome.compare(processo, Qt::CaseInsensitive) == 0 && !p.aPartirDe.isNull()
+            && p.aPartirDe.toInt() == codEquipe)
+            return true;
+    }
+    return false;
+}
+
+int TdmSeguranca::CodigoEntidadePai(const QString &table, const QString &parentColumn, int code)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = :c")
+            .arg(bracket(CheckedColumn(table, parentColumn)), bracket(CheckedTable(table))),
+        {{QStringLiteral("c"), code}});
+    return rs.IsEmpty() ? kSemEntidadePai : rs.value(0, 0).toInt();
+}
+
+// A grant from a team holds for that team and every team below it. The walk
+// up the tree ends above the root (or a supplier group, which has no parent
+// row) and also on a chain that comes back to a team already seen.
+bool TdmSeguranca::hierarquico(const QString &processo, int codEquipe, bool comMensagem)
+{
+    QSet<int> vistas;
+    int equipe = codEquipe;
+    while (!vistas.contains(equipe)) {
+        if (PossuiAcesso(processo, equipe))
+            return true;
+        vistas.insert(equipe);
+        equipe = CodigoEntidadePai(QStringLiteral("Equipes"), QStringLiteral("CodEquipePai"), equipe);
+        if (equipe == kSemEntidadePai)
+            break;
+    }
+    if (comMensagem) {
+        messages().ShowMessage(s("Você não tem permissão para acessar esta funcionalidade (") + processo
+                               + s(") a partir da equipe atual. Caso necessite deste acesso, entre "
+                                   "em contato com o administrador da segurança do QUORVELLE."));
+    }
+    return false;
+}
+
+bool TdmSeguranca::PodeAcessarProcessoHierarquico(const QString &processo, int codEquipe)
+{
+    return hierarquico(processo, codEquipe, true);
+}
+
+bool TdmSeguranca::PodeAcessarProcessoHierarquicoSemMensagem(const QString &processo, int codEquipe)
+{
+    return hierarquico(processo, codEquipe, false);
+}
+
+bool TdmSeguranca::ExecAndWait(const QString &arquivo, const QString &parametros)
+{
+    if (!QFileInfo(arquivo).isFile())
+        return false;
+    return m_services.processes->RunAndWait(arquivo, QProcess::splitCommand(parametros),
+                                            m_programFolder)
+           != -1;
+}
+
+bool TdmSeguranca::CopiaArquivo(const QString &origem, const QString &destino)
+{
+    return FileCopy::Copy(origem, destino);
+}

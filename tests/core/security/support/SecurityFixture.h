@@ -1,0 +1,99 @@
+#pragma once
+
+#include "security/DatabaseLockProbe.h"
+#include "security/FileServerClock.h"
+#include "security/UpgradeRunner.h"
+#include "services/AppServices.h"
+#include "services/ClipboardService.h"
+#include "services/ClockService.h"
+#include "services/RecordingProcessService.h"
+#include "services/ScriptedMessageService.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+class TdmSeguranca;
+
+// Two steps stand for the chain: one before the login, one after it.
+class FakeUpgradeRunner : public UpgradeRunner
+{
+public:
+    QStringList FlagKeys() const override { return {QStringLiteral("BD1"), QStringLiteral("Versao203")}; }
+    bool RunBeforeLogin(UpgradeContext &context) override;
+    bool RunAfterLogin(UpgradeContext &context) override;
+
+    QStringList ran;          // "before"/"after", in order
+    bool failBefore = false;  // the step before the login fails and ends the program
+    bool sawUpgradingMark = false;
+};
+
+class FakeLockProbe : public DatabaseLockProbe
+{
+public:
+    bool HeldElsewhere(const QString &) override { return held; }
+    bool CopyHolders(const QString &databasePath, const QString &copyPath) override;
+
+    bool held = false;
+    bool copyWorks = true;
+};
+
+class FakeServerClock : public FileServerClock
+{
+public:
+    bool IsNetworkFolder(const QString &) const override { return network; }
+    QDateTime ServerNow(const QString &) const override { ++probes; return serverNow; }
+
+    bool network = false;
+    QDateTime serverNow;
+    mutable int probes = 0;
+};
+
+// A program folder in a temporary place, with its settings files, a small
+// database of the security tables and the scripted services.
+class SecurityFixture
+{
+public:
+    explicit SecurityFixture(const QString &folderName = QStringLiteral("Quorvelle"));
+    ~SecurityFixture();
+
+    QString root() const { return m_dir.path() + QLatin1Char('/'); }
+    QString folder() const { return m_folder; }
+    QString dbPath() const { return m_folder + QStringLiteral("Quorvelle.mdb"); }
+    QString localIni() const { return m_folder + QStringLiteral("Quorvelle.ini"); }
+    QString sharedIni() const { return m_folder + QStringLiteral("QuorvelleRemoto.ini"); }
+
+    void writeLocal(const QString &section, const QString &key, const QString &value);
+    void writeShared(const QString &section, const QString &key, const QString &value);
+    // Marks every step of the fake chain done (or pending).
+    void setStepsDone(bool done);
+
+    // The database with the security tables; the tables exist, rows do not.
+    static void createDatabase(const QString &path);
+    void exec(const QString &sql, const QVariantList &values = {}) const;
+    QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
+    void addPermission(int code, const QString &name, const QString &aPartirDe = QString());
+    // A person and a user with that password; returns the person's code.
+    int addUser(const QString &userName, const QString &password, bool blocked = false);
+    void addTeam(int code, const QString &name, int parent);
+    // Grants a permission to the user through a group of his own.
+    void grant(int userCode, int permission, const QVariant &aPartirDe = QVariant());
+
+    AppServices services();
+    // A module wired to the fakes; the caller runs DataModuleCreate.
+    std::unique_ptr<TdmSeguranca> module();
+
+    ScriptedMessageService messages;
+    RecordingProcessService processes;
+    FixedClock clock;
+    MemoryClipboard clipboard;
+    FakeUpgradeRunner upgrades;
+    FakeLockProbe lock;
+    FakeServerClock serverClock;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
