@@ -207,7 +207,26 @@ AppServices SecurityFixture::services()
 
 std::unique_ptr<TdmSeguranca> SecurityFixture::module()
 {
-    auto dm = std::make_unique<TdmSeguranca>(m_folder, services());
+    return module(m_folder);
+}
+
+QString SecurityFixture::makeSecondary(bool alreadyCopied)
+{
+    const QString folder = root() + QStringLiteral("Estacao2/");
+    QDir().mkpath(folder);
+    IniFile ini(folder + QStringLiteral("Quorvelle.ini"));
+    ini.WriteString(QStringLiteral("Arquitetura"), QStringLiteral("Config"), QStringLiteral("R"));
+    ini.WriteString(QStringLiteral("Arquitetura"), QStringLiteral("TipoEstacao"), QStringLiteral("S"));
+    ini.WriteString(QStringLiteral("Arquitetura"), QStringLiteral("CaminhoPastaMaqPrincipal"),
+                    m_folder.chopped(1));
+    ini.WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("CopiouINIDaMaqRemota"), alreadyCopied);
+    ini.WriteString(QStringLiteral("BD"), QStringLiteral("Caminho"), dbPath());
+    return folder;
+}
+
+std::unique_ptr<TdmSeguranca> SecurityFixture::module(const QString &programFolder)
+{
+    auto dm = std::make_unique<TdmSeguranca>(programFolder, services());
     dm->SetUpgradeRunner(&upgrades);
     dm->SetDatabaseLockProbe(&lock);
     dm->SetFileServerClock(&serverClock);

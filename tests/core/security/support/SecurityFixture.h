@@ -84,6 +84,10 @@ public:
     AppServices services();
     // A module wired to the fakes; the caller runs DataModuleCreate.
     std::unique_ptr<TdmSeguranca> module();
+    // A secondary station's program folder beside the principal's one, whose
+    // local file points at this folder (already copied once unless told).
+    QString makeSecondary(bool alreadyCopied = true);
+    std::unique_ptr<TdmSeguranca> module(const QString &programFolder);
 
     ScriptedMessageService messages;
     RecordingProcessService processes;

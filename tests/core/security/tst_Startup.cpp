@@ -1,0 +1,372 @@
+#include "support/SecurityFixture.h"
+
+#include "security/AbortFlag.h"
+#include "security/dtmSeguranca.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+namespace {
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const char *const kNaoAtualizado =
+    "O banco de dados do QUORVELLE não foi atualizado pela máquina principal! É importante que o "
+    "QUORVELLE seja executado na máquina principal antes de ser utilizado por esta estação para que "
+    "a atualização do banco de dados seja realizada.";
+const char *const kSendoAtualizado =
+    "O arquivo de banco de dados está sendo atualizado pela máquina principal. O QUORVELLE será "
+    "fechado. Tente novamente dentro de alguns minutos.";
+const char *const kEmUso =
+    "As atualizações necessárias não poderão ser realizadas no banco de dados até que todos os "
+    "usuários fechem o QUORVELLE! Avise a todos os usuários para fecharem o QUORVELLE e tente "
+    "novamente mais tarde. Após o QUORVELLE ser fechado, você verá em seguida os usuários que estão "
+    "utilizando-o no Notepad. Caso queira ver com mais clareza todas as máquinas/usuários, clique no "
+    "menu \"Formatar/Quebra automática de linha\"";
+
+int usersIn(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Count(*) FROM Usuarios", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW)
+            count = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+} // namespace
+
+// The start-up of the security module on principal and secondary stations.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void principalWithoutPendingSteps();
+    void principalUpgrades();
+    void principalRefusesWhileALiveStationHoldsTheDatabase_data();
+    void principalRefusesWhileALiveStationHoldsTheDatabase();
+    void failedCopyBeforeUpgrading_data();
+    void failedCopyBeforeUpgrading();
+    void failedStepBeforeLoginEndsAndClearsTheMark();
+    void secondaryRefusesPendingSteps();
+    void secondaryRefusesWhilePrincipalUpgrades();
+    void secondaryStarts();
+    void secondaryCopiesTheLocalFileOnce();
+    void secondaryWithoutPrincipalLocalFile();
+    void updaterRefreshOnlyWhenSigned_data();
+    void updaterRefreshOnlyWhenSigned();
+    void missingDatabase();
+
+private:
+    void loginAna();
+    QString shared(const QString &section, const QString &key) const;
+
+    std::unique_ptr<SecurityFixture> f;
+    std::unique_ptr<TdmSeguranca> dm;
+};
+
+void TestStartup::init()
+{
+    f = std::make_unique<SecurityFixture>();
+    f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+}
+
+void TestStartup::cleanup()
+{
+    dm.reset();
+    f.reset();
+}
+
+void TestStartup::loginAna()
+{
+    f->messages.answerInput(QStringLiteral("ana"));
+    f->messages.answerInput(QStringLiteral("segredo1"));
+}
+
+QString TestStartup::shared(const QString &section, const QString &key) const
+{
+    return IniFile(f->sharedIni()).ReadString(section, key, QStringLiteral("<none>"));
+}
+
+void TestStartup::principalWithoutPendingSteps()
+{
+    loginAna();
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QVERIFY(dm->TodasCorrecoesFeitas());
+    QVERIFY(f->upgrades.ran.isEmpty());
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("<none>"));
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao")), QStringLiteral("3.13.02"));
+    QCOMPARE(IniFile(f->localIni()).ReadString(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao"), {}),
+             QStringLiteral("3.13.02"));
+    const QStringList copies = QDir(f->folder()).entryList({QStringLiteral("*VersaoAnterior*")});
+    QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QLatin1Char(' '))));
+    QCOMPARE(dm->PastaDoExecutavel(), f->folder());
+    QCOMPARE(dm->CaminhoBD(), f->dbPath());
+}
+
+void TestStartup::principalUpgrades()
+{
+    f->setStepsDone(false);
+    loginAna();
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
+    QCOMPARE(f->upgrades.ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+    QVERIFY(f->upgrades.sawUpgradingMark);
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
+    QVERIFY(QFile::exists(f->folder() + QStringLiteral("QuorvelleRemotoVersaoAnterior.ini")));
+    QVERIFY(QFile::exists(f->folder() + QStringLiteral("QuorvelleVersaoAnterior.ini")));
+    // The database copy is a whole database, taken through the online backup.
+    QCOMPARE(usersIn(f->folder() + QStringLiteral("QuorvelleVersaoAnterior.mdb")), 1);
+    // The steps' own flags are written; the next start has nothing to do.
+    AbortFlag::Clear();
+    f->upgrades.ran.clear();
+    loginAna();
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QVERIFY(f->upgrades.ran.isEmpty());
+}
+
+void TestStartup::principalRefusesWhileALiveStationHoldsTheDatabase_data()
+{
+    QTest::addColumn<bool>("copyWorks");
+    QTest::newRow("holders shown") << true;
+    QTest::newRow("holders cannot be copied") << false;
+}
+
+void TestStartup::principalRefusesWhileALiveStationHoldsTheDatabase()
+{
+    QFETCH(bool, copyWorks);
+    f->setStepsDone(false);
+    f->lock.held = true;
+    f->lock.copyWorks = copyWorks;
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QVERIFY(AbortFlag::IsSet());
+    const QString copy = f->folder() + QStringLiteral("QuorvelleLDB.ldb");
+    if (copyWorks) {
+        QCOMPARE(f->messages.texts(), QStringList{u(kEmUso)});
+        QCOMPARE(f->processes.calls.size(), 1);
+        QCOMPARE(f->processes.calls.first().what, QStringLiteral("edit"));
+        QCOMPARE(f->processes.calls.first().program, copy);
+    } else {
+        QVERIFY(f->messages.entries().isEmpty());
+        QVERIFY(f->processes.calls.isEmpty());
+    }
+    // Nothing was copied, upgraded or asked.
+    QVERIFY(f->upgrades.ran.isEmpty());
+    QVERIFY(!dm->adcSeguranca().IsOpen());
+    QVERIFY(QDir(f->folder()).entryList({QStringLiteral("*VersaoAnterior*")}).isEmpty());
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("<none>"));
+}
+
+void TestStartup::failedCopyBeforeUpgrading_data()
+{
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("message");
+    const QString consulte = u(" O QUORVELLE será fechado! Consulte a Orvix para a solução deste problema.");
+    QTest::newRow("shared file missing") << QStringLiteral("QuorvelleRemoto.ini")
+        << u("O backup do arquivo de inicialização remoto do QUORVELLE não pôde ser copiado.") + consulte;
+    QTest::newRow("local copy") << QStringLiteral("QuorvelleVersaoAnterior.ini")
+        << u("O backup do arquivo de inicialização local do QUORVELLE não pôde ser copiado.") + consulte;
+    QTest::newRow("database copy") << QStringLiteral("QuorvelleVersaoAnterior.mdb")
+        << u("O backup do banco de dados do QUORVELLE não pôde ser realizado! Sem este backup não é "
+             "seguro fazer as atualizações para a versão 2.0.") + consulte;
+}
+
+void TestStartup::failedCopyBeforeUpgrading()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, message);
+    f->setStepsDone(false);
+    if (broken == QStringLiteral("QuorvelleRemoto.ini"))
+        QVERIFY(QFile::remove(f->sharedIni()));
+    else
+        QVERIFY(QDir(f->folder()).mkdir(broken)); // a folder in the copy's place
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{message});
+    QVERIFY(f->upgrades.ran.isEmpty());
+    if (broken != QStringLiteral("QuorvelleRemoto.ini")) {
+        // Secondary stations are not kept out by a failed start.
+        QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
+    }
+    QVERIFY(!QFile::exists(f->folder() + QStringLiteral("QuorvelleVersaoAnterior.mdb.tmp")));
+}
+
+void TestStartup::failedStepBeforeLoginEndsAndClearsTheMark()
+{
+    f->setStepsDone(false);
+    f->upgrades.failBefore = true;
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->upgrades.ran, QStringList{QStringLiteral("before")});
+    QVERIFY(f->upgrades.sawUpgradingMark);
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
+    QCOMPARE(f->messages.entries().size(), 1); // the step's own message, no login
+}
+
+void TestStartup::secondaryRefusesPendingSteps()
+{
+    f->setStepsDone(false);
+    dm = f->module(f->makeSecondary());
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{u(kNaoAtualizado)});
+    QVERIFY(!dm->adcSeguranca().IsOpen());
+    QVERIFY(f->upgrades.ran.isEmpty());
+}
+
+void TestStartup::secondaryRefusesWhilePrincipalUpgrades()
+{
+    f->writeShared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"), QStringLiteral("1"));
+    dm = f->module(f->makeSecondary());
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{u(kSendoAtualizado)});
+    QVERIFY(!dm->adcSeguranca().IsOpen());
+}
+
+void TestStartup::secondaryStarts()
+{
+    const QString station = f->makeSecondary();
+    loginAna();
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(dm->CaminhoIniRemoto(), f->sharedIni());
+    // Only the principal station writes its version into the shared file.
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao")), QStringLiteral("<none>"));
+}
+
+void TestStartup::secondaryCopiesTheLocalFileOnce()
+{
+    f->writeLocal(QStringLiteral("Pastas"), QStringLiteral("Fotos"), QStringLiteral("/srv/fotos/"));
+    const QString station = f->makeSecondary(false);
+    loginAna();
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
+    IniFile local(station + QStringLiteral("Quorvelle.ini"));
+    QCOMPARE(local.ReadString(QStringLiteral("Pastas"), QStringLiteral("Fotos"), {}), QStringLiteral("/srv/fotos/"));
+    QCOMPARE(local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("TipoEstacao"), {}), QStringLiteral("S"));
+    QCOMPARE(local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("Config"), {}), QStringLiteral("R"));
+    QCOMPARE(local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("CaminhoPastaMaqPrincipal"), {}),
+             f->folder().chopped(1));
+    QVERIFY(local.ReadBool(QStringLiteral("Atualizacoes"), QStringLiteral("CopiouINIDaMaqRemota"), false));
+    QCOMPARE(dm->CaminhoBD(), f->dbPath());
+
+    // A later change on the principal station is not copied again.
+    AbortFlag::Clear();
+    f->writeLocal(QStringLiteral("Pastas"), QStringLiteral("Fotos"), QStringLiteral("/outra/"));
+    loginAna();
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(local.ReadString(QStringLiteral("Pastas"), QStringLiteral("Fotos"), {}), QStringLiteral("/srv/fotos/"));
+}
+
+void TestStartup::secondaryWithoutPrincipalLocalFile()
+{
+    const QString station = f->makeSecondary(false);
+    QVERIFY(QFile::remove(f->localIni()));
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(),
+             QStringList{u("O arquivo de configurações locais da máquina principal não foi encontrado!")});
+}
+
+void TestStartup::updaterRefreshOnlyWhenSigned_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("signed") << QStringLiteral("signed") << true;
+    QTest::newRow("tampered") << QStringLiteral("tampered") << false;
+    QTest::newRow("no key in the settings") << QStringLiteral("nokey") << false;
+    QTest::newRow("no signature") << QStringLiteral("nosig") << false;
+}
+
+void TestStartup::updaterRefreshOnlyWhenSigned()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, replaced);
+    QVERIFY(sodium_init() >= 0);
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES];
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(pk, sk);
+    const QByteArray program("#!/bin/sh\necho novo\n");
+    unsigned char sig[crypto_sign_BYTES];
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char *>(program.constData()),
+                         program.size(), sk);
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(f->folder() + QStringLiteral("Upfetcher"), how == QStringLiteral("tampered") ? program + "rm -rf /\n" : program);
+    if (how != QStringLiteral("nosig"))
+        write(f->folder() + QStringLiteral("Upfetcher.sig"),
+              QByteArray(reinterpret_cast<const char *>(sig), sizeof sig).toBase64());
+    const QString station = f->makeSecondary();
+    write(station + QStringLiteral("Upfetcher"), "velho\n");
+    {
+        QFile old(station + QStringLiteral("Upfetcher"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
+    if (how != QStringLiteral("nokey"))
+        IniFile(station + QStringLiteral("Quorvelle.ini"))
+            .WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("ChavePublica"),
+                         QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(pk), sizeof pk).toBase64()));
+    loginAna();
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou()); // the start goes on either way
+    QFile local(station + QStringLiteral("Upfetcher"));
+    QVERIFY(local.open(QIODevice::ReadOnly));
+    QCOMPARE(local.readAll(), replaced ? program : QByteArray("velho\n"));
+    if (replaced) {
+        // The copy takes the original's date, so the next start copies nothing.
+        QCOMPARE(QFileInfo(local).lastModified(), QFileInfo(f->folder() + QStringLiteral("Upfetcher")).lastModified());
+        QVERIFY(QFileInfo(local).isExecutable() == QFileInfo(f->folder() + QStringLiteral("Upfetcher")).isExecutable());
+    }
+}
+
+void TestStartup::missingDatabase()
+{
+    f->writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), f->folder() + QStringLiteral("Sumiu.mdb"));
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.entries().size(), 1);
+    QVERIFY(f->messages.lastText().startsWith(u("Não foi possível abrir o banco de dados do QUORVELLE: ")));
+    QVERIFY(!QFile::exists(f->folder() + QStringLiteral("Sumiu.mdb")));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_Startup.moc"
