@@ -106,6 +106,7 @@ TdmSeguranca::TdmSeguranca(const QString &programFolder, const AppServices &serv
       m_services(services),
       m_digest(std::make_unique<PasswordDigest>())
 {
+    m_pastaDoExecutavel = m_programFolder;
     m_caminhoBD = m_programFolder + QStringLiteral("Quorvelle.mdb");
     for (const PastaPadrao &pasta : kPastas) {
         m_pastas.insert(QString::fromLatin1(pasta.key),
@@ -195,7 +196,6 @@ void TdmSeguranca::DataModuleCreate()
 
 bool TdmSeguranca::executaInicio()
 {
-    m_pastaDoExecutavel = m_programFolder;
     if (!leIniLocal())
         return false;
     if (m_config == QStringLiteral("R") && m_tipoEstacao == QStringLiteral("S") && !m_copiouIni
