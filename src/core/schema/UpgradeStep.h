@@ -37,6 +37,9 @@ struct UpgradeStep
     QString errorMessage;    // shown before the error text (Transactional only)
     bool fatal;              // a failure ends the program
     std::function<void(UpgradeContext &)> run;
+    // Transactional only: the error text follows errorMessage (a step whose
+    // message stands alone, such as 231's, sets it false).
+    bool showErrorText = true;
 };
 
 using UpgradeSteps = QVector<UpgradeStep>;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class JetConnection;
+
+// The steps a database has been through, kept in the database itself, so
+// that a lost settings file never re-runs a conversion and a restored older
+// copy is brought forward. A database made before this record existed adopts
+// the flags of the settings file the first time it is seen.
+class UpgradeRecord
+{
+public:
+    static const QString &TableName();
+
+    explicit UpgradeRecord(JetConnection &db) : m_db(db) {}
+
+    bool Exists() const;
+    void Create();
+    QStringList DoneSteps() const;
+    bool IsDone(const QString &flag) const;
+    // Inside the caller's transaction, where it has one.
+    void MarkDone(const QString &flag);
+
+private:
+    JetConnection &m_db;
+};
