@@ -372,6 +372,16 @@ bool TdmUsuariosGrupos::existe(const QString &tabela, const QString &coluna, con
                         {{QStringLiteral("Valor"), valor}});
 }
 
+bool TdmUsuariosGrupos::PodeAlterarSenha()
+{
+    return m_acesso.PodeAcessarProcesso(QStringLiteral("Segurança - Alterar senha de usuário"));
+}
+
+bool TdmUsuariosGrupos::PodeAuditar()
+{
+    return m_acesso.PodeAcessarProcesso(QStringLiteral("Segurança - Auditar módulo financeiro e segurança"));
+}
+
 int TdmUsuariosGrupos::RetornaMaxCodUsuario() const
 {
     return m_db.Scalar(QStringLiteral("SELECT MAX(CODPARTICIPANTE) AS MAXUSR FROM USUARIOS")).toInt();

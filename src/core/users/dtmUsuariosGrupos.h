@@ -106,6 +106,10 @@ public:
     void CancelaUsuario();
     bool ExcluiUsuario();
 
+    // The password change and the audit have permissions of their own.
+    bool PodeAlterarSenha();
+    bool PodeAuditar();
+
     // True when the selected user has stamped rows that carry his code or name:
     // his person and user name may then no longer change.
     bool JaPossuiRegistrosNoLog() const;
