@@ -1,5 +1,6 @@
 #include "users/formSegurancaQUORVELLE.h"
 
+#include "security/PasswordChangeDialog.h"
 #include "services/MessageService.h"
 #include "services/ProcessService.h"
 #include "users/LoggedUserAccess.h"
@@ -676,7 +677,7 @@ void TfrmSegurancaQUORVELLE::actUsuarioCancelaClick()
 void TfrmSegurancaQUORVELLE::actAlteraSenhaClick()
 {
     if (m_dm.PodeAlterarSenha() && m_alteraSenha)
-        m_alteraSenha(dbedtUserName->text());
+        m_alteraSenha->Execute(dbedtUserName->text());
 }
 
 void TfrmSegurancaQUORVELLE::actAuditoriaClick()

@@ -2,9 +2,8 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class MessageService;
+class PasswordChangeDialog;
 class ProcessService;
 class QAction;
 class QButtonGroup;
@@ -37,8 +36,8 @@ public:
     ~TfrmSegurancaQUORVELLE() override;
 
     void setProcessService(ProcessService *processes) { m_processes = processes; }
-    // Opens the password change for a user name.
-    void setAlteraSenha(std::function<void(const QString &)> alteraSenha) { m_alteraSenha = std::move(alteraSenha); }
+    // The password change opened for the user shown.
+    void setPasswordChangeDialog(PasswordChangeDialog *dialog) { m_alteraSenha = dialog; }
     TdmPermissoesDoGrupo &permissoesDoGrupo() const { return *m_permissoes; }
     TdmAuditoria &auditoria() const { return *m_auditoria; }
 
@@ -98,7 +97,7 @@ private:
     TdmUsuariosGrupos &m_dm;
     MessageService &m_messages;
     ProcessService *m_processes = nullptr;
-    std::function<void(const QString &)> m_alteraSenha;
+    PasswordChangeDialog *m_alteraSenha = nullptr;
     TdmPermissoesDoGrupo *m_permissoes;
     TdmAuditoria *m_auditoria;
 

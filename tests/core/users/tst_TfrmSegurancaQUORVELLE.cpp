@@ -1,5 +1,6 @@
 #include "support/SecurityFixture.h"
 
+#include "security/PasswordChangeDialog.h"
 #include "users/SecurityTreeItem.h"
 #include "users/dtmPermissoesDoGrupo.h"
 #include "users/dtmUsuariosGrupos.h"
@@ -10,12 +11,29 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 
 #include <memory>
+
+namespace {
+
+class RecordingPasswordDialog : public PasswordChangeDialog
+{
+public:
+    QStringList users;
+    bool Execute(const QString &userName) override
+    {
+        users << userName;
+        return true;
+    }
+};
+
+} // namespace
 
 class TestTfrmSegurancaQUORVELLE : public QObject
 {
@@ -31,6 +49,8 @@ private slots:
     void savingAGroupThroughTheWindow();
     void newUserOffersPersonsWithoutUser();
     void permissionMarksNeedEditing();
+    void passwordChangeIsForTheUserShown();
+    void auditPageListsWhoGranted();
     void closeQuestionWhileEditing_data();
     void closeQuestionWhileEditing();
 
@@ -195,6 +215,39 @@ void TestTfrmSegurancaQUORVELLE::newUserOffersPersonsWithoutUser()
     QCOMPARE(pessoa->count(), 3);  // browsing: every physical person
     QCOMPARE(pessoa->currentText(), QStringLiteral("Bia"));
     QVERIFY(action("actUsuarioExclui")->isEnabled());
+}
+
+void TestTfrmSegurancaQUORVELLE::passwordChangeIsForTheUserShown()
+{
+    RecordingPasswordDialog dialog;
+    form->setPasswordChangeDialog(&dialog);
+    dm->CriaNosUsuarios();
+    select(nodeNamed(QStringLiteral("Ana")));
+    QVERIFY(action("actAlteraSenha")->isEnabled());
+    action("actAlteraSenha")->trigger();
+    QCOMPARE(dialog.users, QStringList{QStringLiteral("ana")});
+    // Refused without its own permission.
+    f->acesso.permiteTudo = false;
+    action("actAlteraSenha")->trigger();
+    QCOMPARE(dialog.users.size(), 1);
+    QCOMPARE(f->messages.lastText(), QStringLiteral("Sem permissão: Segurança - Alterar senha de usuário"));
+}
+
+void TestTfrmSegurancaQUORVELLE::auditPageListsWhoGranted()
+{
+    action("actAuditoria")->trigger();
+    QCOMPARE(child<QStackedWidget>("pcSeguranca")->currentWidget()->findChild<QTableWidget *>(
+                 QStringLiteral("grdAuditoria")),
+             child<QTableWidget>("grdAuditoria"));
+    auto *grade = child<QTableWidget>("grdAuditoria");
+    form->findChildren<QRadioButton *>().at(3)->click();  // "Permissões concedidas ao grupo"
+    child<QPushButton>("btnAuditoriaConsultar")->click();
+    QCOMPARE(grade->rowCount(), 1);
+    QCOMPARE(grade->item(0, 0)->text(), QStringLiteral("01/02/2026  11:00"));
+    QCOMPARE(grade->item(0, 1)->text(), QStringLiteral("admin"));
+    QCOMPARE(grade->item(0, 2)->text(),
+             QStringLiteral("Concedeu ao grupo Administradores a permissão de \"Segurança - Cadastrar "
+                            "grupos/usuários/permissões\""));
 }
 
 void TestTfrmSegurancaQUORVELLE::permissionMarksNeedEditing()
