@@ -16,6 +16,7 @@
 #include "services/MessageService.h"
 #include "services/ProcessService.h"
 #include "settings/IniFile.h"
+#include "startup/QuorvelleVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,8 @@
 
 #include <exception>
 
-const QString TdmSeguranca::kVersao = QStringLiteral("3.13.02");
-const QString TdmSeguranca::kTituloAplicacao = QStringLiteral("QUORVELLE 3.13.02");
+const QString TdmSeguranca::kVersao = QuorvelleVersion::Text();
+const QString TdmSeguranca::kTituloAplicacao = QuorvelleVersion::ApplicationTitle();
 
 namespace {
 
