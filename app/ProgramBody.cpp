@@ -1,5 +1,9 @@
 #include "ProgramBody.h"
 
+#include "security/dtmConn.h"
+#include "security/dtmSeguranca.h"
+#include "security/formAltera.h"
+#include "security/formLogin.h"
 #include "services/AppServices.h"
 #include "services/ClipboardService.h"
 #include "services/ClockService.h"
@@ -24,15 +28,34 @@ namespace {
 // dmRelatsProgramacao, dmRelatMusicais, dmRelatCelulas, dmProjetos,
 // dmRelatProjetos, dmRelatsEBD, dmPopUps, dmTransferenciaEntreEquipes,
 // dmLookUpQUORVELLE, dmArquivosMusicais, dmMontaSQLRelats.
+void createSeguranca(ApplicationContext &context)
+{
+    auto seguranca = std::make_unique<TdmSeguranca>(context.programFolder(), context.services());
+    // The windows are owned before the module, so that they outlive it.
+    seguranca->SetLoginDialog(context.Own(std::make_unique<TfrmLogin>(context.messages())));
+    seguranca->SetPasswordChangeDialog(context.Own(std::make_unique<TfrmAltera>(*seguranca)));
+    // The upgrade chain joins here when its steps land (SchemaUpgrader).
+    context.dmSeguranca = context.Own(std::move(seguranca));
+    context.dmSeguranca->DataModuleCreate();
+}
+
 QVector<StartupSequence::Create> firstModules()
 {
-    return {};
+    return {createSeguranca};
+}
+
+void createConn(ApplicationContext &context)
+{
+    context.dmConn = context.Own(std::make_unique<TdmConn>(*context.dmSeguranca));
+    context.dmConn->DataModuleCreate();
+    if (context.dmConn->TerminateRequested())
+        context.Terminate();
 }
 
 // dmConn (it checks that the database file exists), then dmPopUps again.
 QVector<StartupSequence::Create> connectionModules()
 {
-    return {};
+    return {createConn};
 }
 
 // Until the main window of the navigation subsystem lands, an empty window

@@ -10,6 +10,8 @@
 #include <vector>
 
 class MessageService;
+class TdmConn;
+class TdmSeguranca;
 
 // The running program: its folder, the platform services, and the data
 // modules and long-lived forms that the program body creates, which reach
@@ -45,6 +47,10 @@ public:
     // Frees every module and form, the last created first.
     void ReleaseAll();
     int ownedCount() const { return int(m_owned.size()); }
+
+    // The modules, as the system names them (set when the body creates them).
+    TdmSeguranca *dmSeguranca = nullptr;
+    TdmConn *dmConn = nullptr;
 
     // The application's terminate request: a running message loop ends, and
     // one that has not started yet will not run.
