@@ -838,10 +838,6 @@ void TfrmSegurancaQUORVELLE::btbtnPermissoesDoGrupoClick()
         HabilitaAcoes();
         return;
     }
-    if (m_permissoes->ItemSemEquipe() < 0) {
-        btbtnPermissoesDoGrupo->setText(kAltera);
-        btbtnCancelaPermissoes->hide();
-    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_permissoes->GravaPermissoes();
     QApplication::restoreOverrideCursor();

@@ -393,6 +393,7 @@ void TestTdmUsuariosGrupos::newUserPasswordIsHisUserName()
     QCOMPARE(dm->NoSelecionado()->text(), QStringLiteral("Ana Lima"));
     QCOMPARE(dm->CodigoNoSelecionado(), ana);
     QVERIFY(dm->ParticipantesSemUsuario().isEmpty());
+    QCOMPARE(dm->RetornaMaxCodUsuario(), ana);
 
     // Changing the user never recomputes the password.
     QVERIFY(dm->AlteraUsuario());
