@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TArqMusical.h"
+
+// A digitised audio recording file of a song.
+class TArqAudio : public TArqMusical
+{
+public:
+    using TArqMusical::TArqMusical;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TArqMusical.h"
+
+// A MIDI arrangement file of a song.
+class TArqMIDI : public TArqMusical
+{
+public:
+    using TArqMusical::TArqMusical;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TBasicNode.h"
+
+// A function or qualification item.
+class TFuncao : public TBasicNode
+{
+public:
+    using TBasicNode::TBasicNode;
+};

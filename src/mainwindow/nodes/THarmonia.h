@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TArqMusical.h"
+
+// A chord-chart file of a song.
+class THarmonia : public TArqMusical
+{
+public:
+    using TArqMusical::TArqMusical;
+};

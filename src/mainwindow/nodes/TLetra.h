@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TArqMusical.h"
+
+// A lyrics file of a song.
+class TLetra : public TArqMusical
+{
+public:
+    using TArqMusical::TArqMusical;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TBasicNode.h"
+
+// A keyword; keywords are identified by their text, held in Nome.
+class TPalavraChave : public TBasicNode
+{
+public:
+    using TBasicNode::TBasicNode;
+};

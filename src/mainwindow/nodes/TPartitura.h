@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TArqMusical.h"
+
+// A score file of a song.
+class TPartitura : public TArqMusical
+{
+public:
+    using TArqMusical::TArqMusical;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "nodes/TBasicNode.h"
+
+// A material-resource type.
+class TTipoRecursoTecnico : public TBasicNode
+{
+public:
+    using TBasicNode::TBasicNode;
+};
