@@ -16,6 +16,9 @@
 #include "services/MessageService.h"
 #include "services/ProcessService.h"
 #include "settings/IniFile.h"
+#include "settings/LocalSettings.h"
+#include "settings/ProgramFolder.h"
+#include "settings/SharedSettings.h"
 #include "startup/QuorvelleVersion.h"
 
 #include <QDir>
@@ -70,28 +73,13 @@ QString exceptionText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
-// The folders of [Liturgia] and [Pastas] with their defaults under the
-// program folder's "Arquivos/".
-struct PastaPadrao
-{
-    const char *section;
-    const char *key;
-    const char *subfolder;
+// The folders of [Liturgia] and [Pastas].
+constexpr PathKey kPastas[] = {
+    LocalKeys::Pasta, LocalKeys::PastaModelos, LocalKeys::Harmonias, LocalKeys::Partituras,
+    LocalKeys::Letras, LocalKeys::GravacoesDigitalizadas, LocalKeys::ArranjosMusicais,
+    LocalKeys::Fotos, LocalKeys::Cartas, LocalKeys::ModelosPlanilhas, LocalKeys::Planilhas,
 };
 
-constexpr PastaPadrao kPastas[] = {
-    {"Liturgia", "Pasta", "Liturgias"},
-    {"Liturgia", "PastaModelos", "ModelosLiturgia"},
-    {"Pastas", "Harmonias", "Harmonias"},
-    {"Pastas", "Partituras", "Partituras"},
-    {"Pastas", "Letras", "Letras"},
-    {"Pastas", "GravacoesDigitalizadas", "GravacoesDigitalizadas"},
-    {"Pastas", "ArranjosMusicais", "ArranjosMusicais"},
-    {"Pastas", "Fotos", "Fotos"},
-    {"Pastas", "Cartas", "Cartas"},
-    {"Pastas", "ModelosPlanilhas", "ModelosPlanilhas"},
-    {"Pastas", "Planilhas", "Planilhas"},
-};
 
 // Permissions whose administrators' grant holds from "Outras Equipes", and
 // those that hold from the root team.
@@ -108,12 +96,10 @@ TdmSeguranca::TdmSeguranca(const QString &programFolder, const AppServices &serv
       m_digest(std::make_unique<PasswordDigest>())
 {
     m_pastaDoExecutavel = m_programFolder;
-    m_caminhoBD = m_programFolder + QStringLiteral("Quorvelle.mdb");
-    for (const PastaPadrao &pasta : kPastas) {
-        m_pastas.insert(QString::fromLatin1(pasta.key),
-                        m_programFolder + QStringLiteral("Arquivos/")
-                            + QString::fromLatin1(pasta.subfolder) + QLatin1Char('/'));
-    }
+    const LocalSettings defaults{QString(), ProgramFolder(m_programFolder)};
+    m_caminhoBD = defaults.Default(LocalKeys::Caminho);
+    for (const PathKey &pasta : kPastas)
+        m_pastas.insert(QString::fromLatin1(pasta.key), defaults.Default(pasta));
 }
 
 TdmSeguranca::~TdmSeguranca() = default;
@@ -160,8 +146,7 @@ bool TdmSeguranca::fimSemMensagem()
     if (m_marcouAtualizacao) {
         m_marcouAtualizacao = false;
         try {
-            IniFile(m_caminhoIniRemoto).WriteBool(QStringLiteral("Atualizacoes"),
-                                                  QStringLiteral("BDSendoAtualizado"), false);
+            m_iniRemoto->WriteBDSendoAtualizado(false);
         } catch (const std::exception &) {
         }
     }
@@ -207,9 +192,9 @@ bool TdmSeguranca::executaInicio()
     if (!leIniRemoto() || !guardasDaEstacaoSecundaria() || !guardaDoArquivoDeBloqueio()
         || !abreConexao())
         return false;
-    IniFile local(CaminhoIniLocal());
+    LocalSettings local{ProgramFolder(m_programFolder)};
     if (local.exists())
-        local.WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao"), kVersao);
+        local.WriteUltimaVersao(kVersao);
     if (principalComPendencias() && (!copiasVersaoAnterior() || !rodaCorrecoes(true)))
         return false;
     ExibeLogin();
@@ -225,26 +210,21 @@ bool TdmSeguranca::executaInicio()
 
 bool TdmSeguranca::leIniLocal()
 {
-    const IniFile ini(CaminhoIniLocal());
-    if (!ini.exists())
+    const LocalSettings local{ProgramFolder(m_programFolder)};
+    if (!local.exists())
         return true;
     try {
-        const QString bd = QStringLiteral("BD");
-        const QString arq = QStringLiteral("Arquitetura");
-        const QString atu = QStringLiteral("Atualizacoes");
-        m_caminhoBD = ini.ReadString(bd, QStringLiteral("Caminho"), m_caminhoBD);
-        m_config = ini.ReadString(arq, QStringLiteral("Config"), m_config);
-        m_tipoEstacao = ini.ReadString(arq, QStringLiteral("TipoEstacao"), m_tipoEstacao);
-        m_copiouIni = ini.ReadBool(atu, QStringLiteral("CopiouINIDaMaqRemota"), m_copiouIni);
-        m_forma = ini.ReadString(atu, QStringLiteral("Forma"), m_forma);
-        m_pastaMaqPrincipal =
-            ini.ReadString(arq, QStringLiteral("CaminhoPastaMaqPrincipal"), m_pastaMaqPrincipal);
-        for (const PastaPadrao &pasta : kPastas) {
-            const QString key = QString::fromLatin1(pasta.key);
-            QString value = ini.ReadString(QString::fromLatin1(pasta.section), key, m_pastas.value(key));
-            if (QString::fromLatin1(pasta.section) == QStringLiteral("Liturgia"))
+        m_caminhoBD = local.Caminho();
+        m_config = local.Config();
+        m_tipoEstacao = local.TipoEstacao();
+        m_copiouIni = local.CopiouINIDaMaqRemota();
+        m_forma = local.Forma();
+        m_pastaMaqPrincipal = local.CaminhoPastaMaqPrincipal();
+        for (const PathKey &pasta : kPastas) {
+            QString value = local.Read(pasta);
+            if (qstrcmp(pasta.section, "Liturgia") == 0)
                 value = withSlash(value);
-            m_pastas.insert(key, value);
+            m_pastas.insert(QString::fromLatin1(pasta.key), value);
         }
     } catch (const std::exception &e) {
         return fim(s("Arquivo de configurações não encontrado! Erro: ") + exceptionText(e));
@@ -265,13 +245,12 @@ bool TdmSeguranca::copiaIniDaMaqPrincipal()
         return fim(s("O arquivo de configurações locais da máquina principal não pôde ser copiado "
                      "para esta máquina. "));
     try {
-        IniFile ini(local);
-        const QString arq = QStringLiteral("Arquitetura");
-        m_caminhoBD = ini.ReadString(QStringLiteral("BD"), QStringLiteral("Caminho"), m_caminhoBD);
-        ini.WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("CopiouINIDaMaqRemota"), true);
-        ini.WriteString(arq, QStringLiteral("CaminhoPastaMaqPrincipal"), m_pastaMaqPrincipal);
-        ini.WriteString(arq, QStringLiteral("TipoEstacao"), QStringLiteral("S"));
-        ini.WriteString(arq, QStringLiteral("Config"), m_config);
+        LocalSettings copia{ProgramFolder(m_programFolder)};
+        m_caminhoBD = copia.Caminho();
+        copia.WriteCopiouINIDaMaqRemota(true);
+        copia.WriteCaminhoPastaMaqPrincipal(m_pastaMaqPrincipal);
+        copia.WriteTipoEstacao(QStringLiteral("S"));
+        copia.WriteConfig(m_config);
         m_copiouIni = true;
     } catch (const std::exception &e) {
         return fim(s("Arquivo de configurações não encontrado! Erro: ") + exceptionText(e));
@@ -281,17 +260,13 @@ bool TdmSeguranca::copiaIniDaMaqPrincipal()
 
 void TdmSeguranca::localizaIniRemoto()
 {
-    if (m_tipoEstacao == QStringLiteral("P"))
-        m_caminhoIniRemoto = naPasta(kIniRemoto);
-    else if (m_tipoEstacao == QStringLiteral("S"))
-        m_caminhoIniRemoto = QDir(m_pastaMaqPrincipal).filePath(kIniRemoto);
-    else
-        m_caminhoIniRemoto.clear();
-    m_iniRemoto = std::make_unique<IniFile>(m_caminhoIniRemoto);
+    const ProgramFolder folder(m_programFolder);
+    m_caminhoIniRemoto = folder.SharedSettingsPath(m_tipoEstacao, m_pastaMaqPrincipal);
+    m_iniRemoto = std::make_unique<SharedSettings>(m_caminhoIniRemoto, folder);
     // Every station must digest passwords with the same salt: it lives in
     // the shared file.
     if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists()) {
-        m_digest = std::make_unique<PasswordDigest>(m_iniRemoto->ReadString(
+        m_digest = std::make_unique<PasswordDigest>(m_iniRemoto->ini().ReadString(
             QStringLiteral("Seguranca"), QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt));
     }
 }
@@ -324,18 +299,19 @@ bool TdmSeguranca::leIniRemoto()
     if (m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
         return true;
     try {
-        IniFile &ini = *m_iniRemoto;
+        SharedSettings &shared = *m_iniRemoto;
         if (ehPrincipal())
-            ini.WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao"), kVersao);
-        m_opcaoBackUp = ini.ReadString(QStringLiteral("BD"), QStringLiteral("OpcaoBackUp"),
-                                       QStringLiteral("S"));
+            shared.WriteUltimaVersao(kVersao);
+        m_opcaoBackUp = shared.OpcaoBackUp();
         m_todasCorrecoes = true;
-        for (const QString &key : std::as_const(m_flagKeys))
-            m_todasCorrecoes = ini.ReadBool(QStringLiteral("Correcoes"), key, false) && m_todasCorrecoes;
-        const QString num = QStringLiteral("NumAutomatica");
-        m_numId = ini.ReadInteger(num, QStringLiteral("NumId"), 4);
-        m_codContrib = ini.ReadInteger(num, QStringLiteral("CodContrib"), 4);
-        m_numPat = ini.ReadInteger(num, QStringLiteral("NumPat"), 5);
+        for (const QString &key : std::as_const(m_flagKeys)) {
+            m_todasCorrecoes =
+                shared.ini().ReadBool(QString::fromLatin1(SharedKeys::Correcoes), key, false)
+                && m_todasCorrecoes;
+        }
+        m_numId = shared.NumAutomaticaNumId();
+        m_codContrib = shared.NumAutomaticaCodContrib();
+        m_numPat = shared.NumAutomaticaNumPat();
     } catch (const std::exception &e) {
         return fim(s("Arquivo de configurações remoto não encontrado! Erro: ") + exceptionText(e));
     }
@@ -351,8 +327,7 @@ bool TdmSeguranca::guardasDaEstacaoSecundaria()
                      "importante que o QUORVELLE seja executado na máquina principal antes de ser "
                      "utilizado por esta estação para que a atualização do banco de dados seja "
                      "realizada."));
-    if (m_iniRemoto->ReadBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"),
-                              false))
+    if (m_iniRemoto->BDSendoAtualizado())
         return fim(s("O arquivo de banco de dados está sendo atualizado pela máquina principal. O "
                      "QUORVELLE será fechado. Tente novamente dentro de alguns minutos."));
     return true;
@@ -401,7 +376,7 @@ bool TdmSeguranca::copiasVersaoAnterior()
     if (!CopiaArquivo(naPasta(kIniRemoto), naPasta(kIniRemotoAnterior)))
         return fim(s("O backup do arquivo de inicialização remoto do QUORVELLE não pôde ser "
                      "copiado.") + consulte);
-    m_iniRemoto->WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"), true);
+    m_iniRemoto->WriteBDSendoAtualizado(true);
     m_marcouAtualizacao = true;
     if (!CopiaArquivo(CaminhoIniLocal(), naPasta(kIniLocalAnterior)))
         return fim(s("O backup do arquivo de inicialização local do QUORVELLE não pôde ser "
@@ -415,7 +390,7 @@ bool TdmSeguranca::copiasVersaoAnterior()
 UpgradeContext &TdmSeguranca::contextoDasCorrecoes()
 {
     if (!m_contexto) {
-        m_contexto.reset(new UpgradeContext{m_db, *m_ddl, *m_iniRemoto, messages(),
+        m_contexto.reset(new UpgradeContext{m_db, *m_ddl, m_iniRemoto->ini(), messages(),
                                             m_programFolder});
     }
     return *m_contexto;
@@ -435,8 +410,7 @@ bool TdmSeguranca::limpaMarcaDeAtualizacao()
     if (m_todasCorrecoes || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
         return true;
     try {
-        m_iniRemoto->WriteBool(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado"),
-                               false);
+        m_iniRemoto->WriteBDSendoAtualizado(false);
         m_marcouAtualizacao = false;
     } catch (const std::exception &e) {
         return fim(s("Arquivo de configurações remoto não encontrado! Erro: ") + exceptionText(e));
@@ -461,11 +435,10 @@ bool TdmSeguranca::usuarioExiste(const QString &userName)
 
 void TdmSeguranca::ExibeLogin()
 {
-    const IniFile local(CaminhoIniLocal());
-    const QString senhas = QStringLiteral("Senhas");
-    m_minLen = local.ReadInteger(senhas, QStringLiteral("MinLen"), 6);
-    m_maxLen = local.ReadInteger(senhas, QStringLiteral("MaxLen"), 10);
-    m_trocaObrigatoria = local.ReadInteger(senhas, QStringLiteral("TrocaObrigatoria"), 0);
+    const LocalSettings local{ProgramFolder(m_programFolder)};
+    m_minLen = local.MinLen();
+    m_maxLen = local.MaxLen();
+    m_trocaObrigatoria = local.TrocaObrigatoria();
     m_loginEmAndamento = true;
     loginLoop();
     m_loginEmAndamento = false;
@@ -575,7 +548,7 @@ QDateTime TdmSeguranca::DataTrocaSenha(const QString &userName) const
 {
     if (!m_iniRemoto || m_caminhoIniRemoto.isEmpty())
         return QDateTime();
-    return m_iniRemoto->ReadDateTime(kSecaoDatasSenhas, userName, QDateTime());
+    return m_iniRemoto->ini().ReadDateTime(kSecaoDatasSenhas, userName, QDateTime());
 }
 
 void TdmSeguranca::RegistraTrocaSenha(const QString &userName)
@@ -583,7 +556,7 @@ void TdmSeguranca::RegistraTrocaSenha(const QString &userName)
     ++m_trocasDeSenha;
     if (!m_iniRemoto || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
         return;
-    m_iniRemoto->WriteDateTime(kSecaoDatasSenhas, userName, DataHoraSistema());
+    m_iniRemoto->ini().WriteDateTime(kSecaoDatasSenhas, userName, DataHoraSistema());
 }
 
 bool TdmSeguranca::AlteraSenha()
@@ -730,8 +703,8 @@ int TdmSeguranca::CriaEquipeIgreja()
     bool gravou = false;
     try {
         if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists()) {
-            m_iniRemoto->WriteString(personalizacao, QStringLiteral("NomeIgreja"), nome);
-            gravou = m_iniRemoto->ReadString(personalizacao, QStringLiteral("NomeIgreja"), QString())
+            m_iniRemoto->WriteNomeIgreja(nome);
+            gravou = m_iniRemoto->ini().ReadString(personalizacao, QStringLiteral("NomeIgreja"), QString())
                      == nome.trimmed();
         }
     } catch (const std::exception &) {

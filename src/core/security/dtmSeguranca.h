@@ -23,6 +23,7 @@ class IniFile;
 class LoginDialog;
 class MessageService;
 class PasswordChangeDialog;
+class SharedSettings;
 class UpgradeRunner;
 struct UpgradeContext;
 
@@ -229,7 +230,7 @@ private:
     bool m_aborted = false;
 
     std::unique_ptr<DdlRoutines> m_ddl;
-    std::unique_ptr<IniFile> m_iniRemoto;
+    std::unique_ptr<SharedSettings> m_iniRemoto;
     std::unique_ptr<UpgradeContext> m_contexto;
 
     // The file server's offset is read once, at the first stamp.
