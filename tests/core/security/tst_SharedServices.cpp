@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "security/dtmSeguranca.h"
 
+#include <QDir>
 #include <QTest>
 
 // The data services every module uses on the one connection.
@@ -29,6 +30,7 @@ private slots:
     void clockLocalFolderNeverProbes();
     void clockNetworkFolderKeepsServerOffset();
     void execAndWait();
+    void serverClockReadsTheStampOfAFileItWrote();
 
 private:
     std::unique_ptr<SecurityFixture> f;
@@ -259,6 +261,19 @@ void TestSharedServices::execAndWait()
     QCOMPARE(f->processes.calls.first().arguments, (QStringList{QStringLiteral("-a"), QStringLiteral("b c")}));
     f->processes.exitCode = -1;
     QVERIFY(!dm->ExecAndWait(program, QString()));
+}
+
+void TestSharedServices::serverClockReadsTheStampOfAFileItWrote()
+{
+    const FileServerClock clock;
+    QVERIFY(!clock.IsNetworkFolder(f->folder()));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QDateTime server = clock.ServerNow(f->folder());
+    QVERIFY(server.isValid());
+    QVERIFY(server >= before && server <= QDateTime::currentDateTime().addSecs(2));
+    // The probe leaves nothing behind.
+    QVERIFY(QDir(f->folder()).entryList({QStringLiteral("QuorvelleHora*")}).isEmpty());
+    QVERIFY(!clock.ServerNow(f->folder() + QStringLiteral("naoexiste/")).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestSharedServices)
