@@ -556,7 +556,11 @@ void TdmSeguranca::RegistraTrocaSenha(const QString &userName)
     ++m_trocasDeSenha;
     if (!m_iniRemoto || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
         return;
-    m_iniRemoto->ini().WriteDateTime(kSecaoDatasSenhas, userName, DataHoraSistema());
+    try {
+        m_iniRemoto->ini().WriteDateTime(kSecaoDatasSenhas, userName, DataHoraSistema());
+    } catch (const IniFileError &) {
+        // Without the date the expiry counts from the user's creation.
+    }
 }
 
 bool TdmSeguranca::AlteraSenha()
