@@ -135,6 +135,8 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, Upgrade
                                 : runTransactional(step, context);
     if (outcome == Outcome::Done) {
         m_ran << step.flag;
+        if (step.afterCommit)
+            step.afterCommit(context);
         writeFlag(step, context);
     }
     return outcome;

@@ -9,6 +9,7 @@ class JetConnection;
 class DdlRoutines;
 class IniFile;
 class MessageService;
+class ClipboardService;
 
 // What a step may touch while it runs.
 struct UpgradeContext
@@ -21,6 +22,10 @@ struct UpgradeContext
     // What step 20 did in this same run (step 220 looks at them).
     bool rebuiltSongNameIndex = false;
     bool createdCaminhoFoto = false;
+    // The logged-in user running the upgrade (the author of the notes that
+    // step 307 moves), and where a step's report is copied (step 3012).
+    QString userName = {};
+    ClipboardService *clipboard = nullptr;
 };
 
 // One step of the upgrade chain, as data for the runner.
@@ -40,6 +45,9 @@ struct UpgradeStep
     // Transactional only: the error text follows errorMessage (a step whose
     // message stands alone, such as 231's, sets it false).
     bool showErrorText = true;
+    // Runs after the step's commit, before its flag (step 30 deletes the
+    // template files it loaded); empty for most steps.
+    std::function<void(UpgradeContext &)> afterCommit = {};
 };
 
 using UpgradeSteps = QVector<UpgradeStep>;

@@ -1,0 +1,216 @@
+#include "schema/StepSql.h"
+
+#include "db/DbError.h"
+#include "db/DdlRoutines.h"
+#include "db/JetConnection.h"
+#include "schema/UpgradeStep.h"
+#include "services/MessageService.h"
+#include "settings/IniFile.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString kMissingIndex = QStringLiteral("Inexistente");
+
+// "Nome (Coluna)" or "unique Nome (Coluna)" -> its parts.
+struct IndexSpec
+{
+    QString name;
+    QString column;
+    bool unique = false;
+};
+
+IndexSpec parseIndex(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(unique\s+)?(\S+)\s*\((.+)\)$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    return {m.captured(2), m.captured(3), !m.captured(1).isEmpty()};
+}
+
+} // namespace
+
+bool StepSql::Run(const QString &statement, const QVariantMap &params)
+{
+    if (m_mode == Mode::Strict) {
+        Must(statement, params);
+        return true;
+    }
+    if (params.isEmpty())
+        return m_ctx.ddl.ExecutaConsultaSemTransacao(statement);
+    try {
+        m_ctx.db.Execute(statement, params);
+        return true;
+    } catch (const DbError &) {
+        m_ctx.messages.ShowMessage(QStringLiteral("Erro na instrução: ") + statement);
+        return false;
+    }
+}
+
+void StepSql::Must(const QString &statement, const QVariantMap &params)
+{
+    m_ctx.db.Execute(statement, params);
+}
+
+QVariant StepSql::Scalar(const QString &statement, const QVariantMap &params)
+{
+    return m_ctx.db.Scalar(statement, params);
+}
+
+int StepSql::Count(const QString &statement, const QVariantMap &params)
+{
+    return Scalar(statement, params).toInt();
+}
+
+std::optional<int> StepSql::Code(const QString &statement, const QVariantMap &params)
+{
+    const QVariant value = Scalar(statement, params);
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toInt();
+}
+
+bool StepSql::HasTable(const QString &table) const
+{
+    return m_ctx.ddl.ExisteTabela(table);
+}
+
+bool StepSql::HasColumn(const QString &table, const QString &column) const
+{
+    return m_ctx.ddl.ExisteCampoNaTabela(table, column);
+}
+
+bool StepSql::AddColumn(const QString &table, const QString &column, const QString &type)
+{
+    if (HasColumn(table, column))
+        return false;
+    const qsizetype paren = type.indexOf(u'(');
+    if (paren < 0)
+        m_ctx.ddl.CriaCampoNaTabela(table, column, type, QString());
+    else
+        m_ctx.ddl.CriaCampoNaTabela(table, column, type.left(paren), type.mid(paren));
+    return true;
+}
+
+void StepSql::AddIndexedColumn(const QString &table, const QString &column, const QString &type,
+                               const QString &indexName)
+{
+    AddColumn(table, column, type);
+    AddIndex(table, indexName, column);
+}
+
+void StepSql::DropColumn(const QString &table, const QString &column)
+{
+    if (!HasColumn(table, column))
+        return;
+    m_ctx.ddl.ExcluiIndiceSeExistir(table, column);
+    Run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+}
+
+void StepSql::AddIndex(const QString &table, const QString &indexName, const QString &column,
+                       bool unique)
+{
+    if (m_ctx.ddl.RetornaNomeIndiceParaOCampo(table, column) != kMissingIndex)
+        return;
+    Run(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+            .arg(unique ? QStringLiteral("UNIQUE ") : QString(), indexName, table, column));
+}
+
+void StepSql::RebuildIndex(const QString &table, const QString &column, const QString &indexName,
+                           bool unique)
+{
+    m_ctx.ddl.ExcluiIndiceSeExistir(table, column);
+    AddIndex(table, indexName, column, unique);
+}
+
+void StepSql::WidenText(const QString &table, const QString &column, int width)
+{
+    const std::optional<int> current = textWidth(table, column);
+    if (current && *current >= width)
+        return;
+    Run(QStringLiteral("ALTER TABLE %1 ALTER COLUMN [%2] Text(%3)").arg(table, column).arg(width));
+}
+
+void StepSql::MakePlainInteger(const QString &table, const QString &column)
+{
+    if (!isAutoIncrement(table, column))
+        return;
+    Run(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 Integer").arg(table, column));
+}
+
+bool StepSql::CreateTable(const QString &table, const QString &columns, const QStringList &indexes)
+{
+    if (HasTable(table))
+        return false;
+    if (!Run(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)))
+        return false;
+    for (const QString &text : indexes) {
+        const IndexSpec index = parseIndex(text);
+        AddIndex(table, index.name, index.column, index.unique);
+    }
+    return true;
+}
+
+std::optional<int> StepSql::RootTeam()
+{
+    return Code(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0"));
+}
+
+int StepSql::MaxCode(const QString &table)
+{
+    return Code(QStringLiteral("SELECT Max(Codigo) FROM %1").arg(table)).value_or(0);
+}
+
+void StepSql::AddCounter(const QString &table, int lastCode)
+{
+    const QVariantMap row{{QStringLiteral("tabela"), table}, {QStringLiteral("ultimo"), lastCode}};
+    if (Count(QStringLiteral("SELECT Count(*) FROM ValoresChave WHERE Tabela = :tabela"), row) > 0)
+        return;
+    Run(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES (:tabela, :ultimo)"),
+        row);
+}
+
+void StepSql::WriteSharedIfMissing(const QString &section, const QString &key, const QString &value)
+{
+    if (!m_ctx.shared.ValueExists(section, key))
+        m_ctx.shared.WriteString(section, key, value);
+}
+
+bool StepSql::columnMetadata(const QString &table, const QString &column, QString *type,
+                             bool *autoIncrement) const
+{
+    const char *declared = nullptr;
+    int autoinc = 0;
+    const QByteArray t = table.toUtf8();
+    const QByteArray c = column.toUtf8();
+    if (sqlite3_table_column_metadata(m_ctx.db.handle(), "main", t.constData(), c.constData(),
+                                      &declared, nullptr, nullptr, nullptr, &autoinc)
+        != SQLITE_OK)
+        return false;
+    if (type)
+        *type = QString::fromUtf8(declared ? declared : "");
+    if (autoIncrement)
+        *autoIncrement = autoinc != 0;
+    return true;
+}
+
+bool StepSql::isAutoIncrement(const QString &table, const QString &column) const
+{
+    bool autoinc = false;
+    return columnMetadata(table, column, nullptr, &autoinc) && autoinc;
+}
+
+std::optional<int> StepSql::textWidth(const QString &table, const QString &column) const
+{
+    static const QRegularExpression re(QStringLiteral(R"(\((\d+)\))"));
+    QString type;
+    if (!columnMetadata(table, column, &type, nullptr))
+        return std::nullopt;
+    const QRegularExpressionMatch m = re.match(type);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toInt();
+}
