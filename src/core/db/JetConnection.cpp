@@ -1,38 +1,52 @@
 #include "db/JetConnection.h"
 
 #include "db/DbError.h"
+#include "db/JetDdl.h"
+#include "db/JetFunctions.h"
+#include "db/JetTranslator.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
+constexpr int kCacheLimit = 400;
 
-[[noreturn]] void fail(sqlite3 *db, const QString &context)
+// SQLite's words for a refused change, in the words the user knows from Jet.
+QString userMessage(const QString &detail, int code)
 {
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-    throw DbError(context.isEmpty() ? detail : context + QStringLiteral(": ") + detail,
-                  db ? sqlite3_extended_errcode(db) : 0);
+    static const QRegularExpression width(QStringLiteral("^CHECK constraint failed: qv_width_(\\d+)_(.+)$"));
+    static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
+    if (const auto m = width.match(detail); m.hasMatch())
+        return QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres.").arg(m.captured(2), m.captured(1));
+    if (const auto m = notNull.match(detail); m.hasMatch())
+        return QStringLiteral("O campo \"%1\" não pode conter um valor nulo.").arg(m.captured(1));
+    if (detail.startsWith(u"UNIQUE constraint failed"))
+        return QStringLiteral("As alterações solicitadas na tabela não foram bem-sucedidas porque criariam valores "
+                              "duplicados no índice, chave primária ou relacionamento.");
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
+    if ((code & 0xff) == SQLITE_READONLY)
+        return QStringLiteral("O banco de dados foi aberto somente para leitura.");
+    return detail;
 }
 
-struct StatementDeleter
+[[noreturn]] void fail(sqlite3 *db)
 {
-    void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    const int code = db ? sqlite3_extended_errcode(db) : 0;
+    throw DbError(userMessage(detail, code), code);
+}
 
-Statement prepare(sqlite3 *db, const QString &sql)
+void bindText(sqlite3 *db, sqlite3_stmt *stmt, int index, const QString &text)
 {
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
-        fail(db, QString());
-    return Statement(stmt);
+    const QByteArray utf8 = text.toUtf8();
+    if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail(db);
 }
 
 void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value)
@@ -50,7 +64,9 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Short:
+        case QMetaType::UShort:
         case QMetaType::Char:
+        case QMetaType::Long:
             rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
             break;
         case QMetaType::Double:
@@ -58,50 +74,30 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
             rc = sqlite3_bind_double(stmt, index, value.toDouble());
             break;
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(stmt, index,
-                                   value.toDate().toString(u"yyyy-MM-dd 00:00:00").toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
-            break;
-        case QMetaType::QDateTime:
-            rc = sqlite3_bind_text(stmt, index,
-                                   value.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss").toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
-            break;
+            return bindText(db, stmt, index, JetFunctions::storedDate(QDateTime(value.toDate(), QTime(0, 0))));
+        case QMetaType::QDateTime: {
+            const QDateTime dt = value.toDateTime();
+            const QTime t = dt.time();
+            return bindText(db, stmt, index,
+                            JetFunctions::storedDate(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()))));
+        }
+        case QMetaType::QTime:
+            return bindText(db, stmt, index,
+                            JetFunctions::storedDate(QDateTime(QDate(1899, 12, 30), value.toTime())));
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
         default:
-            rc = sqlite3_bind_text(stmt, index, value.toString().toUtf8().constData(), -1,
-                                   SQLITE_TRANSIENT);
+            return bindText(db, stmt, index, value.toString());
         }
     }
     if (rc != SQLITE_OK)
-        fail(db, QString());
+        fail(db);
 }
 
-void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QVariantMap &params)
-{
-    const int count = sqlite3_bind_parameter_count(stmt);
-    for (int i = 1; i <= count; ++i) {
-        const char *name = sqlite3_bind_parameter_name(stmt, i);
-        const QString key = name ? QString::fromUtf8(name + 1) : QString();
-        auto it = params.constFind(key);
-        if (it == params.constEnd()) {
-            // Parameter names are matched without regard to case, as ADO does.
-            for (it = params.constBegin(); it != params.constEnd(); ++it) {
-                if (it.key().compare(key, Qt::CaseInsensitive) == 0)
-                    break;
-            }
-        }
-        if (it == params.constEnd())
-            throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(key));
-        bindValue(db, stmt, i, it.value());
-    }
-}
-
-QVariant columnValue(sqlite3_stmt *stmt, int column)
+QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
@@ -113,13 +109,31 @@ QVariant columnValue(sqlite3_stmt *stmt, int column)
                           sqlite3_column_bytes(stmt, column));
     case SQLITE_NULL:
         return QVariant();
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                 sqlite3_column_bytes(stmt, column));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                               sqlite3_column_bytes(stmt, column));
+        if (dateColumn) {
+            const QDateTime dt = JetFunctions::parseStoredDate(text);
+            if (dt.isValid())
+                return dt;
+        }
+        return text;
+    }
     }
 }
 
 } // namespace
+
+// A prepared statement kept for the next run of the same text.
+struct JetConnection::Prepared
+{
+    sqlite3_stmt *stmt = nullptr;
+    QStringList params;  // names without the colon, by position
+    QStringList columns;
+    QVector<bool> dateColumns;
+
+    ~Prepared() { sqlite3_finalize(stmt); }
+};
 
 JetConnection::JetConnection() = default;
 
@@ -144,7 +158,13 @@ void JetConnection::Open(const QString &path, Mode mode)
     }
     m_db = db;
     m_path = path;
-    configure();
+    m_mode = mode;
+    try {
+        configure();
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 void JetConnection::CreateDatabase(const QString &path)
@@ -167,73 +187,234 @@ void JetConnection::configure()
     // A double-quoted text the translator missed must fail, not read a column.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    JetFunctions::registerAll(m_db);
+    if (m_mode == Mode::ReadOnly)
+        return;
     // WAL does not work over a shared network folder.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    const QStringList missing = [&] {
+        QStringList names;
+        for (const QString &sql : JetCatalogue::createStatements()) {
+            const QString table = sql.section(u' ', 5, 5);
+            if (QuerySqlite(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = :t"), {{QStringLiteral("t"), table}}).IsEmpty())
+                names << sql;
+        }
+        return names;
+    }();
+    for (const QString &sql : missing)
+        run(sql);
 }
 
 void JetConnection::Close()
 {
     if (!m_db)
         return;
+    clearCache();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_transLevel = 0;
+    m_savepoints = 0;
     m_path.clear();
+}
+
+void JetConnection::clearCache()
+{
+    m_statements.clear();
+    m_translations.clear();
+}
+
+void JetConnection::requireOpen() const
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("O banco de dados não está aberto."));
 }
 
 void JetConnection::run(const QString &sqliteSql)
 {
-    if (!m_db)
-        throw DbError(QStringLiteral("O banco de dados não está aberto."));
+    requireOpen();
     char *error = nullptr;
     if (sqlite3_exec(m_db, sqliteSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DbError(message, sqlite3_extended_errcode(m_db));
+        const int code = sqlite3_extended_errcode(m_db);
+        throw DbError(userMessage(message, code), code);
     }
+}
+
+const QString &JetConnection::translated(const QString &jetSql)
+{
+    auto it = m_translations.constFind(jetSql);
+    if (it != m_translations.constEnd())
+        return it.value();
+    const QString sql = JetTranslator::translate(jetSql);
+    if (m_translations.size() >= kCacheLimit)
+        m_translations.clear();
+    return m_translations.insert(jetSql, sql).value();
+}
+
+JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
+{
+    requireOpen();
+    auto it = m_statements.constFind(sqliteSql);
+    if (it != m_statements.constEnd() && it.value().use_count() == 1)
+        return it.value();
+    auto entry = std::make_shared<Prepared>();
+    const QByteArray utf8 = sqliteSql.toUtf8();
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &entry->stmt, &tail)
+        != SQLITE_OK)
+        fail(m_db);
+    if (!entry->stmt)
+        throw DbError(QStringLiteral("Instrução SQL vazia."));
+    if (tail && QByteArray(tail).trimmed().size() > 0)
+        throw DbError(QStringLiteral("Só uma instrução SQL pode ser executada de cada vez."));
+    const int count = sqlite3_bind_parameter_count(entry->stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char *name = sqlite3_bind_parameter_name(entry->stmt, i);
+        if (!name || name[0] != ':')
+            throw DbError(QStringLiteral("Os parâmetros da instrução SQL devem ter nome (:nome)."));
+        entry->params << QString::fromUtf8(name + 1);
+    }
+    const int columns = sqlite3_column_count(entry->stmt);
+    for (int i = 0; i < columns; ++i) {
+        entry->columns << QString::fromUtf8(sqlite3_column_name(entry->stmt, i));
+        const char *declared = sqlite3_column_decltype(entry->stmt, i);
+        entry->dateColumns << (declared && qstricmp(declared, "DATETIME_TEXT") == 0);
+    }
+    if (m_statements.size() >= kCacheLimit)
+        m_statements.clear();
+    m_statements.insert(sqliteSql, entry);
+    return entry;
+}
+
+namespace {
+
+// Binds every parameter, found by name without regard to case as ADO does.
+void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVariantMap &params)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &key = names.at(i);
+        auto it = params.constFind(key);
+        if (it == params.constEnd()) {
+            for (it = params.constBegin(); it != params.constEnd(); ++it) {
+                if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+                    break;
+            }
+        }
+        if (it == params.constEnd())
+            throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(key));
+        bindValue(db, stmt, i + 1, it.value());
+    }
+}
+
+// Leaves the statement ready for its next run, whatever happens.
+struct ResetGuard
+{
+    sqlite3_stmt *stmt;
+    ~ResetGuard()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
+int JetConnection::executePrepared(const QString &sqliteSql, const QVariantMap &params)
+{
+    const PreparedPtr p = prepared(sqliteSql);
+    ResetGuard guard{p->stmt};
+    bindAll(m_db, p->stmt, p->params, params);
+    int rc;
+    while ((rc = sqlite3_step(p->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db);
+    return sqlite3_changes(m_db);
+}
+
+JetRecordset JetConnection::queryPrepared(const QString &sqliteSql, const QVariantMap &params)
+{
+    const PreparedPtr p = prepared(sqliteSql);
+    ResetGuard guard{p->stmt};
+    bindAll(m_db, p->stmt, p->params, params);
+    const int columnCount = int(p->columns.size());
+    QVector<QVector<QVariant>> rows;
+    int rc;
+    while ((rc = sqlite3_step(p->stmt)) == SQLITE_ROW) {
+        QVector<QVariant> row(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i));
+        rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db);
+    return JetRecordset(p->columns, std::move(rows));
 }
 
 int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)
 {
-    if (!m_db)
-        throw DbError(QStringLiteral("O banco de dados não está aberto."));
-    Statement stmt = prepare(m_db, jetSql);
-    bindAll(m_db, stmt.get(), params);
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    requireOpen();
+    if (!m_translations.contains(jetSql)) {
+        switch (JetTranslator::kind(jetSql)) {
+        case JetTranslator::Kind::Ddl:
+            JetDdl(*this).execute(jetSql);
+            return 0;
+        case JetTranslator::Kind::Crosstab:
+            crosstab(jetSql, params);
+            return 0;
+        case JetTranslator::Kind::Plain:
+            break;
+        }
     }
-    if (rc != SQLITE_DONE)
-        fail(m_db, QString());
-    return sqlite3_changes(m_db);
+    return executePrepared(translated(jetSql), params);
 }
 
 JetRecordset JetConnection::Query(const QString &jetSql, const QVariantMap &params)
 {
-    if (!m_db)
-        throw DbError(QStringLiteral("O banco de dados não está aberto."));
-    Statement stmt = prepare(m_db, jetSql);
-    bindAll(m_db, stmt.get(), params);
-    const int columnCount = sqlite3_column_count(stmt.get());
-    QStringList columns;
-    for (int i = 0; i < columnCount; ++i)
-        columns << QString::fromUtf8(sqlite3_column_name(stmt.get(), i));
-    QVector<QVector<QVariant>> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        QVector<QVariant> row(columnCount);
-        for (int i = 0; i < columnCount; ++i)
-            row[i] = columnValue(stmt.get(), i);
-        rows.append(std::move(row));
+    requireOpen();
+    if (!m_translations.contains(jetSql)) {
+        switch (JetTranslator::kind(jetSql)) {
+        case JetTranslator::Kind::Ddl:
+            JetDdl(*this).execute(jetSql);
+            return JetRecordset();
+        case JetTranslator::Kind::Crosstab:
+            return crosstab(jetSql, params);
+        case JetTranslator::Kind::Plain:
+            break;
+        }
     }
-    if (rc != SQLITE_DONE)
-        fail(m_db, QString());
-    return JetRecordset(std::move(columns), std::move(rows));
+    return queryPrepared(translated(jetSql), params);
+}
+
+JetRecordset JetConnection::crosstab(const QString &jetSql, const QVariantMap &params)
+{
+    QVariantList values;
+    const QString valuesSql = JetTranslator::crosstabValuesSql(jetSql);
+    if (!valuesSql.isEmpty()) {
+        const JetRecordset rs = queryPrepared(valuesSql, params);
+        for (const auto &row : rs.rows())
+            values << row.at(0);
+    }
+    QVariantMap all = params;
+    const QString sql = JetTranslator::crosstabSql(jetSql, values, all);
+    return queryPrepared(sql, all);
 }
 
 QVariant JetConnection::Scalar(const QString &jetSql, const QVariantMap &params)
 {
     const JetRecordset rs = Query(jetSql, params);
     return rs.IsEmpty() || rs.columns().isEmpty() ? QVariant() : rs.value(0, 0);
+}
+
+int JetConnection::ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params)
+{
+    return executePrepared(sqliteSql, params);
+}
+
+JetRecordset JetConnection::QuerySqlite(const QString &sqliteSql, const QVariantMap &params)
+{
+    return queryPrepared(sqliteSql, params);
 }
 
 qint64 JetConnection::LastInsertCode() const
@@ -269,22 +450,51 @@ void JetConnection::RollbackTrans()
     }
 }
 
+void JetConnection::InSavepoint(const std::function<void()> &work)
+{
+    const QString name = QStringLiteral("qv_work_%1").arg(m_savepoints);
+    run(QStringLiteral("SAVEPOINT ") + name);
+    ++m_savepoints;
+    try {
+        work();
+    } catch (...) {
+        --m_savepoints;
+        run(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
+        throw;
+    }
+    --m_savepoints;
+    run(QStringLiteral("RELEASE ") + name);
+}
+
 QStringList JetConnection::TableNames() const
 {
     QStringList names;
-    const JetRecordset rs = const_cast<JetConnection *>(this)->Query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
-    for (const auto &row : rs.rows())
-        names << row.at(0).toString();
+    const JetRecordset rs = const_cast<JetConnection *>(this)->QuerySqlite(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const auto &row : rs.rows()) {
+        const QString name = row.at(0).toString();
+        if (!JetCatalogue::isInternalTable(name))
+            names << name;
+    }
     return names;
 }
 
 QStringList JetConnection::FieldNames(const QString &table) const
 {
     QStringList names;
-    const JetRecordset rs = const_cast<JetConnection *>(this)->Query(
+    const JetRecordset rs = const_cast<JetConnection *>(this)->QuerySqlite(
         QStringLiteral("SELECT name FROM pragma_table_info(:t)"), {{QStringLiteral("t"), table}});
     for (const auto &row : rs.rows())
         names << row.at(0).toString();
     return names;
+}
+
+QVector<JetField> JetConnection::Fields(const QString &table) const
+{
+    return JetCatalogue(*const_cast<JetConnection *>(this)).fields(table);
+}
+
+QVector<JetIndex> JetConnection::IndexList(const QString &table) const
+{
+    return JetCatalogue(*const_cast<JetConnection *>(this)).indexes(table);
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "db/JetCatalogue.h"
 #include "db/JetRecordset.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The one connection to the database file. Statements are written in Jet SQL
 // and translated before SQLite sees them; values are always bound, named
-// ":name" in the statement and given without the colon in the map.
+// ":name" in the statement and given without the colon in the map. A
+// statement run many times is translated and prepared once.
 class JetConnection
 {
 public:
@@ -27,6 +34,7 @@ public:
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
+    Mode mode() const { return m_mode; }
 
     // Runs a statement that returns no rows; returns the rows it changed.
     int Execute(const QString &jetSql, const QVariantMap &params = {});
@@ -36,23 +44,45 @@ public:
     // The code the last INSERT on this connection gave its row.
     qint64 LastInsertCode() const;
 
+    // Statements already in SQLite's dialect (the layer's own, never user text).
+    int ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params = {});
+    JetRecordset QuerySqlite(const QString &sqliteSql, const QVariantMap &params = {});
+
     // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
     int TransLevel() const { return m_transLevel; }
     bool InTransaction() const { return m_transLevel > 0; }
+    // Runs work inside a savepoint of its own: all of it or nothing.
+    void InSavepoint(const std::function<void()> &work);
 
     QStringList TableNames() const;
     QStringList FieldNames(const QString &table) const;
+    QVector<JetField> Fields(const QString &table) const;
+    QVector<JetIndex> IndexList(const QString &table) const;
 
     sqlite3 *handle() const { return m_db; }
 
 private:
+    struct Prepared;
+    using PreparedPtr = std::shared_ptr<Prepared>;
+
     void configure();
     void run(const QString &sqliteSql);
+    void requireOpen() const;
+    const QString &translated(const QString &jetSql);
+    PreparedPtr prepared(const QString &sqliteSql);
+    int executePrepared(const QString &sqliteSql, const QVariantMap &params);
+    JetRecordset queryPrepared(const QString &sqliteSql, const QVariantMap &params);
+    JetRecordset crosstab(const QString &jetSql, const QVariantMap &params);
+    void clearCache();
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    Mode m_mode = Mode::ReadWrite;
     int m_transLevel = 0;
+    int m_savepoints = 0;
+    QHash<QString, QString> m_translations;
+    QHash<QString, PreparedPtr> m_statements;
 };

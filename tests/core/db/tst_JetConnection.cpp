@@ -30,7 +30,7 @@ void TestJetConnection::nestedRollbackInsideACommit()
     JetConnection::CreateDatabase(path);
     JetConnection db;
     db.Open(path);
-    db.Execute(QStringLiteral("CREATE TABLE T (Codigo INTEGER PRIMARY KEY, Nome TEXT)"));
+    db.Execute(QStringLiteral("CREATE TABLE T (Codigo AutoIncrement PRIMARY KEY, Nome Text(20))"));
     db.BeginTrans();
     db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES (:n)"), {{QStringLiteral("n"), QStringLiteral("fica")}});
     db.BeginTrans();

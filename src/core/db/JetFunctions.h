@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+// Jet's functions, our text collation and a LIKE with Jet's rules, registered
+// on a SQLite connection. Jet functions are called as jet_<name> in the
+// translated SQL (so none of them can clash with a built-in of SQLite).
+namespace JetFunctions {
+
+void registerAll(sqlite3 *db);
+// True when the name is one of Jet's functions we carry (Left, Year, Nz ...).
+bool isJetFunction(const QString &name);
+// The name the translated SQL calls: jet_ and the name in lower case.
+QString sqliteName(const QString &jetName);
+
+// The text comparison of every text column: case-insensitive, accent-sensitive,
+// in Portuguese order ("JOÃO" equals "joão", "coro" differs from "côro").
+int compareText(const QString &a, const QString &b);
+// Jet's LIKE with the ANSI wildcards % and _, [list] and [!list], without
+// regard to case (Unicode rules) but with regard to accents.
+bool like(const QString &value, const QString &pattern, QChar escape = QChar());
+
+// Dates as the database keeps them: 'YYYY-MM-DD HH:MM:SS' text.
+QString storedDate(const QDateTime &value);
+QDateTime parseStoredDate(const QString &text);
+
+} // namespace JetFunctions
