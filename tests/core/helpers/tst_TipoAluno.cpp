@@ -69,7 +69,7 @@ void TestTipoAluno::retornaTipoAluno()
         JetConnection db;
         db.Open(path);
         db.Execute(u"CREATE TABLE Funcoes (Codigo INTEGER PRIMARY KEY, Nome TEXT)"_qs);
-        db.Execute(u"CREATE TABLE EquipesXParticipantes (CodEquipesXParticipantes INTEGER PRIMARY KEY, "
+        db.Execute(u"CREATE TABLE EquipesXParticipantes (CodEquipesXParticipantes AutoIncrement PRIMARY KEY, "
                    "CodEquipe INTEGER, CodParticipante INTEGER, CodFuncao INTEGER)"_qs);
         db.Execute(u"INSERT INTO Funcoes (Codigo, Nome) VALUES (1, 'Professor(a)'), (2, 'Líder'), (3, 'Secretário')"_qs);
         db.Execute(u"INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao) VALUES "
