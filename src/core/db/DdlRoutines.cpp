@@ -1,0 +1,147 @@
+#include "db/DdlRoutines.h"
+
+#include "db/DbError.h"
+#include "db/JetConnection.h"
+#include "services/MessageService.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+const QString kNoIndex = QStringLiteral("Inexistente");
+
+// A name as Jet SQL writes it: plain when it is a plain word, else in brackets.
+QString jetName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^\\w+$"));
+    return plain.match(name).hasMatch() ? name : QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+} // namespace
+
+bool DdlRoutines::ExisteTabela(const QString &table) const
+{
+    return m_db.TableNames().contains(table, Qt::CaseInsensitive);
+}
+
+bool DdlRoutines::ExisteCampoNaTabela(const QString &table, const QString &column) const
+{
+    return ExisteTabela(table) && m_db.FieldNames(table).contains(column, Qt::CaseInsensitive);
+}
+
+void DdlRoutines::CriaCampoNaTabela(const QString &table, const QString &column, const QString &type,
+                                    const QString &widthSuffix)
+{
+    if (!ExisteCampoNaTabela(table, column))
+        m_db.Execute(QStringLiteral("ALTER TABLE ") + jetName(table) + QStringLiteral(" Add Column ")
+                     + jetName(column) + QLatin1Char(' ') + type + widthSuffix);
+}
+
+void DdlRoutines::CriaCampoNotNullNaTabela(const QString &table, const QString &column, const QString &type,
+                                           const QString &widthSuffix)
+{
+    if (!ExisteCampoNaTabela(table, column))
+        m_db.Execute(QStringLiteral("ALTER TABLE ") + jetName(table) + QStringLiteral(" Add Column ")
+                     + jetName(column) + QLatin1Char(' ') + type + widthSuffix + QStringLiteral(" Not Null "));
+}
+
+void DdlRoutines::ExecutaConsulta(const QString &statement)
+{
+    m_db.BeginTrans();
+    try {
+        m_db.Execute(statement);
+    } catch (...) {
+        m_db.RollbackTrans();
+        throw;
+    }
+    m_db.CommitTrans();
+}
+
+bool DdlRoutines::ExecutaConsultaSemTransacao(const QString &statement)
+{
+    try {
+        m_db.Execute(statement);
+        return true;
+    } catch (const DbError &) {
+        m_messages.ShowMessage(QStringLiteral("Erro na instrução: ") + statement);
+        return false;
+    }
+}
+
+bool DdlRoutines::ExisteRelacionamento(const QString &name) const
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM MSysRelationships WHERE szRelationship = :nome"),
+                       {{QStringLiteral("nome"), name}}).toLongLong() != 0;
+}
+
+void DdlRoutines::ExcluiRelacionamento(const QString &name)
+{
+    if (ExisteRelacionamento(name))
+        m_db.Execute(QStringLiteral("ALTER TABLE RecursosReservados DROP CONSTRAINT ") + jetName(name));
+}
+
+void DdlRoutines::ExcluiRelacionamentoComBaseNosCampos(const QString &table, const QString &column,
+                                                       const QString &referencedTable,
+                                                       const QString &referencedColumn)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT szRelationship FROM MSysRelationships WHERE szColumn = :coluna AND szObject = :tabela "
+                       "AND szReferencedColumn = :colunaRef AND szReferencedObject = :tabelaRef"),
+        {{QStringLiteral("coluna"), column}, {QStringLiteral("tabela"), table},
+         {QStringLiteral("colunaRef"), referencedColumn}, {QStringLiteral("tabelaRef"), referencedTable}});
+    if (rs.RecordCount() != 1 || !ExisteTabela(table))
+        return;
+    m_db.Execute(QStringLiteral("ALTER TABLE ") + jetName(table) + QStringLiteral(" DROP CONSTRAINT [")
+                 + rs.value(0, 0).toString() + QLatin1Char(']'));
+}
+
+QString DdlRoutines::RetornaNomeIndiceParaOCampo(const QString &table, const QString &column) const
+{
+    try {
+        for (const JetIndex &index : m_db.IndexList(table)) {
+            if (index.columns.size() == 1 && index.columns.first().compare(column, Qt::CaseInsensitive) == 0)
+                return index.name;
+        }
+    } catch (const DbError &) {
+        // An error while looking counts as no index.
+    }
+    return kNoIndex;
+}
+
+void DdlRoutines::ExcluiIndiceSeExistir(const QString &table, const QString &column)
+{
+    const QString name = RetornaNomeIndiceParaOCampo(table, column);
+    if (name != kNoIndex)
+        ExecutaConsultaSemTransacao(QStringLiteral("DROP INDEX ") + jetName(name) + QStringLiteral(" ON ") + jetName(table));
+}
+
+bool DdlRoutines::JaExisteFuncao(const QString &name) const
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Funcoes WHERE Nome = :nome"),
+                       {{QStringLiteral("nome"), name}}).toLongLong() != 0;
+}
+
+bool DdlRoutines::JaExistePermissao(const QString &name) const
+{
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Permissoes WHERE Nome = :nome"),
+                       {{QStringLiteral("nome"), name}}).toLongLong() != 0;
+}
+
+bool DdlRoutines::CopiaArquivo(const QString &source, const QString &destination)
+{
+    // Written beside the destination and renamed into place: a failed copy
+    // never leaves half a file where the old one was.
+    const QString temporary = destination + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    if (!QFileInfo(source).isFile() || !QFile::copy(source, temporary))
+        return false;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
