@@ -1,0 +1,213 @@
+#include "homelist/HomeListModel.h"
+
+#include "helpers/U_OV_VarConversion.h"
+#include "people/PersonIcons.h"
+#include "services/MessageService.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QDate dataDoValor(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString textoDeData(const QVariant &v)
+{
+    const QDateTime dt = v.typeId() == QMetaType::QDateTime
+                             ? v.toDateTime()
+                             : QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        return v.toString();
+    return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+} // namespace
+
+HomeListModel::HomeListModel(MessageService &messages, QObject *parent)
+    : QAbstractTableModel(parent), m_messages(messages)
+{
+}
+
+void HomeListModel::Preenche(const QString &titulo, JetRecordset rows, QVector<ListField> fields,
+                             int icone, const std::function<bool(const JetRecordset &, int)> &filtro)
+{
+    beginResetModel();
+    m_titulo = titulo;
+    m_icone = icone;
+    m_listaManual = false;
+    m_manual.clear();
+    m_rows = std::move(rows);
+    m_fields = std::move(fields);
+    m_ordem.clear();
+    m_ordem.reserve(m_rows.RecordCount());
+    for (int r = 0; r < m_rows.RecordCount(); ++r)
+        if (!filtro || filtro(m_rows, r))
+            m_ordem.append(r);
+    recalculaColunas();
+    endResetModel();
+}
+
+void HomeListModel::PreencheManual(const QString &titulo, const QString &coluna, int largura,
+                                   const QStringList &itens, int icone)
+{
+    beginResetModel();
+    m_titulo = titulo;
+    m_icone = icone;
+    m_listaManual = true;
+    m_rows = JetRecordset();
+    m_fields = {{coluna, ListField::Type::String, 0}};
+    m_colunas = {{coluna, largura, Qt::AlignLeft | Qt::AlignVCenter}};
+    m_manual = itens;
+    m_ordem.clear();
+    endResetModel();
+}
+
+void HomeListModel::Limpa(const QString &titulo)
+{
+    Preenche(titulo, JetRecordset(), {}, 0);
+}
+
+QString HomeListModel::TituloComContagem() const
+{
+    return m_titulo + QStringLiteral(" (") + QString::number(rowCount()) + QStringLiteral(")");
+}
+
+void HomeListModel::SetGeometria(int fontSize, int listWidth)
+{
+    m_fontSize = fontSize;
+    m_listWidth = listWidth;
+    if (!m_listaManual)
+        recalculaColunas();
+}
+
+void HomeListModel::recalculaColunas()
+{
+    m_colunas = U_OV_ListView::CarregaTitulosListView(m_fields, m_fontSize, m_listWidth);
+}
+
+QString HomeListModel::valor(int rowIndex, const QString &campo) const
+{
+    const int c = m_rows.columnIndex(campo);
+    return c < 0 ? QString() : m_rows.value(rowIndex, c).toString();
+}
+
+QString HomeListModel::textoDoCampo(int rowIndex, int column) const
+{
+    const ListField &f = m_fields.at(column);
+    if (f.type == ListField::Type::Memo)
+        return QStringLiteral("(Memo)");
+    if (column > 0 && f.name == QLatin1String("Idade")) {
+        const int c = m_rows.columnIndex(m_colunaNascimento);
+        const QDate nascimento = c < 0 ? QDate() : dataDoValor(m_rows.value(rowIndex, c));
+        return nascimento.isValid()
+                   ? QString::number(U_OV_VarConversion::IdadeN(nascimento, m_hoje))
+                   : QString();
+    }
+    const QVariant &v = m_rows.value(rowIndex, column);
+    if (v.isNull())
+        return QString();
+    return f.type == ListField::Type::Date ? textoDeData(v) : v.toString();
+}
+
+QString HomeListModel::Texto(int row, int column) const
+{
+    if (m_listaManual)
+        return column == 0 ? m_manual.value(row) : QString();
+    return textoDoCampo(m_ordem.at(row), column);
+}
+
+int HomeListModel::Imagem(int row) const
+{
+    if (m_icone >= 0 || m_listaManual)
+        return m_icone;
+    const int r = m_ordem.at(row);
+    if (valor(r, QStringLiteral("Tipo")) != QStringLiteral("Física"))
+        return PersonIcons::RetornaIconePessoaJuridica(valor(r, QStringLiteral("CodVinculo")));
+    const bool falecido = !valor(r, QStringLiteral("Data Falec")).isEmpty();
+    const int imagem = PersonIcons::IconePessoaFisica(valor(r, QStringLiteral("Sexo")), falecido);
+    return imagem == 0 ? -1 : imagem;
+}
+
+bool HomeListModel::Ordena(int column)
+{
+    if (m_listaManual || column < 0 || column >= m_fields.size())
+        return false;
+    const ListField &f = m_fields.at(column);
+    if (f.type == ListField::Type::Memo) {
+        m_messages.ShowMessage(QStringLiteral("Você não pode ordenar por um campo memo."));
+        return false;
+    }
+    m_descendente = f.name == m_campoOrdenado && !m_descendente;
+    m_campoOrdenado = f.name;
+
+    QCollator collator{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    const bool numerico = f.type == ListField::Type::Integer;
+    auto menor = [&](int a, int b) {
+        const QVariant &va = m_rows.value(a, column);
+        const QVariant &vb = m_rows.value(b, column);
+        if (va.isNull() || vb.isNull())
+            return va.isNull() && !vb.isNull();
+        if (numerico)
+            return va.toLongLong() < vb.toLongLong();
+        return collator.compare(va.toString(), vb.toString()) < 0;
+    };
+    beginResetModel();
+    std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
+        return m_descendente ? menor(b, a) : menor(a, b);
+    });
+    endResetModel();
+    return true;
+}
+
+int HomeListModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_listaManual ? int(m_manual.size()) : int(m_ordem.size());
+}
+
+int HomeListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_colunas.size());
+}
+
+QVariant HomeListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return Texto(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_colunas.at(index.column()).alignment);
+    case ImageRole:
+        return index.column() == 0 ? QVariant(Imagem(index.row())) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant HomeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_colunas.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_colunas.at(section).caption;
+    if (role == WidthRole)
+        return m_colunas.at(section).width;
+    return {};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "db/JetRecordset.h"
+#include "homelist/ListField.h"
+#include "homelist/U_OV_ListView.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+class MessageService;
+
+// The record list of the home page: the rows of one statement, drawn on
+// demand, with the age computed from the birth date, one image a row and a
+// sort by any column but a memo.
+class HomeListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role { ImageRole = Qt::UserRole + 1, WidthRole };
+
+    explicit HomeListModel(MessageService &messages, QObject *parent = nullptr);
+
+    // Fills the list with the rows that pass the filter (all when null).
+    void Preenche(const QString &titulo, JetRecordset rows, QVector<ListField> fields, int icone,
+                  const std::function<bool(const JetRecordset &, int row)> &filtro = {});
+    // A list filled item by item (the songs found for a theme): one column.
+    void PreencheManual(const QString &titulo, const QString &coluna, int largura,
+                        const QStringList &itens, int icone);
+    void Limpa(const QString &titulo);
+
+    const QString &Titulo() const { return m_titulo; }
+    // The title panel: the title and the number of rows shown.
+    QString TituloComContagem() const;
+    int IconeLstVw() const { return m_icone; }
+    const JetRecordset &Rows() const { return m_rows; }
+    const QVector<ListField> &Fields() const { return m_fields; }
+    const QVector<U_OV_ListView::Coluna> &Colunas() const { return m_colunas; }
+
+    // The field the "Idade" column is computed from.
+    void SetColunaNascimento(const QString &nome) { m_colunaNascimento = nome; }
+    const QString &ColunaNascimento() const { return m_colunaNascimento; }
+    void SetHoje(const QDate &hoje) { m_hoje = hoje; }
+    void SetGeometria(int fontSize, int listWidth);
+
+    // The column click: ascending, then descending on a second click.
+    bool Ordena(int column);
+    const QString &UltimoCampoOrdenado() const { return m_campoOrdenado; }
+    bool OrdemDescendente() const { return m_descendente; }
+
+    // The text of a cell as the list shows it.
+    QString Texto(int row, int column) const;
+    int Imagem(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QString textoDoCampo(int rowIndex, int column) const;
+    QString valor(int rowIndex, const QString &campo) const;
+    void recalculaColunas();
+
+    MessageService &m_messages;
+    QString m_titulo;
+    JetRecordset m_rows;
+    QVector<ListField> m_fields;
+    QVector<U_OV_ListView::Coluna> m_colunas;
+    QVector<int> m_ordem;  // the dataset rows shown, in list order
+    QStringList m_manual;
+    bool m_listaManual = false;
+    int m_icone = 0;
+    QString m_colunaNascimento = QStringLiteral("Data Nasc");
+    QDate m_hoje = QDate::currentDate();
+    int m_fontSize = 8;
+    int m_listWidth = 600;
+    QString m_campoOrdenado;
+    bool m_descendente = false;
+};
