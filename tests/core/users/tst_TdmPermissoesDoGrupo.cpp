@@ -204,7 +204,7 @@ void TestTdmPermissoesDoGrupo::grantDiff()
         if (!esperado.isNull())
             QCOMPARE(rs.value(0, 0).toInt(), esperado.toInt());
         if (caso != QStringLiteral("sem mudança"))
-            QCOMPARE(rs.value(0, 2).toString(), QStringLiteral("2026-03-11 14:05:00"));
+            QCOMPARE(rs.value(0, 2).toDateTime(), QDateTime(QDate(2026, 3, 11), QTime(14, 5)));
     }
     // The list is read again and carries the saved state.
     QCOMPARE(dm->Permissoes().at(indexOf(permissao)).PermiteOld, ativas == 1);
@@ -318,7 +318,7 @@ void TestTdmPermissoesDoGrupo::membershipsAreStampedAndRetired()
         QStringLiteral("SELECT Codigo, DataCriacao, UserNameCriacao FROM GruposXUsuarios WHERE CodGrupo = :g"),
         {{QStringLiteral("g"), coral}});
     QCOMPARE(rs.RecordCount(), 1);
-    QCOMPARE(rs.value(0, 1).toString(), QStringLiteral("2026-03-10 09:30:00"));
+    QCOMPARE(rs.value(0, 1).toDateTime(), f->acesso.agora);
     QCOMPARE(rs.value(0, 2).toString(), QStringLiteral("admin"));
     const TUsuarioDoGrupo &item = dm->Usuarios().at(memberIndex(bia));
     QVERIFY(item.PertenceOld);

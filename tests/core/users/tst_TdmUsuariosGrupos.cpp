@@ -173,8 +173,8 @@ void TestTdmUsuariosGrupos::emptyOrDuplicateNameIsNotSaved_data()
     QTest::newRow("vazio") << QStringLiteral("   ")
                            << QStringLiteral("O campo \"Nome do Grupo\" não pode estar vazio!");
     QTest::newRow("repetido, outra caixa")
-        << QStringLiteral("CORAL")
-        << QStringLiteral("O campo \"Nome do grupo\" já possui o valor \"CORAL\" em outro registro e não pode se "
+        << QStringLiteral("MÚSICOS")
+        << QStringLiteral("O campo \"Nome do grupo\" já possui o valor \"MÚSICOS\" em outro registro e não pode se "
                           "repetir! Modifique este campo e salve novamente.");
 }
 
@@ -182,7 +182,7 @@ void TestTdmUsuariosGrupos::emptyOrDuplicateNameIsNotSaved()
 {
     QFETCH(QString, nome);
     QFETCH(QString, mensagem);
-    f->addGrupo(QStringLiteral("coral"));
+    f->addGrupo(QStringLiteral("músicos"));
     QVERIFY(dm->NovoGrupo());
     QSignalSpy focus(dm.get(), &TdmUsuariosGrupos::campoInvalido);
     QVERIFY(!dm->SalvaGrupo({0, nome, QString()}));
@@ -389,7 +389,7 @@ void TestTdmUsuariosGrupos::newUserPasswordIsHisUserName()
     QCOMPARE(rs.value(0, QStringLiteral("Senha")).toString(), QStringLiteral("#anal"));
     QCOMPARE(rs.value(0, QStringLiteral("Bloqueado")).toString(), QStringLiteral("N"));
     QCOMPARE(rs.value(0, QStringLiteral("UserNameCriador")).toString(), QStringLiteral("admin"));
-    QCOMPARE(rs.value(0, QStringLiteral("DataCriacao")).toString(), QStringLiteral("2026-03-10 09:30:00"));
+    QCOMPARE(rs.value(0, QStringLiteral("DataCriacao")).toDateTime(), f->acesso.agora);
     QCOMPARE(dm->NoSelecionado()->text(), QStringLiteral("Ana Lima"));
     QCOMPARE(dm->CodigoNoSelecionado(), ana);
     QVERIFY(dm->ParticipantesSemUsuario().isEmpty());

@@ -1,8 +1,5 @@
 #include "SecurityFixture.h"
 
-#include <QTest>
-
-#include <sqlite3.h>
 
 bool FakeLoggedUser::PodeAcessarProcesso(const QString &processo)
 {
@@ -15,34 +12,39 @@ bool FakeLoggedUser::PodeAcessarProcesso(const QString &processo)
 
 namespace {
 
-const char kSchema[] = R"(
-CREATE TABLE Participantes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT COLLATE NOCASE,
-  TipoPessoa TEXT COLLATE NOCASE, Usuario INTEGER);
-CREATE TABLE Usuarios (CodParticipante INTEGER PRIMARY KEY, SMTP TEXT, Login TEXT, EMail TEXT,
-  Autentica TEXT, UserName TEXT COLLATE NOCASE UNIQUE, Senha TEXT, NomeOrigem TEXT,
-  UserNameCriador TEXT COLLATE NOCASE, DataCriacao TEXT, Bloqueado TEXT);
-CREATE TABLE Grupos (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT COLLATE NOCASE UNIQUE,
-  Descricao TEXT, UserName TEXT COLLATE NOCASE, DataCriacao TEXT);
-CREATE TABLE GruposXUsuarios (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodGrupo INTEGER,
-  CodUsuario INTEGER, DataCriacao TEXT, DataExtincao TEXT, UserNameCriacao TEXT COLLATE NOCASE,
-  UserNameExtincao TEXT COLLATE NOCASE);
-CREATE TABLE Permissoes (Codigo INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE UNIQUE, APartirDe TEXT,
-  Habilitada TEXT);
-CREATE TABLE GruposXPermissoes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodPermissao INTEGER,
-  CodGrupo INTEGER, Permite TEXT, APartirDe INTEGER, DataCriacaoPerm TEXT, DataExtincaoPerm TEXT,
-  UserNameCriacao TEXT COLLATE NOCASE, UserNameExtincao TEXT COLLATE NOCASE);
-CREATE TABLE Log (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Usuario TEXT COLLATE NOCASE);
-CREATE TABLE Equipes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT COLLATE NOCASE, CodEquipePai INTEGER);
-CREATE TABLE ContasAPagarEReceber (UserName TEXT COLLATE NOCASE);
-CREATE TABLE ContaBancaria (UserName TEXT COLLATE NOCASE);
-CREATE TABLE Competencia (UserNameAbertura TEXT COLLATE NOCASE, UserNameFechamento TEXT COLLATE NOCASE);
-CREATE TABLE CentroDeCusto (UserName TEXT COLLATE NOCASE);
-CREATE TABLE Movimento (UserName TEXT COLLATE NOCASE);
-CREATE TABLE TransfOrcamentaria (UserName TEXT COLLATE NOCASE);
-CREATE TABLE PlanoDeContas (UserName TEXT COLLATE NOCASE);
-CREATE TABLE PlanejamentoPeriodo (UserName TEXT COLLATE NOCASE);
-CREATE TABLE PlanejamentoMensal (UserName TEXT COLLATE NOCASE);
-)";
+// The tables as the schema declares them (Jet DDL through the database layer).
+const char *const kSchema[] = {
+    "CREATE TABLE Participantes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(50),"
+    " TipoPessoa Text(1), Usuario Integer)",
+    "CREATE TABLE Usuarios (CodParticipante Integer CONSTRAINT PrimaryKey PRIMARY KEY, SMTP Text(50),"
+    " Login Text(40), EMail Text(50), Autentica Text(1), UserName Text(10), Senha Text(10), NomeOrigem Text(50),"
+    " UserNameCriador Text(10), DataCriacao DateTime, Bloqueado Text(1))",
+    "CREATE UNIQUE INDEX UserName ON Usuarios (UserName)",
+    "CREATE TABLE Grupos (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(100), Descricao Memo,"
+    " UserName Text(10), DataCriacao DateTime)",
+    "CREATE UNIQUE INDEX Nome ON Grupos (Nome)",
+    "CREATE TABLE GruposXUsuarios (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, CodGrupo Integer,"
+    " CodUsuario Integer, DataCriacao DateTime, DataExtincao DateTime, UserNameCriacao Text(10),"
+    " UserNameExtincao Text(10))",
+    "CREATE TABLE Permissoes (Codigo Integer CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(80), APartirDe Text(1),"
+    " Habilitada Text(1))",
+    "CREATE UNIQUE INDEX Nome ON Permissoes (Nome)",
+    "CREATE TABLE GruposXPermissoes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, CodPermissao Integer,"
+    " CodGrupo Integer, Permite Text(1), APartirDe Integer, DataCriacaoPerm DateTime, DataExtincaoPerm DateTime,"
+    " UserNameCriacao Text(10), UserNameExtincao Text(10))",
+    "CREATE TABLE Log (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Usuario Text(10))",
+    "CREATE TABLE Equipes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(50),"
+    " CodEquipePai Integer)",
+    "CREATE TABLE ContasAPagarEReceber (UserName Text(10))",
+    "CREATE TABLE ContaBancaria (UserName Text(10))",
+    "CREATE TABLE Competencia (UserNameAbertura Text(10), UserNameFechamento Text(10))",
+    "CREATE TABLE CentroDeCusto (UserName Text(10))",
+    "CREATE TABLE Movimento (UserName Text(10))",
+    "CREATE TABLE TransfOrcamentaria (UserName Text(10))",
+    "CREATE TABLE PlanoDeContas (UserName Text(10))",
+    "CREATE TABLE PlanejamentoPeriodo (UserName Text(10))",
+    "CREATE TABLE PlanejamentoMensal (UserName Text(10))",
+};
 
 } // namespace
 
@@ -51,19 +53,14 @@ SecurityFixture::SecurityFixture()
     const QString path = m_dir.filePath(QStringLiteral("Quorvelle.mdb"));
     JetConnection::CreateDatabase(path);
     db.Open(path);
-    exec(QString::fromUtf8(kSchema));
+    for (const char *statement : kSchema)
+        db.Execute(QString::fromUtf8(statement));
     acesso.messages = &messages;
 }
 
-void SecurityFixture::exec(const QString &sqliteSql)
+void SecurityFixture::exec(const QString &sql)
 {
-    // Fixture DDL is SQLite's own: it goes straight to the engine.
-    char *error = nullptr;
-    if (sqlite3_exec(db.handle(), sqliteSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error);
-        sqlite3_free(error);
-        QFAIL(qPrintable(message));
-    }
+    db.Execute(sql);
 }
 
 int SecurityFixture::addPessoa(const QString &nome, const QString &tipo)

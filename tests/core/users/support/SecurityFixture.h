@@ -58,7 +58,7 @@ public:
                      const QDateTime &criacao = QDateTime(QDate(2026, 2, 1), QTime(11, 0)));
     int addEquipe(const QString &nome, int pai);
     int count(const QString &sql, const QVariantMap &params = {});
-    void exec(const QString &sqliteSql);
+    void exec(const QString &sql);
 
 private:
     QTemporaryDir m_dir;
