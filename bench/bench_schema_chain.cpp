@@ -1,0 +1,57 @@
+// The whole upgrade chain on a new database: what the first start of a new
+// installation waits for.
+
+#include "db/DdlRoutines.h"
+#include "db/JetConnection.h"
+#include "schema/BaseSchema.h"
+#include "schema/SchemaUpgrader.h"
+#include "schema/StepsBeforeLogin.h"
+#include "services/ScriptedMessageService.h"
+#include "settings/IniFile.h"
+
+#if __has_include("schema/StepsAfterLogin.h")
+#include "schema/StepsAfterLogin.h"
+#define QUORVELLE_HAS_STEPS_AFTER_LOGIN 1
+#endif
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+static void BM_SchemaChain(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
+        BaseSchema::CreateDatabase(path);
+        JetConnection db;
+        db.Open(path);
+        ScriptedMessageService messages;
+        DdlRoutines ddl(db, messages);
+        IniFile shared(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
+        UpgradeContext context{db, ddl, shared, messages, dir.path()};
+#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
+        SchemaUpgrader upgrader(StepsBeforeLogin(), StepsAfterLogin());
+#else
+        SchemaUpgrader upgrader(StepsBeforeLogin(), {});
+#endif
+        state.ResumeTiming();
+        const bool ok = upgrader.RunBeforeLogin(context) && upgrader.RunAfterLogin(context);
+        benchmark::DoNotOptimize(ok);
+        if (!ok || !messages.texts().isEmpty())
+            state.SkipWithError("the chain reported an error");
+    }
+}
+BENCHMARK(BM_SchemaChain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_NewDatabase(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        BaseSchema::CreateDatabase(dir.filePath(QStringLiteral("Quorvelle.mdb")));
+    }
+}
+BENCHMARK(BM_NewDatabase)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+#include "SchemaFixture.h"
+
+#include "schema/BaseSchema.h"
+#include "schema/SchemaUpgrader.h"
+#include "schema/StepsBeforeLogin.h"
+#include "schema/UpgradeRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#if __has_include("schema/StepsAfterLogin.h")
+#include "schema/StepsAfterLogin.h"
+#define QUORVELLE_HAS_STEPS_AFTER_LOGIN 1
+#endif
+
+namespace {
+
+// The files the steps load (saved queries, e-mail templates) live in the
+// program folder.
+void copyFolder(const QDir &from, const QDir &to)
+{
+    to.mkpath(QStringLiteral("."));
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            copyFolder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        else
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+    }
+}
+
+} // namespace
+
+SchemaFixture::SchemaFixture()
+{
+    copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Arquivos")),
+               QDir(m_dir.filePath(QStringLiteral("Arquivos"))));
+    BaseSchema::CreateDatabase(databasePath());
+    m_ini = std::make_unique<IniFile>(m_dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
+    open();
+}
+
+void SchemaFixture::open()
+{
+    m_db = std::make_unique<JetConnection>();
+    m_db->Open(databasePath());
+    m_ddl = std::make_unique<DdlRoutines>(*m_db, m_messages);
+    m_context.reset(new UpgradeContext{*m_db, *m_ddl, *m_ini, m_messages, m_dir.path()});
+}
+
+void SchemaFixture::Reopen()
+{
+    Close();
+    open();
+}
+
+void SchemaFixture::Close()
+{
+    m_context.reset();
+    m_ddl.reset();
+    m_db.reset();
+}
+
+bool SchemaFixture::HasStepsAfterLogin()
+{
+#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+UpgradeSteps SchemaFixture::WholeChain()
+{
+    UpgradeSteps steps = StepsBeforeLogin();
+#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
+    steps += StepsAfterLogin();
+#endif
+    return steps;
+}
+
+UpgradeSteps SchemaFixture::Chain(const QStringList &flags)
+{
+    UpgradeSteps chosen;
+    for (const UpgradeStep &step : WholeChain()) {
+        if (flags.contains(step.flag))
+            chosen << step;
+    }
+    return chosen;
+}
+
+bool SchemaFixture::Run(const UpgradeSteps &steps)
+{
+    UpgradeSteps before;
+    UpgradeSteps after;
+    for (const UpgradeStep &step : steps)
+        (SchemaUpgrader::Keys().indexOf(step.flag) < 6 ? before : after) << step;
+    m_context.reset(new UpgradeContext{*m_db, *m_ddl, *m_ini, m_messages, m_dir.path()});
+    SchemaUpgrader upgrader(before, after);
+    return upgrader.RunBeforeLogin(*m_context) && upgrader.RunAfterLogin(*m_context);
+}
+
+int SchemaFixture::Execute(const QString &sql, const QVariantMap &params)
+{
+    return m_db->Execute(sql, params);
+}
+
+QVariant SchemaFixture::Value(const QString &sql, const QVariantMap &params)
+{
+    return m_db->Scalar(sql, params);
+}
+
+bool SchemaFixture::HasColumn(const QString &table, const QString &column)
+{
+    return m_ddl->ExisteCampoNaTabela(table, column);
+}
+
+void SchemaFixture::SetFlag(const QString &flag, bool value)
+{
+    if (value)
+        m_ini->WriteBool(QStringLiteral("Correcoes"), flag, true);
+    else
+        m_ini->DeleteKey(QStringLiteral("Correcoes"), flag);
+}
+
+void SchemaFixture::ForgetRecord()
+{
+    m_db->Execute(QStringLiteral("DROP TABLE %1").arg(UpgradeRecord::TableName()));
+}
