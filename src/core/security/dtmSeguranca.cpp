@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/DdlRoutines.h"
+#include "db/KeyCounter.h"
 #include "schema/UpgradeStep.h"
 #include "security/AbortFlag.h"
 #include "security/FileCopy.h"
@@ -833,26 +834,7 @@ int TdmSeguranca::ExecCmdGeneric(const QString &sql, const QVariantMap &params)
 
 int TdmSeguranca::RetornaValorChave(const QString &table)
 {
-    const QVariantMap params{{QStringLiteral("t"), table}};
-    // The increment and the read form one unit, so that two stations that
-    // ask at once get different codes.
-    m_db.BeginTrans();
-    try {
-        int codigo = 0;
-        if (m_db.Execute(QStringLiteral("UPDATE ValoresChave SET UltimoCodigo = UltimoCodigo + 1 "
-                                        "WHERE Tabela = :t"),
-                         params)
-            > 0) {
-            codigo = m_db.Scalar(QStringLiteral("SELECT UltimoCodigo FROM ValoresChave WHERE Tabela = :t"),
-                                 params)
-                         .toInt();
-        }
-        m_db.CommitTrans();
-        return codigo;
-    } catch (...) {
-        m_db.RollbackTrans();
-        throw;
-    }
+    return int(KeyCounter::Next(m_db, table));
 }
 
 int TdmSeguranca::RetornaMaxCodTabela(const QString &table)
