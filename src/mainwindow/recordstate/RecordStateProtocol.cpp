@@ -46,7 +46,7 @@ bool RecordStateProtocol::PermiteMudarNo(TreeId tree) const
     switch (tree) {
     case TreeId::tvParticipantes:
     case TreeId::tvRede:
-        return estadoPermite && !subRegistroEmEdicao();
+        return estadoPermite && !SubRegistroEmEdicao();
     case TreeId::tvEquipes:
         if (m_antesDeMudarEquipe)
             m_antesDeMudarEquipe();
@@ -63,7 +63,7 @@ bool RecordStateProtocol::PermiteRecolher(TreeId tree) const
 
 bool RecordStateProtocol::recusaVisao(const QString &mensagem) const
 {
-    if (m_formStatus == stNavegando && !subRegistroEmEdicao())
+    if (m_formStatus == stNavegando && !SubRegistroEmEdicao())
         return false;
     m_messages.ShowMessage(mensagem);
     return true;

@@ -57,6 +57,7 @@ public:
     // The people module tells whether a person's history item or membership
     // movement is being edited; unset until that module exists.
     void SetSubRegistroEmEdicao(std::function<bool()> probe) { m_subRegistro = std::move(probe); }
+    bool SubRegistroEmEdicao() const { return m_subRegistro && m_subRegistro(); }
     // The teams module saves a class-meeting row being edited before the
     // teams tree moves.
     void SetAntesDeMudarEquipe(std::function<void()> hook) { m_antesDeMudarEquipe = std::move(hook); }
@@ -83,7 +84,6 @@ signals:
     void statusTextChanged(const QString &text);
 
 private:
-    bool subRegistroEmEdicao() const { return m_subRegistro && m_subRegistro(); }
     bool recusaVisao(const QString &mensagem) const;
 
     MessageService &m_messages;

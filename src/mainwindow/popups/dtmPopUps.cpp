@@ -1,0 +1,241 @@
+#include "popups/dtmPopUps.h"
+
+#include "db/DbError.h"
+#include "db/JetConnection.h"
+#include "dispatch/U_ChangeNode.h"
+#include "navigation/CriaNosTreeViews.h"
+#include "navigation/NavTreeModel.h"
+#include "recordstate/RecordStateProtocol.h"
+#include "recordstate/SilentAbort.h"
+#include "services/MessageService.h"
+
+using namespace NodeKind;
+
+namespace {
+
+int chave(TreeId tree, quint8 kind) { return int(tree) * 256 + kind; }
+
+bool registraArrasto(TreeId tree, Qt::MouseButton button)
+{
+    if (tree == TreeId::tvMusicas)
+        return button == Qt::LeftButton;
+    return tree == TreeId::tvEquipes || tree == TreeId::tvFornecedores
+           || tree == TreeId::tvProgramacao;
+}
+
+} // namespace
+
+TdmPopUps::TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
+                     JetConnection *db, MessageService &messages, QObject *parent)
+    : QObject(parent), m_state(state), m_nav(nav), m_expansao(expansao), m_db(db),
+      m_messages(messages)
+{
+    RegistraAcao(QStringLiteral("actAtualizaNoArvore"),
+                 {QStringLiteral("Atualiza"), QString(), [this] { actAtualizaNoArvore(); },
+                  [this] { return AtualizaHabilitada(); }});
+    m_expansao.SetAtualizaNo([this] { actAtualizaNoArvore(); });
+    m_nav.SetAtualizaNo([this] { actAtualizaNoArvore(); });
+}
+
+void TdmPopUps::RegistraAcao(const QString &nome, Acao acao)
+{
+    m_acoes.insert(nome, std::move(acao));
+}
+
+const TdmPopUps::Acao *TdmPopUps::AcaoDeNome(const QString &nome) const
+{
+    const auto it = m_acoes.constFind(nome);
+    return it == m_acoes.constEnd() ? nullptr : &it.value();
+}
+
+void TdmPopUps::RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura)
+{
+    m_releituras.insert(chave(tree, kind), std::move(releitura));
+}
+
+QString TdmPopUps::MouseDown(NavTreeModel &tree, Qt::MouseButton button, NavTreeNode *sobOMouse)
+{
+    if (button != Qt::RightButton) {
+        if (sobOMouse && registraArrasto(tree.Id(), button) && tree.Select(sobOMouse))
+            m_arrasto = {sobOMouse, sobOMouse->Data() ? sobOMouse->Data()->Codigo() : 0};
+        return QString();
+    }
+    // A person's history item or movement being edited keeps the people trees still.
+    if ((tree.Id() == TreeId::tvParticipantes || tree.Id() == TreeId::tvRede)
+        && m_state.SubRegistroEmEdicao())
+        return QString();
+    if (tree.Id() == TreeId::tvMusicas && m_antesDoMenuMusicas)
+        m_antesDoMenuMusicas();
+    if (!sobOMouse)
+        return QString();
+    // While a record is edited only the selected node offers its menu.
+    if (!m_state.Navegando() && sobOMouse != tree.Selected())
+        return QString();
+    const QString menu = PopupMenus::MenuDaArvore(tree.Id(), sobOMouse->Kind());
+    if (menu.isEmpty() || !tree.Select(sobOMouse))
+        return QString();
+    preparaMenu(tree, sobOMouse);
+    return menu;
+}
+
+void TdmPopUps::preparaMenu(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (tree.Id() == TreeId::tvProgramacao)
+        m_sequenciaHabilitada = (!m_eventosNavegando || m_eventosNavegando()) && node->Count() > 0;
+    if (tree.Id() == TreeId::tvHinarios && node->Kind() == ntHinario)
+        m_comparativosVisiveis = node->Text().toUpper() == QLatin1String("KANTOVAL");
+}
+
+QVector<TdmPopUps::ItemAberto> TdmPopUps::resolve(const QVector<PopupMenus::Item> &itens) const
+{
+    using Tipo = PopupMenus::Item::Tipo;
+    static const QStringList comparativos = {"Comparativo KTV X CC",
+                                             "Comparativo Congregacional X Facilitado",
+                                             "Tabela de Autores"};
+    QVector<ItemAberto> abertos;
+    for (const auto &item : itens) {
+        switch (item.tipo) {
+        case Tipo::Separador:
+            // No separator first, last or after another.
+            if (!abertos.isEmpty() && abertos.last().tipo != Tipo::Separador)
+                abertos.append({Tipo::Separador, QString(), QStringLiteral("-"), true, {}});
+            break;
+        case Tipo::Acao:
+            if (const Acao *a = AcaoDeNome(item.nome)) {
+                bool habilitada = !a->habilitada || a->habilitada();
+                if (item.nome == QLatin1String("actSequenciaMusicas"))
+                    habilitada = habilitada && m_sequenciaHabilitada;
+                abertos.append({Tipo::Acao, item.nome,
+                                item.caption.isEmpty() ? a->caption : item.caption, habilitada, {}});
+            }
+            break;
+        case Tipo::Proprio:
+            if (comparativos.contains(item.nome) && !m_comparativosVisiveis)
+                break;
+            if (AcaoDeNome(item.nome))
+                abertos.append({Tipo::Proprio, item.nome, item.nome, true, {}});
+            break;
+        case Tipo::Submenu: {
+            QVector<ItemAberto> sub = resolve(item.itens);
+            if (!sub.isEmpty())
+                abertos.append({Tipo::Submenu, item.nome, item.nome, true, sub});
+            break;
+        }
+        }
+    }
+    while (!abertos.isEmpty() && abertos.last().tipo == Tipo::Separador)
+        abertos.removeLast();
+    return abertos;
+}
+
+QVector<TdmPopUps::ItemAberto> TdmPopUps::AbreMenu(const QString &menu) const
+{
+    return resolve(PopupMenus::ItensDoMenu(menu));
+}
+
+bool TdmPopUps::AtualizaHabilitada() const { return m_state.Navegando(); }
+
+void TdmPopUps::actAtualizaNoArvore()
+{
+    NavTreeModel *tree = m_nav.TreeViewAtual();
+    NavTreeNode *node = tree ? tree->Selected() : nullptr;
+    if (!node)
+        return;
+    const quint8 kind = node->Kind();
+    const bool raizDePessoas = tree->Id() == TreeId::tvParticipantes && kind == ntPessoas;
+    // The people dataset is read again only for the plain list: a filtered
+    // list keeps its result.
+    if (!raizDePessoas || m_nav.FiltragemParticipantes == 2)
+        if (const auto it = m_releituras.constFind(chave(tree->Id(), kind)); it != m_releituras.constEnd())
+            it.value()();
+    if (m_state.Navegando()) {
+        if (raizDePessoas) {
+            if (const auto *rotina = m_expansao.Registry().Rotina(tree->Id(), kind))
+                (*rotina)(*tree, node);
+            m_nav.ChangeNtbPrincipalPage(kind);
+            return;
+        }
+        tree->DeleteChildren(node);
+        tree->SetHasChildren(node, true);
+        tree->Expand(node);
+    }
+    m_nav.ChangeNtbPrincipalPage(kind);
+}
+
+void TdmPopUps::verificaNomes(const QString &tabela, const QStringList &colunas) const
+{
+    const bool tabelaExiste = m_db->TableNames().contains(tabela, Qt::CaseInsensitive);
+    const QStringList campos = tabelaExiste ? m_db->FieldNames(tabela) : QStringList();
+    for (const QString &c : colunas)
+        if (!campos.contains(c, Qt::CaseInsensitive))
+            throw DbError(QStringLiteral("Campo desconhecido: %1.%2").arg(tabela, c));
+}
+
+bool TdmPopUps::JaExisteNomeRegistroInsert(const QString &tabela, const QString &coluna,
+                                           const QString &valor)
+{
+    verificaNomes(tabela, {coluna});
+    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM [%1] WHERE [%2] = :valor")
+                            .arg(tabela, coluna);
+    return m_db->Scalar(sql, {{QStringLiteral("valor"), valor}}).toInt() > 0;
+}
+
+bool TdmPopUps::JaExisteNomeRegistroUpdate(const QString &tabela, const QString &coluna,
+                                           int codigo, const QString &valor,
+                                           const QString &colunaCodigo)
+{
+    verificaNomes(tabela, {coluna, colunaCodigo});
+    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM [%1] WHERE [%2] = :valor "
+                                       "AND [%3] <> :codigo")
+                            .arg(tabela, coluna, colunaCodigo);
+    return m_db->Scalar(sql, {{QStringLiteral("valor"), valor}, {QStringLiteral("codigo"), codigo}})
+               .toInt()
+           > 0;
+}
+
+bool TdmPopUps::NomeIdentificadorJaExiste(const QString &tabela, const QString &valor,
+                                          const QString &coluna)
+{
+    if (!JaExisteNomeRegistroInsert(tabela, coluna, valor))
+        return false;
+    m_messages.ShowMessage(QStringLiteral("O valor \"%1\" já foi cadastrado para o campo %2!")
+                               .arg(valor, coluna));
+    return true;
+}
+
+bool TdmPopUps::CampoStrVazio(const QString &caption, const QString &valor,
+                              const std::function<void()> &mostraCampo)
+{
+    if (!valor.trimmed().isEmpty())
+        return false;
+    m_messages.ShowMessage(QStringLiteral("O campo \"%1\" não pode estar vazio!").arg(caption));
+    if (mostraCampo)
+        mostraCampo();
+    throw SilentAbort();
+}
+
+int TdmPopUps::RetornaMaxCod(const QString &sql, const QVariantMap &params)
+{
+    const QVariant v = m_db->Scalar(sql, params);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+int TdmPopUps::RetornaValDbLookUp(const QVariant &keyValue)
+{
+    return keyValue.isNull() || !keyValue.isValid() ? kCodigoNenhum : keyValue.toInt();
+}
+
+QString TdmPopUps::RetornaValCheckBosSN(bool checked)
+{
+    return checked ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QStringList TdmPopUps::SeparaLinhasTextoMemo(const QString &texto)
+{
+    const QString marcador = QStringLiteral("<QL>");
+    if (!texto.contains(marcador))
+        return {texto};
+    QStringList linhas = texto.split(marcador);
+    linhas.removeLast();  // what follows the last marker is no line
+    return linhas;
+}
