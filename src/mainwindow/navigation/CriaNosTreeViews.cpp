@@ -68,6 +68,8 @@ void CriaNosTreeViews::Expanding(NavTreeModel &tree, NavTreeNode *node)
 {
     if (!node || !m_state.PermiteExpandir())
         return;
+    if (const auto &guarda = m_guardas[size_t(tree.Id())]; guarda && !guarda())
+        return;
     CursorDeEspera espera;
     // The builders read the selected node: it is the one being expanded.
     tree.Select(node);

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <array>
+
 #include <functional>
 
 class JetConnection;
@@ -30,6 +32,9 @@ public:
     CriaNosTreeViews(RecordStateProtocol &state, JetConnection *db);
 
     TreeBuilderRegistry &Registry() { return m_registry; }
+
+    // A tree's own condition for building anything (the people tree's).
+    void SetGuarda(TreeId tree, std::function<bool()> guarda) { m_guardas[size_t(tree)] = std::move(guarda); }
 
     // Connects a tree's expanding, collapsing and changing events to the protocol.
     void Instala(NavTreeModel &tree);
@@ -67,4 +72,5 @@ private:
     TreeBuilderRegistry m_registry;
     int m_ultimaContagem = 0;
     std::function<void()> m_atualizaNo;
+    std::array<std::function<bool()>, kNumArvores> m_guardas;
 };

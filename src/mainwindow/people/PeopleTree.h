@@ -1,0 +1,80 @@
+#pragma once
+
+#include "navigation/NavTreeModel.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class ClockService;
+class CriaNosTreeViews;
+class JetConnection;
+class JetRecordset;
+class PeopleListFilter;
+class RecordStateProtocol;
+class TMainSettings;
+class U_ChangeNode;
+
+// The people tree: the root "Pessoas" lists the members, everybody, nobody
+// (the list cleared) or the people filter's result, each person captioned
+// with name, age and bond. The same builder lists the people under a
+// function, a team or a song file in the other trees.
+class PeopleTree
+{
+public:
+    // Which people a list shows; the code is the function's, team's or song file's.
+    enum class Filtro { Todos, Membros, SemRegistros, Equipe, Funcao, Arquivo };
+
+    PeopleTree(CriaNosTreeViews &expansao, U_ChangeNode &nav, RecordStateProtocol &state,
+               JetConnection &db, const TMainSettings &settings, const ClockService *clock);
+
+    // Registers the people tree's guard and root routine.
+    void Registra();
+
+    // The expansion of the people root, by the state of the people list.
+    void ExpandeRaiz(NavTreeModel &tree, NavTreeNode *raiz);
+    // Lists people under a node.
+    void CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Filtro filtro, int codigo = 0);
+    // Rebuilds the people root from the people filter's statement.
+    void CriaNosParticipantesFiltrados(NavTreeModel &tree);
+
+    // The people filter's statement; empty at start.
+    QString SQLParticipantesFiltrados;
+    QString SQLFiltraPessoasAnterior;
+    // The "Filtra..." item of the people menu: the report form's person filter applies.
+    bool FiltraMarcado = false;
+    void SetAceitaParticipante(std::function<bool(const JetRecordset &, int row)> aceita)
+    {
+        m_aceita = std::move(aceita);
+    }
+    // The people filter of the people subsystem, run when the root is expanded.
+    void SetFiltraPessoas(std::function<void()> filtra) { m_filtraPessoas = std::move(filtra); }
+    // The silent look-up of a permission in the session's set.
+    void SetPossuiPermissao(std::function<bool(const QString &)> p) { m_permissao = std::move(p); }
+    // The report form's person-type choice for the filtered list: "F", "J" or empty (by row).
+    QString TipoPessoaEscolhido;
+
+    // The caption of a person node.
+    QString Legenda(const QString &nome, const QString &tipoPessoa, const QString &codVinculo,
+                    int idade) const;
+    // The configured name of a bond code; empty for a code without one.
+    QString NomeDoVinculo(const QString &codigo) const;
+
+private:
+    QString statement(Filtro filtro) const;
+    void adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rows,
+                  const std::function<bool(int)> &aceita, const QString &tipoLegenda,
+                  bool semFilhos);
+    bool podeConsultar() const;
+
+    CriaNosTreeViews &m_expansao;
+    U_ChangeNode &m_nav;
+    RecordStateProtocol &m_state;
+    JetConnection &m_db;
+    const TMainSettings &m_settings;
+    const ClockService *m_clock;
+    std::function<bool(const JetRecordset &, int)> m_aceita;
+    std::function<void()> m_filtraPessoas;
+    std::function<bool(const QString &)> m_permissao;
+};
