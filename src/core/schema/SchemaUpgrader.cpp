@@ -135,8 +135,7 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, Upgrade
                                 : runTransactional(step, context);
     if (outcome == Outcome::Done) {
         m_ran << step.flag;
-        if (step.afterCommit)
-            step.afterCommit(context);
+        runAfterCommit(step, context);
         writeFlag(step, context);
     }
     return outcome;
@@ -178,6 +177,18 @@ SchemaUpgrader::Outcome SchemaUpgrader::runWithoutTransaction(const UpgradeStep 
                                     : step.errorMessage;
         context.messages.ShowMessage(message + errorText(error));
         return step.fatal ? Outcome::Fatal : Outcome::Failed;
+    }
+}
+
+void SchemaUpgrader::runAfterCommit(const UpgradeStep &step, UpgradeContext &context)
+{
+    if (!step.afterCommit)
+        return;
+    // The step is done and recorded: what follows its commit cannot undo it.
+    try {
+        step.afterCommit(context);
+    } catch (const std::exception &error) {
+        context.messages.ShowMessage(errorText(error));
     }
 }
 

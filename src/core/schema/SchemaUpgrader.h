@@ -50,6 +50,7 @@ private:
     Outcome runTransactional(const UpgradeStep &step, UpgradeContext &context);
     Outcome runWithoutTransaction(const UpgradeStep &step, UpgradeContext &context);
     static void prepareRecord(UpgradeContext &context);
+    static void runAfterCommit(const UpgradeStep &step, UpgradeContext &context);
     static void writeFlag(const UpgradeStep &step, UpgradeContext &context);
     static void rollbackTo(JetConnection &db, int level);
 

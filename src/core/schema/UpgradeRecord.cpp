@@ -2,27 +2,33 @@
 
 #include "db/JetConnection.h"
 
+// The record is one of the layer's own tables (its prefix keeps it out of the
+// table lists that users and the steps see), so it is written in SQLite's
+// dialect directly.
+
 const QString &UpgradeRecord::TableName()
 {
-    static const QString name = QStringLiteral("Quorvelle_Correcoes");
+    static const QString name = QStringLiteral("qv_Correcoes");
     return name;
 }
 
 bool UpgradeRecord::Exists() const
 {
-    return m_db.TableNames().contains(TableName(), Qt::CaseInsensitive);
+    return !m_db.QuerySqlite(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :n"),
+                             {{QStringLiteral("n"), TableName()}})
+                .IsEmpty();
 }
 
 void UpgradeRecord::Create()
 {
-    m_db.Execute(QStringLiteral("CREATE TABLE %1 (Chave Text(30) CONSTRAINT PrimaryKey PRIMARY KEY)")
-                     .arg(TableName()));
+    m_db.ExecuteSqlite(QStringLiteral("CREATE TABLE %1 (Chave TEXT NOT NULL PRIMARY KEY COLLATE NOCASE)")
+                           .arg(TableName()));
 }
 
 QStringList UpgradeRecord::DoneSteps() const
 {
     QStringList steps;
-    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Chave FROM %1").arg(TableName()));
+    const JetRecordset rs = m_db.QuerySqlite(QStringLiteral("SELECT Chave FROM %1 ORDER BY rowid").arg(TableName()));
     for (const auto &row : rs.rows())
         steps << row.at(0).toString();
     return steps;
@@ -35,7 +41,6 @@ bool UpgradeRecord::IsDone(const QString &flag) const
 
 void UpgradeRecord::MarkDone(const QString &flag)
 {
-    if (!IsDone(flag))
-        m_db.Execute(QStringLiteral("INSERT INTO %1 (Chave) VALUES (:chave)").arg(TableName()),
-                     {{QStringLiteral("chave"), flag}});
+    m_db.ExecuteSqlite(QStringLiteral("INSERT OR IGNORE INTO %1 (Chave) VALUES (:chave)").arg(TableName()),
+                       {{QStringLiteral("chave"), flag}});
 }

@@ -59,7 +59,6 @@ void TestSchemaChain::newDatabaseStartsBeforeTheFirstStep()
             expected << QString::fromUtf8(table.name);
     }
     QStringList tables = f.db().TableNames();
-    tables.removeAll(UpgradeRecord::TableName());
     expected.sort(Qt::CaseInsensitive);
     tables.sort(Qt::CaseInsensitive);
     QCOMPARE(tables, expected);
@@ -183,9 +182,8 @@ void TestSchemaChain::wholeChainGivesTheReferenceSchema()
             problems << QStringLiteral("index %1: %2 left over").arg(name, extra);
     }
     if (whole) {
-        QStringList tables = f.db().TableNames();
-        tables.removeAll(UpgradeRecord::TableName());
-        for (const QString &table : std::as_const(tables)) {
+        const QStringList tables = f.db().TableNames();
+        for (const QString &table : tables) {
             if (!SchemaReference::Table(table))
                 problems << QStringLiteral("table %1 left over").arg(table);
         }

@@ -43,6 +43,8 @@ void SchemaFixture::open()
 {
     m_db = std::make_unique<JetConnection>();
     m_db->Open(databasePath());
+    // A test database need not survive a power cut; the steps commit often.
+    m_db->ExecuteSqlite(QStringLiteral("PRAGMA synchronous = OFF"));
     m_ddl = std::make_unique<DdlRoutines>(*m_db, m_messages);
     m_context.reset(new UpgradeContext{*m_db, *m_ddl, *m_ini, m_messages, m_dir.path()});
 }
@@ -124,5 +126,5 @@ void SchemaFixture::SetFlag(const QString &flag, bool value)
 
 void SchemaFixture::ForgetRecord()
 {
-    m_db->Execute(QStringLiteral("DROP TABLE %1").arg(UpgradeRecord::TableName()));
+    m_db->ExecuteSqlite(QStringLiteral("DROP TABLE %1").arg(UpgradeRecord::TableName()));
 }
