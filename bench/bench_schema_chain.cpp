@@ -1,5 +1,6 @@
 // The whole upgrade chain on a new database: what the first start of a new
-// installation waits for.
+// installation waits for. Run it from the source folder, or set
+// QUORVELLE_SOURCE_DIR: the steps load files of the program folder.
 
 #include "db/DdlRoutines.h"
 #include "db/JetConnection.h"
@@ -14,15 +15,43 @@
 #define QUORVELLE_HAS_STEPS_AFTER_LOGIN 1
 #endif
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
+
+namespace {
+
+void copyFolder(const QDir &from, const QDir &to)
+{
+    to.mkpath(QStringLiteral("."));
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            copyFolder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        else
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+    }
+}
+
+QString sourceFolder()
+{
+    const QString folder = qEnvironmentVariable("QUORVELLE_SOURCE_DIR");
+    return folder.isEmpty() ? QStringLiteral(".") : folder;
+}
+
+} // namespace
 
 static void BM_SchemaChain(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
+        copyFolder(QDir(sourceFolder() + QStringLiteral("/programfolder/Arquivos")),
+                   QDir(dir.filePath(QStringLiteral("Arquivos"))));
         const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
         BaseSchema::CreateDatabase(path);
         JetConnection db;
@@ -39,8 +68,12 @@ static void BM_SchemaChain(benchmark::State &state)
         state.ResumeTiming();
         const bool ok = upgrader.RunBeforeLogin(context) && upgrader.RunAfterLogin(context);
         benchmark::DoNotOptimize(ok);
-        if (!ok || !messages.texts().isEmpty())
+        if (!ok || !messages.texts().isEmpty()) {
+            for (const QString &text : messages.texts())
+                std::fprintf(stderr, "%s\n", qPrintable(text));
             state.SkipWithError("the chain reported an error");
+            break;
+        }
     }
 }
 BENCHMARK(BM_SchemaChain)->Unit(benchmark::kMillisecond)->Iterations(3);
