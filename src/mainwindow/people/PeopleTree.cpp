@@ -108,7 +108,7 @@ void PeopleTree::ExpandeRaiz(NavTreeModel &tree, NavTreeNode *raiz)
     }
 }
 
-QString PeopleTree::statement(Filtro filtro) const
+QString PeopleTree::Statement(Filtro filtro) const
 {
     switch (filtro) {
     case Filtro::Membros:
@@ -216,7 +216,7 @@ void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Fil
         NavTreeNode *sel = tree.Selected();
         if (!sel || sel->Kind() != ntEquipe)
             tree.DeleteChildren(node);
-        const QString sql = statement(filtro);
+        const QString sql = Statement(filtro);
         if (!sql.isEmpty()) {
             const QVariantMap params =
                 sql.contains(QLatin1String(":codigo")) ? QVariantMap{{"codigo", codigo}} : QVariantMap();

@@ -55,6 +55,9 @@ public:
     // The report form's person-type choice for the filtered list: "F", "J" or empty (by row).
     QString TipoPessoaEscolhido;
 
+    // The statement of a people list; empty for the cleared list.
+    QString Statement(Filtro filtro) const;
+
     // The caption of a person node.
     QString Legenda(const QString &nome, const QString &tipoPessoa, const QString &codVinculo,
                     int idade) const;
@@ -62,7 +65,6 @@ public:
     QString NomeDoVinculo(const QString &codigo) const;
 
 private:
-    QString statement(Filtro filtro) const;
     void adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rows,
                   const std::function<bool(int)> &aceita, const QString &tipoLegenda,
                   bool semFilhos);
