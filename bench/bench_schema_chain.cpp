@@ -6,14 +6,11 @@
 #include "db/JetConnection.h"
 #include "schema/BaseSchema.h"
 #include "schema/SchemaUpgrader.h"
+#include "schema/StepsAfterLogin.h"
 #include "schema/StepsBeforeLogin.h"
 #include "services/ScriptedMessageService.h"
 #include "settings/IniFile.h"
 
-#if __has_include("schema/StepsAfterLogin.h")
-#include "schema/StepsAfterLogin.h"
-#define QUORVELLE_HAS_STEPS_AFTER_LOGIN 1
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -60,11 +57,7 @@ static void BM_SchemaChain(benchmark::State &state)
         DdlRoutines ddl(db, messages);
         IniFile shared(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
         UpgradeContext context{db, ddl, shared, messages, dir.path()};
-#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
         SchemaUpgrader upgrader(StepsBeforeLogin(), StepsAfterLogin());
-#else
-        SchemaUpgrader upgrader(StepsBeforeLogin(), {});
-#endif
         state.ResumeTiming();
         const bool ok = upgrader.RunBeforeLogin(context) && upgrader.RunAfterLogin(context);
         benchmark::DoNotOptimize(ok);

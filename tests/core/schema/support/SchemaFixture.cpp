@@ -2,16 +2,13 @@
 
 #include "schema/BaseSchema.h"
 #include "schema/SchemaUpgrader.h"
+#include "schema/StepsAfterLogin.h"
 #include "schema/StepsBeforeLogin.h"
 #include "schema/UpgradeRecord.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#if __has_include("schema/StepsAfterLogin.h")
-#include "schema/StepsAfterLogin.h"
-#define QUORVELLE_HAS_STEPS_AFTER_LOGIN 1
-#endif
 
 namespace {
 
@@ -62,22 +59,9 @@ void SchemaFixture::Close()
     m_db.reset();
 }
 
-bool SchemaFixture::HasStepsAfterLogin()
-{
-#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
-    return true;
-#else
-    return false;
-#endif
-}
-
 UpgradeSteps SchemaFixture::WholeChain()
 {
-    UpgradeSteps steps = StepsBeforeLogin();
-#ifdef QUORVELLE_HAS_STEPS_AFTER_LOGIN
-    steps += StepsAfterLogin();
-#endif
-    return steps;
+    return StepsBeforeLogin() + StepsAfterLogin();
 }
 
 UpgradeSteps SchemaFixture::Chain(const QStringList &flags)

@@ -27,7 +27,6 @@ public:
     // The steps of the chain whose flags are named, in chain order.
     static UpgradeSteps Chain(const QStringList &flags);
     static UpgradeSteps WholeChain();
-    static bool HasStepsAfterLogin();
     // Runs the steps as the start-up does (both phases), with a fresh context.
     bool Run(const UpgradeSteps &steps);
     void Reopen();
