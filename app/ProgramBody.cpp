@@ -1,5 +1,8 @@
 #include "ProgramBody.h"
 
+#include "schema/SchemaUpgrader.h"
+#include "schema/StepsAfterLogin.h"
+#include "schema/StepsBeforeLogin.h"
 #include "security/dtmConn.h"
 #include "security/dtmSeguranca.h"
 #include "security/formAltera.h"
@@ -34,7 +37,8 @@ void createSeguranca(ApplicationContext &context)
     // The windows are owned before the module, so that they outlive it.
     seguranca->SetLoginDialog(context.Own(std::make_unique<TfrmLogin>(context.messages())));
     seguranca->SetPasswordChangeDialog(context.Own(std::make_unique<TfrmAltera>(*seguranca)));
-    // The upgrade chain joins here when its steps land (SchemaUpgrader).
+    static SchemaUpgrader upgrades(StepsBeforeLogin(), StepsAfterLogin());
+    seguranca->SetUpgradeRunner(&upgrades);
     context.dmSeguranca = context.Own(std::move(seguranca));
     context.dmSeguranca->DataModuleCreate();
 }
