@@ -2,6 +2,7 @@
 
 #include "db/DdlRoutines.h"
 #include "db/JetConnection.h"
+#include "schema/SchemaDdl.h"
 #include "schema/SchemaUpgrader.h"
 #include "schema/StepTools.h"
 
@@ -88,8 +89,14 @@ void rekeyMemberships(UpgradeContext &context)
 {
     const QString table = QStringLiteral("EquipesXParticipantes");
     const bool newKey = !context.ddl.ExisteCampoNaTabela(table, QStringLiteral("CodEquipesXParticipantes"));
-    if (newKey)
-        run(context, QStringLiteral("ALTER TABLE EquipesXParticipantes DROP CONSTRAINT PrimaryKey"));
+    if (newKey) {
+        // The older key, whatever its name; a database without one has nothing to drop.
+        for (const JetIndex &index : context.db.IndexList(table)) {
+            if (index.primary)
+                run(context, QStringLiteral("ALTER TABLE EquipesXParticipantes DROP CONSTRAINT %1")
+                                 .arg(SchemaDdl::Bracketed(index.name)));
+        }
+    }
     StepTools::AddColumn(context, table, QStringLiteral("CodFuncao"));
     StepTools::AddColumn(context, table, QStringLiteral("CodEquipesXParticipantes"));
     StepTools::EnsureIndex(context, kEndsStep, table, QStringLiteral("IdxCodFuncao"), QStringLiteral("CodFuncao"));

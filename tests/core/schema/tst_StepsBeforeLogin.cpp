@@ -17,6 +17,7 @@ private slots:
     void bd4PlacesTeamsAndMarksSuppliers();
     void bd4GivesEventTypesTheirWeekday_data();
     void bd4GivesEventTypesTheirWeekday();
+    void bd4GivesMembershipsAKeyOfTheirOwn_data();
     void bd4GivesMembershipsAKeyOfTheirOwn();
     void bd5NamesEventsAndClearsZeroFunctions();
     void secondRunOfBd4AndBd5KeepsWhatUsersEntered();
@@ -137,9 +138,19 @@ void TestStepsBeforeLogin::bd4GivesEventTypesTheirWeekday()
     QCOMPARE(f.Value(QStringLiteral("SELECT Semanal FROM TiposEvento")).toString(), weekly);
 }
 
+void TestStepsBeforeLogin::bd4GivesMembershipsAKeyOfTheirOwn_data()
+{
+    QTest::addColumn<bool>("olderKey");
+    QTest::newRow("with the older key") << true;
+    QTest::newRow("a database that lost it") << false;
+}
+
 void TestStepsBeforeLogin::bd4GivesMembershipsAKeyOfTheirOwn()
 {
+    QFETCH(bool, olderKey);
     SchemaFixture f;
+    if (!olderKey)
+        f.Execute(QStringLiteral("ALTER TABLE EquipesXParticipantes DROP CONSTRAINT PrimaryKey"));
     f.Execute(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (1, 10)"));
     f.Execute(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (1, 11)"));
     QVERIFY(f.Run(SchemaFixture::Chain(bd(4))));
