@@ -186,6 +186,8 @@ void U_ChangeNode::mostraPaginaInicial(NavTreeNode *node)
     const auto it = m_listas.constFind(chave(m_atual->Id(), node->Kind()));
     const std::optional<HomeListRequest> pedido =
         it == m_listas.constEnd() ? std::nullopt : it.value()(node);
+    if (pedido && pedido->sql.isEmpty())
+        return;  // the list keeps what it shows
     if (pedido)
         AtualizaLstVwRegistros(*pedido);
     else if (!mostraOMesmo())

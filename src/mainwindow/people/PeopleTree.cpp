@@ -76,6 +76,34 @@ void PeopleTree::Registra()
                                        else
                                            ExpandeRaiz(tree, raiz);
                                    });
+    m_nav.RegistraLista(TreeId::tvParticipantes, ntPessoas, [this](NavTreeNode *) { return ListaDaRaiz(); });
+}
+
+std::optional<HomeListRequest> PeopleTree::ListaDaRaiz() const
+{
+    const QString semRegistros = QStringLiteral("Sem registros");
+    if (!podeConsultar() || SQLFiltraPessoas.isEmpty())
+        return HomeListRequest{semRegistros, QStringLiteral("SELECT Nome FROM Participantes WHERE False"), {}, -1, {}};
+    QString titulo;
+    switch (m_nav.FiltragemParticipantes) {
+    case 0:
+        titulo = QStringLiteral("Membros ") + m_settings.VinculoAtivo().toLower() + QStringLiteral("s cadastrados");
+        break;
+    case 2:
+        titulo = QStringLiteral("Pessoas cadastradas");
+        break;
+    case 4:
+        titulo = semRegistros;
+        break;
+    case 1:
+    case 3:
+        titulo = QStringLiteral("Pessoas cadastradas - filtro ativo");
+        break;
+    default:
+        // The filter dialog was cancelled: the list keeps what it showed.
+        return HomeListRequest{};
+    }
+    return HomeListRequest{titulo, SQLFiltraPessoas, {}, -1, {}};
 }
 
 void PeopleTree::ExpandeRaiz(NavTreeModel &tree, NavTreeNode *raiz)

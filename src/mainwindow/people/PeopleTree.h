@@ -1,11 +1,13 @@
 #pragma once
 
+#include "dispatch/HomeListRequest.h"
 #include "navigation/NavTreeModel.h"
 
 #include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ClockService;
 class CriaNosTreeViews;
@@ -39,6 +41,10 @@ public:
     // Rebuilds the people root from the people filter's statement.
     void CriaNosParticipantesFiltrados(NavTreeModel &tree);
 
+    // The home list of the people root, by the state of the people list.
+    std::optional<HomeListRequest> ListaDaRaiz() const;
+    // The statement of the people list on the home page (the people filter's).
+    QString SQLFiltraPessoas;
     // The people filter's statement; empty at start.
     QString SQLParticipantesFiltrados;
     QString SQLFiltraPessoasAnterior;

@@ -1,0 +1,108 @@
+#include "widgets/NavigationModule.h"
+
+#include "widgets/NavTreeView.h"
+
+#include <QMenu>
+#include <QStackedWidget>
+
+namespace {
+
+// A context menu on screen from the items the popup module resolved.
+void preencheMenu(QMenu &menu, const QVector<TdmPopUps::ItemAberto> &itens, const TdmPopUps &popups)
+{
+    for (const auto &item : itens) {
+        switch (item.tipo) {
+        case PopupMenus::Item::Tipo::Separador:
+            menu.addSeparator();
+            break;
+        case PopupMenus::Item::Tipo::Submenu:
+            preencheMenu(*menu.addMenu(item.caption), item.itens, popups);
+            break;
+        default: {
+            QAction *acao = menu.addAction(item.caption);
+            acao->setEnabled(item.habilitado);
+            if (const TdmPopUps::Acao *a = popups.AcaoDeNome(item.nome)) {
+                acao->setToolTip(a->hint);
+                QObject::connect(acao, &QAction::triggered, acao, a->executa);
+            }
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+NavigationModule::NavigationModule(const Contexto &contexto)
+    : m_contexto(contexto), m_state(*contexto.messages), m_expansao(m_state, contexto.db),
+      m_lista(*contexto.messages)
+{
+    m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, contexto.db, *this, m_lista,
+                                           contexto.clock);
+    m_nav->SetPermissao(contexto.podeAcessarProcesso);
+    m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, contexto.db,
+                                           *contexto.messages);
+    m_pessoas = std::make_unique<PeopleTree>(m_expansao, *m_nav, m_state, *contexto.db,
+                                             *contexto.settings, contexto.clock);
+    m_pessoas->SetPossuiPermissao(contexto.possuiPermissao);
+    m_pessoas->Registra();
+}
+
+NavigationModule::~NavigationModule() = default;
+
+void NavigationModule::SetNotebooks(QStackedWidget *ntbPrincipal, QStackedWidget *ntbTreeView,
+                                    std::function<void(const QString &)> tituloVisao)
+{
+    m_ntbPrincipal = ntbPrincipal;
+    m_ntbTreeView = ntbTreeView;
+    m_tituloVisao = std::move(tituloVisao);
+}
+
+NavTreeView *NavigationModule::View(TreeId tree, QWidget *parent)
+{
+    NavTreeView *&view = m_views.at(size_t(tree));
+    if (!view) {
+        view = new NavTreeView(m_nav->Arvore(tree), parent);
+        view->SetAoPressionarF5([this] { m_expansao.TeclaF5(m_nav->TreeViewAtual()); });
+        view->SetAoClicar([this, view](Qt::MouseButton button, NavTreeNode *node, const QPoint &ponto) {
+            const QString nome = m_popups->MouseDown(view->Model(), button, node);
+            if (nome.isEmpty())
+                return;
+            QMenu menu(view);
+            preencheMenu(menu, m_popups->AbreMenu(nome), *m_popups);
+            if (!menu.isEmpty())
+                menu.exec(ponto);
+        });
+    }
+    return view;
+}
+
+void NavigationModule::MostraPagina(const QString &nome)
+{
+    if (!m_ntbPrincipal)
+        return;
+    for (int i = 0; i < m_ntbPrincipal->count(); ++i)
+        if (m_ntbPrincipal->widget(i)->objectName() == nome) {
+            m_ntbPrincipal->setCurrentIndex(i);
+            return;
+        }
+}
+
+QString NavigationModule::PaginaAtual() const
+{
+    return m_ntbPrincipal && m_ntbPrincipal->currentWidget()
+               ? m_ntbPrincipal->currentWidget()->objectName()
+               : QString();
+}
+
+void NavigationModule::MostraPaginaArvore(int pagina)
+{
+    if (m_ntbTreeView && pagina >= 0 && pagina < m_ntbTreeView->count())
+        m_ntbTreeView->setCurrentIndex(pagina);
+}
+
+void NavigationModule::SetTituloVisao(const QString &caption)
+{
+    if (m_tituloVisao)
+        m_tituloVisao(caption);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dispatch/MainPages.h"
+#include "dispatch/U_ChangeNode.h"
+#include "homelist/HomeListModel.h"
+#include "navigation/CriaNosTreeViews.h"
+#include "people/PeopleTree.h"
+#include "popups/dtmPopUps.h"
+#include "recordstate/RecordStateProtocol.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ClockService;
+class JetConnection;
+class MessageService;
+class NavTreeView;
+class QStackedWidget;
+class QTableView;
+class QWidget;
+class TMainSettings;
+
+// The navigation of the main window put together: the record state, the
+// trees and their builders, the page dispatch, the home list, the context
+// menus and the people tree. The window gives it its notebooks; everything
+// else of the navigation lives here.
+class NavigationModule : public MainPages
+{
+public:
+    struct Contexto
+    {
+        JetConnection *db = nullptr;
+        MessageService *messages = nullptr;
+        const ClockService *clock = nullptr;
+        const TMainSettings *settings = nullptr;
+        // The silent look-up in the session's permission set.
+        std::function<bool(const QString &)> possuiPermissao;
+        // The permission check that tells the user why not.
+        std::function<bool(const QString &)> podeAcessarProcesso;
+    };
+
+    explicit NavigationModule(const Contexto &contexto);
+    ~NavigationModule() override;
+
+    RecordStateProtocol &State() { return m_state; }
+    CriaNosTreeViews &Expansao() { return m_expansao; }
+    U_ChangeNode &Navegacao() { return *m_nav; }
+    HomeListModel &Lista() { return m_lista; }
+    TdmPopUps &PopUps() { return *m_popups; }
+    PeopleTree &Pessoas() { return *m_pessoas; }
+
+    // The window's notebooks: the editor pages (found by object name; the
+    // home page "Quorvelle"), the tree pages and the view-title setter.
+    void SetNotebooks(QStackedWidget *ntbPrincipal, QStackedWidget *ntbTreeView,
+                      std::function<void(const QString &)> tituloVisao);
+    // The tree widget of a tree (created on first use, owned by `parent`).
+    NavTreeView *View(TreeId tree, QWidget *parent);
+
+    // MainPages
+    void MostraPagina(const QString &nome) override;
+    QString PaginaAtual() const override;
+    void MostraPaginaArvore(int pagina) override;
+    void SetTituloVisao(const QString &caption) override;
+
+private:
+    Contexto m_contexto;
+    RecordStateProtocol m_state;
+    CriaNosTreeViews m_expansao;
+    HomeListModel m_lista;
+    std::unique_ptr<U_ChangeNode> m_nav;
+    std::unique_ptr<TdmPopUps> m_popups;
+    std::unique_ptr<PeopleTree> m_pessoas;
+    QStackedWidget *m_ntbPrincipal = nullptr;
+    QStackedWidget *m_ntbTreeView = nullptr;
+    std::function<void(const QString &)> m_tituloVisao;
+    std::array<NavTreeView *, kNumArvores> m_views{};
+};

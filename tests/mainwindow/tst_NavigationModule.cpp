@@ -1,0 +1,71 @@
+#include "support/PeopleFixture.h"
+#include "support/TestDatabase.h"
+
+#include "mainsettings/TMainSettings.h"
+#include "services/ClockService.h"
+#include "services/ScriptedMessageService.h"
+#include "widgets/NavTreeView.h"
+#include "widgets/NavigationModule.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace NodeKind;
+
+// The navigation put together on real widgets: the people view, its root,
+// the home list and a person's page.
+class tst_NavigationModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void peopleWalkthrough();
+};
+
+void tst_NavigationModule::peopleWalkthrough()
+{
+    TestDatabase t;
+    PeopleFixture::CriaTabelas(t.db);
+    PeopleFixture::Adiciona(t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
+    PeopleFixture::Adiciona(t.db, {2, "Bruno", "F", "M", "V", {}, {}, "S"});
+    ScriptedMessageService messages;
+    FixedClock clock;
+    TMainSettings settings;
+    auto permite = [](const QString &) { return true; };
+    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite});
+
+    QStackedWidget principal, arvores;
+    for (const char *nome : {"Quorvelle", "Participante", "Tema"}) {
+        auto *pagina = new QWidget;
+        pagina->setObjectName(nome);
+        principal.addWidget(pagina);
+    }
+    for (int i = 0; i < 16; ++i)
+        arvores.addWidget(i == 2 ? static_cast<QWidget *>(nav.View(TreeId::tvParticipantes, &arvores)) : new QWidget);
+    QLabel titulo;
+    nav.SetNotebooks(&principal, &arvores, [&](const QString &c) { titulo.setText(c); });
+    nav.Pessoas().SQLFiltraPessoas = "SELECT Nome, DataNasc AS [Data Nasc], NULL AS Idade, "
+                                     "IIf(TipoPessoa = 'F', 'Física', 'Jurídica') AS Tipo, Sexo, "
+                                     "CodVinculo, DataFalec AS [Data Falec] FROM Participantes ORDER BY Nome";
+    nav.Navegacao().FiltragemParticipantes = 2;
+
+    QVERIFY(nav.Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
+    QCOMPARE(arvores.currentIndex(), 2);
+    QCOMPARE(titulo.text(), QStringLiteral("Cadastro"));
+    NavTreeView *view = nav.View(TreeId::tvParticipantes, &arvores);
+    NavTreeModel &tree = view->Model();
+    QCOMPARE(tree.Selected(), tree.FirstNode());
+    QCOMPARE(nav.PaginaAtual(), QStringLiteral("Quorvelle"));
+    QCOMPARE(nav.Lista().TituloComContagem(), QStringLiteral("Pessoas cadastradas (2)"));
+    QCOMPARE(nav.Lista().Texto(0, 2), QStringLiteral("35"));
+
+    view->expand(tree.indexOf(tree.FirstNode()));
+    QCOMPARE(tree.FirstNode()->Count(), 2);
+    view->setCurrentIndex(tree.indexOf(tree.FirstNode()->Item(1)));
+    QCOMPARE(nav.PaginaAtual(), QStringLiteral("Participante"));
+    QCOMPARE(tree.Selected()->Data()->Codigo(), 2);
+}
+
+QTEST_MAIN(tst_NavigationModule)
+#include "tst_NavigationModule.moc"
