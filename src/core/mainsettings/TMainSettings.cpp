@@ -2,7 +2,8 @@
 
 #include "db/JetConnection.h"
 #include "services/MessageService.h"
-#include "settings/IniFile.h"
+#include "settings/LocalSettings.h"
+#include "settings/SharedSettings.h"
 
 namespace {
 
@@ -11,30 +12,19 @@ const QString kColunasBatismo = QStringLiteral(
     "Participantes.AnoBatismoNoES as [Ano do Batismo no Esp Santo]");
 const QString kSubstitutosBatismo =
     QStringLiteral(", '' as [Batismo no Esp Santo], 1900 as [Ano do Batismo no Esp Santo]");
-
-struct FonteLida
-{
-    QString nome;
-    int tamanho;
-    int cor;
-    FontStyles estilo;
-};
+const QString kEmailSuportePadrao = QStringLiteral("suporte@orvix.com.br");
 
 // Bold first, then italic and underline added to it, as the files describe it.
-FonteLida leFonte(const IniFile &ini, const QString &section, int defSize = 10)
+FontStyles estiloDe(const FontSetting &font)
 {
-    FonteLida f;
-    f.nome = ini.ReadString(section, QStringLiteral("Nome"), QStringLiteral("Tahoma"));
-    f.tamanho = ini.ReadInteger(section, QStringLiteral("Tamanho"), defSize);
-    f.cor = ini.ReadInteger(section, QStringLiteral("Cor"), 0);
-    f.estilo = {};
-    if (ini.ReadBool(section, QStringLiteral("Negrito"), true))
-        f.estilo = FontStyle::Bold;
-    if (ini.ReadBool(section, QStringLiteral("Italico"), false))
-        f.estilo |= FontStyle::Italic;
-    if (ini.ReadBool(section, QStringLiteral("Sublinhado"), false))
-        f.estilo |= FontStyle::Underline;
-    return f;
+    FontStyles style;
+    if (font.Negrito)
+        style = FontStyle::Bold;
+    if (font.Italico)
+        style |= FontStyle::Italic;
+    if (font.Sublinhado)
+        style |= FontStyle::Underline;
+    return style;
 }
 
 QString comBarraFinal(const QString &folder)
@@ -66,302 +56,216 @@ TMainSettings::TMainSettings(const QString &programFolder)
                           ? programFolder
                           : programFolder + QLatin1Char('/'))
 {
-    m_ConfigSomMesa = QStringLiteral(
-        "Gain =<QL>Low Freq.= Hz<QL>Low Level =<QL>Low Mid Freq.= Hz<QL>Low Mid Level =<QL>"
-        "High Mid Freq.= KHz<QL>High Mid Level =<QL>High Freq.= KHz<QL>High Level =<QL>"
-        "Pan =<QL>Volume = <QL>");
-    m_CaminhoBD = m_programFolder + QStringLiteral("Quorvelle.mdb");
-    m_PastaHarmonia = pasta(QStringLiteral("Harmonias"));
-    m_PastaPartitura = pasta(QStringLiteral("Partituras"));
-    m_PastaLetra = pasta(QStringLiteral("Letras"));
-    m_PastaArqAudio = pasta(QStringLiteral("GravacoesDigitalizadas"));
-    m_PastaArqMIDI = pasta(QStringLiteral("ArranjosMusicais"));
-    m_PastaFotos = pasta(QStringLiteral("Fotos"));
-    m_PastaCartas = pasta(QStringLiteral("Cartas"));
-    m_PastaLiturgia = pasta(QStringLiteral("Liturgias"));
-    m_PastaModeloLiturgia = pasta(QStringLiteral("ModelosLiturgia"));
-    m_PastaModelosPlanilhas = pasta(QStringLiteral("ModelosPlanilhas"));
-    m_PastaPlanilhas = pasta(QStringLiteral("Planilhas"));
-    m_SQLColunasSemBatismoNoES = kSubstitutosBatismo;
-}
-
-QString TMainSettings::pasta(const QString &relative) const
-{
-    return m_programFolder + QStringLiteral("Arquivos/") + relative + QLatin1Char('/');
+    // The defaults of every property are those of the settings files: read
+    // from a file that never exists (a resource path), every key gives its default.
+    const ProgramFolder folder(m_programFolder);
+    const QString none = QStringLiteral(":/quorvelle-sem-arquivo.ini");
+    CarregaINILocalParaPropriedades(LocalSettings(none, folder), QDate());
+    const SharedSettings shared(none, folder);
+    carregaPersonalizacao(shared);
+    carregaDenominacao(shared);
+    m_LocalBackUp = shared.LocalBackUp();
+    m_EmailOrvix = kEmailSuportePadrao;
+    m_ConfigSomMesa = shared.ConfigMesa();
+    // The letter prefix has no default: it stays empty until a known
+    // denomination is read.
+    m_NomeInicialIgrejaPedidoCarta.clear();
 }
 
 // ---------------------------------------------------------------- local file
 
-void TMainSettings::CarregaINILocalParaPropriedades(const IniFile &ini, const QDate &today)
+void TMainSettings::CarregaINILocalParaPropriedades(const LocalSettings &ini, const QDate &today)
 {
-    m_ArquiteturaConfig = ini.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("Config"),
-                                         QStringLiteral("M"));
-    m_ArquiteturaTipoEstacao = ini.ReadString(QStringLiteral("Arquitetura"),
-                                              QStringLiteral("TipoEstacao"), QStringLiteral("P"));
-    m_Forma = ini.ReadString(QStringLiteral("Atualizacoes"), QStringLiteral("Forma"),
-                             QStringLiteral("W"));
-    m_CaminhoBD = ini.ReadString(QStringLiteral("BD"), QStringLiteral("Caminho"),
-                                 m_programFolder + QStringLiteral("Quorvelle.mdb"));
-    const QDateTime hoje(today, QTime(0, 0));
-    m_DataInicEventos =
-        DataHoraDoIni(ini.ReadString(QStringLiteral("Eventos"), QStringLiteral("DataInicAgenda"), {}), hoje)
-            .date();
-    m_DataFimEventos =
-        DataHoraDoIni(ini.ReadString(QStringLiteral("Eventos"), QStringLiteral("DataFinalAgenda"), {}), hoje)
-            .date();
+    m_ArquiteturaConfig = ini.Config();
+    m_ArquiteturaTipoEstacao = ini.TipoEstacao();
+    m_Forma = ini.Forma();
+    m_CaminhoBD = ini.Caminho();
+    m_DataInicEventos = ini.DataInicAgenda(today);
+    m_DataFimEventos = ini.DataFinalAgenda(today);
 
-    const QString harmonia = QStringLiteral("Harmonia");
-    m_ProcuraIntroducao = ini.ReadBool(harmonia, QStringLiteral("ProcuraIntroducao"), true);
-    m_FormatoIntroducao = ini.ReadString(harmonia, QStringLiteral("FormatoIntroducao"),
-                                         QStringLiteral("Introducao: "));
-    m_ProcuraTom = ini.ReadBool(harmonia, QStringLiteral("ProcuraTom"), true);
-    m_FormatoTom = ini.ReadString(harmonia, QStringLiteral("FormatoTom"), QStringLiteral("Tom: "));
-    const QString letras = QStringLiteral("Letras");
-    m_Separacao = ini.ReadInteger(letras, QStringLiteral("Separacao"), 2);
-    m_Maiusculas = ini.ReadBool(letras, QStringLiteral("Maiusculas"), true);
-    m_IncluiTituloTransp = ini.ReadBool(letras, QStringLiteral("IncluiTitulo"), false);
-    const QString datashow = QStringLiteral("LetrasParaDatashow");
-    m_MaiusculasParaDatashow = ini.ReadBool(datashow, QStringLiteral("Maiusculas"), true);
-    m_CaminhoModeloDatashow = ini.ReadString(datashow, QStringLiteral("CaminhoModelo"), QString());
-    m_AlinhamentoLetraParaDatashow = ini.ReadInteger(datashow, QStringLiteral("Alinhamento"), 1);
+    m_ProcuraIntroducao = ini.ProcuraIntroducao();
+    m_FormatoIntroducao = ini.FormatoIntroducao();
+    m_ProcuraTom = ini.ProcuraTom();
+    m_FormatoTom = ini.FormatoTom();
+    m_Separacao = ini.Separacao();
+    m_Maiusculas = ini.LetrasMaiusculas();
+    m_IncluiTituloTransp = ini.IncluiTitulo();
+    m_MaiusculasParaDatashow = ini.LetrasParaDatashowMaiusculas();
+    m_CaminhoModeloDatashow = ini.CaminhoModelo();
+    m_AlinhamentoLetraParaDatashow = ini.Alinhamento();
     carregaFontesLocais(ini);
-    carregaPastasLocais(ini);
 
-    m_NumDigitosNumPat = ini.ReadInteger(QStringLiteral("NumAutomatica"), QStringLiteral("NumPat"), 5);
-    m_ImportouInfoMusicasKTV = ini.ReadBool(QStringLiteral("ImportacaoMusicas"),
-                                            QStringLiteral("ImportouInfoMusicasKTV"), false);
+    // The two liturgy folders always end with a separator; the others are
+    // used exactly as stored.
+    m_PastaLiturgia = comBarraFinal(ini.Pasta());
+    m_PastaModeloLiturgia = comBarraFinal(ini.PastaModelos());
+    m_PastaHarmonia = ini.Harmonias();
+    m_PastaPartitura = ini.Partituras();
+    m_PastaLetra = ini.Letras();
+    m_PastaArqAudio = ini.GravacoesDigitalizadas();
+    m_PastaArqMIDI = ini.ArranjosMusicais();
+    m_PastaFotos = ini.Fotos();
+    m_PastaCartas = ini.Cartas();
+    m_PastaModelosPlanilhas = ini.ModelosPlanilhas();
+    m_PastaPlanilhas = ini.Planilhas();
 
-    const QString versao = ini.ReadString(QStringLiteral("VersaoAplicativos"),
-                                          QStringLiteral("AcrobatReader"), QStringLiteral("6"));
+    m_NumDigitosNumPat = ini.NumPat();
+    m_ImportouInfoMusicasKTV = ini.ImportouInfoMusicasKTV();
+
+    const QString versao = ini.AcrobatReader();
     bool ok = false;
     const int versaoPdf = versao.trimmed().toInt(&ok);
     if (!ok)
         throw MainSettingsError(QStringLiteral("'%1' não é um valor inteiro válido").arg(versao));
     m_VersaoPDF = versaoPdf;
 
-    const QString interface = QStringLiteral("InterfaceVisual");
-    m_IdadeNoCadastro = ini.ReadBool(interface, QStringLiteral("IdadeNoCadastro"), true);
-    m_IdadeNasEquipes = ini.ReadBool(interface, QStringLiteral("IdadeNasEquipes"), true);
-    m_NomesAdPartXFunc = ini.ReadInteger(QStringLiteral("NumCaracteresInicial"),
-                                         QStringLiteral("NomesAdPartXFunc"), 3);
+    m_IdadeNoCadastro = ini.IdadeNoCadastro();
+    m_IdadeNasEquipes = ini.IdadeNasEquipes();
+    m_NomesAdPartXFunc = ini.NomesAdPartXFunc();
 }
 
-void TMainSettings::carregaFontesLocais(const IniFile &ini)
+void TMainSettings::carregaFontesLocais(const LocalSettings &ini)
 {
-    const FonteLida harmonia = leFonte(ini, QStringLiteral("Harmonia"));
-    m_FonteHarmonia = harmonia.nome;
-    m_TamFonteHarmonia = harmonia.tamanho;
-    m_CorFonteHarmonia = harmonia.cor;
-    m_EstiloHarmonia = harmonia.estilo;
+    const FontSetting harmonia = ini.FonteHarmonia();
+    m_FonteHarmonia = harmonia.Nome;
+    m_TamFonteHarmonia = harmonia.Tamanho;
+    m_CorFonteHarmonia = harmonia.Cor;
+    m_EstiloHarmonia = estiloDe(harmonia);
 
-    const FonteLida letra = leFonte(ini, QStringLiteral("Letras"));
-    m_FonteLetra = letra.nome;
-    m_TamFonteLetra = letra.tamanho;
-    m_CorFonteLetra = letra.cor;
-    m_EstiloLetra = letra.estilo;
+    const FontSetting letra = ini.FonteLetras();
+    m_FonteLetra = letra.Nome;
+    m_TamFonteLetra = letra.Tamanho;
+    m_CorFonteLetra = letra.Cor;
+    m_EstiloLetra = estiloDe(letra);
 
-    const FonteLida datashow = leFonte(ini, QStringLiteral("LetrasParaDatashow"), 36);
-    m_FonteLetraParaDatashow = datashow.nome;
-    m_TamFonteLetraParaDatashow = datashow.tamanho;
-    m_CorFonteLetraParaDatashow = datashow.cor;
+    const FontSetting datashow = ini.FonteLetrasParaDatashow();
+    m_FonteLetraParaDatashow = datashow.Nome;
+    m_TamFonteLetraParaDatashow = datashow.Tamanho;
+    m_CorFonteLetraParaDatashow = datashow.Cor;
 
-    const FonteLida pesquisa = leFonte(ini, QStringLiteral("FontePesquisa"));
-    m_TamFontePesquisa = pesquisa.tamanho;
-    m_CorFontePesquisa = pesquisa.cor;
-    m_EstiloPesquisa = pesquisa.estilo;
+    const FontSetting pesquisa = ini.FontePesquisa();
+    m_TamFontePesquisa = pesquisa.Tamanho;
+    m_CorFontePesquisa = pesquisa.Cor;
+    m_EstiloPesquisa = estiloDe(pesquisa);
+
+    const FontSetting item = ini.FonteItemLiturgia();
+    m_FonteItemLiturgia = item.Nome;
+    m_TamFonteItemLiturgia = item.Tamanho;
+    m_EstiloItemLiturgia = estiloDe(item);
+
+    const FontSetting letraLiturgia = ini.FonteLetraLiturgia();
+    m_FonteLetraLiturgia = letraLiturgia.Nome;
+    m_TamFonteLetraLiturgia = letraLiturgia.Tamanho;
+    m_EstiloLetraLiturgia = estiloDe(letraLiturgia);
 }
 
-void TMainSettings::carregaPastasLocais(const IniFile &ini)
+void TMainSettings::GravaDataInicEventos(LocalSettings &localIni, const QDate &date)
 {
-    // The two liturgy folders always end with a separator; the others are
-    // used exactly as stored.
-    const QString liturgia = QStringLiteral("Liturgia");
-    m_PastaLiturgia = comBarraFinal(
-        ini.ReadString(liturgia, QStringLiteral("Pasta"), pasta(QStringLiteral("Liturgias"))));
-    m_PastaModeloLiturgia = comBarraFinal(ini.ReadString(
-        liturgia, QStringLiteral("PastaModelos"), pasta(QStringLiteral("ModelosLiturgia"))));
-
-    const FonteLida item = leFonte(ini, QStringLiteral("FonteItemLiturgia"));
-    m_FonteItemLiturgia = item.nome;
-    m_TamFonteItemLiturgia = item.tamanho;
-    m_EstiloItemLiturgia = item.estilo;
-    const FonteLida letraLiturgia = leFonte(ini, QStringLiteral("FonteLetraLiturgia"));
-    m_FonteLetraLiturgia = letraLiturgia.nome;
-    m_TamFonteLetraLiturgia = letraLiturgia.tamanho;
-    m_EstiloLetraLiturgia = letraLiturgia.estilo;
-
-    const QString pastas = QStringLiteral("Pastas");
-    const auto le = [&](const QString &key) { return ini.ReadString(pastas, key, pasta(key)); };
-    m_PastaHarmonia = le(QStringLiteral("Harmonias"));
-    m_PastaPartitura = le(QStringLiteral("Partituras"));
-    m_PastaLetra = le(QStringLiteral("Letras"));
-    m_PastaArqAudio = le(QStringLiteral("GravacoesDigitalizadas"));
-    m_PastaArqMIDI = le(QStringLiteral("ArranjosMusicais"));
-    m_PastaFotos = le(QStringLiteral("Fotos"));
-    m_PastaCartas = le(QStringLiteral("Cartas"));
-    m_PastaModelosPlanilhas = le(QStringLiteral("ModelosPlanilhas"));
-    m_PastaPlanilhas = le(QStringLiteral("Planilhas"));
-}
-
-void TMainSettings::GravaDataInicEventos(IniFile &localIni, const QDate &date)
-{
-    localIni.WriteString(QStringLiteral("Eventos"), QStringLiteral("DataInicAgenda"), DataParaIni(date));
+    localIni.WriteDataInicAgenda(date);
     m_DataInicEventos = date;
 }
 
-void TMainSettings::GravaDataFimEventos(IniFile &localIni, const QDate &date)
+void TMainSettings::GravaDataFimEventos(LocalSettings &localIni, const QDate &date)
 {
-    localIni.WriteString(QStringLiteral("Eventos"), QStringLiteral("DataFinalAgenda"), DataParaIni(date));
+    localIni.WriteDataFinalAgenda(date);
     m_DataFimEventos = date;
-}
-
-QString TMainSettings::DataParaIni(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString TMainSettings::DataHoraParaIni(const QDateTime &dateTime)
-{
-    return dateTime.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
-QDateTime TMainSettings::DataHoraDoIni(const QString &text, const QDateTime &def)
-{
-    static const QStringList formats = {
-        QStringLiteral("dd/MM/yyyy HH:mm:ss"), QStringLiteral("dd/MM/yyyy H:mm:ss"),
-        QStringLiteral("dd/MM/yyyy HH:mm"),    QStringLiteral("dd/MM/yyyy"),
-        QStringLiteral("d/M/yyyy"),            QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-        QStringLiteral("yyyy-MM-dd"),
-    };
-    const QString trimmed = text.trimmed();
-    for (const QString &format : formats) {
-        const QDateTime value = QDateTime::fromString(trimmed, format);
-        if (value.isValid())
-            return value;
-    }
-    return def;
 }
 
 // --------------------------------------------------------------- shared file
 
-void TMainSettings::CarregaINIRemotoParaPropriedades(IniFile &ini, const HistoryTypeLookup &lookup,
+void TMainSettings::CarregaINIRemotoParaPropriedades(SharedSettings &ini, const HistoryTypeLookup &lookup,
                                                      MessageService &messages)
 {
     m_ConfigReg = QStringLiteral("B");
     carregaPersonalizacao(ini);
 
-    const QString bd = QStringLiteral("BD");
-    m_LocalBackUp = ini.ReadString(bd, QStringLiteral("LocalBackUp"), QStringLiteral("E:"));
-    m_OpcaoBackUp = ini.ReadString(bd, QStringLiteral("OpcaoBackUp"), QStringLiteral("S"));
-    m_UltimoBackUp = DataHoraDoIni(ini.ReadString(bd, QStringLiteral("UltimoBackUp"), QString()),
-                                   QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-    m_IntervaloEnvio = ini.ReadInteger(QStringLiteral("Comunicacao"), QStringLiteral("IntervaloEnvio"), 3000);
-    m_EmailOrvix = ini.ReadString(QStringLiteral("Orvix"), QStringLiteral("EmailSuporte"),
-                                  QStringLiteral("suporte@orvix.com.br"));
-    m_ConfigSomMesa = ini.ReadString(QStringLiteral("ConfigSom"), QStringLiteral("ConfigMesa"),
-                                     TMainSettings().ConfigSomMesa());
+    m_LocalBackUp = ini.LocalBackUp();
+    m_OpcaoBackUp = ini.OpcaoBackUp();
+    m_UltimoBackUp = ini.UltimoBackUp();
+    m_IntervaloEnvio = ini.IntervaloEnvio();
+    m_EmailOrvix = ini.EmailSuporte(kEmailSuportePadrao);
+    m_ConfigSomMesa = ini.ConfigMesa();
 
     carregaDenominacao(ini);
 
-    const QString numAutomatica = QStringLiteral("NumAutomatica");
-    m_NumDigitosNumId = ini.ReadInteger(numAutomatica, QStringLiteral("NumId"), 4);
-    m_NumDigitosCodContrib = ini.ReadInteger(numAutomatica, QStringLiteral("CodContrib"), 4);
-    m_NumDigitosNumPat = ini.ReadInteger(numAutomatica, QStringLiteral("NumPat"), 5);
-    const QString celulas = QStringLiteral("Celulas");
-    m_NomeCelulaSingular = ini.ReadString(celulas, QStringLiteral("NomeSingular"), QStringLiteral("Pequeno Grupo"));
-    m_NomeCelulaPlural = ini.ReadString(celulas, QStringLiteral("NomePlural"), QStringLiteral("Pequenos Grupos"));
-    m_GeneroCelula = ini.ReadString(celulas, QStringLiteral("Genero"), QStringLiteral("M"));
-    // The settings editor writes the participant word under its own key; the
-    // older key is read when that one is absent.
-    m_NomeComponenteDeCelula = ini.ReadString(
-        celulas, QStringLiteral("NomeComponenteDeCelula"),
-        ini.ReadString(celulas, QStringLiteral("NomeComponente"), QStringLiteral("Participante")));
-    m_CelulasLicaoDeCasa = ini.ReadBool(celulas, QStringLiteral("Licao"), false);
-    m_CelulasPontualidade = ini.ReadBool(celulas, QStringLiteral("Pontualidade"), true);
-    m_CelulasBiblia = ini.ReadBool(celulas, QStringLiteral("Biblia"), false);
-    m_CelulasJustificativaFalta = ini.ReadBool(celulas, QStringLiteral("Justificativa"), false);
+    m_NumDigitosNumId = ini.NumAutomaticaNumId();
+    m_NumDigitosCodContrib = ini.NumAutomaticaCodContrib();
+    m_NumDigitosNumPat = ini.NumAutomaticaNumPat();
+    m_NomeCelulaSingular = ini.NomeSingular();
+    m_NomeCelulaPlural = ini.NomePlural();
+    m_GeneroCelula = ini.Genero();
+    m_NomeComponenteDeCelula = ini.NomeComponente();
+    m_CelulasLicaoDeCasa = ini.CelulasLicao();
+    m_CelulasPontualidade = ini.CelulasPontualidade();
+    m_CelulasBiblia = ini.CelulasBiblia();
+    m_CelulasJustificativaFalta = ini.CelulasJustificativa();
 
     carregaVinculos(ini);
 
-    const QString movimentacao = QStringLiteral("Movimentacao");
-    m_MovAdmissao = ini.ReadString(movimentacao, QStringLiteral("Admissao"), QStringLiteral("Admissão"));
-    m_MovDemissao = ini.ReadString(movimentacao, QStringLiteral("Demissao"), QStringLiteral("Demissão"));
+    m_MovAdmissao = ini.Admissao();
+    m_MovDemissao = ini.Demissao();
 
     carregaEBDECelulas(ini, lookup, messages);
 
-    const QString padrao = QStringLiteral("ValoresPadrao");
-    m_Pais = ini.ReadString(padrao, QStringLiteral("Pais"), QStringLiteral("Brasil"));
-    m_Estado = ini.ReadString(padrao, QStringLiteral("Estado"), QStringLiteral("RJ"));
-    m_Cidade = ini.ReadString(padrao, QStringLiteral("Cidade"), QStringLiteral("Rio de Janeiro"));
-    m_Bairro = ini.ReadString(padrao, QStringLiteral("Bairro"), QStringLiteral("Copacabana"));
-    m_ReligAtual = ini.ReadString(padrao, QStringLiteral("ReligAtual"), QStringLiteral("Batista"));
-    m_MascaraTelefones = ini.ReadString(padrao, QStringLiteral("MascaraTelefones"),
-                                        QStringLiteral("()(res) (cel) (com) (rec)"));
-    m_TextoCarteiraDeMembro = ini.ReadString(padrao, QStringLiteral("TextoParaCarteiraDeMembro"),
-                                             QStringLiteral("Texto para a carteira de membro"));
+    m_Pais = ini.Pais();
+    m_Estado = ini.Estado();
+    m_Cidade = ini.Cidade();
+    m_Bairro = ini.Bairro();
+    m_ReligAtual = ini.ReligAtual();
+    m_MascaraTelefones = ini.MascaraTelefones();
+    m_TextoCarteiraDeMembro = ini.TextoParaCarteiraDeMembro();
 
     carregaEstiloEndereco(ini);
 
-    const QString geracao = QStringLiteral("GeracaoAutomatica");
-    m_JaGerouNumPat = ini.ReadBool(geracao, QStringLiteral("NumPat"), false);
-    m_JaGerouCodContrib = ini.ReadBool(geracao, QStringLiteral("CodContrib"), false);
-    m_JaGerouNumId = ini.ReadBool(geracao, QStringLiteral("NumId"), false);
+    m_JaGerouNumPat = ini.GeracaoAutomaticaNumPat();
+    m_JaGerouCodContrib = ini.GeracaoAutomaticaCodContrib();
+    m_JaGerouNumId = ini.GeracaoAutomaticaNumId();
 }
 
-void TMainSettings::carregaPersonalizacao(const IniFile &ini)
+void TMainSettings::carregaPersonalizacao(const SharedSettings &ini)
 {
-    const QString section = QStringLiteral("Personalizacao");
-    const auto le = [&](const QString &key, const QString &def) {
-        return ini.ReadString(section, key, def);
-    };
-    m_LogoRelatsIgreja = le(QStringLiteral("LogoRelatsIgreja"), QString());
-    m_LogoCarteiraIgreja = le(QStringLiteral("LogoCarteiraIgreja"), QString());
-    m_NomeIgreja = le(QStringLiteral("NomeIgreja"), QStringLiteral("Nome da Igreja"));
+    m_LogoRelatsIgreja = ini.LogoRelatsIgreja();
+    m_LogoCarteiraIgreja = ini.LogoCarteiraIgreja();
+    m_NomeIgreja = ini.NomeIgreja();
     // The address is stored as its lines each followed by the marker: the last
     // marker goes, so the property holds the lines joined by one marker.
-    QString endereco = le(QStringLiteral("EndIgreja"), QStringLiteral("Endereço da Igreja"));
+    QString endereco = ini.EndIgreja();
     if (endereco.endsWith(MarcadorLinha()))
         endereco.chop(MarcadorLinha().size());
     m_EndIgreja = endereco;
-
-    const TMainSettings defaults;
-    m_TelIgreja = le(QStringLiteral("TelIgreja"), defaults.TelIgreja());
-    m_FaxIgreja = le(QStringLiteral("FaxIgreja"), defaults.FaxIgreja());
-    m_EmailIgreja = le(QStringLiteral("EmailIgreja"), defaults.EmailIgreja());
-    m_PastorEfetivo = le(QStringLiteral("PastorEfetivo"), defaults.PastorEfetivo());
-    m_EmailPastorEfetivo = le(QStringLiteral("EmailPastorEfetivo"), defaults.EmailPastorEfetivo());
-    m_PastorLicenciado = le(QStringLiteral("PastorLicenciado"), defaults.PastorLicenciado());
-    m_EmailPastorLicenciado = le(QStringLiteral("EmailPastorLicenciado"), defaults.EmailPastorLicenciado());
-    m_NomeContMinMusica = le(QStringLiteral("NomeContMinMusica"), defaults.NomeContMinMusica());
-    m_EmailContMinMusica = le(QStringLiteral("EmailContMinMusica"), defaults.EmailContMinMusica());
-    m_TelContMinMusica = le(QStringLiteral("TelContMinMusica"), defaults.TelContMinMusica());
-    m_FaxContMinMusica = le(QStringLiteral("FaxContMinMusica"), defaults.FaxContMinMusica());
-    m_NomeContCoordLouvor = le(QStringLiteral("NomeContCoordLouvor"), defaults.NomeContCoordLouvor());
-    m_EmailContCoordLouvor = le(QStringLiteral("EmailContCoordLouvor"), defaults.EmailContCoordLouvor());
-    m_TelContCoordLouvor = le(QStringLiteral("TelContCoordLouvor"), defaults.TelContCoordLouvor());
-    m_FaxContCoordLouvor = le(QStringLiteral("FaxContCoordLouvor"), defaults.FaxContCoordLouvor());
+    m_TelIgreja = ini.TelIgreja();
+    m_FaxIgreja = ini.FaxIgreja();
+    m_EmailIgreja = ini.EmailIgreja();
+    m_PastorEfetivo = ini.PastorEfetivo();
+    m_EmailPastorEfetivo = ini.EmailPastorEfetivo();
+    m_PastorLicenciado = ini.PastorLicenciado();
+    m_EmailPastorLicenciado = ini.EmailPastorLicenciado();
+    m_NomeContMinMusica = ini.NomeContMinMusica();
+    m_EmailContMinMusica = ini.EmailContMinMusica();
+    m_TelContMinMusica = ini.TelContMinMusica();
+    m_FaxContMinMusica = ini.FaxContMinMusica();
+    m_NomeContCoordLouvor = ini.NomeContCoordLouvor();
+    m_EmailContCoordLouvor = ini.EmailContCoordLouvor();
+    m_TelContCoordLouvor = ini.TelContCoordLouvor();
+    m_FaxContCoordLouvor = ini.FaxContCoordLouvor();
 }
 
-void TMainSettings::carregaDenominacao(const IniFile &ini)
+void TMainSettings::carregaDenominacao(const SharedSettings &ini)
 {
-    const QString section = QStringLiteral("ConfigDenominacao");
-    const auto nivel = [&](const QString &key, const QString &def, const QString &marker) {
-        const QString value = ini.ReadString(section, key, def);
+    const auto nivel = [](const QString &value, const QString &marker) {
         return value.isEmpty() ? marker : value;
     };
-    m_Estadual = nivel(QStringLiteral("Distrital"), QStringLiteral("Associação"), MarcadorEstadual());
-    m_Regional = nivel(QStringLiteral("Regional"), QStringLiteral("Convenção"), MarcadorRegional());
-    m_Microregiao = nivel(QStringLiteral("Microregiao"), QStringLiteral("Microregião"), MarcadorMicroregiao());
+    m_Estadual = nivel(ini.Distrital(), MarcadorEstadual());
+    m_Regional = nivel(ini.Regional(), MarcadorRegional());
+    m_Microregiao = nivel(ini.Microregiao(), MarcadorMicroregiao());
 
-    const auto prefixo = PrefixoIgrejaDaDenominacao(
-        ini.ReadString(section, QStringLiteral("Nome"), QStringLiteral("Convenção Batista Brasileira")));
-    if (prefixo)
+    if (const auto prefixo = PrefixoIgrejaDaDenominacao(ini.ConfigDenominacaoNome()))
         m_NomeInicialIgrejaPedidoCarta = *prefixo;
 
-    m_BatismoNoES = ini.ReadBool(section, QStringLiteral("BatismoNoES"), false);
+    m_BatismoNoES = ini.BatismoNoES();
     m_SQLColunasBatismoNoES = m_BatismoNoES ? kColunasBatismo : QString();
     m_SQLColunasSemBatismoNoES = m_BatismoNoES ? QString() : kSubstitutosBatismo;
-    m_Congregacao = ini.ReadString(section, QStringLiteral("Congregacao"), QStringLiteral("Congregação"));
+    m_Congregacao = ini.ConfigDenominacaoCongregacao();
 }
 
 std::optional<QString> TMainSettings::PrefixoIgrejaDaDenominacao(const QString &denominacao)
@@ -400,53 +304,46 @@ std::optional<QString> TMainSettings::PrefixoIgrejaDaDenominacao(const QString &
     return std::nullopt;
 }
 
-void TMainSettings::carregaVinculos(IniFile &ini)
+void TMainSettings::carregaVinculos(SharedSettings &ini)
 {
-    const QString section = QStringLiteral("Vinculos");
-    const auto le = [&](const QString &key, const QString &def) {
-        return ini.ReadString(section, key, def);
-    };
-    const TMainSettings d;
-    m_VinculoMembro = le(QStringLiteral("Membro"), d.VinculoMembro());
-    m_VinculoCongregado = le(QStringLiteral("Congregado"), d.VinculoCongregado());
-    m_VinculoContribuinte = le(QStringLiteral("Contribuinte"), d.VinculoContribuinte());
-    m_VinculoFreqEventual = le(QStringLiteral("FreqEventual"), d.VinculoFreqEventual());
-    m_VinculoVisitante = le(QStringLiteral("Visitante"), d.VinculoVisitante());
-    m_VinculoFamiliar = le(QStringLiteral("Familiar"), d.VinculoFamiliar());
-    m_VinculoDesligado = le(QStringLiteral("Desligado"), d.VinculoDesligado());
-    m_VinculoExcluido = le(QStringLiteral("Excluido"), d.VinculoExcluido());
-    m_VinculoNenhum = le(QStringLiteral("Nenhum"), d.VinculoNenhum());
-    m_VinculoNovoConvertido = le(QStringLiteral("NovoConvertido"), d.VinculoNovoConvertido());
-    m_Vinculo1 = le(QStringLiteral("Vinculo1"), d.Vinculo1());
-    m_Vinculo2 = le(QStringLiteral("Vinculo2"), d.Vinculo2());
-    m_Vinculo3 = le(QStringLiteral("Vinculo3"), d.Vinculo3());
-    m_Vinculo4 = le(QStringLiteral("Vinculo4"), d.Vinculo4());
+    m_VinculoMembro = ini.Membro();
+    m_VinculoCongregado = ini.Congregado();
+    m_VinculoContribuinte = ini.Contribuinte();
+    m_VinculoFreqEventual = ini.FreqEventual();
+    m_VinculoVisitante = ini.Visitante();
+    m_VinculoFamiliar = ini.Familiar();
+    m_VinculoDesligado = ini.Desligado();
+    m_VinculoExcluido = ini.Excluido();
+    m_VinculoNenhum = ini.Nenhum();
+    m_VinculoNovoConvertido = ini.NovoConvertido();
+    m_Vinculo1 = ini.Vinculo1();
+    m_Vinculo2 = ini.Vinculo2();
+    m_Vinculo3 = ini.Vinculo3();
+    m_Vinculo4 = ini.Vinculo4();
 
     aplicaRegraMissionario(ini);
 
-    m_VinculoFornecedor = le(QStringLiteral("Fornecedor"), d.VinculoFornecedor());
-    m_VinculoAssociacao = le(QStringLiteral("Associacao"), d.VinculoAssociacao());
-    m_VinculoIgreja = le(QStringLiteral("Igreja"), d.VinculoIgreja());
-    m_VinculoCongregacao = le(QStringLiteral("Congregacao"), d.VinculoCongregacao());
-    m_VinculoConvencao = le(QStringLiteral("Convencao"), d.VinculoConvencao());
-    m_VinculoSeminario = le(QStringLiteral("Seminario"), d.VinculoSeminario());
-    m_VinculoMissao = le(QStringLiteral("Missao"), d.VinculoMissao());
-    m_VinculoOutros = le(QStringLiteral("Outros"), d.VinculoOutros());
-    m_VinculoOrgaoExecutivo = le(QStringLiteral("OrgaoExecutivo"), d.VinculoOrgaoExecutivo());
-    m_VinculoOrgaoAuxiliar = le(QStringLiteral("OrgaoAuxiliar"), d.VinculoOrgaoAuxiliar());
-    m_VinculoPontoDePregacao = le(QStringLiteral("PontoDePregacao"), d.VinculoPontoDePregacao());
-    m_VinculoEscola = le(QStringLiteral("Escola"), d.VinculoEscola());
-    m_NomeVinculo = le(QStringLiteral("NomeVinculos"), d.NomeVinculo());
-    m_VinculoAtivo = le(QStringLiteral("Ativo"), d.VinculoAtivo());
-
-    const QString infos = QStringLiteral("InfosCustomizadas");
-    m_Info1 = ini.ReadString(infos, QStringLiteral("Info1"), QStringLiteral("Info1"));
-    m_Info2 = ini.ReadString(infos, QStringLiteral("Info2"), QStringLiteral("Info2"));
+    m_VinculoFornecedor = ini.Fornecedor();
+    m_VinculoAssociacao = ini.Associacao();
+    m_VinculoIgreja = ini.Igreja();
+    m_VinculoCongregacao = ini.VinculosCongregacao();
+    m_VinculoConvencao = ini.Convencao();
+    m_VinculoSeminario = ini.Seminario();
+    m_VinculoMissao = ini.Missao();
+    m_VinculoOutros = ini.Outros();
+    m_VinculoOrgaoExecutivo = ini.OrgaoExecutivo();
+    m_VinculoOrgaoAuxiliar = ini.OrgaoAuxiliar();
+    m_VinculoPontoDePregacao = ini.PontoDePregacao();
+    m_VinculoEscola = ini.Escola();
+    m_NomeVinculo = ini.NomeVinculos();
+    m_VinculoAtivo = ini.Ativo();
+    m_Info1 = ini.Info1();
+    m_Info2 = ini.Info2();
 }
 
 // The missionary bond takes the first free numbered bond once: the file then
 // holds "Missionário", so the rule never fires again.
-void TMainSettings::aplicaRegraMissionario(IniFile &ini)
+void TMainSettings::aplicaRegraMissionario(SharedSettings &ini)
 {
     const QString missionario = QStringLiteral("Missionário");
     QString *const vinculos[] = {&m_Vinculo1, &m_Vinculo2, &m_Vinculo3, &m_Vinculo4};
@@ -460,29 +357,24 @@ void TMainSettings::aplicaRegraMissionario(IniFile &ini)
             QStringLiteral("Vinculo ") + n, QStringLiteral("Vinculo") + n,
             QStringLiteral("Vínculo ") + n, QStringLiteral("Vínculo") + n};
         if (placeholders.contains(*vinculos[i])) {
-            ini.WriteString(QStringLiteral("Vinculos"), QStringLiteral("Vinculo") + n, missionario);
+            ini.WriteVinculo(i + 1, missionario);
             *vinculos[i] = QStringLiteral("Missionário(a)");
             return;
         }
     }
 }
 
-void TMainSettings::carregaEBDECelulas(const IniFile &ini, const HistoryTypeLookup &lookup,
+void TMainSettings::carregaEBDECelulas(const SharedSettings &ini, const HistoryTypeLookup &lookup,
                                        MessageService &messages)
 {
-    const QString ebd = QStringLiteral("EBD");
-    m_EBDLicaoDeCasa = ini.ReadBool(ebd, QStringLiteral("Licao"), true);
-    m_EBDPontualidade = ini.ReadBool(ebd, QStringLiteral("Pontualidade"), true);
-    m_EBDBiblia = ini.ReadBool(ebd, QStringLiteral("Biblia"), true);
-    m_EBDJustificativaFalta = ini.ReadBool(ebd, QStringLiteral("Justificativa"), true);
-    m_ExtensaoPlanilhaPadrao = ini.ReadString(ebd, QStringLiteral("ExtensaoPlanilha"), QStringLiteral(".xls"));
-    const QString revistas = ini.ReadString(ebd, QStringLiteral("TipoHistoricoEntregaDeRevistas"),
-                                            QStringLiteral("Entrega de literatura"));
-    const QString saidaTreinamento = ini.ReadString(ebd, QStringLiteral("TipoHistoricoSaidaDeTreinamento"),
-                                                    QStringLiteral("Saída de turma de escola bíblica"));
-    const QString fimTreinamento =
-        ini.ReadString(ebd, QStringLiteral("TipoHistoricoFimDeAtividadeEmTreinamento"),
-                       QStringLiteral("Fim de atividade em turma de escola bíblica"));
+    m_EBDLicaoDeCasa = ini.EBDLicao();
+    m_EBDPontualidade = ini.EBDPontualidade();
+    m_EBDBiblia = ini.EBDBiblia();
+    m_EBDJustificativaFalta = ini.EBDJustificativa();
+    m_ExtensaoPlanilhaPadrao = ini.ExtensaoPlanilha();
+    const QString revistas = ini.TipoHistoricoEntregaDeRevistas();
+    const QString saidaTreinamento = ini.TipoHistoricoSaidaDeTreinamento();
+    const QString fimTreinamento = ini.TipoHistoricoFimDeAtividadeEmTreinamento();
 
     // Each name must be a history type; a missing one gets the code of none
     // and the user is told how to mend the setting.
@@ -511,11 +403,8 @@ void TMainSettings::carregaEBDECelulas(const IniFile &ini, const HistoryTypeLook
                     "Nome do tipo de histórico para fim de atividade em turma de EBD ou treinamento"))
                 + kParaEsteFim);
 
-    const QString celulas = QStringLiteral("Celulas");
-    const QString saidaCelula = ini.ReadString(celulas, QStringLiteral("TipoHistoricoSaidaDeCelula"),
-                                               QStringLiteral("Saída de célula"));
-    const QString fimCelula = ini.ReadString(celulas, QStringLiteral("TipoHistoricoFimDeAtividadeEmCelula"),
-                                             QStringLiteral("Fim de atividade em célula"));
+    const QString saidaCelula = ini.TipoHistoricoSaidaDeCelula();
+    const QString fimCelula = ini.TipoHistoricoFimDeAtividadeEmCelula();
     const QString cole = m_NomeCelulaPlural + QStringLiteral(" e cole no campo ");
     procura(saidaCelula, m_CodTipoHistoricoSaidaDeCelula,
             QStringLiteral("! Desta forma, ao retirar um aluno de um pequeno grupo ") + turmaCorrigir + cole
@@ -526,18 +415,17 @@ void TMainSettings::carregaEBDECelulas(const IniFile &ini, const HistoryTypeLook
                 + kParaEsteFim);
 }
 
-void TMainSettings::carregaEstiloEndereco(const IniFile &ini)
+void TMainSettings::carregaEstiloEndereco(const SharedSettings &ini)
 {
-    const QString section = QStringLiteral("EstiloEndereco");
     const QString blank = QStringLiteral(" ");
-    if (ini.ReadBool(section, QStringLiteral("IncluiAntesComp"), true)) {
-        const QString texto = ini.ReadString(section, QStringLiteral("TextoAntesComp"), QStringLiteral("/"));
+    if (ini.IncluiAntesComp()) {
+        const QString texto = ini.TextoAntesComp();
         m_SepComp = texto.trimmed().isEmpty() ? blank : texto;
     } else {
         m_SepComp = blank;
     }
-    if (ini.ReadBool(section, QStringLiteral("IncluiAntesNum"), true)) {
-        const QString texto = ini.ReadString(section, QStringLiteral("TextoAntesNum"), QStringLiteral("Nº"));
+    if (ini.IncluiAntesNum()) {
+        const QString texto = ini.TextoAntesNum();
         m_SepNum = texto.startsWith(QLatin1Char(',')) ? texto : blank + texto;
     } else {
         m_SepNum = blank;

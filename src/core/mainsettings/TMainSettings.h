@@ -11,7 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
-class IniFile;
+class LocalSettings;
+class SharedSettings;
 class JetConnection;
 class MessageService;
 
@@ -54,23 +55,18 @@ public:
 
     // Loads the local file; throws MainSettingsError on a viewer version that
     // is not a whole number (the properties read before it keep their values).
-    void CarregaINILocalParaPropriedades(const IniFile &ini, const QDate &today);
+    void CarregaINILocalParaPropriedades(const LocalSettings &ini, const QDate &today);
     // Loads the shared file; may write the missionary bond into it, looks the
     // configured history types up and warns through messages when one is missing.
-    void CarregaINIRemotoParaPropriedades(IniFile &ini, const HistoryTypeLookup &lookup,
+    void CarregaINIRemotoParaPropriedades(SharedSettings &ini, const HistoryTypeLookup &lookup,
                                           MessageService &messages);
 
     // The look-up of history types on the database.
     static HistoryTypeLookup TiposHistoricoDe(JetConnection &db);
 
     // The agenda pickers: store the date in the local file and in the property.
-    void GravaDataInicEventos(IniFile &localIni, const QDate &date);
-    void GravaDataFimEventos(IniFile &localIni, const QDate &date);
-
-    // Dates as the settings files keep them (day first) and as they are read back.
-    static QString DataParaIni(const QDate &date);
-    static QString DataHoraParaIni(const QDateTime &dateTime);
-    static QDateTime DataHoraDoIni(const QString &text, const QDateTime &def);
+    void GravaDataInicEventos(LocalSettings &localIni, const QDate &date);
+    void GravaDataFimEventos(LocalSettings &localIni, const QDate &date);
 
     // Articles of the cell word by its grammatical gender ("M" or "F"); any
     // other gender leaves them as they were.
@@ -94,16 +90,14 @@ public:
     static QString MarcadorLinha() { return QStringLiteral("<QL>"); }
 
 private:
-    void carregaFontesLocais(const IniFile &ini);
-    void carregaPastasLocais(const IniFile &ini);
-    void carregaPersonalizacao(const IniFile &ini);
-    void carregaDenominacao(const IniFile &ini);
-    void carregaVinculos(IniFile &ini);
-    void aplicaRegraMissionario(IniFile &ini);
-    void carregaEBDECelulas(const IniFile &ini, const HistoryTypeLookup &lookup,
+    void carregaFontesLocais(const LocalSettings &ini);
+    void carregaPersonalizacao(const SharedSettings &ini);
+    void carregaDenominacao(const SharedSettings &ini);
+    void carregaVinculos(SharedSettings &ini);
+    void aplicaRegraMissionario(SharedSettings &ini);
+    void carregaEBDECelulas(const SharedSettings &ini, const HistoryTypeLookup &lookup,
                             MessageService &messages);
-    void carregaEstiloEndereco(const IniFile &ini);
-    QString pasta(const QString &relative) const;
+    void carregaEstiloEndereco(const SharedSettings &ini);
 
     QString m_programFolder;
 
@@ -207,11 +201,11 @@ private:
     QUORVELLE_SETTING(QString, LogoCarteiraIgreja)
 
     // Backup, communication and support (shared file).
-    QUORVELLE_SETTING(QString, LocalBackUp, QStringLiteral("E:"))
+    QUORVELLE_SETTING(QString, LocalBackUp)
     QUORVELLE_SETTING(QString, OpcaoBackUp, QStringLiteral("S"))
     QUORVELLE_SETTING(QDateTime, UltimoBackUp, QDate(1900, 1, 1), QTime(0, 0))
     QUORVELLE_SETTING(int, IntervaloEnvio, 3000)
-    QUORVELLE_SETTING(QString, EmailOrvix, QStringLiteral("suporte@orvix.com.br"))
+    QUORVELLE_SETTING(QString, EmailOrvix)
     QUORVELLE_SETTING(QString, ConfigSomMesa)
 
     // Denomination (shared file).

@@ -1,7 +1,8 @@
 #include "db/JetConnection.h"
 #include "mainsettings/TMainSettings.h"
 #include "services/ScriptedMessageService.h"
-#include "settings/IniFile.h"
+#include "settings/LocalSettings.h"
+#include "settings/SharedSettings.h"
 
 #include <QFile>
 #include <QHash>
@@ -68,6 +69,9 @@ private:
         file.write(contents.toUtf8());
         return path;
     }
+
+    static LocalSettings local(const QString &path) { return LocalSettings(path, ProgramFolder(kFolder)); }
+    static SharedSettings shared(const QString &path) { return SharedSettings(path, ProgramFolder(kFolder)); }
 
     static std::optional<int> knownTypes(const QString &nome)
     {
@@ -149,14 +153,14 @@ private slots:
         QFETCH(QString, property);
         QFETCH(QVariant, expected);
         TMainSettings settings(kFolder);
-        settings.CarregaINILocalParaPropriedades(IniFile(writeIni(ini)), kToday);
+        settings.CarregaINILocalParaPropriedades(local(writeIni(ini)), kToday);
         checkProperty(settings, property, expected);
     }
 
     void localMissingFileGivesDefaults()
     {
         TMainSettings settings(kFolder);
-        settings.CarregaINILocalParaPropriedades(IniFile(m_dir.filePath("nenhum.ini")), kToday);
+        settings.CarregaINILocalParaPropriedades(local(m_dir.filePath("nenhum.ini")), kToday);
         QCOMPARE(settings.FonteHarmonia(), QStringLiteral("Tahoma"));
         QCOMPARE(settings.DataFimEventos(), kToday);
     }
@@ -164,7 +168,7 @@ private slots:
     void viewerVersionNotANumberEndsTheLoad()
     {
         TMainSettings settings(kFolder);
-        const IniFile ini(writeIni("[BD]\nCaminho=/x/Q.mdb\n[VersaoAplicativos]\nAcrobatReader=seis\n"
+        const LocalSettings ini = local(writeIni("[BD]\nCaminho=/x/Q.mdb\n[VersaoAplicativos]\nAcrobatReader=seis\n"
                                    "[InterfaceVisual]\nIdadeNoCadastro=0\n"));
         QVERIFY_THROWS_EXCEPTION(MainSettingsError, settings.CarregaINILocalParaPropriedades(ini, kToday));
         QCOMPARE(settings.CaminhoBD(), QStringLiteral("/x/Q.mdb")); // read before the failure
@@ -182,7 +186,7 @@ private slots:
         QTest::newRow("address two lines")
             << "[Personalizacao]\nEndIgreja=Rua A, 1<QL>Centro<QL>\n" << "EndIgreja" << QVariant("Rua A, 1<QL>Centro");
         QTest::newRow("telephone default") << "" << "TelIgreja" << QVariant("Telefones da Igreja");
-        QTest::newRow("backup folder") << "" << "LocalBackUp" << QVariant("E:");
+        QTest::newRow("backup folder") << "" << "LocalBackUp" << QVariant(kFolder + "BackUp");
         QTest::newRow("backup option default") << "" << "OpcaoBackUp" << QVariant("S");
         QTest::newRow("last backup default")
             << "" << "UltimoBackUp" << QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
@@ -268,7 +272,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(QVariant, expected);
         TMainSettings settings(kFolder);
-        IniFile file(writeIni(ini));
+        SharedSettings file = shared(writeIni(ini));
         ScriptedMessageService messages;
         settings.CarregaINIRemotoParaPropriedades(file, &knownTypes, messages);
         checkProperty(settings, property, expected);
@@ -307,7 +311,7 @@ private slots:
             if (stored[i] != QLatin1String("-"))
                 contents += QStringLiteral("Vinculo%1=%2\n").arg(i + 1).arg(stored[i]);
         }
-        IniFile file(writeIni(contents));
+        SharedSettings file = shared(writeIni(contents));
         TMainSettings settings(kFolder);
         ScriptedMessageService messages;
         settings.CarregaINIRemotoParaPropriedades(file, &knownTypes, messages);
@@ -316,7 +320,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             const QString key = QStringLiteral("Vinculo%1").arg(i + 1);
             const QString before = stored[i] == QLatin1String("-") ? QString() : stored[i];
-            const QString now = file.ReadString("Vinculos", key, QString());
+            const QString now = file.ini().ReadString("Vinculos", key, QString());
             QCOMPARE(now, key == writtenKey ? QStringLiteral("Missionário") : before);
         }
 
@@ -331,7 +335,7 @@ private slots:
 
     void missingHistoryTypesAreToldInOrder()
     {
-        IniFile file(writeIni("[Celulas]\nNomePlural=Células\n"));
+        SharedSettings file = shared(writeIni("[Celulas]\nNomePlural=Células\n"));
         TMainSettings settings(kFolder);
         ScriptedMessageService messages;
         settings.CarregaINIRemotoParaPropriedades(file, [](const QString &) { return std::nullopt; }, messages);
@@ -376,25 +380,25 @@ private slots:
     {
         TMainSettings settings(kFolder);
         ScriptedMessageService messages;
-        IniFile first(writeIni("[ConfigDenominacao]\nNome=Igreja Metodista Renovada\n"));
+        SharedSettings first = shared(writeIni("[ConfigDenominacao]\nNome=Igreja Metodista Renovada\n"));
         settings.CarregaINIRemotoParaPropriedades(first, &knownTypes, messages);
-        IniFile second(writeIni("[ConfigDenominacao]\nNome=Outra Denominação\n"));
+        SharedSettings second = shared(writeIni("[ConfigDenominacao]\nNome=Outra Denominação\n"));
         settings.CarregaINIRemotoParaPropriedades(second, &knownTypes, messages);
         QCOMPARE(settings.NomeInicialIgrejaPedidoCarta(), QStringLiteral("Igreja Metodista"));
     }
 
     void pickersWriteTheirOwnDate()
     {
-        IniFile local(writeIni("[Eventos]\nDataInicAgenda=01/01/2026\nDataFinalAgenda=31/01/2026\n"));
+        LocalSettings localFile = local(writeIni("[Eventos]\nDataInicAgenda=01/01/2026\nDataFinalAgenda=31/01/2026\n"));
         TMainSettings settings(kFolder);
-        settings.CarregaINILocalParaPropriedades(local, kToday);
-        settings.GravaDataFimEventos(local, QDate(2026, 6, 30));
+        settings.CarregaINILocalParaPropriedades(localFile, kToday);
+        settings.GravaDataFimEventos(localFile, QDate(2026, 6, 30));
         QCOMPARE(settings.DataFimEventos(), QDate(2026, 6, 30));
         QCOMPARE(settings.DataInicEventos(), QDate(2026, 1, 1));
-        QCOMPARE(local.ReadString("Eventos", "DataFinalAgenda", {}), QStringLiteral("30/06/2026"));
-        settings.GravaDataInicEventos(local, QDate(2025, 12, 1));
+        QCOMPARE(localFile.ini().ReadString("Eventos", "DataFinalAgenda", {}), QStringLiteral("30/06/2026"));
+        settings.GravaDataInicEventos(localFile, QDate(2025, 12, 1));
         TMainSettings reread(kFolder);
-        reread.CarregaINILocalParaPropriedades(local, kToday);
+        reread.CarregaINILocalParaPropriedades(localFile, kToday);
         QCOMPARE(reread.DataInicEventos(), QDate(2025, 12, 1));
         QCOMPARE(reread.DataFimEventos(), QDate(2026, 6, 30));
     }
