@@ -1,0 +1,57 @@
+#include "frames/OrdenacaoDeGrade.h"
+
+#include "services/MessageService.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QFont>
+
+#include <exception>
+
+OrdenacaoDeGrade::OrdenacaoDeGrade(MessageService &messages, QObject *parent)
+    : QSortFilterProxyModel(parent), m_messages(messages)
+{
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool OrdenacaoDeGrade::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
+        return QSortFilterProxyModel::lessThan(left, right);
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a.toString(), b.toString()) < 0;
+}
+
+void OrdenacaoDeGrade::SortGrid(int column)
+{
+    if (column < 0 || column >= columnCount() || m_naoOrdenaveis.contains(column))
+        return;
+    const Qt::SortOrder order = column == m_coluna && m_ordem == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                    : Qt::AscendingOrder;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        sort(column, order);
+        m_coluna = column;
+        m_ordem = order;
+    } catch (const std::exception &) {
+        m_messages.ShowMessage(QStringLiteral("Você não pode ordenar por este tipo de campo!"));
+    }
+    QApplication::restoreOverrideCursor();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant OrdenacaoDeGrade::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::FontRole && orientation == Qt::Horizontal) {
+        QFont font;
+        font.setBold(section == m_coluna);
+        return font;
+    }
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,87 @@
+#include "frames/U_OV_ComboBoxesQUORVELLE.h"
+
+#include "db/JetConnection.h"
+#include "frames/CatalogoVerificado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStringList>
+
+namespace {
+
+class CursorEspera
+{
+public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera &) = delete;
+    CursorEspera &operator=(const CursorEspera &) = delete;
+};
+
+void substitui(QComboBox *combo, const QStringList &items)
+{
+    const QString typed = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    if (combo->isEditable())
+        combo->setEditText(typed);
+}
+
+QStringList valores(const JetRecordset &rows, const QString &field, bool skipShort)
+{
+    QStringList items;
+    const int column = rows.columnIndex(field);
+    for (int row = 0; row < rows.RecordCount() && column >= 0; ++row) {
+        const QVariant value = rows.value(row, column);
+        if (value.isNull())
+            continue;
+        const QString text = value.toString();
+        if (skipShort && text.trimmed().size() <= 1)
+            continue;
+        items << text;
+    }
+    return items;
+}
+
+} // namespace
+
+void U_OV_ComboBoxesQUORVELLE::PreencheComboBox(QComboBox *combo, JetConnection &db, const QString &table,
+                                               const QString &field)
+{
+    CursorEspera wait;
+    const QString column = CatalogoVerificado::Campo(db, table, field);
+    PreencheComboBoxComSQL(combo, db,
+                           QStringLiteral("Select Distinct [%1] From [%2] Where [%1] Is Not Null Order By [%1]")
+                               .arg(column, table),
+                           column);
+}
+
+void U_OV_ComboBoxesQUORVELLE::PreencheComboBoxComSQL(QComboBox *combo, JetConnection &db, const QString &sql,
+                                                     const QString &field, const QVariantMap &params)
+{
+    substitui(combo, valores(db.Query(sql, params), field, false));
+}
+
+void U_OV_ComboBoxesQUORVELLE::PreencheComboBoxesMovimento(QComboBox *const (&combos)[6], JetConnection &db)
+{
+    static const char *const fields[] = {"ConvencaoSinodo", "AssocPresbit", "Microregiao",
+                                         "Igreja", "Pastor", "CidadeIgreja"};
+    for (int i = 0; i < 6; ++i)
+        PreencheComboBox(combos[i], db, QStringLiteral("Movimentacoes"), QString::fromLatin1(fields[i]));
+}
+
+void U_OV_ComboBoxesQUORVELLE::PreencheComboBoxPeriodoValor(QComboBox *combo, const QDate &today)
+{
+    QStringList items;
+    for (int year = today.year(); year >= 1990; --year) {
+        for (int month = 12; month >= 1; --month)
+            items << QStringLiteral("%1/%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    }
+    substitui(combo, items);
+}
+
+void U_OV_ComboBoxesQUORVELLE::CarregaDbcb(QComboBox *combo, const JetRecordset &rows, const QString &field)
+{
+    CursorEspera wait;
+    substitui(combo, valores(rows, field, true));
+}
