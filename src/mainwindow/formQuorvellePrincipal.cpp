@@ -1,0 +1,1024 @@
+#include "formQuorvellePrincipal.h"
+
+#include "AniversariantesDoDia.h"
+#include "ColunasPessoa.h"
+#include "QuorvelleApplication.h"
+#include "TextosConfiguraveis.h"
+#include "VinculosPessoa.h"
+#include "db/DbError.h"
+#include "db/JetConnection.h"
+#include "frames/formMostraMemo.h"
+#include "frames/formSobreQuorvelle.h"
+#include "navigation/NavTreeModel.h"
+#include "services/ClockService.h"
+#include "services/MessageService.h"
+#include "services/ProcessService.h"
+#include "settings/LocalSettings.h"
+#include "settings/SharedSettings.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPaginaInicial = QStringLiteral("Quorvelle");
+const QString kProcessoBackUp = QStringLiteral("Utilitários - Realizar backup");
+const QString kOperacaoEmAndamento = QStringLiteral(
+    "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
+    "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
+
+struct PaginaArvoreInfo
+{
+    const char *name;
+    std::optional<TreeId> tree; // none for a page without a tree
+    const char *caption;        // of the view-title panel; empty keeps it
+};
+
+const PaginaArvoreInfo kPaginasArvore[] = {
+    {"Equipes", TreeId::tvEquipes, "Organograma"},
+    {"Funcoes", TreeId::tvFuncoes, "Qualificação"},
+    {"Participantes", TreeId::tvParticipantes, "Cadastro"},
+    {"Temas", TreeId::tvTemas, "Temas"},
+    {"PalavrasChave", TreeId::tvPalavrasChave, "Palavras-Chave"},
+    {"Musicas", TreeId::tvMusicas, "Músicas"},
+    {"Hinario", TreeId::tvHinarios, "Hinários"},
+    {"TiposDeEvento", TreeId::tvTiposEvento, "Tipos de Evento"},
+    {"Programacao", TreeId::tvProgramacao, "Agenda"},
+    {"RecursosTecnicos", TreeId::tvRecursosTecnicos, "Patrimônio"},
+    {"Fornecedores", TreeId::tvFornecedores, "Fornecedores"},
+    {"Multimidia", std::nullopt, ""},
+    {"Harmonia", std::nullopt, ""},
+    {"Comunicacao", std::nullopt, ""},
+    {"ModelosDeOrdensDeCulto", std::nullopt, ""},
+    {"Rede", TreeId::tvRede, "Rede de Afiliados"},
+};
+
+struct Botao
+{
+    const char *caption;
+    int page;
+    QStyle::StandardPixmap icon;
+};
+
+struct Visao
+{
+    const char *caption;
+    int offset;
+    QList<Botao> buttons;
+};
+
+const QList<Visao> &visoes()
+{
+    static const QList<Visao> views = {
+        {"Pessoas", 0,
+         {{"Organograma", 0, QStyle::SP_DirHomeIcon},
+          {"Qualificação", 1, QStyle::SP_FileDialogListView},
+          {"Cadastro", 2, QStyle::SP_FileDialogDetailedView}}},
+        {"Repertório", 3,
+         {{"Temas", 3, QStyle::SP_DirOpenIcon},
+          {"Palavras-Chave", 4, QStyle::SP_FileDialogContentsView},
+          {"Músicas", 5, QStyle::SP_MediaVolume},
+          {"Hinários", 6, QStyle::SP_DirIcon}}},
+        {"Programação", 7,
+         {{"Tipos de evento", 7, QStyle::SP_FileDialogInfoView},
+          {"Agenda de eventos", 8, QStyle::SP_FileDialogStart}}},
+        {"Recursos Materiais", 9,
+         {{"Inventário", 9, QStyle::SP_DriveHDIcon},
+          {"Fornecedores", 10, QStyle::SP_DirLinkIcon}}},
+        {"Estrutura", 13, {{"Rede de Afiliados", 15, QStyle::SP_DriveNetIcon}}},
+    };
+    return views;
+}
+
+// Help pages opened by F1, by the tree in use.
+const QList<QPair<QList<TreeId>, QString>> &ajudaPorArvore()
+{
+    using T = TreeId;
+    static const QList<QPair<QList<TreeId>, QString>> table = {
+        {{T::tvEquipes, T::tvParticipantes, T::tvFuncoes}, "Help/OrganizandoRecursosHumanos.htm"},
+        {{T::tvMusicas, T::tvPalavrasChave, T::tvHinarios, T::tvTemas}, "Help/OrganizandoRepertorioDaIgreja.htm"},
+        {{T::tvTiposEvento, T::tvProgramacao}, "Help/OrganizandoProgramacaoDaIgreja.htm"},
+        {{T::tvRecursosTecnicos, T::tvFornecedores}, "Help/OrganizandoRecursosMateriais.htm"},
+        {{T::tvRede}, "Help/RedeDeAfiliados.htm"},
+    };
+    return table;
+}
+
+// Dates shown to the user as the original platform wrote them: the time is
+// left out when it is midnight.
+QString dataHoraTexto(const QDateTime &value)
+{
+    if (value.time() == QTime(0, 0))
+        return value.toString(QStringLiteral("dd/MM/yyyy"));
+    return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+class CursorEspera
+{
+public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera &) = delete;
+    CursorEspera &operator=(const CursorEspera &) = delete;
+};
+
+} // namespace
+
+TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget *parent)
+    : QMainWindow(parent), m_ctx(contexto), m_settings(contexto.programFolder),
+      m_execDialog([](QDialog &dialog) { return dialog.exec(); }), m_estado(*contexto.services.messages)
+{
+    setObjectName(QStringLiteral("frmQuorvellePrincipal"));
+    setWindowTitle(m_ctx.applicationTitle);
+    setMinimumSize(800, 600);
+
+    criaMenus();
+    criaBarraDeFerramentas();
+    criaBarraDeStatus();
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splPrincipal"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(criaOutlookBar());
+    m_splitter->addWidget(criaAreaDasArvores());
+    m_ntbPrincipal = new QStackedWidget(m_splitter);
+    m_ntbPrincipal->setObjectName(QStringLiteral("ntbPrincipal"));
+    m_splitter->addWidget(m_ntbPrincipal);
+    AdicionaPaginaPrincipal(kPaginaInicial, criaPaginaInicial());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setStretchFactor(2, 1);
+    m_splitter->setSizes({165, 260, 600});
+    setCentralWidget(m_splitter);
+
+    m_treeViewAtual = m_arvores.value(pgEquipes);
+    ligaEstadoDoRegistro();
+    qApp->installEventFilter(this);
+}
+
+TfrmQuorvellePrincipal::~TfrmQuorvellePrincipal()
+{
+    qApp->removeEventFilter(this);
+}
+
+// ------------------------------------------------------------------ the frame
+
+void TfrmQuorvellePrincipal::criaMenus()
+{
+    const auto menu = [this](const QString &name, const QString &title) {
+        QMenu *m = menuBar()->addMenu(title);
+        m->setObjectName(name);
+        return m;
+    };
+    m_mnuArquivo = menu(QStringLiteral("mnuArquivo"), QStringLiteral("&Arquivo"));
+    m_mnuVisoes = menu(QStringLiteral("mnuVisoes"), QStringLiteral("&Visões"));
+    m_mnuUtilitarios = menu(QStringLiteral("mnuUtilitarios"), QStringLiteral("&Utilitários"));
+    m_mnuFerramentas = menu(QStringLiteral("mnuFerramentas"), QStringLiteral("&Ferramentas"));
+    m_mnuRelatorios = menu(QStringLiteral("mnuRelatorios"), QStringLiteral("&Relatórios"));
+    m_mnuGraficos = menu(QStringLiteral("mnuGraficos"), QStringLiteral("&Gráficos"));
+    m_mnuHelp = menu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+
+    QAction *sair = m_mnuArquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    sair->setObjectName(QStringLiteral("mniSair"));
+
+    m_actConfiguracao = m_mnuFerramentas->addAction(QStringLiteral("&Configuração Local"), this,
+                                                     &TfrmQuorvellePrincipal::ConfiguraSistema);
+    m_actConfiguracao->setObjectName(QStringLiteral("actConfiguracao"));
+    m_actConfiguracao->setIconText(QStringLiteral("&Configuração..."));
+    m_actConfiguracao->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_actConfiguracaoRemota = m_mnuFerramentas->addAction(QStringLiteral("Configuração Geral"), this,
+                                                           &TfrmQuorvellePrincipal::ConfiguraSistemaRemoto);
+    m_actConfiguracaoRemota->setObjectName(QStringLiteral("actConfiguracaoRemota"));
+
+    m_mnuRelatoriosPessoas = m_mnuRelatorios->addMenu(QStringLiteral("Pessoas"));
+    m_mnuRelatoriosPessoas->setObjectName(QStringLiteral("mnuRelatoriosPessoas"));
+    QAction *aniversariantes = m_mnuRelatoriosPessoas->addAction(
+        QStringLiteral("Aniversariantes do Dia"), this, &TfrmQuorvellePrincipal::MostraAniversariantesDoDia);
+    aniversariantes->setObjectName(QStringLiteral("AniversariantesdoDia1"));
+
+    for (int v = 0; v < visoes().size(); ++v) {
+        QAction *view = m_mnuVisoes->addAction(QString::fromUtf8(visoes()[v].caption));
+        view->setObjectName(QStringLiteral("mniVisao%1").arg(v));
+        connect(view, &QAction::triggered, this, [this, v] {
+            if (m_estado.PermiteMudarDeVisao())
+                m_jvolbrPrincipal->setCurrentIndex(v);
+        });
+    }
+    criaAjuda();
+}
+
+void TfrmQuorvellePrincipal::criaAjuda()
+{
+    struct Item
+    {
+        const char *object;
+        const char *caption;
+        const char *file;
+        bool separatorAfter;
+    };
+    static const Item items[] = {
+        {"ContedodaAjuda1", "Conteúdo da Ajuda", "Help/IndexHelpQuorvelle.htm", false},
+        {"ComoIniciaraOperaodoQUORVELLE1", "Como Iniciar a Operação do QUORVELLE",
+         "Help/ComoIniciarOperacao.htm", false},
+        {"ComoUtilizarosComponentes1", "Como Utilizar os Componentes de Edição e Visualização de Informações",
+         "Help/TiposDeComponenteDoQUORVELLE.htm", false},
+        {"mniHelpKTVDigital", "KTV Digital", "Help/KTVDigital - VisaoGeral.htm", false},
+        {"ListadeVariveisparaCriaodeDocumentoseEmails1", "Lista de Variáveis para Criação de Documentos e E-mails",
+         "Help/Variaveis.htm", true},
+        {"HistricodeAtualizaes1", "Histórico de Atualizações", "Help/HistAtualizacoes.htm", true},
+        {"ManualdoMduloPrincipal2", "Manual do Módulo Principal", "Help/ManualModuloPessoal.pdf", false},
+        {"ManualdoMduloPrincipal1", "Manual do Módulo Financeiro", "Help/ManualModuloFinanceiro.pdf", true},
+    };
+    for (const Item &item : items) {
+        const QString file = QString::fromUtf8(item.file);
+        QAction *action = m_mnuHelp->addAction(QString::fromUtf8(item.caption), this,
+                                               [this, file] { AbreAjuda(file); });
+        action->setObjectName(QString::fromUtf8(item.object));
+        if (item.separatorAfter)
+            m_mnuHelp->addSeparator();
+    }
+    // The remote-assistance command takes its place between these separators.
+    m_mnuHelp->addSeparator();
+    QAction *sobre = m_mnuHelp->addAction(QStringLiteral("Sobre..."), this, &TfrmQuorvellePrincipal::Sobre1Click);
+    sobre->setObjectName(QStringLiteral("Sobre1"));
+}
+
+void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("Ferramentas"));
+    bar->setObjectName(QStringLiteral("tlbPrincipal"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addAction(m_actConfiguracao);
+    if (QWidget *button = bar->widgetForAction(m_actConfiguracao))
+        button->setObjectName(QStringLiteral("tlbtnConfig"));
+}
+
+void TfrmQuorvellePrincipal::criaBarraDeStatus()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbPrincipal"));
+    m_lblEstacao = new QLabel(bar);
+    m_lblUsuario = new QLabel(bar);
+    bar->addPermanentWidget(m_lblEstacao);
+    bar->addPermanentWidget(m_lblUsuario);
+}
+
+QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
+{
+    m_jvolbrPrincipal = new QToolBox;
+    m_jvolbrPrincipal->setObjectName(QStringLiteral("jvolbrPrincipal"));
+    m_jvolbrPrincipal->setMinimumWidth(165);
+    for (const Visao &view : visoes()) {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(4, 4, 4, 4);
+        for (const Botao &button : view.buttons) {
+            auto *tool = new QToolButton(page);
+            tool->setText(QString::fromUtf8(button.caption));
+            tool->setIcon(style()->standardIcon(button.icon));
+            tool->setIconSize(QSize(32, 32));
+            tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            tool->setAutoRaise(true);
+            tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            tool->setObjectName(QStringLiteral("btnVisao%1").arg(button.page));
+            const int target = button.page;
+            connect(tool, &QToolButton::clicked, this, [this, target] {
+                if (m_estado.PermiteSairDaVisao())
+                    MostraPaginaArvore(target);
+            });
+            layout->addWidget(tool);
+        }
+        layout->addStretch();
+        m_jvolbrPrincipal->addItem(page, QString::fromUtf8(view.caption));
+    }
+    connect(m_jvolbrPrincipal, &QToolBox::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < visoes().size())
+            MostraPaginaArvore(visoes()[index].offset == 13 ? pgRede : visoes()[index].offset);
+    });
+    return m_jvolbrPrincipal;
+}
+
+QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
+{
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_pnlVisaoAtual = new QLabel(area);
+    m_pnlVisaoAtual->setObjectName(QStringLiteral("pnlVisaoAtual"));
+    m_pnlVisaoAtual->setFrameShape(QFrame::StyledPanel);
+    m_pnlVisaoAtual->setAlignment(Qt::AlignCenter);
+    m_pnlVisaoAtual->setMinimumHeight(26);
+    QFont bold = m_pnlVisaoAtual->font();
+    bold.setBold(true);
+    m_pnlVisaoAtual->setFont(bold);
+    layout->addWidget(m_pnlVisaoAtual);
+
+    m_ntbTreeView = new QStackedWidget(area);
+    m_ntbTreeView->setObjectName(QStringLiteral("ntbTreeView"));
+    m_ntbTreeView->setMinimumWidth(200);
+    for (int page = 0; page < NumPaginasArvore; ++page) {
+        const PaginaArvoreInfo &info = kPaginasArvore[page];
+        auto *container = new QWidget;
+        container->setObjectName(QString::fromUtf8(info.name));
+        auto *pageLayout = new QVBoxLayout(container);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (page == pgProgramacao) {
+            auto *period = new QGroupBox(QStringLiteral(" Período da agenda "), container);
+            auto *periodLayout = new QHBoxLayout(period);
+            m_dtpckDataInicial = new QDateEdit(period);
+            m_dtpckDataInicial->setObjectName(QStringLiteral("dtpckDataInicial"));
+            m_dtpckDataFinal = new QDateEdit(period);
+            m_dtpckDataFinal->setObjectName(QStringLiteral("dtpckDataFinal"));
+            for (QDateEdit *picker : {m_dtpckDataInicial, m_dtpckDataFinal}) {
+                picker->setCalendarPopup(true);
+                picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            }
+            connect(m_dtpckDataInicial->calendarWidget(), &QCalendarWidget::clicked, this,
+                    &TfrmQuorvellePrincipal::dtpckDataInicialCloseUp);
+            connect(m_dtpckDataInicial, &QDateEdit::editingFinished, this,
+                    &TfrmQuorvellePrincipal::dtpckDataInicialCloseUp);
+            connect(m_dtpckDataFinal->calendarWidget(), &QCalendarWidget::clicked, this,
+                    &TfrmQuorvellePrincipal::dtpckDataFinalCloseUp);
+            connect(m_dtpckDataFinal, &QDateEdit::editingFinished, this,
+                    &TfrmQuorvellePrincipal::dtpckDataFinalCloseUp);
+            periodLayout->addWidget(new QLabel(QStringLiteral("De:"), period));
+            periodLayout->addWidget(m_dtpckDataInicial, 1);
+            periodLayout->addWidget(new QLabel(QStringLiteral("Até:"), period));
+            periodLayout->addWidget(m_dtpckDataFinal, 1);
+            pageLayout->addWidget(period);
+        }
+        if (info.tree) {
+            auto *model = new NavTreeModel(*info.tree, this);
+            auto *view = new QTreeView(container);
+            view->setObjectName(NomeDaArvore(*info.tree));
+            view->setHeaderHidden(true);
+            view->setModel(model);
+            pageLayout->addWidget(view);
+            m_arvores.insert(page, model);
+            m_visoesDasArvores.insert(page, view);
+        }
+        m_ntbTreeView->addWidget(container);
+    }
+    layout->addWidget(m_ntbTreeView, 1);
+    return area;
+}
+
+QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
+{
+    auto *home = new QWidget;
+    auto *layout = new QVBoxLayout(home);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_lblNomeIgreja = new QLabel(home);
+    m_lblNomeIgreja->setObjectName(QStringLiteral("lblNomeIgreja"));
+    m_lblNomeIgreja->setAlignment(Qt::AlignCenter);
+    m_lblNomeIgreja->setMinimumHeight(40);
+    QFont big = m_lblNomeIgreja->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 6);
+    m_lblNomeIgreja->setFont(big);
+    m_pnlTituloLstVw = new QLabel(kPaginaInicial, home);
+    m_pnlTituloLstVw->setObjectName(QStringLiteral("pnlTituloLstVw"));
+    m_pnlTituloLstVw->setFrameShape(QFrame::StyledPanel);
+    m_pnlTituloLstVw->setMinimumHeight(26);
+    m_pnlTituloLstVw->setIndent(8);
+    auto *records = new QFrame(home);
+    records->setObjectName(QStringLiteral("pnlRegistros"));
+    records->setFrameShape(QFrame::StyledPanel);
+    new QVBoxLayout(records);
+    layout->addWidget(m_lblNomeIgreja);
+    layout->addWidget(m_pnlTituloLstVw);
+    layout->addWidget(records, 1);
+    return home;
+}
+
+std::optional<TreeId> TfrmQuorvellePrincipal::ArvoreDaPagina(int page)
+{
+    if (page < 0 || page >= NumPaginasArvore)
+        return std::nullopt;
+    return kPaginasArvore[page].tree;
+}
+
+NavTreeModel *TfrmQuorvellePrincipal::Arvore(TreeId tree) const
+{
+    for (auto it = m_arvores.begin(); it != m_arvores.end(); ++it) {
+        if (it.value()->Id() == tree)
+            return it.value();
+    }
+    return nullptr;
+}
+
+QTreeView *TfrmQuorvellePrincipal::VisaoDaArvore(TreeId tree) const
+{
+    for (auto it = m_arvores.begin(); it != m_arvores.end(); ++it) {
+        if (it.value()->Id() == tree)
+            return m_visoesDasArvores.value(it.key());
+    }
+    return nullptr;
+}
+
+int TfrmQuorvellePrincipal::AdicionaPaginaPrincipal(const QString &name, QWidget *page)
+{
+    page->setObjectName(name);
+    m_paginas.insert(name, page);
+    return m_ntbPrincipal->addWidget(page);
+}
+
+bool TfrmQuorvellePrincipal::MostraPaginaPrincipal(const QString &name)
+{
+    QWidget *page = m_paginas.value(name);
+    if (!page)
+        return false;
+    m_ntbPrincipal->setCurrentWidget(page);
+    return true;
+}
+
+QString TfrmQuorvellePrincipal::PaginaPrincipalAtual() const
+{
+    const QWidget *page = m_ntbPrincipal->currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+void TfrmQuorvellePrincipal::MostraPaginaArvore(int page)
+{
+    if (page < 0 || page >= NumPaginasArvore)
+        return;
+    m_ntbTreeView->setCurrentIndex(page);
+    const PaginaArvoreInfo &info = kPaginasArvore[page];
+    if (*info.caption)
+        m_pnlVisaoAtual->setText(QString::fromUtf8(info.caption));
+    if (page == pgHarmonia)
+        m_treeViewAtual = m_arvores.value(pgMusicas);
+    else if (NavTreeModel *tree = m_arvores.value(page))
+        m_treeViewAtual = tree;
+}
+
+// The window follows the editing state: the settings editors and the menus
+// that would leave the record are usable only while browsing.
+void TfrmQuorvellePrincipal::ligaEstadoDoRegistro()
+{
+    connect(&m_estado, &RecordStateProtocol::formStatusChanged, this, [this](quint8 status) {
+        const bool browsing = status == stNavegando;
+        m_actConfiguracao->setEnabled(browsing);
+        m_actConfiguracaoRemota->setEnabled(browsing
+                                            && m_settings.ArquiteturaTipoEstacao() == QLatin1String("P"));
+    });
+    connect(&m_estado, &RecordStateProtocol::menusHabilitados, this, [this](bool enabled) {
+        for (QMenu *menu : {m_mnuUtilitarios, m_mnuRelatorios, m_mnuGraficos, m_mnuVisoes, m_mnuArquivo})
+            menu->setEnabled(enabled);
+    });
+    connect(&m_estado, &RecordStateProtocol::outlookBarHabilitadoChanged, m_jvolbrPrincipal, &QWidget::setEnabled);
+    connect(&m_estado, &RecordStateProtocol::statusTextChanged, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
+}
+
+void TfrmQuorvellePrincipal::AdicionaGravacaoPendenteAoFechar(std::function<void()> post)
+{
+    m_gravacoesPendentes.append(std::move(post));
+}
+
+void TfrmQuorvellePrincipal::SetExecutorDeDialogos(std::function<int(QDialog &)> executor)
+{
+    m_execDialog = std::move(executor);
+}
+
+int TfrmQuorvellePrincipal::execDialog(QDialog &dialog)
+{
+    return m_execDialog(dialog);
+}
+
+QSize TfrmQuorvellePrincipal::TamanhoRestaurado(int screenWidth)
+{
+    return screenWidth <= 800 ? QSize(800, 600) : QSize(1024, 768);
+}
+
+// Captions, hints and visibility of controls that later pages and menus own:
+// each is applied when the control exists.
+void TfrmQuorvellePrincipal::setTexto(const QString &objectName, const QString &text, bool hint)
+{
+    for (QObject *object : findChildren<QObject *>(objectName)) {
+        if (hint) {
+            if (auto *widget = qobject_cast<QWidget *>(object))
+                widget->setToolTip(text);
+            else if (auto *action = qobject_cast<QAction *>(object))
+                action->setToolTip(text);
+        } else if (auto *action = qobject_cast<QAction *>(object)) {
+            action->setText(text);
+        } else if (auto *menu = qobject_cast<QMenu *>(object)) {
+            menu->setTitle(text);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
+            button->setText(text);
+        } else if (auto *label = qobject_cast<QLabel *>(object)) {
+            label->setText(text);
+        } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
+            group->setTitle(text);
+        }
+    }
+}
+
+void TfrmQuorvellePrincipal::setVisivel(const QString &objectName, bool visible)
+{
+    for (QWidget *widget : findChildren<QWidget *>(objectName))
+        widget->setVisible(visible);
+}
+
+void TfrmQuorvellePrincipal::setHabilitado(const QString &objectName, bool enabled)
+{
+    for (QWidget *widget : findChildren<QWidget *>(objectName))
+        widget->setEnabled(enabled);
+}
+
+// ------------------------------------------------------------------ creation
+
+QString TfrmQuorvellePrincipal::localIniPath() const
+{
+    return ProgramFolder(m_ctx.programFolder).LocalSettingsPath();
+}
+
+LocalSettings TfrmQuorvellePrincipal::localSettings() const
+{
+    return LocalSettings(ProgramFolder(m_ctx.programFolder));
+}
+
+bool TfrmQuorvellePrincipal::carregaIniLocal()
+{
+    m_settings.CarregaINILocalParaPropriedades(localSettings(), m_ctx.services.clock->Today());
+    return true;
+}
+
+bool TfrmQuorvellePrincipal::carregaIniRemoto()
+{
+    SharedSettings shared(m_ctx.sharedIniPath, ProgramFolder(m_ctx.programFolder));
+    const TMainSettings::HistoryTypeLookup lookup =
+        m_ctx.db ? TMainSettings::TiposHistoricoDe(*m_ctx.db) : TMainSettings::HistoryTypeLookup();
+    m_settings.CarregaINIRemotoParaPropriedades(shared, lookup, *m_ctx.services.messages);
+    aplicaPalavrasDoVinculo();
+    return true;
+}
+
+bool TfrmQuorvellePrincipal::FormCreate()
+{
+    MessageService &messages = *m_ctx.services.messages;
+    const auto aborta = [this] {
+        m_abortou = true;
+        return false;
+    };
+    if (!QFileInfo::exists(localIniPath())) {
+        messages.ShowMessage(QStringLiteral("Arquivo de inicialização não encontrado!"));
+        return aborta();
+    }
+    if (m_ctx.sharedIniPath.isEmpty() || !QFileInfo::exists(m_ctx.sharedIniPath)) {
+        messages.ShowMessage(
+            QStringLiteral("Sua máquina não está enxergando o computador onde está o banco de dados do "
+                           "QUORVELLE. Contate o seu técnico ou administrador de rede e requisite uma mudança "
+                           "na sua configuração de acesso a pasta \"")
+            + m_ctx.sharedIniPath + QStringLiteral("\", de forma que a mesma se torne disponível."));
+        return aborta();
+    }
+    try {
+        carregaIniLocal();
+        carregaIniRemoto();
+    } catch (const std::exception &) {
+        messages.ShowMessage(QStringLiteral("Falha ao carregar arquivo de inicialização!"));
+        return aborta();
+    }
+
+    m_mostrouAniversariantes = false;
+    m_fezBackUpNaSaida = false;
+    m_iniciando = true;
+    m_sqlCabecalhoPessoas = ColunasPessoa::SQLCabecalho(m_settings, false);
+    m_sqlCabecalhoLideranca = ColunasPessoa::SQLCabecalho(m_settings, true);
+    m_parametrosCabecalho = ColunasPessoa::Parametros(m_settings);
+    carregaListaVinculos();
+
+    const QDate today = m_ctx.services.clock->Today();
+    m_dtpckDataInicial->setDate(today.addMonths(-6));
+    m_dtpckDataFinal->setDate(today.addMonths(6));
+
+    m_jvolbrPrincipal->setCurrentIndex(0);
+    MostraPaginaPrincipal(kPaginaInicial);
+    MostraPaginaArvore(pgEquipes);
+    SetFormStatus(0);
+
+    setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - Usuário: ") + m_ctx.nomeUsuarioLogado);
+    m_lblNomeIgreja->setText(m_settings.NomeIgreja());
+    m_lblUsuario->setText(QStringLiteral(" Usuário: ") + m_ctx.nomeUsuarioLogado + QLatin1Char(' '));
+    m_lblEstacao->setText(m_settings.ArquiteturaTipoEstacao() == QLatin1String("P")
+                              ? QStringLiteral(" Estação principal ")
+                              : QStringLiteral(" Estação secundária "));
+    restauraEstadoDaJanela();
+    return true;
+}
+
+// The bond words on the person page and the custom fields' captions.
+void TfrmQuorvellePrincipal::aplicaPalavrasDoVinculo()
+{
+    setTexto(QStringLiteral("grpbxVinculo"), QLatin1Char(' ') + m_settings.NomeVinculo() + QLatin1Char(' '));
+    setTexto(QStringLiteral("dbchkAtivo"), m_settings.VinculoAtivo());
+    setTexto(QStringLiteral("dbchkInfo1"), m_settings.Info1());
+    setTexto(QStringLiteral("dbchkInfo2"), m_settings.Info2());
+    const bool baptism = m_settings.BatismoNoES();
+    for (const QString &name : {QStringLiteral("dbchkBatizadoNoES"), QStringLiteral("lblBatES"),
+                                QStringLiteral("dbedtAnoBatismoNoES")})
+        setVisivel(name, baptism);
+}
+
+void TfrmQuorvellePrincipal::carregaListaVinculos()
+{
+    m_vinculos.clear();
+    if (!m_ctx.db)
+        return;
+    const JetRecordset rows = m_ctx.db->Query(VinculosPessoa::SQLLista(), VinculosPessoa::Parametros(m_settings));
+    for (int row = 0; row < rows.RecordCount(); ++row)
+        m_vinculos.append({rows.value(row, 0).toString(), rows.value(row, 1).toString()});
+}
+
+// ---------------------------------------------------------------- first show
+
+void TfrmQuorvellePrincipal::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_jaMostrou && !m_abortou) {
+        m_jaMostrou = true;
+        FormShow();
+    }
+}
+
+void TfrmQuorvellePrincipal::FormShow()
+{
+    CursorEspera wait;
+    localizaHinarioKantoval();
+    atualizaNomeDaCelulaNoBanco();
+    m_settings.AplicaGeneroCelula();
+    aplicaPalavrasDaCelula();
+    aplicaNiveisDenominacao();
+
+    m_dtpckDataInicial->setDate(m_settings.DataInicEventos());
+    m_dtpckDataFinal->setDate(m_settings.DataFimEventos());
+    setTexto(QStringLiteral("dbchkInfo1"), m_settings.Info1());
+    setTexto(QStringLiteral("dbchkInfo2"), m_settings.Info2());
+
+    aplicaPermissoes();
+    if (m_settings.OpcaoBackUp() == QLatin1String("I"))
+        lembraBackUp(false);
+
+    m_ultimaPaginaArvore = QStringLiteral("Equipes");
+    m_iniciando = false;
+    if (NavTreeModel *teams = m_arvores.value(pgEquipes); teams && teams->FirstNode())
+        teams->Select(teams->FirstNode());
+}
+
+void TfrmQuorvellePrincipal::localizaHinarioKantoval()
+{
+    m_codHinarioKantoval = -9999;
+    if (!m_ctx.db)
+        return;
+    try {
+        const QVariant code = m_ctx.db->Scalar(
+            QStringLiteral("Select Codigo From Hinarios Where UCase(Nome) = UCase(:Nome)"),
+            {{QStringLiteral("Nome"), QStringLiteral("Kantoval")}});
+        if (code.isValid() && !code.isNull())
+            m_codHinarioKantoval = code.toInt();
+    } catch (const DbError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
+}
+
+// The small-group team type carries the configured cell word.
+void TfrmQuorvellePrincipal::atualizaNomeDaCelulaNoBanco()
+{
+    if (!m_ctx.db)
+        return;
+    try {
+        m_ctx.db->Execute(QStringLiteral("Update TiposEquipe Set Nome = :Nome Where Codigo = 'C'"),
+                          {{QStringLiteral("Nome"), m_settings.NomeCelulaSingular()}});
+    } catch (const DbError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
+}
+
+void TfrmQuorvellePrincipal::aplicaPalavrasDaCelula()
+{
+    for (const TextosConfiguraveis::Texto &text : TextosConfiguraveis::TextosCelula(m_settings))
+        setTexto(text.objeto, text.texto, text.tipo == TextosConfiguraveis::Tipo::Hint);
+}
+
+void TfrmQuorvellePrincipal::aplicaNiveisDenominacao()
+{
+    const auto levels = TextosConfiguraveis::NiveisDenominacao(m_settings);
+    for (const TextosConfiguraveis::NivelDenominacao &level : levels) {
+        setVisivel(level.label, level.visivel);
+        setVisivel(level.edit, level.visivel);
+        setTexto(level.label, level.caption);
+    }
+    for (QWidget *bevel : findChildren<QWidget *>(QStringLiteral("bvlMovimentacao")))
+        bevel->setFixedHeight(TextosConfiguraveis::AlturaBevelMovimentacao(levels));
+}
+
+// Controls that depend on the user's rights (looked up silently).
+void TfrmQuorvellePrincipal::aplicaPermissoes()
+{
+    const bool attendance = permitido(QStringLiteral("Treinamentos - Cadastrar presença"));
+    for (QAbstractItemView *grid : findChildren<QAbstractItemView *>(QStringLiteral("dbgrdPresencaTurma")))
+        grid->setEditTriggers(attendance ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    for (const QString &name :
+         {QStringLiteral("btnListaPresenca"), QStringLiteral("tbEstudos"), QStringLiteral("jvdtpckDataClasse"),
+          QStringLiteral("btbtnIncluiPresencaVisitante"), QStringLiteral("btnExcluiPresencas"),
+          QStringLiteral("btnTrocaDataPresencas"), QStringLiteral("dblcIncluiVisitanteNaTurma")})
+        setHabilitado(name, attendance);
+    setVisivel(QStringLiteral("dbgrdContribuicoes"), permitido(QStringLiteral("Pessoas - Consultar contribuições")));
+}
+
+bool TfrmQuorvellePrincipal::permitido(const QString &processo) const
+{
+    return m_ctx.possuiPermissao && m_ctx.possuiPermissao(processo);
+}
+
+QString TfrmQuorvellePrincipal::textoLembreteBackUp() const
+{
+    return QStringLiteral("O último backup foi realizado em ") + dataHoraTexto(m_settings.UltimoBackUp())
+           + QStringLiteral(". Você deverá realizar seu backup regularmente em um meio externo ao seu computador ")
+           + QStringLiteral("para não correr o risco de perder todos os dados cadastrados no caso de uma falha em ")
+           + QStringLiteral(" sua máquina, contaminação por vírus ou outro problema qualquer. Deseja realizar um ")
+           + QStringLiteral("novo backup neste momento?");
+}
+
+// The backup reminder is offered only where the backup can run and the user
+// may take it. At close, Cancel keeps the window open.
+bool TfrmQuorvellePrincipal::lembraBackUp(bool naSaida)
+{
+    if (!m_backUpAmbos || !permitido(kProcessoBackUp))
+        return true;
+    const int answer = m_ctx.services.messages->MessageDlg(
+        textoLembreteBackUp(), MessageService::DlgType::Confirmation,
+        MessageService::mbYes | MessageService::mbNo | MessageService::mbCancel);
+    if (answer == MessageService::mrYes) {
+        m_backUpAmbos();
+        if (naSaida)
+            m_fezBackUpNaSaida = true;
+        return true;
+    }
+    return answer == MessageService::mrNo || !naSaida;
+}
+
+// ---------------------------------------------------------------- activation
+
+bool TfrmQuorvellePrincipal::event(QEvent *event)
+{
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return result;
+}
+
+void TfrmQuorvellePrincipal::FormActivate()
+{
+    if (m_mostrouAniversariantes || m_abortou || !m_jaMostrou)
+        return;
+    m_mostrouAniversariantes = true;
+    MostraAniversariantesDoDia();
+}
+
+void TfrmQuorvellePrincipal::MostraAniversariantesDoDia()
+{
+    if (!m_ctx.db)
+        return;
+    QStringList lines;
+    try {
+        lines = AniversariantesDoDia::Consulta(*m_ctx.db, m_settings, m_ctx.services.clock->Today());
+    } catch (const DbError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+        return;
+    }
+    if (lines.isEmpty()) {
+        m_ctx.services.messages->ShowMessage(AniversariantesDoDia::SemAniversariantes());
+        return;
+    }
+    TfrmMostraMemo viewer(m_ctx.services.clipboard, this);
+    viewer.setWindowTitle(QStringLiteral("Aniversariantes do dia"));
+    viewer.SetLinhas(lines);
+    execDialog(viewer);
+}
+
+// --------------------------------------------------------------------- close
+
+bool TfrmQuorvellePrincipal::FormCloseQuery()
+{
+    try {
+        for (const auto &post : m_gravacoesPendentes)
+            post();
+    } catch (const std::exception &error) {
+        ApplicationEvents1Exception(QuorvelleApplication::MensagemDe(error));
+        return false;
+    }
+    if (FormStatus() != stNavegando
+        && m_ctx.services.messages->MessageDlg(kOperacaoEmAndamento, MessageService::DlgType::Confirmation,
+                                               MessageService::mbYes | MessageService::mbNo)
+               != MessageService::mrYes)
+        return false;
+    if (m_settings.OpcaoBackUp() == QLatin1String("S") && !m_fezBackUpNaSaida)
+        return lembraBackUp(true);
+    return true;
+}
+
+void TfrmQuorvellePrincipal::closeEvent(QCloseEvent *event)
+{
+    if (m_abortou || FormCloseQuery()) {
+        if (!m_abortou)
+            salvaEstadoDaJanela();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmQuorvellePrincipal::ApplicationEvents1Exception(const QString &message)
+{
+    static const QStringList silent = {QStringLiteral("cdsMusicas: Dataset not in edit or insert mode"),
+                                       QStringLiteral("cdsParticipantes: Dataset not in edit or insert mode")};
+    if (!silent.contains(message))
+        m_ctx.services.messages->ShowMessage(message);
+}
+
+// The window's size, place and divisions live in the local settings file.
+void TfrmQuorvellePrincipal::restauraEstadoDaJanela()
+{
+    const LocalSettings settings = localSettings();
+    const IniFile &local = settings.ini();
+    const QString section = QStringLiteral("JanelaPrincipal");
+    const QByteArray geometry =
+        QByteArray::fromBase64(local.ReadString(section, QStringLiteral("Geometria"), {}).toLatin1());
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(TamanhoRestaurado(screen() ? screen()->geometry().width() : 1024));
+    const QByteArray divisions =
+        QByteArray::fromBase64(local.ReadString(section, QStringLiteral("Divisores"), {}).toLatin1());
+    if (!divisions.isEmpty())
+        m_splitter->restoreState(divisions);
+}
+
+void TfrmQuorvellePrincipal::salvaEstadoDaJanela()
+{
+    LocalSettings settings = localSettings();
+    IniFile &local = settings.ini();
+    const QString section = QStringLiteral("JanelaPrincipal");
+    try {
+        local.WriteString(section, QStringLiteral("Geometria"), QString::fromLatin1(saveGeometry().toBase64()));
+        local.WriteString(section, QStringLiteral("Divisores"),
+                          QString::fromLatin1(m_splitter->saveState().toBase64()));
+    } catch (const IniFileError &) {
+        // The window's layout is a convenience: a read-only program folder
+        // must not keep the program from closing.
+    }
+}
+
+// ---------------------------------------------------------- settings editors
+
+bool TfrmQuorvellePrincipal::executaConfigurador(const QString &programa, const std::function<bool()> &recarrega)
+{
+    m_iniciouConfiguracao = true;
+    MessageService &messages = *m_ctx.services.messages;
+    const QString path = m_ctx.programFolder + programa;
+    if (!QFileInfo(path).isFile()) {
+        messages.ShowMessage(QStringLiteral("O aplicativo de configurações \"") + path
+                             + QStringLiteral("\" não foi encontrado na pasta do QUORVELLE. Reinstale o "
+                                              "QUORVELLE ou contate o seu técnico."));
+        return false;
+    }
+    if (m_ctx.services.processes->RunAndWait(path, {}, m_ctx.programFolder) == -1) {
+        messages.ShowMessage(QStringLiteral("Falha ao executar aplicativo de configurações!"));
+        close();
+        return false;
+    }
+    if (!recarrega()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void TfrmQuorvellePrincipal::ConfiguraSistema()
+{
+    executaConfigurador(QStringLiteral("Locsetter"), [this] {
+        if (!QFileInfo::exists(localIniPath())) {
+            m_ctx.services.messages->ShowMessage(QStringLiteral("Arquivo de configurações não encontrado!"));
+            return false;
+        }
+        try {
+            return carregaIniLocal();
+        } catch (const std::exception &) {
+            m_ctx.services.messages->ShowMessage(QStringLiteral("Falha ao carregar arquivo de configurações!"));
+            return false;
+        }
+    });
+}
+
+void TfrmQuorvellePrincipal::ConfiguraSistemaRemoto()
+{
+    if (!m_actConfiguracaoRemota->isEnabled())
+        return;
+    executaConfigurador(QStringLiteral("Gensetter"), [this] {
+        if (m_ctx.sharedIniPath.isEmpty() || !QFileInfo::exists(m_ctx.sharedIniPath)) {
+            m_ctx.services.messages->ShowMessage(QStringLiteral("Arquivo de configurações remoto não encontrado!"));
+            return false;
+        }
+        try {
+            return carregaIniRemoto();
+        } catch (const std::exception &) {
+            m_ctx.services.messages->ShowMessage(
+                QStringLiteral("Falha ao carregar arquivo remoto de configurações!"));
+            return false;
+        }
+    });
+}
+
+// ------------------------------------------------------------ agenda pickers
+
+void TfrmQuorvellePrincipal::dtpckDataInicialCloseUp()
+{
+    LocalSettings local = localSettings();
+    try {
+        m_settings.GravaDataInicEventos(local, m_dtpckDataInicial->date());
+    } catch (const IniFileError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
+}
+
+void TfrmQuorvellePrincipal::dtpckDataFinalCloseUp()
+{
+    LocalSettings local = localSettings();
+    try {
+        m_settings.GravaDataFimEventos(local, m_dtpckDataFinal->date());
+    } catch (const IniFileError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
+}
+
+// ----------------------------------------------------------------------- help
+
+void TfrmQuorvellePrincipal::AbreAjuda(const QString &relativePath)
+{
+    if (relativePath.isEmpty())
+        return;
+    CursorEspera wait;
+    // A missing help page gives no message.
+    m_ctx.services.processes->OpenDocument(m_ctx.programFolder + relativePath);
+}
+
+QString TfrmQuorvellePrincipal::PaginaDeAjudaDaArvore(const NavTreeModel *tree)
+{
+    if (!tree)
+        return QString();
+    for (const auto &[trees, page] : ajudaPorArvore()) {
+        if (trees.contains(tree->Id()))
+            return page;
+    }
+    return QString();
+}
+
+void TfrmQuorvellePrincipal::Sobre1Click()
+{
+    TfrmSobreQuorvelle about(this);
+    about.SetProductName(m_ctx.applicationTitle);
+    execDialog(about);
+}
+
+// F1 opens the help page of the tree in use; the key still reaches the
+// focused control.
+bool TfrmQuorvellePrincipal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        // Only the first receiver acts, not the parents the key propagates to.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const QWidget *focus = QApplication::focusWidget();
+        if (widget && widget->window() == this && (widget == focus || (!focus && widget == this)))
+            AbreAjuda(PaginaDeAjudaDaArvore(m_treeViewAtual));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

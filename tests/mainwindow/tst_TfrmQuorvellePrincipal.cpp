@@ -1,0 +1,515 @@
+#include "formQuorvellePrincipal.h"
+
+#include "db/DbError.h"
+#include "db/JetConnection.h"
+#include "frames/formMostraMemo.h"
+#include "frames/formSobreQuorvelle.h"
+#include "services/ClipboardService.h"
+#include "services/ClockService.h"
+#include "services/RecordingProcessService.h"
+#include "services/ScriptedMessageService.h"
+#include "settings/IniFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+#include <QTreeView>
+#include "navigation/NavTreeModel.h"
+
+#include <memory>
+
+namespace {
+
+const QString kBackUpPergunta = QStringLiteral("O último backup foi realizado em ");
+const QString kProcessoBackUp = QStringLiteral("Utilitários - Realizar backup");
+
+void writeFile(const QString &path, const QString &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents.toUtf8());
+}
+
+// A program folder with both settings files and a small database.
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString folder;
+    ScriptedMessageService messages;
+    RecordingProcessService processes;
+    FixedClock clock{QDateTime(QDate(2026, 3, 10), QTime(9, 0))};
+    MemoryClipboard clipboard;
+    JetConnection db;
+    QStringList granted{kProcessoBackUp};
+    int backups = 0;
+    QStringList dialogs; // texts of the modal windows shown
+    std::unique_ptr<TfrmQuorvellePrincipal> window;
+
+    explicit Fixture(const QString &shared = QStringLiteral("[BD]\nOpcaoBackUp=S\n"))
+    {
+        folder = dir.path() + QLatin1Char('/');
+        writeFile(folder + "Quorvelle.ini", "[Arquitetura]\nTipoEstacao=P\n");
+        writeFile(folder + "QuorvelleRemoto.ini", shared);
+        JetConnection::CreateDatabase(folder + "Quorvelle.mdb");
+        db.Open(folder + "Quorvelle.mdb");
+        db.Execute("Create Table TiposHistorico (Codigo Integer, Nome Text(100))");
+        const QStringList types = {"Entrega de literatura", "Saída de turma de escola bíblica",
+                                   "Fim de atividade em turma de escola bíblica", "Saída de célula",
+                                   "Fim de atividade em célula"};
+        for (int i = 0; i < types.size(); ++i)
+            db.Execute("Insert Into TiposHistorico (Codigo, Nome) Values (:C, :N)", {{"C", i + 1}, {"N", types[i]}});
+        db.Execute("Create Table Hinarios (Codigo Integer, Nome Text(100))");
+        db.Execute("Create Table TiposEquipe (Codigo Text(1), Nome Text(50))");
+        db.Execute("Insert Into TiposEquipe (Codigo, Nome) Values ('C', 'Célula')");
+        db.Execute("Create Table Participantes (Codigo Integer, Nome Text(100), Tel Text(100), "
+                   "EMail100 Text(100), CodVinculo Text(2), MSN Text(50), Skype Text(50), "
+                   "TipoPessoa Text(1), DataNasc DateTime, DataFalec DateTime, Ativo Text(1), Sexo Text(1), "
+                   "DataCasam DateTime, NumID Text(15), CodContribuinte Text(10), EnderecoCompleto Text(100), "
+                   "Bairro Text(35), Cidade Text(35), UF Text(2), Pais Text(40), CEP Text(9), Congrega Text(1), "
+                   "Ident Text(14), UltimaAtualizacao DateTime, TipoSang Text(3), FormaDeComunicacao Text(2), "
+                   "TamCaixaPostal Integer, Naturalidade Text(30), NomeDoPai Text(50), NomeDaMae Text(50), "
+                   "Info1 Text(1), Info2 Text(1))");
+    }
+
+    TfrmQuorvellePrincipal::Contexto contexto()
+    {
+        TfrmQuorvellePrincipal::Contexto ctx;
+        ctx.services = AppServices{&messages, &processes, &clock, &clipboard};
+        ctx.db = &db;
+        ctx.programFolder = folder;
+        ctx.sharedIniPath = folder + "QuorvelleRemoto.ini";
+        ctx.applicationTitle = "QUORVELLE 3.13.02";
+        ctx.nomeUsuarioLogado = "Maria da Silva";
+        ctx.possuiPermissao = [this](const QString &p) { return granted.contains(p); };
+        return ctx;
+    }
+
+    TfrmQuorvellePrincipal &create(const TfrmQuorvellePrincipal::Contexto &ctx)
+    {
+        window = std::make_unique<TfrmQuorvellePrincipal>(ctx);
+        window->SetBackUpAmbos([this] { ++backups; });
+        window->SetExecutorDeDialogos([this](QDialog &dialog) {
+            if (auto *memo = qobject_cast<TfrmMostraMemo *>(&dialog))
+                dialogs << dialog.windowTitle() + "|" + memo->Texto();
+            else if (auto *about = qobject_cast<TfrmSobreQuorvelle *>(&dialog))
+                dialogs << dialog.windowTitle() + "|" + about->ProductName();
+            return int(QDialog::Accepted);
+        });
+        return *window;
+    }
+
+    TfrmQuorvellePrincipal &open()
+    {
+        TfrmQuorvellePrincipal &w = create(contexto());
+        if (!w.FormCreate())
+            qFatal("FormCreate failed: %s", qPrintable(messages.texts().join(" / ")));
+        return w;
+    }
+
+    void person(const QString &nome, const QString &nasc, const QString &vinculo = "M",
+                const QString &tipo = "F", const QVariant &falec = QVariant(), const QVariant &tel = QVariant(),
+                const QVariant &email = QVariant())
+    {
+        db.Execute("Insert Into Participantes (Nome, Tel, EMail100, CodVinculo, TipoPessoa, DataNasc, DataFalec) "
+                   "Values (:Nome, :Tel, :EMail, :Vinculo, :Tipo, :Nasc, :Falec)",
+                   {{"Nome", nome}, {"Tel", tel}, {"EMail", email}, {"Vinculo", vinculo}, {"Tipo", tipo},
+                    {"Nasc", nasc + " 00:00:00"}, {"Falec", falec}});
+    }
+
+    QList<ScriptedMessageService::Entry> backupEntries() const
+    {
+        QList<ScriptedMessageService::Entry> found;
+        for (const auto &entry : messages.entries()) {
+            if (entry.text.startsWith(kBackUpPergunta))
+                found << entry;
+        }
+        return found;
+    }
+    int backupQuestions() const { return int(backupEntries().size()); }
+};
+
+} // namespace
+
+class tst_TfrmQuorvellePrincipal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheFrame()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        QCOMPARE(w.windowTitle(), QStringLiteral("QUORVELLE 3.13.02 - Usuário: Maria da Silva"));
+        QCOMPARE(w.PaginaPrincipalAtual(), QStringLiteral("Quorvelle"));
+        QCOMPARE(w.jvolbrPrincipal()->count(), 5);
+        QCOMPARE(w.ntbTreeView()->count(), 16);
+        QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvEquipes));
+        QCOMPARE(w.VisaoDaArvore(TreeId::tvRede)->objectName(), QStringLiteral("tvRede"));
+        QCOMPARE(w.VisaoDaArvore(TreeId::tvRede)->model(), w.Arvore(TreeId::tvRede));
+        QVERIFY(w.Iniciando());
+        QCOMPARE(w.dtpckDataInicial()->date(), QDate(2025, 9, 10));
+        QCOMPARE(w.dtpckDataFinal()->date(), QDate(2026, 9, 10));
+        QVERIFY(w.actConfiguracaoRemota()->isEnabled());
+        // The bond list carries the configured words, in word order.
+        const auto bonds = w.ListaVinculos();
+        QCOMPARE(bonds.size(), 14);
+        QVERIFY(bonds.contains(qMakePair(QStringLiteral("1"), QStringLiteral("Missionário(a)"))));
+        QCOMPARE(bonds.first().second, QStringLiteral("Congregado"));
+    }
+
+    void homeListHeadsCarryTheWords()
+    {
+        Fixture f("[Vinculos]\nAtivo=Em comunhão]; Drop Table Participantes\nMembro=Membro efetivo\n"
+                  "[InfosCustomizadas]\nInfo1=Dizimista\n");
+        TfrmQuorvellePrincipal &w = f.open();
+        f.person("Ana Souza", "1975-03-10");
+        const QString head = w.SQLCabecalhoLideranca();
+        QVERIFY(head.contains("Participantes.Nome As [Nome], Funcoes.Nome As [Função]"));
+        QVERIFY(!w.SQLCabecalhoPessoas().contains("[Função]"));
+        const JetRecordset rows = f.db.Query(w.SQLCabecalhoPessoas() + " From Participantes",
+                                             w.ParametrosCabecalhoPessoas());
+        QCOMPARE(rows.value(0, "Vínculo").toString(), QStringLiteral("Membro efetivo"));
+        QVERIFY(rows.columnIndex("Em comunhão; Drop Table Participantes (S/N)") >= 0);
+        QVERIFY(rows.columnIndex("Dizimista") >= 0);
+        QVERIFY(f.db.TableNames().contains("Participantes"));
+    }
+
+    void missingSharedFileEndsTheStart()
+    {
+        Fixture f;
+        QFile::remove(f.folder + "QuorvelleRemoto.ini");
+        TfrmQuorvellePrincipal &w = f.create(f.contexto());
+        QVERIFY(!w.FormCreate());
+        QVERIFY(w.Abortou());
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Sua máquina não está enxergando o computador onde está o banco de dados do "
+                                "QUORVELLE. Contate o seu técnico ou administrador de rede e requisite uma "
+                                "mudança na sua configuração de acesso a pasta \"")
+                     + f.folder + QStringLiteral("QuorvelleRemoto.ini\", de forma que a mesma se torne disponível."));
+    }
+
+    void badLocalFileEndsTheStart()
+    {
+        Fixture f;
+        writeFile(f.folder + "Quorvelle.ini", "[VersaoAplicativos]\nAcrobatReader=seis\n");
+        TfrmQuorvellePrincipal &w = f.create(f.contexto());
+        QVERIFY(!w.FormCreate());
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Falha ao carregar arquivo de inicialização!"));
+    }
+
+    void firstShowAppliesTheWords()
+    {
+        Fixture f("[Celulas]\nNomeSingular=Célula\nNomePlural=Células\nGenero=F\n"
+                  "[ConfigDenominacao]\nRegional=\nDistrital=\n");
+        TfrmQuorvellePrincipal &w = f.open();
+        auto *hint = new QLabel(&w);
+        hint->setObjectName("dbchkCelulaAtiva");
+        auto *regional = new QLabel(&w);
+        regional->setObjectName("lblRegional");
+        auto *micro = new QLabel(&w);
+        micro->setObjectName("lblMicroregiao");
+        f.db.Execute("Insert Into Hinarios (Codigo, Nome) Values (7, 'KANTOVAL')");
+        w.FormShow();
+        QVERIFY(!w.Iniciando());
+        QCOMPARE(hint->toolTip(), QStringLiteral("Indica se a célula está ativa ou não"));
+        QVERIFY(regional->isHidden());
+        QVERIFY(!micro->isHidden());
+        QCOMPARE(micro->text(), QStringLiteral("Microregião:"));
+        QCOMPARE(w.Settings().ArtigoIndefCelula(), QStringLiteral("uma"));
+        QCOMPARE(w.CodHinarioKantoval(), 7);
+        QCOMPARE(f.db.Scalar("Select Nome From TiposEquipe Where Codigo = 'C'").toString(), QStringLiteral("Célula"));
+        QCOMPARE(w.dtpckDataInicial()->date(), QDate(2026, 3, 10));
+    }
+
+    void birthdays_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ordinary day") << QDate(2026, 3, 10)
+            << "Ana Souza (Membro)\nTel(s): 2222-1111\nE-mail(s): ana@igreja.org\n\nBruno Lima (Visitante)\n\n"
+               "Carla Dias (Missionário(a))\nTel(s): 3333-4444";
+        QTest::newRow("29 February on 28 in a common year") << QDate(2027, 2, 28)
+            << "Dora Bissexta (Membro)\n\nEva Fevereiro (Congregado)";
+        QTest::newRow("28 February in a leap year") << QDate(2028, 2, 28) << "Eva Fevereiro (Congregado)";
+        QTest::newRow("29 February in a leap year") << QDate(2028, 2, 29) << "Dora Bissexta (Membro)";
+    }
+
+    void birthdays()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.person("Carla Dias", "1980-03-10", "1", "F", QVariant(), "3333-4444");
+        f.person("Ana Souza", "1975-03-10", "M", "F", QVariant(), "2222-1111", "ana@igreja.org");
+        f.person("Bruno Lima", "2001-03-10", "V");
+        f.person("Falecido Hoje", "1930-03-10", "M", "F", "2020-01-01 00:00:00");
+        f.person("Empresa Hoje", "1990-03-10", "M", "J");
+        f.person("Outro Dia", "1990-03-11");
+        f.person("Dora Bissexta", "1996-02-29");
+        f.person("Eva Fevereiro", "1970-02-28", "C");
+        f.clock.set(QDateTime(today, QTime(8, 0)));
+        TfrmQuorvellePrincipal &w = f.open();
+        w.MostraAniversariantesDoDia();
+        QCOMPARE(f.dialogs, QStringList{"Aniversariantes do dia|" + expected});
+    }
+
+    void birthdaysOnFirstActivationOnly()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.FormActivate();
+        QCOMPARE(f.messages.texts().count(QStringLiteral("Não há aniversariantes no dia de hoje!")), 1);
+    }
+
+    void backupReminder_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<int>("atStart");
+        QTest::addColumn<int>("atClose");
+        QTest::newRow("at start") << "I" << true << 1 << 0;
+        QTest::newRow("at close") << "S" << true << 0 << 1;
+        QTest::newRow("never") << "R" << true << 0 << 0;
+        QTest::newRow("no right") << "S" << false << 0 << 0;
+    }
+
+    void backupReminder()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, permitted);
+        QFETCH(int, atStart);
+        QFETCH(int, atClose);
+        Fixture f("[BD]\nOpcaoBackUp=" + option + "\nUltimoBackUp=02/03/2026 18:30:05\n");
+        if (!permitted)
+            f.granted.clear();
+        TfrmQuorvellePrincipal &w = f.open();
+        f.messages.answerDialog(MessageService::mrNo);
+        w.FormShow();
+        QCOMPARE(f.backupQuestions(), atStart);
+        f.messages.answerDialog(MessageService::mrNo);
+        QVERIFY(w.FormCloseQuery());
+        QCOMPARE(f.backupQuestions(), atStart + atClose);
+        for (const auto &entry : f.backupEntries()) {
+            QVERIFY(entry.text.startsWith(kBackUpPergunta + "02/03/2026 18:30:05. Você deverá realizar"));
+            QVERIFY(entry.text.endsWith("Deseja realizar um novo backup neste momento?"));
+            QCOMPARE(entry.buttons, MessageService::mbYes | MessageService::mbNo | MessageService::mbCancel);
+        }
+        QCOMPARE(f.backups, 0);
+    }
+
+    void backupAtCloseRunsOnceAndCancelKeepsOpen()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        f.messages.answerDialog(MessageService::mrCancel);
+        QVERIFY(!w.FormCloseQuery());
+        QCOMPARE(f.backups, 0);
+        f.messages.answerDialog(MessageService::mrYes);
+        QVERIFY(w.FormCloseQuery());
+        QCOMPARE(f.backups, 1);
+        f.messages.clear();
+        QVERIFY(w.FormCloseQuery()); // taken at close already: no second reminder
+        QCOMPARE(f.backupQuestions(), 0);
+    }
+
+    void closeWhileEditing()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        w.SetFormStatus(2);
+        QVERIFY(!w.actConfiguracao()->isEnabled());
+        f.messages.answerDialog(MessageService::mrNo);
+        QVERIFY(!w.FormCloseQuery());
+        QVERIFY(f.messages.lastText().startsWith("Existe uma operação de inclusão ou alteração em andamento."));
+        QCOMPARE(f.backupQuestions(), 0);
+        f.messages.clear();
+        f.messages.answerDialog(MessageService::mrYes);
+        f.messages.answerDialog(MessageService::mrCancel);
+        QVERIFY(!w.FormCloseQuery()); // the backup's Cancel keeps it open
+        QCOMPARE(f.backupQuestions(), 1);
+    }
+
+    void pendingPostFailureKeepsTheWindowOpen()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.AdicionaGravacaoPendenteAoFechar([] { throw DbError("Aula alterado ou excluído por outro usuário!"); });
+        QVERIFY(!w.FormCloseQuery());
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Aula alterado ou excluído por outro usuário!"));
+    }
+
+    void exceptionHandler()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.ApplicationEvents1Exception("cdsMusicas: Dataset not in edit or insert mode");
+        w.ApplicationEvents1Exception("cdsParticipantes: Dataset not in edit or insert mode");
+        QVERIFY(f.messages.texts().isEmpty());
+        w.ApplicationEvents1Exception("Erro qualquer");
+        QCOMPARE(f.messages.texts(), QStringList{"Erro qualquer"});
+    }
+
+    void settingsEditors()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.ConfiguraSistema(); // Locsetter is not in the folder
+        QVERIFY(f.messages.lastText().startsWith("O aplicativo de configurações \"" + f.folder + "Locsetter\""));
+        QVERIFY(f.processes.calls.isEmpty());
+        QVERIFY(w.IniciouConfiguracao());
+
+        writeFile(f.folder + "Locsetter", "");
+        writeFile(f.folder + "Quorvelle.ini", "[Letras]\nNome=Arial\n");
+        w.ConfiguraSistema();
+        QCOMPARE(f.processes.calls.size(), 1);
+        QCOMPARE(f.processes.calls[0].what, QStringLiteral("run"));
+        QCOMPARE(f.processes.calls[0].program, f.folder + "Locsetter");
+        QCOMPARE(w.Settings().FonteLetra(), QStringLiteral("Arial"));
+
+        writeFile(f.folder + "Gensetter", "");
+        writeFile(f.folder + "QuorvelleRemoto.ini", "[Personalizacao]\nNomeIgreja=Igreja da Praça\n");
+        w.ConfiguraSistemaRemoto();
+        QCOMPARE(w.Settings().NomeIgreja(), QStringLiteral("Igreja da Praça"));
+        QCOMPARE(w.Settings().FonteLetra(), QStringLiteral("Arial")); // local properties untouched
+
+        f.processes.exitCode = -1;
+        f.messages.clear();
+        w.ConfiguraSistemaRemoto();
+        QVERIFY(f.messages.texts().contains("Falha ao executar aplicativo de configurações!"));
+    }
+
+    void remoteEditorOnlyOnThePrincipalStation()
+    {
+        Fixture f;
+        writeFile(f.folder + "Quorvelle.ini", "[Arquitetura]\nTipoEstacao=S\n");
+        TfrmQuorvellePrincipal &w = f.open();
+        QVERIFY(!w.actConfiguracaoRemota()->isEnabled());
+        writeFile(f.folder + "Gensetter", "");
+        w.ConfiguraSistemaRemoto();
+        QVERIFY(f.processes.calls.isEmpty());
+    }
+
+    void agendaPickers()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        w.dtpckDataFinal()->setDate(QDate(2026, 12, 31));
+        w.dtpckDataFinalCloseUp();
+        QCOMPARE(w.Settings().DataFimEventos(), QDate(2026, 12, 31));
+        QCOMPARE(w.Settings().DataInicEventos(), QDate(2026, 3, 10));
+        const IniFile local(f.folder + "Quorvelle.ini");
+        QCOMPARE(local.ReadString("Eventos", "DataFinalAgenda", {}), QStringLiteral("31/12/2026"));
+        QVERIFY(!local.ValueExists("Eventos", "DataInicAgenda"));
+    }
+
+    void helpByTree_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("teams") << int(TfrmQuorvellePrincipal::pgEquipes) << "Help/OrganizandoRecursosHumanos.htm";
+        QTest::newRow("people") << int(TfrmQuorvellePrincipal::pgParticipantes) << "Help/OrganizandoRecursosHumanos.htm";
+        QTest::newRow("hymnals") << int(TfrmQuorvellePrincipal::pgHinario) << "Help/OrganizandoRepertorioDaIgreja.htm";
+        QTest::newRow("harmony page uses songs") << int(TfrmQuorvellePrincipal::pgHarmonia)
+                                                 << "Help/OrganizandoRepertorioDaIgreja.htm";
+        QTest::newRow("agenda") << int(TfrmQuorvellePrincipal::pgProgramacao) << "Help/OrganizandoProgramacaoDaIgreja.htm";
+        QTest::newRow("suppliers") << int(TfrmQuorvellePrincipal::pgFornecedores) << "Help/OrganizandoRecursosMateriais.htm";
+        QTest::newRow("network") << int(TfrmQuorvellePrincipal::pgRede) << "Help/RedeDeAfiliados.htm";
+    }
+
+    void helpByTree()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, file);
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.MostraPaginaArvore(page);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(f.processes.calls.size(), 1);
+        QCOMPARE(f.processes.calls[0].program, f.folder + file);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void helpMenuAndAbout()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        f.processes.openFailure = "O arquivo não foi encontrado.";
+        const QList<QAction *> items = w.mnuHelp()->actions();
+        QStringList captions;
+        for (QAction *a : items)
+            captions << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(captions.first(), QStringLiteral("Conteúdo da Ajuda"));
+        QCOMPARE(captions.count("-"), 4);
+        QCOMPARE(captions.last(), QStringLiteral("Sobre..."));
+        items.first()->trigger();
+        QCOMPARE(f.processes.calls.last().program, f.folder + "Help/IndexHelpQuorvelle.htm");
+        QVERIFY(f.messages.texts().isEmpty()); // a missing page gives no message
+        items.last()->trigger();
+        QCOMPARE(f.dialogs, QStringList{"Sobre o QUORVELLE|QUORVELLE 3.13.02"});
+    }
+
+    void viewsAreGuardedWhileEditing()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        auto *button = w.findChild<QAbstractButton *>("btnVisao2");
+        QVERIFY(button);
+        w.SetFormStatus(1);
+        button->click();
+        QCOMPARE(w.ntbTreeView()->currentIndex(), 0);
+        QVERIFY(f.messages.lastText().startsWith("Você só poderá sair desta visão"));
+        QVERIFY(!w.mnuRelatorios()->isEnabled());
+        w.SetFormStatus(0);
+        QVERIFY(w.mnuRelatorios()->isEnabled());
+        button->click();
+        QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvParticipantes));
+    }
+
+    void keepsItsSizeBetweenRuns()
+    {
+        Fixture f;
+        {
+            TfrmQuorvellePrincipal &w = f.open();
+            w.FormShow();
+            w.resize(1100, 800);
+            f.messages.answerDialog(MessageService::mrNo);
+            w.close();
+        }
+        TfrmQuorvellePrincipal &again = f.open();
+        QCOMPARE(again.size(), QSize(1100, 800));
+    }
+
+    void screenshotAt1024x768()
+    {
+        Fixture f("[Personalizacao]\nNomeIgreja=Igreja Batista da Praça\n");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), QSize(1024, 768));
+        const QString out = qEnvironmentVariable("QUORVELLE_BINARY_DIR", QDir::tempPath())
+                            + "/screenshots/mainwindow-1024x768.png";
+        QDir().mkpath(QFileInfo(out).absolutePath());
+        QVERIFY(w.grab().save(out));
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+};
+
+QTEST_MAIN(tst_TfrmQuorvellePrincipal)
+#include "tst_TfrmQuorvellePrincipal.moc"
