@@ -9,6 +9,7 @@
 #include "db/JetConnection.h"
 #include "frames/formMostraMemo.h"
 #include "frames/formSobreQuorvelle.h"
+#include "dispatch/TreePages.h"
 #include "navigation/NavTreeModel.h"
 #include "services/ClockService.h"
 #include "services/MessageService.h"
@@ -52,67 +53,18 @@ const QString kOperacaoEmAndamento = QStringLiteral(
     "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
     "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
 
-struct PaginaArvoreInfo
+// The picture of each outlook-bar button, by its tree page.
+QStyle::StandardPixmap iconeDoBotao(int page)
 {
-    const char *name;
-    std::optional<TreeId> tree; // none for a page without a tree
-    const char *caption;        // of the view-title panel; empty keeps it
-};
-
-const PaginaArvoreInfo kPaginasArvore[] = {
-    {"Equipes", TreeId::tvEquipes, "Organograma"},
-    {"Funcoes", TreeId::tvFuncoes, "Qualificação"},
-    {"Participantes", TreeId::tvParticipantes, "Cadastro"},
-    {"Temas", TreeId::tvTemas, "Temas"},
-    {"PalavrasChave", TreeId::tvPalavrasChave, "Palavras-Chave"},
-    {"Musicas", TreeId::tvMusicas, "Músicas"},
-    {"Hinario", TreeId::tvHinarios, "Hinários"},
-    {"TiposDeEvento", TreeId::tvTiposEvento, "Tipos de Evento"},
-    {"Programacao", TreeId::tvProgramacao, "Agenda"},
-    {"RecursosTecnicos", TreeId::tvRecursosTecnicos, "Patrimônio"},
-    {"Fornecedores", TreeId::tvFornecedores, "Fornecedores"},
-    {"Multimidia", std::nullopt, ""},
-    {"Harmonia", std::nullopt, ""},
-    {"Comunicacao", std::nullopt, ""},
-    {"ModelosDeOrdensDeCulto", std::nullopt, ""},
-    {"Rede", TreeId::tvRede, "Rede de Afiliados"},
-};
-
-struct Botao
-{
-    const char *caption;
-    int page;
-    QStyle::StandardPixmap icon;
-};
-
-struct Visao
-{
-    const char *caption;
-    int offset;
-    QList<Botao> buttons;
-};
-
-const QList<Visao> &visoes()
-{
-    static const QList<Visao> views = {
-        {"Pessoas", 0,
-         {{"Organograma", 0, QStyle::SP_DirHomeIcon},
-          {"Qualificação", 1, QStyle::SP_FileDialogListView},
-          {"Cadastro", 2, QStyle::SP_FileDialogDetailedView}}},
-        {"Repertório", 3,
-         {{"Temas", 3, QStyle::SP_DirOpenIcon},
-          {"Palavras-Chave", 4, QStyle::SP_FileDialogContentsView},
-          {"Músicas", 5, QStyle::SP_MediaVolume},
-          {"Hinários", 6, QStyle::SP_DirIcon}}},
-        {"Programação", 7,
-         {{"Tipos de evento", 7, QStyle::SP_FileDialogInfoView},
-          {"Agenda de eventos", 8, QStyle::SP_FileDialogStart}}},
-        {"Recursos Materiais", 9,
-         {{"Inventário", 9, QStyle::SP_DriveHDIcon},
-          {"Fornecedores", 10, QStyle::SP_DirLinkIcon}}},
-        {"Estrutura", 13, {{"Rede de Afiliados", 15, QStyle::SP_DriveNetIcon}}},
+    static const QHash<int, QStyle::StandardPixmap> icons = {
+        {0, QStyle::SP_DirHomeIcon},         {1, QStyle::SP_FileDialogListView},
+        {2, QStyle::SP_FileDialogDetailedView}, {3, QStyle::SP_DirOpenIcon},
+        {4, QStyle::SP_FileDialogContentsView}, {5, QStyle::SP_MediaVolume},
+        {6, QStyle::SP_DirIcon},             {7, QStyle::SP_FileDialogInfoView},
+        {8, QStyle::SP_FileDialogStart},     {9, QStyle::SP_DriveHDIcon},
+        {10, QStyle::SP_DirLinkIcon},        {TreePages::kPaginaRede, QStyle::SP_DriveNetIcon},
     };
-    return views;
+    return icons.value(page, QStyle::SP_FileIcon);
 }
 
 // Help pages opened by F1, by the tree in use.
@@ -176,7 +128,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_splitter->setSizes({165, 260, 600});
     setCentralWidget(m_splitter);
 
-    m_treeViewAtual = m_arvores.value(pgEquipes);
+    m_treeViewAtual = Arvore(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
 }
@@ -221,8 +173,8 @@ void TfrmQuorvellePrincipal::criaMenus()
         QStringLiteral("Aniversariantes do Dia"), this, &TfrmQuorvellePrincipal::MostraAniversariantesDoDia);
     aniversariantes->setObjectName(QStringLiteral("AniversariantesdoDia1"));
 
-    for (int v = 0; v < visoes().size(); ++v) {
-        QAction *view = m_mnuVisoes->addAction(QString::fromUtf8(visoes()[v].caption));
+    for (int v = 0; v < TreePages::Visoes().size(); ++v) {
+        QAction *view = m_mnuVisoes->addAction(TreePages::Visoes().at(v).nome);
         view->setObjectName(QStringLiteral("mniVisao%1").arg(v));
         connect(view, &QAction::triggered, this, [this, v] {
             if (m_estado.PermiteMudarDeVisao())
@@ -294,20 +246,20 @@ QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
     m_jvolbrPrincipal = new QToolBox;
     m_jvolbrPrincipal->setObjectName(QStringLiteral("jvolbrPrincipal"));
     m_jvolbrPrincipal->setMinimumWidth(165);
-    for (const Visao &view : visoes()) {
+    for (const TreePages::Visao &view : TreePages::Visoes()) {
         auto *page = new QWidget;
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
-        for (const Botao &button : view.buttons) {
+        for (const TreePages::Botao &button : view.botoes) {
             auto *tool = new QToolButton(page);
-            tool->setText(QString::fromUtf8(button.caption));
-            tool->setIcon(style()->standardIcon(button.icon));
+            tool->setText(button.caption);
+            tool->setIcon(style()->standardIcon(iconeDoBotao(button.pagina)));
             tool->setIconSize(QSize(32, 32));
             tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             tool->setAutoRaise(true);
             tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            tool->setObjectName(QStringLiteral("btnVisao%1").arg(button.page));
-            const int target = button.page;
+            tool->setObjectName(QStringLiteral("btnVisao%1").arg(button.pagina));
+            const int target = button.pagina;
             connect(tool, &QToolButton::clicked, this, [this, target] {
                 if (m_estado.PermiteSairDaVisao())
                     MostraPaginaArvore(target);
@@ -315,11 +267,11 @@ QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
             layout->addWidget(tool);
         }
         layout->addStretch();
-        m_jvolbrPrincipal->addItem(page, QString::fromUtf8(view.caption));
+        m_jvolbrPrincipal->addItem(page, view.nome);
     }
     connect(m_jvolbrPrincipal, &QToolBox::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < visoes().size())
-            MostraPaginaArvore(visoes()[index].offset == 13 ? pgRede : visoes()[index].offset);
+        if (index >= 0 && index < TreePages::Visoes().size())
+            MostraPaginaArvore(TreePages::PaginaDoBotao(TreePages::Visoes().at(index).offset, 0));
     });
     return m_jvolbrPrincipal;
 }
@@ -343,10 +295,10 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
     m_ntbTreeView = new QStackedWidget(area);
     m_ntbTreeView->setObjectName(QStringLiteral("ntbTreeView"));
     m_ntbTreeView->setMinimumWidth(200);
-    for (int page = 0; page < NumPaginasArvore; ++page) {
-        const PaginaArvoreInfo &info = kPaginasArvore[page];
+    for (const TreePages::Pagina &info : TreePages::Paginas()) {
+        const int page = info.index;
         auto *container = new QWidget;
-        container->setObjectName(QString::fromUtf8(info.name));
+        container->setObjectName(info.nome);
         auto *pageLayout = new QVBoxLayout(container);
         pageLayout->setContentsMargins(0, 0, 0, 0);
         if (page == pgProgramacao) {
@@ -374,15 +326,16 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
             periodLayout->addWidget(m_dtpckDataFinal, 1);
             pageLayout->addWidget(period);
         }
-        if (info.tree) {
+        // A tree is shown on its own page (the chord page works on the songs tree).
+        if (info.tree && TreePages::PaginaDaArvore(*info.tree) == page) {
             auto *model = new NavTreeModel(*info.tree, this);
             auto *view = new QTreeView(container);
             view->setObjectName(NomeDaArvore(*info.tree));
             view->setHeaderHidden(true);
             view->setModel(model);
             pageLayout->addWidget(view);
-            m_arvores.insert(page, model);
-            m_visoesDasArvores.insert(page, view);
+            m_arvores.insert(int(*info.tree), model);
+            m_visoesDasArvores.insert(int(*info.tree), view);
         }
         m_ntbTreeView->addWidget(container);
     }
@@ -421,27 +374,18 @@ QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
 
 std::optional<TreeId> TfrmQuorvellePrincipal::ArvoreDaPagina(int page)
 {
-    if (page < 0 || page >= NumPaginasArvore)
-        return std::nullopt;
-    return kPaginasArvore[page].tree;
+    const TreePages::Pagina *info = TreePages::PaginaDe(page);
+    return info ? info->tree : std::nullopt;
 }
 
 NavTreeModel *TfrmQuorvellePrincipal::Arvore(TreeId tree) const
 {
-    for (auto it = m_arvores.begin(); it != m_arvores.end(); ++it) {
-        if (it.value()->Id() == tree)
-            return it.value();
-    }
-    return nullptr;
+    return m_arvores.value(int(tree));
 }
 
 QTreeView *TfrmQuorvellePrincipal::VisaoDaArvore(TreeId tree) const
 {
-    for (auto it = m_arvores.begin(); it != m_arvores.end(); ++it) {
-        if (it.value()->Id() == tree)
-            return m_visoesDasArvores.value(it.key());
-    }
-    return nullptr;
+    return m_visoesDasArvores.value(int(tree));
 }
 
 int TfrmQuorvellePrincipal::AdicionaPaginaPrincipal(const QString &name, QWidget *page)
@@ -468,16 +412,14 @@ QString TfrmQuorvellePrincipal::PaginaPrincipalAtual() const
 
 void TfrmQuorvellePrincipal::MostraPaginaArvore(int page)
 {
-    if (page < 0 || page >= NumPaginasArvore)
+    const TreePages::Pagina *info = TreePages::PaginaDe(page);
+    if (!info)
         return;
     m_ntbTreeView->setCurrentIndex(page);
-    const PaginaArvoreInfo &info = kPaginasArvore[page];
-    if (*info.caption)
-        m_pnlVisaoAtual->setText(QString::fromUtf8(info.caption));
-    if (page == pgHarmonia)
-        m_treeViewAtual = m_arvores.value(pgMusicas);
-    else if (NavTreeModel *tree = m_arvores.value(page))
-        m_treeViewAtual = tree;
+    if (!info->caption.isEmpty())
+        m_pnlVisaoAtual->setText(info->caption);
+    if (info->tree)
+        m_treeViewAtual = Arvore(*info->tree);
 }
 
 // The window follows the editing state: the settings editors and the menus
@@ -691,7 +633,7 @@ void TfrmQuorvellePrincipal::FormShow()
 
     m_ultimaPaginaArvore = QStringLiteral("Equipes");
     m_iniciando = false;
-    if (NavTreeModel *teams = m_arvores.value(pgEquipes); teams && teams->FirstNode())
+    if (NavTreeModel *teams = Arvore(TreeId::tvEquipes); teams && teams->FirstNode())
         teams->Select(teams->FirstNode());
 }
 
