@@ -21,6 +21,7 @@ class tst_NavigationModule : public QObject
 
 private slots:
     void peopleWalkthrough();
+    void rootsOfTeamsAndNetwork();
 };
 
 void tst_NavigationModule::peopleWalkthrough()
@@ -33,7 +34,7 @@ void tst_NavigationModule::peopleWalkthrough()
     FixedClock clock;
     TMainSettings settings;
     auto permite = [](const QString &) { return true; };
-    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite});
+    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite, nullptr, {}});
 
     QStackedWidget principal, arvores;
     for (const char *nome : {"Quorvelle", "Participante", "Tema"}) {
@@ -65,6 +66,43 @@ void tst_NavigationModule::peopleWalkthrough()
     view->setCurrentIndex(tree.indexOf(tree.FirstNode()->Item(1)));
     QCOMPARE(nav.PaginaAtual(), QStringLiteral("Participante"));
     QCOMPARE(tree.Selected()->Data()->Codigo(), 2);
+}
+
+void tst_NavigationModule::rootsOfTeamsAndNetwork()
+{
+    TestDatabase t;
+    t.db.Execute("CREATE TABLE Equipes (Codigo Integer, Nome Text(100), CodEquipePai Integer)");
+    ScriptedMessageService messages;
+    FixedClock clock;
+    TMainSettings settings;
+    settings.SetNomeIgreja("Igreja da Paz");
+    auto permite = [](const QString &) { return true; };
+    int encerrou = 0;
+    RecordStateProtocol estadoDaJanela(messages);
+    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite, &estadoDaJanela,
+                          [&] { ++encerrou; }});
+    QCOMPARE(&nav.State(), &estadoDaJanela);
+
+    nav.Navegacao().MudouPagina(0);
+    QCOMPARE(messages.lastText(), QStringLiteral("Não foi possível encontrar o nome da igreja/seminário "
+                                                 "ou entidade usuária do QUORVELLE!"));
+    QCOMPARE(encerrou, 1);
+
+    t.db.Execute("INSERT INTO Equipes VALUES (7, 'Igreja', 0)");
+    nav.Navegacao().SetUltimaPaginaArvore(QString());
+    nav.Navegacao().MudouPagina(0);
+    NavTreeModel &equipes = nav.Navegacao().Arvore(TreeId::tvEquipes);
+    QCOMPARE(equipes.RootCount(), 2);
+    QCOMPARE(equipes.Root(0)->Text(), QStringLiteral("Igreja da Paz"));
+    QCOMPARE(equipes.Root(0)->Data()->Codigo(), 7);
+    QCOMPARE(equipes.Root(1)->Kind(), quint8(ntEquipe));
+    QCOMPARE(equipes.Root(1)->Data()->Codigo(), -9998);
+
+    nav.Navegacao().MudouPagina(15);
+    NavTreeModel &rede = nav.Navegacao().Arvore(TreeId::tvRede);
+    QCOMPARE(rede.FirstNode()->Text(), QStringLiteral("Igreja da Paz"));
+    QCOMPARE(rede.Selected(), rede.FirstNode());
+    QCOMPARE(rede.FirstNode()->ImageIndex(), 93);
 }
 
 QTEST_MAIN(tst_NavigationModule)

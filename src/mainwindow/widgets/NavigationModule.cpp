@@ -1,5 +1,10 @@
 #include "widgets/NavigationModule.h"
 
+#include "db/JetConnection.h"
+#include "mainsettings/TMainSettings.h"
+#include "nodes/TEquipe.h"
+#include "nodes/TParticipante.h"
+#include "services/MessageService.h"
 #include "widgets/NavTreeView.h"
 
 #include <QMenu>
@@ -34,7 +39,9 @@ void preencheMenu(QMenu &menu, const QVector<TdmPopUps::ItemAberto> &itens, cons
 } // namespace
 
 NavigationModule::NavigationModule(const Contexto &contexto)
-    : m_contexto(contexto), m_state(*contexto.messages), m_expansao(m_state, contexto.db),
+    : m_contexto(contexto),
+      m_proprio(contexto.state ? nullptr : std::make_unique<RecordStateProtocol>(*contexto.messages)),
+      m_state(contexto.state ? *contexto.state : *m_proprio), m_expansao(m_state, contexto.db),
       m_lista(*contexto.messages)
 {
     m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, contexto.db, *this, m_lista,
@@ -46,6 +53,46 @@ NavigationModule::NavigationModule(const Contexto &contexto)
                                              *contexto.settings, contexto.clock);
     m_pessoas->SetPossuiPermissao(contexto.possuiPermissao);
     m_pessoas->Registra();
+    m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
+    m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
+}
+
+void NavigationModule::criaRaizesDasEquipes(NavTreeModel &tree)
+{
+    using namespace NodeKind;
+    const JetRecordset igreja =
+        m_contexto.db->Query(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0"));
+    if (igreja.IsEmpty()) {
+        m_contexto.messages->ShowMessage(QStringLiteral(
+            "Não foi possível encontrar o nome da igreja/seminário ou entidade usuária do QUORVELLE!"));
+        if (m_contexto.encerra)
+            m_contexto.encerra();
+        return;
+    }
+    const TMainSettings &s = *m_contexto.settings;
+    const QString o = QStringLiteral("O"), n = QStringLiteral("N");
+    tree.Add(nullptr, {s.NomeIgreja(),
+                       std::make_unique<TEquipe>(ntEquipe, s.NomeIgreja(), s.PastorEfetivo(), o, n, n,
+                                                 igreja.value(0, 0).toInt(), 0, 0),
+                       53, 53, true});
+    // "Outras Equipes" is a team node of its own code, as the church's team is.
+    tree.Add(nullptr, {QStringLiteral("Outras Equipes"),
+                       std::make_unique<TEquipe>(ntEquipe, QStringLiteral("Outras Equipes"), QString(),
+                                                 o, n, n, -9998, 0, 0),
+                       46, 46, true});
+}
+
+void NavigationModule::criaRaizDaRede(NavTreeModel &tree)
+{
+    using namespace NodeKind;
+    const TMainSettings &s = *m_contexto.settings;
+    NavTreeNode *igreja = tree.Add(
+        nullptr, {s.NomeIgreja(),
+                  std::make_unique<TParticipante>(ntParticipante, s.NomeIgreja(), s.EmailIgreja(),
+                                                  s.EndIgreja(), QString(), s.TelIgreja(),
+                                                  QStringLiteral("M"), QStringLiteral("J"), kCodigoNenhum),
+                  93, 93, true});
+    tree.Select(igreja);
 }
 
 NavigationModule::~NavigationModule() = default;

@@ -40,6 +40,10 @@ public:
         std::function<bool(const QString &)> possuiPermissao;
         // The permission check that tells the user why not.
         std::function<bool(const QString &)> podeAcessarProcesso;
+        // The window's editing state, when the window keeps it; else the module's own.
+        RecordStateProtocol *state = nullptr;
+        // Ends the program (the church's own team is missing).
+        std::function<void()> encerra;
     };
 
     explicit NavigationModule(const Contexto &contexto);
@@ -66,8 +70,12 @@ public:
     void SetTituloVisao(const QString &caption) override;
 
 private:
+    void criaRaizesDasEquipes(NavTreeModel &tree);
+    void criaRaizDaRede(NavTreeModel &tree);
+
     Contexto m_contexto;
-    RecordStateProtocol m_state;
+    std::unique_ptr<RecordStateProtocol> m_proprio;
+    RecordStateProtocol &m_state;
     CriaNosTreeViews m_expansao;
     HomeListModel m_lista;
     std::unique_ptr<U_ChangeNode> m_nav;
