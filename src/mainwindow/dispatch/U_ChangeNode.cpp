@@ -99,9 +99,9 @@ U_ChangeNode::U_ChangeNode(RecordStateProtocol &state, CriaNosTreeViews &expansa
         NavTreeModel &tree = *m_arvores.at(size_t(t));
         m_expansao.Instala(tree);
         // The trees' change event: a provisional node being selected dispatches nothing.
-        connect(&tree, &NavTreeModel::changed, this, [this, &tree](NavTreeNode *node) {
+        connect(&tree, &NavTreeModel::changed, this, [this](NavTreeNode *node) {
             if (node && m_state.FormStatus() != stCriandoNo && m_atual && m_atual->Selected())
-                ChangeNtbPrincipalPage(tree.Selected()->Kind());
+                ChangeNtbPrincipalPage(node->Kind());
         });
     }
     m_atual = &Arvore(TreeId::tvEquipes);
