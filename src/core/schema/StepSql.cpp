@@ -2,14 +2,13 @@
 
 #include "db/DbError.h"
 #include "db/DdlRoutines.h"
+#include "db/JetCatalogue.h"
 #include "db/JetConnection.h"
 #include "schema/UpgradeStep.h"
 #include "services/MessageService.h"
 #include "settings/IniFile.h"
 
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -179,38 +178,27 @@ void StepSql::WriteSharedIfMissing(const QString &section, const QString &key, c
         m_ctx.shared.WriteString(section, key, value);
 }
 
-bool StepSql::columnMetadata(const QString &table, const QString &column, QString *type,
-                             bool *autoIncrement) const
+std::optional<JetColumnType> StepSql::columnType(const QString &table, const QString &column) const
 {
-    const char *declared = nullptr;
-    int autoinc = 0;
-    const QByteArray t = table.toUtf8();
-    const QByteArray c = column.toUtf8();
-    if (sqlite3_table_column_metadata(m_ctx.db.handle(), "main", t.constData(), c.constData(),
-                                      &declared, nullptr, nullptr, nullptr, &autoinc)
-        != SQLITE_OK)
-        return false;
-    if (type)
-        *type = QString::fromUtf8(declared ? declared : "");
-    if (autoIncrement)
-        *autoIncrement = autoinc != 0;
-    return true;
+    if (!HasColumn(table, column))
+        return std::nullopt;
+    for (const JetField &field : JetCatalogue(m_ctx.db).fields(table)) {
+        if (field.name.compare(column, Qt::CaseInsensitive) == 0)
+            return field.type;
+    }
+    return std::nullopt;
 }
 
 bool StepSql::isAutoIncrement(const QString &table, const QString &column) const
 {
-    bool autoinc = false;
-    return columnMetadata(table, column, nullptr, &autoinc) && autoinc;
+    const std::optional<JetColumnType> type = columnType(table, column);
+    return type && type->kind() == JetColumnType::Kind::AutoIncrement;
 }
 
 std::optional<int> StepSql::textWidth(const QString &table, const QString &column) const
 {
-    static const QRegularExpression re(QStringLiteral(R"(\((\d+)\))"));
-    QString type;
-    if (!columnMetadata(table, column, &type, nullptr))
+    const std::optional<JetColumnType> type = columnType(table, column);
+    if (!type || type->kind() != JetColumnType::Kind::Text)
         return std::nullopt;
-    const QRegularExpressionMatch m = re.match(type);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return m.captured(1).toInt();
+    return type->width();
 }

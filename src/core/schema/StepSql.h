@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "db/JetColumnType.h"
+
 struct UpgradeContext;
 
 // The statements of one upgrade step, on the step's connection. Two ways to
@@ -70,8 +72,7 @@ public:
 
 private:
     std::optional<int> textWidth(const QString &table, const QString &column) const;
-    bool columnMetadata(const QString &table, const QString &column, QString *type,
-                        bool *autoIncrement) const;
+    std::optional<JetColumnType> columnType(const QString &table, const QString &column) const;
     bool isAutoIncrement(const QString &table, const QString &column) const;
 
     UpgradeContext &m_ctx;

@@ -401,8 +401,12 @@ bool TdmSeguranca::rodaCorrecoes(bool beforeLogin)
 {
     if (!m_upgrades)
         return true;
-    const bool ok = beforeLogin ? m_upgrades->RunBeforeLogin(contextoDasCorrecoes())
-                                : m_upgrades->RunAfterLogin(contextoDasCorrecoes());
+    // The steps after the login know who runs them (the author of the notes
+    // step 307 moves) and copy their report to the clipboard (step 3012).
+    UpgradeContext &contexto = contextoDasCorrecoes();
+    contexto.userName = m_userNameLogado;
+    contexto.clipboard = m_services.clipboard;
+    const bool ok = beforeLogin ? m_upgrades->RunBeforeLogin(contexto) : m_upgrades->RunAfterLogin(contexto);
     return ok || fimSemMensagem();
 }
 

@@ -1,4 +1,5 @@
 #include "support/AfterLoginFixture.h"
+#include "support/SchemaFixture.h"
 #include "db/DbError.h"
 
 #include <QTest>
@@ -13,7 +14,25 @@ private slots:
     void chainRunsWithoutAReport();
     void everySavedQueryRunsOnTheFinalSchema();
     void secondRunOfEveryStepChangesNothing();
+    void savedQueriesRunAfterTheWholeChainFromANewDatabase();
+
+private:
+    static QStringList failingQueries(JetConnection &db);
 };
+
+QStringList TestStepsAfterLoginChain::failingQueries(JetConnection &db)
+{
+    const JetRecordset queries = db.Query(QStringLiteral("SELECT Nome, TextoSQL FROM ConsultasSQL ORDER BY Nome"));
+    QStringList failures;
+    for (const QVector<QVariant> &q : queries.rows()) {
+        try {
+            db.Query(q.at(1).toString());
+        } catch (const DbError &e) {
+            failures << q.at(0).toString() + QStringLiteral(": ") + e.message();
+        }
+    }
+    return failures;
+}
 
 void TestStepsAfterLoginChain::chainRunsWithoutAReport()
 {
@@ -30,17 +49,8 @@ void TestStepsAfterLoginChain::everySavedQueryRunsOnTheFinalSchema()
     AfterLoginFixture f;
     f.createStep20Schema();
     f.runUpTo();
-    const JetRecordset queries = f.db.Query(QStringLiteral("SELECT Nome, TextoSQL FROM ConsultasSQL ORDER BY Nome"));
-    QCOMPARE(queries.RecordCount(), 66);
-    QStringList failures;
-    for (const QVector<QVariant> &q : queries.rows()) {
-        try {
-            f.db.Query(q.at(1).toString());
-        } catch (const DbError &e) {
-            failures << q.at(0).toString() + QStringLiteral(": ") + e.message();
-        }
-    }
-    QCOMPARE(failures, QStringList());
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM ConsultasSQL")), 66);
+    QCOMPARE(failingQueries(f.db), QStringList());
 }
 
 void TestStepsAfterLoginChain::secondRunOfEveryStepChangesNothing()
@@ -56,6 +66,16 @@ void TestStepsAfterLoginChain::secondRunOfEveryStepChangesNothing()
         QCOMPARE(f.snapshot(), before);
     }
     QCOMPARE(f.messages.texts(), QStringList());
+}
+
+void TestStepsAfterLoginChain::savedQueriesRunAfterTheWholeChainFromANewDatabase()
+{
+    SchemaFixture f;
+    QVERIFY(f.Run(SchemaFixture::WholeChain()));
+    QCOMPARE(f.messages().texts(), QStringList());
+    QCOMPARE(f.Value(QStringLiteral("SELECT Count(*) FROM ConsultasSQL")).toInt(), 66);
+    QCOMPARE(f.Value(QStringLiteral("SELECT Count(*) FROM TipoEmail")).toInt(), 4);
+    QCOMPARE(failingQueries(f.db()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStepsAfterLoginChain)

@@ -89,7 +89,12 @@ void TestStepsAfterLoginList::everySavedQueryAndTemplateIsShipped()
     for (const QString &name : names) {
         const QString path = SavedQueries::QueryFile(programFolder(), name);
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        QVERIFY(!SavedQueries::ReadText(path).trimmed().isEmpty());
+        const QString text = SavedQueries::ReadText(path);
+        QVERIFY(!text.trimmed().isEmpty());
+        // The saved-query window refuses these words anywhere in a statement.
+        for (const char *word : {"UPDATE", "ALTER", "INSERT", "DROP", "DELETE", "CREATE", "ANOTACOES", "TESTEMUNHO",
+                                 "NECORACAO"})
+            QVERIFY2(!text.toUpper().contains(QLatin1String(word)), qPrintable(name + u' ' + QLatin1String(word)));
     }
     QCOMPARE(SavedQueries::Step30Templates().size(), 4);
     for (const SavedQueries::Template &t : SavedQueries::Step30Templates())
