@@ -11,6 +11,8 @@
 #include "frames/formSobreQuorvelle.h"
 #include "dispatch/TreePages.h"
 #include "navigation/NavTreeModel.h"
+#include "widgets/NavTreeView.h"
+#include "widgets/NavigationModule.h"
 #include "services/ClockService.h"
 #include "services/MessageService.h"
 #include "services/ProcessService.h"
@@ -30,6 +32,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +45,7 @@
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -103,8 +107,17 @@ public:
 
 TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget *parent)
     : QMainWindow(parent), m_ctx(contexto), m_settings(contexto.programFolder),
-      m_execDialog([](QDialog &dialog) { return dialog.exec(); }), m_estado(*contexto.services.messages)
+      m_execDialog([](QDialog &dialog) { return dialog.exec(); })
 {
+    NavigationModule::Contexto nav;
+    nav.db = m_ctx.db;
+    nav.messages = m_ctx.services.messages;
+    nav.clock = m_ctx.services.clock;
+    nav.settings = &m_settings;
+    nav.possuiPermissao = m_ctx.possuiPermissao;
+    nav.podeAcessarProcesso = m_ctx.podeAcessarProcesso;
+    m_nav = std::make_unique<NavigationModule>(nav);
+
     setObjectName(QStringLiteral("frmQuorvellePrincipal"));
     setWindowTitle(m_ctx.applicationTitle);
     setMinimumSize(800, 600);
@@ -128,7 +141,10 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_splitter->setSizes({165, 260, 600});
     setCentralWidget(m_splitter);
 
-    m_treeViewAtual = Arvore(TreeId::tvEquipes);
+    m_nav->SetNotebooks(m_ntbPrincipal, m_ntbTreeView, [this](const QString &caption) {
+        m_pnlVisaoAtual->setText(caption);
+    });
+    SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
 }
@@ -176,9 +192,14 @@ void TfrmQuorvellePrincipal::criaMenus()
     for (int v = 0; v < TreePages::Visoes().size(); ++v) {
         QAction *view = m_mnuVisoes->addAction(TreePages::Visoes().at(v).nome);
         view->setObjectName(QStringLiteral("mniVisao%1").arg(v));
-        connect(view, &QAction::triggered, this, [this, v] {
-            if (m_estado.PermiteMudarDeVisao())
+        // The menu item's tag is its view's first tree page; 11 stands for the affiliates.
+        const int offset = TreePages::Visoes().at(v).offset;
+        const int tag = offset == 13 ? 11 : offset;
+        connect(view, &QAction::triggered, this, [this, v, tag] {
+            if (m_nav->Navegacao().VisaoDoMenu(tag)) {
+                const QSignalBlocker block(m_jvolbrPrincipal);
                 m_jvolbrPrincipal->setCurrentIndex(v);
+            }
         });
     }
     criaAjuda();
@@ -250,6 +271,7 @@ QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
         auto *page = new QWidget;
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
+        int index = 0;
         for (const TreePages::Botao &button : view.botoes) {
             auto *tool = new QToolButton(page);
             tool->setText(button.caption);
@@ -259,19 +281,24 @@ QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
             tool->setAutoRaise(true);
             tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             tool->setObjectName(QStringLiteral("btnVisao%1").arg(button.pagina));
-            const int target = button.pagina;
-            connect(tool, &QToolButton::clicked, this, [this, target] {
-                if (m_estado.PermiteSairDaVisao())
-                    MostraPaginaArvore(target);
-            });
+            const int buttonIndex = index++;
+            connect(tool, &QToolButton::clicked, this,
+                    [this, buttonIndex] { m_nav->Navegacao().jvolbrPrincipalButtonClick(buttonIndex); });
             layout->addWidget(tool);
         }
         layout->addStretch();
         m_jvolbrPrincipal->addItem(page, view.nome);
     }
+    // A view that may not be left keeps its page open.
     connect(m_jvolbrPrincipal, &QToolBox::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < TreePages::Visoes().size())
-            MostraPaginaArvore(TreePages::PaginaDoBotao(TreePages::Visoes().at(index).offset, 0));
+        if (index == m_visaoAtual)
+            return;
+        if (m_nav->Navegacao().jvolbrPrincipalPageChange(index)) {
+            m_visaoAtual = index;
+        } else {
+            const QSignalBlocker block(m_jvolbrPrincipal);
+            m_jvolbrPrincipal->setCurrentIndex(m_visaoAtual);
+        }
     });
     return m_jvolbrPrincipal;
 }
@@ -328,13 +355,10 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
         }
         // A tree is shown on its own page (the chord page works on the songs tree).
         if (info.tree && TreePages::PaginaDaArvore(*info.tree) == page) {
-            auto *model = new NavTreeModel(*info.tree, this);
-            auto *view = new QTreeView(container);
+            NavTreeView *view = m_nav->View(*info.tree, container);
             view->setObjectName(NomeDaArvore(*info.tree));
             view->setHeaderHidden(true);
-            view->setModel(model);
             pageLayout->addWidget(view);
-            m_arvores.insert(int(*info.tree), model);
             m_visoesDasArvores.insert(int(*info.tree), view);
         }
         m_ntbTreeView->addWidget(container);
@@ -362,13 +386,17 @@ QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
     m_pnlTituloLstVw->setFrameShape(QFrame::StyledPanel);
     m_pnlTituloLstVw->setMinimumHeight(26);
     m_pnlTituloLstVw->setIndent(8);
-    auto *records = new QFrame(home);
-    records->setObjectName(QStringLiteral("pnlRegistros"));
-    records->setFrameShape(QFrame::StyledPanel);
-    new QVBoxLayout(records);
+    m_lstvwRegistros = new QTableView(home);
+    m_lstvwRegistros->setObjectName(QStringLiteral("lstvwRegistros"));
+    m_lstvwRegistros->setModel(&m_nav->Lista());
+    m_lstvwRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstvwRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lstvwRegistros->verticalHeader()->hide();
+    m_lstvwRegistros->setToolTip(QStringLiteral("Clique na coluna desejada para ordenar pela mesma e clique "
+                                                "novamente para ordenar no sentido oposto."));
     layout->addWidget(m_lblNomeIgreja);
     layout->addWidget(m_pnlTituloLstVw);
-    layout->addWidget(records, 1);
+    layout->addWidget(m_lstvwRegistros, 1);
     return home;
 }
 
@@ -380,7 +408,37 @@ std::optional<TreeId> TfrmQuorvellePrincipal::ArvoreDaPagina(int page)
 
 NavTreeModel *TfrmQuorvellePrincipal::Arvore(TreeId tree) const
 {
-    return m_arvores.value(int(tree));
+    return &m_nav->Navegacao().Arvore(tree);
+}
+
+NavTreeModel *TfrmQuorvellePrincipal::TreeViewAtual() const
+{
+    return m_nav->Navegacao().TreeViewAtual();
+}
+
+void TfrmQuorvellePrincipal::SetTreeViewAtual(TreeId tree)
+{
+    m_nav->Navegacao().SetTreeViewAtual(tree);
+}
+
+RecordStateProtocol &TfrmQuorvellePrincipal::EstadoDoRegistro()
+{
+    return m_nav->State();
+}
+
+quint8 TfrmQuorvellePrincipal::FormStatus() const
+{
+    return m_nav->State().FormStatus();
+}
+
+void TfrmQuorvellePrincipal::SetFormStatus(quint8 status)
+{
+    m_nav->State().SetFormStatus(status);
+}
+
+QString TfrmQuorvellePrincipal::UltimaPaginaArvore() const
+{
+    return m_nav->Navegacao().UltimaPaginaArvore();
 }
 
 QTreeView *TfrmQuorvellePrincipal::VisaoDaArvore(TreeId tree) const
@@ -412,32 +470,29 @@ QString TfrmQuorvellePrincipal::PaginaPrincipalAtual() const
 
 void TfrmQuorvellePrincipal::MostraPaginaArvore(int page)
 {
-    const TreePages::Pagina *info = TreePages::PaginaDe(page);
-    if (!info)
+    if (!TreePages::PaginaDe(page))
         return;
-    m_ntbTreeView->setCurrentIndex(page);
-    if (!info->caption.isEmpty())
-        m_pnlVisaoAtual->setText(info->caption);
-    if (info->tree)
-        m_treeViewAtual = Arvore(*info->tree);
+    m_nav->MostraPaginaArvore(page);
+    m_nav->Navegacao().MudouPagina(page);
 }
 
 // The window follows the editing state: the settings editors and the menus
 // that would leave the record are usable only while browsing.
 void TfrmQuorvellePrincipal::ligaEstadoDoRegistro()
 {
-    connect(&m_estado, &RecordStateProtocol::formStatusChanged, this, [this](quint8 status) {
+    RecordStateProtocol &estado = m_nav->State();
+    connect(&estado, &RecordStateProtocol::formStatusChanged, this, [this](quint8 status) {
         const bool browsing = status == stNavegando;
         m_actConfiguracao->setEnabled(browsing);
         m_actConfiguracaoRemota->setEnabled(browsing
                                             && m_settings.ArquiteturaTipoEstacao() == QLatin1String("P"));
     });
-    connect(&m_estado, &RecordStateProtocol::menusHabilitados, this, [this](bool enabled) {
+    connect(&estado, &RecordStateProtocol::menusHabilitados, this, [this](bool enabled) {
         for (QMenu *menu : {m_mnuUtilitarios, m_mnuRelatorios, m_mnuGraficos, m_mnuVisoes, m_mnuArquivo})
             menu->setEnabled(enabled);
     });
-    connect(&m_estado, &RecordStateProtocol::outlookBarHabilitadoChanged, m_jvolbrPrincipal, &QWidget::setEnabled);
-    connect(&m_estado, &RecordStateProtocol::statusTextChanged, this,
+    connect(&estado, &RecordStateProtocol::outlookBarHabilitadoChanged, m_jvolbrPrincipal, &QWidget::setEnabled);
+    connect(&estado, &RecordStateProtocol::statusTextChanged, this,
             [this](const QString &text) { statusBar()->showMessage(text); });
 }
 
@@ -631,8 +686,9 @@ void TfrmQuorvellePrincipal::FormShow()
     if (m_settings.OpcaoBackUp() == QLatin1String("I"))
         lembraBackUp(false);
 
-    m_ultimaPaginaArvore = QStringLiteral("Equipes");
+    m_nav->Navegacao().SetUltimaPaginaArvore(QStringLiteral("Equipes"));
     m_iniciando = false;
+    m_nav->Navegacao().MudouPagina(pgEquipes);
     if (NavTreeModel *teams = Arvore(TreeId::tvEquipes); teams && teams->FirstNode())
         teams->Select(teams->FirstNode());
 }
@@ -960,7 +1016,7 @@ bool TfrmQuorvellePrincipal::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         const QWidget *focus = QApplication::focusWidget();
         if (widget && widget->window() == this && (widget == focus || (!focus && widget == this)))
-            AbreAjuda(PaginaDeAjudaDaArvore(m_treeViewAtual));
+            AbreAjuda(PaginaDeAjudaDaArvore(TreeViewAtual()));
     }
     return QMainWindow::eventFilter(watched, event);
 }

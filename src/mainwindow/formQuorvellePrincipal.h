@@ -3,6 +3,8 @@
 #include "mainsettings/TMainSettings.h"
 #include "navigation/TreeId.h"
 #include "recordstate/RecordStateProtocol.h"
+
+#include <memory>
 #include "services/AppServices.h"
 
 #include <QDate>
@@ -24,6 +26,8 @@ class QSplitter;
 class QStackedWidget;
 class QToolBox;
 class NavTreeModel;
+class NavigationModule;
+class QTableView;
 class QTreeView;
 
 // The main window: the holder of the session state every subsystem reads, and
@@ -48,6 +52,8 @@ public:
         QString applicationTitle;
         QString nomeUsuarioLogado;
         std::function<bool(const QString &processo)> possuiPermissao;
+        // The permission check that tells the user why not.
+        std::function<bool(const QString &processo)> podeAcessarProcesso;
     };
 
     // Tree pages of the trees notebook, by index.
@@ -85,17 +91,19 @@ public:
     // Session state.
     TMainSettings &Settings() { return m_settings; }
     const TMainSettings &Settings() const { return m_settings; }
-    RecordStateProtocol &EstadoDoRegistro() { return m_estado; }
-    quint8 FormStatus() const { return m_estado.FormStatus(); }
-    void SetFormStatus(quint8 status) { m_estado.SetFormStatus(status); }
+    RecordStateProtocol &EstadoDoRegistro();
+    quint8 FormStatus() const;
+    void SetFormStatus(quint8 status);
+    // The navigation: trees, page dispatch, home list and context menus.
+    NavigationModule &Navegacao() { return *m_nav; }
     bool Iniciando() const { return m_iniciando; }
     bool IniciouConfiguracao() const { return m_iniciouConfiguracao; }
     int CodHinarioKantoval() const { return m_codHinarioKantoval; }
-    QString UltimaPaginaArvore() const { return m_ultimaPaginaArvore; }
+    QString UltimaPaginaArvore() const;
 
     // The frame the subsystems fill.
-    NavTreeModel *TreeViewAtual() const { return m_treeViewAtual; }
-    void SetTreeViewAtual(NavTreeModel *tree) { m_treeViewAtual = tree; }
+    NavTreeModel *TreeViewAtual() const;
+    void SetTreeViewAtual(TreeId tree);
     NavTreeModel *Arvore(TreeId tree) const;
     QTreeView *VisaoDaArvore(TreeId tree) const;
     // The tree shown on a page of the trees notebook (none for 11 to 14).
@@ -185,7 +193,7 @@ private:
     QList<std::function<void()>> m_gravacoesPendentes;
     std::function<int(QDialog &)> m_execDialog;
 
-    RecordStateProtocol m_estado;
+    std::unique_ptr<NavigationModule> m_nav;
     bool m_abortou = false;
     bool m_iniciando = true;
     bool m_jaMostrou = false;
@@ -193,7 +201,7 @@ private:
     bool m_fezBackUpNaSaida = false;
     bool m_iniciouConfiguracao = false;
     int m_codHinarioKantoval = -9999;
-    QString m_ultimaPaginaArvore;
+    int m_visaoAtual = 0;
     QList<QPair<QString, QString>> m_vinculos;
     QString m_sqlCabecalhoPessoas;
     QString m_sqlCabecalhoLideranca;
@@ -210,9 +218,8 @@ private:
     QLabel *m_lblEstacao = nullptr;
     QDateEdit *m_dtpckDataInicial = nullptr;
     QDateEdit *m_dtpckDataFinal = nullptr;
-    NavTreeModel *m_treeViewAtual = nullptr;
-    QHash<int, NavTreeModel *> m_arvores;
     QHash<int, QTreeView *> m_visoesDasArvores;
+    QTableView *m_lstvwRegistros = nullptr;
     QHash<QString, QWidget *> m_paginas;
     QMenu *m_mnuArquivo = nullptr;
     QMenu *m_mnuVisoes = nullptr;
