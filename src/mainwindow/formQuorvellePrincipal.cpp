@@ -116,6 +116,11 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     nav.settings = &m_settings;
     nav.possuiPermissao = m_ctx.possuiPermissao;
     nav.podeAcessarProcesso = m_ctx.podeAcessarProcesso;
+    // Without the church's own team the program cannot go on.
+    nav.encerra = [this] {
+        m_abortou = true;
+        close();
+    };
     m_nav = std::make_unique<NavigationModule>(nav);
 
     setObjectName(QStringLiteral("frmQuorvellePrincipal"));
@@ -623,6 +628,8 @@ bool TfrmQuorvellePrincipal::FormCreate()
     MostraPaginaPrincipal(kPaginaInicial);
     MostraPaginaArvore(pgEquipes);
     SetFormStatus(0);
+    if (m_abortou)
+        return false;
 
     setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - Usuário: ") + m_ctx.nomeUsuarioLogado);
     m_lblNomeIgreja->setText(m_settings.NomeIgreja());

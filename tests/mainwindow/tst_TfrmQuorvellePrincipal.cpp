@@ -68,6 +68,8 @@ struct Fixture
         for (int i = 0; i < types.size(); ++i)
             db.Execute("Insert Into TiposHistorico (Codigo, Nome) Values (:C, :N)", {{"C", i + 1}, {"N", types[i]}});
         db.Execute("Create Table Hinarios (Codigo Integer, Nome Text(100))");
+        db.Execute("Create Table Equipes (Codigo Integer, Nome Text(50), CodEquipePai Integer)");
+        db.Execute("Insert Into Equipes (Codigo, Nome, CodEquipePai) Values (1, 'Igreja', 0)");
         db.Execute("Create Table TiposEquipe (Codigo Text(1), Nome Text(50))");
         db.Execute("Insert Into TiposEquipe (Codigo, Nome) Values ('C', 'Célula')");
         db.Execute("Create Table Participantes (Codigo Integer, Nome Text(100), Tel Text(100), "
@@ -153,6 +155,7 @@ private slots:
         QCOMPARE(w.jvolbrPrincipal()->count(), 5);
         QCOMPARE(w.ntbTreeView()->count(), 16);
         QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvEquipes));
+        QCOMPARE(w.Arvore(TreeId::tvEquipes)->RootCount(), 2); // the church's team and "Outras Equipes"
         QCOMPARE(w.VisaoDaArvore(TreeId::tvRede)->objectName(), QStringLiteral("tvRede"));
         QCOMPARE(w.VisaoDaArvore(TreeId::tvRede)->model(), w.Arvore(TreeId::tvRede));
         QVERIFY(w.Iniciando());
@@ -195,6 +198,17 @@ private slots:
                                 "QUORVELLE. Contate o seu técnico ou administrador de rede e requisite uma "
                                 "mudança na sua configuração de acesso a pasta \"")
                      + f.folder + QStringLiteral("QuorvelleRemoto.ini\", de forma que a mesma se torne disponível."));
+    }
+
+    void missingChurchTeamEndsTheStart()
+    {
+        Fixture f;
+        f.db.Execute("Delete From Equipes");
+        TfrmQuorvellePrincipal &w = f.create(f.contexto());
+        QVERIFY(!w.FormCreate());
+        QVERIFY(w.Abortou());
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Não foi possível encontrar o nome da igreja/seminário ou "
+                                                       "entidade usuária do QUORVELLE!"));
     }
 
     void badLocalFileEndsTheStart()
