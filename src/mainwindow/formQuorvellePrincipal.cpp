@@ -10,6 +10,7 @@
 #include "frames/formMostraMemo.h"
 #include "frames/formSobreQuorvelle.h"
 #include "dispatch/TreePages.h"
+#include "homelist/HomeListModel.h"
 #include "navigation/NavTreeModel.h"
 #include "widgets/NavTreeView.h"
 #include "widgets/NavigationModule.h"
@@ -394,6 +395,9 @@ QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
     m_lstvwRegistros = new QTableView(home);
     m_lstvwRegistros->setObjectName(QStringLiteral("lstvwRegistros"));
     m_lstvwRegistros->setModel(&m_nav->Lista());
+    // The title panel names the list shown and counts its rows.
+    connect(&m_nav->Lista(), &QAbstractItemModel::modelReset, this,
+            [this] { m_pnlTituloLstVw->setText(m_nav->Lista().TituloComContagem()); });
     m_lstvwRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstvwRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstvwRegistros->verticalHeader()->hide();

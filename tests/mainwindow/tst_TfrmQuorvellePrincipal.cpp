@@ -24,6 +24,7 @@
 #include <QToolBox>
 #include <QTreeView>
 #include "navigation/NavTreeModel.h"
+#include "widgets/NavigationModule.h"
 
 #include <memory>
 
@@ -162,6 +163,8 @@ private slots:
         QCOMPARE(w.dtpckDataInicial()->date(), QDate(2025, 9, 10));
         QCOMPARE(w.dtpckDataFinal()->date(), QDate(2026, 9, 10));
         QVERIFY(w.actConfiguracaoRemota()->isEnabled());
+        w.Navegacao().Lista().Limpa("Sem registros");
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Sem registros (0)"));
         // The bond list carries the configured words, in word order.
         const auto bonds = w.ListaVinculos();
         QCOMPARE(bonds.size(), 14);
