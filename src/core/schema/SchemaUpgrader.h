@@ -35,6 +35,10 @@ public:
     QStringList FlagKeys() const override { return Keys(); }
     bool RunBeforeLogin(UpgradeContext &context) override;
     bool RunAfterLogin(UpgradeContext &context) override;
+    bool PendingInDatabase(JetConnection &db, const IniFile &shared) override
+    {
+        return HasPendingSteps(db, shared);
+    }
 
     // True when a step is pending by the flags or by the database's record.
     static bool HasPendingSteps(JetConnection &db, const IniFile &shared);

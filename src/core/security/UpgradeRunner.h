@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class IniFile;
+class JetConnection;
 struct UpgradeContext;
 
 // The upgrade chain as the start-up sees it: the flag keys of [Correcoes]
@@ -16,4 +18,7 @@ public:
     // has been shown).
     virtual bool RunBeforeLogin(UpgradeContext &context) = 0;
     virtual bool RunAfterLogin(UpgradeContext &context) = 0;
+    // Whether the open database says a step is pending although the flags
+    // say every step is done (an older copy was put back).
+    virtual bool PendingInDatabase(JetConnection &, const IniFile &) { return false; }
 };

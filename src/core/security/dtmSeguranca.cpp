@@ -191,7 +191,7 @@ bool TdmSeguranca::executaInicio()
     localizaIniRemoto();
     CopiaAtualizador();
     if (!leIniRemoto() || !guardasDaEstacaoSecundaria() || !guardaDoArquivoDeBloqueio()
-        || !abreConexao())
+        || !abreConexao() || !verificaRegistroDoBanco())
         return false;
     LocalSettings local{ProgramFolder(m_programFolder)};
     if (local.exists())
@@ -363,6 +363,17 @@ bool TdmSeguranca::abreConexao()
     }
     m_ddl = std::make_unique<DdlRoutines>(m_db, messages());
     return true;
+}
+
+// A database put back from an older copy keeps its own record of the steps
+// it went through: the flags alone would let it run unconverted.
+bool TdmSeguranca::verificaRegistroDoBanco()
+{
+    if (!m_todasCorrecoes || !m_upgrades
+        || !m_upgrades->PendingInDatabase(m_db, m_iniRemoto->ini()))
+        return true;
+    m_todasCorrecoes = false;
+    return guardasDaEstacaoSecundaria() && guardaDoArquivoDeBloqueio();
 }
 
 bool TdmSeguranca::principalComPendencias() const

@@ -161,6 +161,7 @@ private:
     bool guardasDaEstacaoSecundaria();
     bool guardaDoArquivoDeBloqueio();
     bool abreConexao();
+    bool verificaRegistroDoBanco();
     bool copiasVersaoAnterior();
     bool rodaCorrecoes(bool beforeLogin);
     bool limpaMarcaDeAtualizacao();

@@ -66,6 +66,8 @@ private slots:
     void failedCopyBeforeUpgrading_data();
     void failedCopyBeforeUpgrading();
     void failedStepBeforeLoginEndsAndClearsTheMark();
+    void olderDatabaseCopyIsUpgradedAgain();
+    void secondaryRefusesAnOlderDatabaseCopy();
     void secondaryRefusesPendingSteps();
     void secondaryRefusesWhilePrincipalUpgrades();
     void secondaryStarts();
@@ -228,6 +230,28 @@ void TestStartup::failedStepBeforeLoginEndsAndClearsTheMark()
     QVERIFY(f->upgrades.sawUpgradingMark);
     QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
     QCOMPARE(f->messages.entries().size(), 1); // the step's own message, no login
+}
+
+void TestStartup::olderDatabaseCopyIsUpgradedAgain()
+{
+    f->upgrades.recordPending = true; // every flag is set
+    loginAna();
+    dm = f->module();
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(f->upgrades.ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+    QVERIFY(QFile::exists(f->folder() + QStringLiteral("QuorvelleVersaoAnterior.mdb")));
+    QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
+}
+
+void TestStartup::secondaryRefusesAnOlderDatabaseCopy()
+{
+    f->upgrades.recordPending = true;
+    dm = f->module(f->makeSecondary());
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{u(kNaoAtualizado)});
+    QVERIFY(f->upgrades.ran.isEmpty());
 }
 
 void TestStartup::secondaryRefusesPendingSteps()

@@ -24,10 +24,12 @@ public:
     QStringList FlagKeys() const override { return {QStringLiteral("BD1"), QStringLiteral("Versao203")}; }
     bool RunBeforeLogin(UpgradeContext &context) override;
     bool RunAfterLogin(UpgradeContext &context) override;
+    bool PendingInDatabase(JetConnection &, const IniFile &) override { return recordPending; }
 
     QStringList ran;          // "before"/"after", in order
     bool failBefore = false;  // the step before the login fails and ends the program
     bool sawUpgradingMark = false;
+    bool recordPending = false; // the database's own record names a step not done
 };
 
 class FakeLockProbe : public DatabaseLockProbe
