@@ -1,8 +1,11 @@
 #include "ProgramBody.h"
 
+#include "formQuorvellePrincipal.h"
+#include "QuorvelleApplication.h"
 #include "schema/SchemaUpgrader.h"
 #include "schema/StepsAfterLogin.h"
 #include "schema/StepsBeforeLogin.h"
+#include "security/AbortFlag.h"
 #include "security/dtmConn.h"
 #include "security/dtmSeguranca.h"
 #include "security/formAltera.h"
@@ -16,8 +19,7 @@
 #include "startup/QuorvelleVersion.h"
 #include "startup/StartupSequence.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -62,13 +64,30 @@ QVector<StartupSequence::Create> connectionModules()
     return {createConn};
 }
 
-// Until the main window of the navigation subsystem lands, an empty window
-// with the program's title stands in its place.
-std::unique_ptr<QWidget> mainWindow(ApplicationContext &)
+// The main window borrows the security module's connection and checks; its
+// creation loads both settings files, and a fatal path there aborts the start.
+std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QuorvelleVersion::ApplicationTitle());
-    window->resize(1024, 700);
+    TdmSeguranca &seguranca = *context.dmSeguranca;
+    TfrmQuorvellePrincipal::Contexto contexto;
+    contexto.services = context.services();
+    contexto.db = &seguranca.adcSeguranca();
+    contexto.programFolder = seguranca.PastaDoExecutavel();
+    contexto.sharedIniPath = seguranca.CaminhoIniRemoto();
+    contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
+    contexto.nomeUsuarioLogado = seguranca.NomeUsuarioLogado();
+    contexto.possuiPermissao = [&seguranca](const QString &p) { return seguranca.PossuiPermissao(p); };
+    contexto.podeAcessarProcesso = [&seguranca](const QString &p) { return seguranca.PodeAcessarProcesso(p); };
+    auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
+    if (!window->FormCreate()) {
+        AbortFlag::Set();
+        return window;
+    }
+    if (auto *app = qobject_cast<QuorvelleApplication *>(QCoreApplication::instance())) {
+        TfrmQuorvellePrincipal *principal = window.get();
+        app->SetTratadorDeExcecoes(
+            [principal](const QString &message) { principal->ApplicationEvents1Exception(message); });
+    }
     return window;
 }
 

@@ -1,9 +1,9 @@
 #include "ProgramBody.h"
 
-#include <QApplication>
+#include "QuorvelleApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QuorvelleApplication app(argc, argv);
     return ProgramBody::Run();
 }

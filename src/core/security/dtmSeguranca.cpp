@@ -938,7 +938,7 @@ void TdmSeguranca::AbrePermissoesNosProcessos()
     m_permissoesAbertas = true;
 }
 
-bool TdmSeguranca::PodeAcessarProcesso(const QString &processo)
+bool TdmSeguranca::PossuiPermissao(const QString &processo)
 {
     if (!m_permissoesAbertas)
         AbrePermissoesNosProcessos();
@@ -946,6 +946,13 @@ bool TdmSeguranca::PodeAcessarProcesso(const QString &processo)
         if (p.nome.compare(processo, Qt::CaseInsensitive) == 0)
             return true;
     }
+    return false;
+}
+
+bool TdmSeguranca::PodeAcessarProcesso(const QString &processo)
+{
+    if (PossuiPermissao(processo))
+        return true;
     messages().ShowMessage(s("Você não tem permissão para acessar esta funcionalidade (\"") + processo
                            + s("\")! Caso necessite deste acesso, entre em contato com o "
                                "administrador da segurança do QUORVELLE."));

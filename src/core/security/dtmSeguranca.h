@@ -128,6 +128,8 @@ public:
     void RecarregaPermissoes() override { AbrePermissoesNosProcessos(); }
     QString DigestSenha(const QString &senha) const override;
     bool PodeAcessarProcesso(const QString &processo) override;
+    // The same check without telling the user (for what a window shows or hides).
+    bool PossuiPermissao(const QString &processo);
     bool PossuiAcesso(const QString &processo, int codEquipe);
     int CodigoEntidadePai(const QString &table, const QString &parentColumn, int code);
     bool PodeAcessarProcessoHierarquico(const QString &processo, int codEquipe);
