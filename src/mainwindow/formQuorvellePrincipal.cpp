@@ -1,4 +1,5 @@
 #include "formQuorvellePrincipal.h"
+#include "helpers/HourglassCursor.h"
 
 #include "AniversariantesDoDia.h"
 #include "ColunasPessoa.h"
@@ -95,14 +96,6 @@ QString dataHoraTexto(const QDateTime &value)
     return value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-class CursorEspera
-{
-public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera &) = delete;
-    CursorEspera &operator=(const CursorEspera &) = delete;
-};
 
 } // namespace
 
@@ -681,7 +674,7 @@ void TfrmQuorvellePrincipal::showEvent(QShowEvent *event)
 
 void TfrmQuorvellePrincipal::FormShow()
 {
-    CursorEspera wait;
+    HourglassCursor wait;
     localizaHinarioKantoval();
     atualizaNomeDaCelulaNoBanco();
     m_settings.AplicaGeneroCelula();
@@ -995,7 +988,7 @@ void TfrmQuorvellePrincipal::AbreAjuda(const QString &relativePath)
 {
     if (relativePath.isEmpty())
         return;
-    CursorEspera wait;
+    HourglassCursor wait;
     // A missing help page gives no message.
     m_ctx.services.processes->OpenDocument(m_ctx.programFolder + relativePath);
 }

@@ -1,8 +1,8 @@
 #include "frames/OrdenacaoDeGrade.h"
+#include "helpers/HourglassCursor.h"
 
 #include "services/MessageService.h"
 
-#include <QApplication>
 #include <QCollator>
 #include <QFont>
 
@@ -34,15 +34,14 @@ void OrdenacaoDeGrade::SortGrid(int column)
         return;
     const Qt::SortOrder order = column == m_coluna && m_ordem == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                     : Qt::AscendingOrder;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        HourglassCursor wait;
         sort(column, order);
         m_coluna = column;
         m_ordem = order;
     } catch (const std::exception &) {
         m_messages.ShowMessage(QStringLiteral("Você não pode ordenar por este tipo de campo!"));
     }
-    QApplication::restoreOverrideCursor();
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 

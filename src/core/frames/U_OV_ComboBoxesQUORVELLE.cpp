@@ -1,22 +1,14 @@
 #include "frames/U_OV_ComboBoxesQUORVELLE.h"
+#include "helpers/HourglassCursor.h"
 
 #include "db/JetConnection.h"
 #include "frames/CatalogoVerificado.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QStringList>
 
 namespace {
 
-class CursorEspera
-{
-public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera &) = delete;
-    CursorEspera &operator=(const CursorEspera &) = delete;
-};
 
 void substitui(QComboBox *combo, const QStringList &items)
 {
@@ -48,7 +40,7 @@ QStringList valores(const JetRecordset &rows, const QString &field, bool skipSho
 void U_OV_ComboBoxesQUORVELLE::PreencheComboBox(QComboBox *combo, JetConnection &db, const QString &table,
                                                const QString &field)
 {
-    CursorEspera wait;
+    HourglassCursor wait;
     const QString column = CatalogoVerificado::Campo(db, table, field);
     PreencheComboBoxComSQL(combo, db,
                            QStringLiteral("Select Distinct [%1] From [%2] Where [%1] Is Not Null Order By [%1]")
@@ -82,6 +74,6 @@ void U_OV_ComboBoxesQUORVELLE::PreencheComboBoxPeriodoValor(QComboBox *combo, co
 
 void U_OV_ComboBoxesQUORVELLE::CarregaDbcb(QComboBox *combo, const JetRecordset &rows, const QString &field)
 {
-    CursorEspera wait;
+    HourglassCursor wait;
     substitui(combo, valores(rows, field, true));
 }

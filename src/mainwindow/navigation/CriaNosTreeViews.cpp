@@ -1,11 +1,9 @@
 #include "navigation/CriaNosTreeViews.h"
 
 #include "db/JetConnection.h"
+#include "helpers/HourglassCursor.h"
 #include "nodes/TBasicNode.h"
 #include "recordstate/RecordStateProtocol.h"
-
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,27 +11,6 @@
 using namespace NodeKind;
 
 namespace {
-
-// The hourglass while a tree builds, put back whatever happens.
-class CursorDeEspera
-{
-public:
-    CursorDeEspera() : m_ativo(qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-    {
-        if (m_ativo)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~CursorDeEspera()
-    {
-        if (m_ativo)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    CursorDeEspera(const CursorDeEspera &) = delete;
-    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
-
-private:
-    bool m_ativo;
-};
 
 bool existeAbaixo(const NavTreeNode *node, const QString &name)
 {
@@ -70,7 +47,7 @@ void CriaNosTreeViews::Expanding(NavTreeModel &tree, NavTreeNode *node)
         return;
     if (const auto &guarda = m_guardas[size_t(tree.Id())]; guarda && !guarda())
         return;
-    CursorDeEspera espera;
+    HourglassCursor espera;
     // The builders read the selected node: it is the one being expanded.
     tree.Select(node);
     if (const auto *rotina = m_registry.Rotina(tree.Id(), node->Kind()))
