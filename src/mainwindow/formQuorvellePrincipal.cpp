@@ -134,6 +134,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_ntbPrincipal->setObjectName(QStringLiteral("ntbPrincipal"));
     m_splitter->addWidget(m_ntbPrincipal);
     AdicionaPaginaPrincipal(kPaginaInicial, criaPaginaInicial());
+    AdicionaPaginaPrincipal(QStringLiteral("Participante"), criaPaginaParticipante());
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
@@ -364,6 +365,23 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
     }
     layout->addWidget(m_ntbTreeView, 1);
     return area;
+}
+
+QWidget *TfrmQuorvellePrincipal::criaPaginaParticipante()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *nome = new QLabel(page);
+    nome->setObjectName(QStringLiteral("lblNomeParticipante"));
+    QFont destaque = nome->font();
+    destaque.setBold(true);
+    nome->setFont(destaque);
+    layout->addWidget(nome);
+    layout->addStretch(1);
+    m_nav->Navegacao().RegistraPosicionamento(NodeKind::ntParticipante, [nome](NavTreeNode *node) {
+        nome->setText(node->Data() ? node->Data()->Nome() : QString());
+    });
+    return page;
 }
 
 QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()

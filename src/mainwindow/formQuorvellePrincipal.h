@@ -162,6 +162,8 @@ private:
     QWidget *criaOutlookBar();
     QWidget *criaAreaDasArvores();
     QWidget *criaPaginaInicial();
+    // The person page: for now it only names the selected person.
+    QWidget *criaPaginaParticipante();
     void criaAjuda();
     void ligaEstadoDoRegistro();
 

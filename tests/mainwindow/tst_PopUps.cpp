@@ -50,6 +50,7 @@ private slots:
     void menuByTreeAndKind();
     void everyMenuOfTheTableIsComposed();
     void menuShowsOnlyRegisteredActions();
+    void checkItemsAndOwnItemsEnabled();
     void rightClickRules();
     void kantovalComparisons();
     void dragSourceOnLeftClick();
@@ -162,6 +163,27 @@ void tst_PopUps::menuShowsOnlyRegisteredActions()
              (QStringList{"Novo Grupo de Fornecedores", "-", "Atualiza"}));
     state->SetFormStatus(stAlterando);
     QVERIFY(!pop->AbreMenu("pumTemas").last().habilitado);
+}
+
+void tst_PopUps::checkItemsAndOwnItemsEnabled()
+{
+    bool marcado = false, habilitado = false;
+    pop->RegistraAcao("Filtra...", {"Filtra...", "", [] {}, {}});
+    pop->RegistraMarcacao("Filtra...", [&] { return marcado; });
+    pop->RegistraAcao("Limpa Registros", {"Limpa Registros", "", [] {}, [&] { return habilitado; }});
+    QCOMPARE(pop->Marcada("Filtra..."), std::optional<bool>(false));
+    marcado = true;
+    QCOMPARE(pop->Marcada("Filtra..."), std::optional<bool>(true));
+    QVERIFY(!pop->Marcada("Limpa Registros"));
+    auto limpa = [&] {
+        for (const auto &item : pop->AbreMenu("pumParticipantes"))
+            if (item.nome == QLatin1String("Limpa Registros"))
+                return item.habilitado;
+        return true;
+    };
+    QVERIFY(!limpa());
+    habilitado = true;
+    QVERIFY(limpa());
 }
 
 void tst_PopUps::rightClickRules()

@@ -103,7 +103,7 @@ std::optional<HomeListRequest> PeopleTree::ListaDaRaiz() const
         // The filter dialog was cancelled: the list keeps what it showed.
         return HomeListRequest{};
     }
-    return HomeListRequest{titulo, SQLFiltraPessoas, {}, -1, {}};
+    return HomeListRequest{titulo, SQLFiltraPessoas, ParametrosFiltraPessoas, -1, {}};
 }
 
 void PeopleTree::ExpandeRaiz(NavTreeModel &tree, NavTreeNode *raiz)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     std::optional<HomeListRequest> ListaDaRaiz() const;
     // The statement of the people list on the home page (the people filter's).
     QString SQLFiltraPessoas;
+    // The values that statement binds (the configured bond names and captions).
+    QVariantMap ParametrosFiltraPessoas;
     // The people filter's statement; empty at start.
     QString SQLParticipantesFiltrados;
     QString SQLFiltraPessoasAnterior;

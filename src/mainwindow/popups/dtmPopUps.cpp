@@ -48,6 +48,19 @@ const TdmPopUps::Acao *TdmPopUps::AcaoDeNome(const QString &nome) const
     return it == m_acoes.constEnd() ? nullptr : &it.value();
 }
 
+void TdmPopUps::RegistraMarcacao(const QString &nome, std::function<bool()> marcada)
+{
+    m_marcacoes.insert(nome, std::move(marcada));
+}
+
+std::optional<bool> TdmPopUps::Marcada(const QString &nome) const
+{
+    const auto it = m_marcacoes.constFind(nome);
+    if (it == m_marcacoes.constEnd())
+        return std::nullopt;
+    return it.value()();
+}
+
 void TdmPopUps::RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura)
 {
     m_releituras.insert(chave(tree, kind), std::move(releitura));
@@ -112,8 +125,8 @@ QVector<TdmPopUps::ItemAberto> TdmPopUps::resolve(const QVector<PopupMenus::Item
         case Tipo::Proprio:
             if (comparativos.contains(item.nome) && !m_comparativosVisiveis)
                 break;
-            if (AcaoDeNome(item.nome))
-                abertos.append({Tipo::Proprio, item.nome, item.nome, true, {}});
+            if (const Acao *a = AcaoDeNome(item.nome))
+                abertos.append({Tipo::Proprio, item.nome, item.nome, !a->habilitada || a->habilitada(), {}});
             break;
         case Tipo::Submenu: {
             QVector<ItemAberto> sub = resolve(item.itens);

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class CriaNosTreeViews;
 class JetConnection;
@@ -62,6 +63,10 @@ public:
     void RegistraAcao(const QString &nome, Acao acao);
     bool ExisteAcao(const QString &nome) const { return m_acoes.contains(nome); }
     const Acao *AcaoDeNome(const QString &nome) const;
+    // A check item: whether the action shows checked now.
+    void RegistraMarcacao(const QString &nome, std::function<bool()> marcada);
+    // The check of a check item; nothing for a plain item.
+    std::optional<bool> Marcada(const QString &nome) const;
     // The re-reading of the datasets behind a node kind of a tree.
     void RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura);
     // The music subsystem copies the hymn number being typed before a menu opens.
@@ -111,6 +116,7 @@ private:
     JetConnection *m_db;
     MessageService &m_messages;
     QHash<QString, Acao> m_acoes;
+    QHash<QString, std::function<bool()>> m_marcacoes;
     QHash<int, std::function<void()>> m_releituras;
     std::function<void()> m_antesDoMenuMusicas;
     std::function<bool()> m_eventosNavegando;

@@ -26,6 +26,10 @@ void preencheMenu(QMenu &menu, const QVector<TdmPopUps::ItemAberto> &itens, cons
         default: {
             QAction *acao = menu.addAction(item.caption);
             acao->setEnabled(item.habilitado);
+            if (const std::optional<bool> marcada = popups.Marcada(item.nome)) {
+                acao->setCheckable(true);
+                acao->setChecked(*marcada);
+            }
             if (const TdmPopUps::Acao *a = popups.AcaoDeNome(item.nome)) {
                 acao->setToolTip(a->hint);
                 QObject::connect(acao, &QAction::triggered, acao, a->executa);
@@ -53,6 +57,8 @@ NavigationModule::NavigationModule(const Contexto &contexto)
                                              *contexto.settings, contexto.clock);
     m_pessoas->SetPossuiPermissao(contexto.possuiPermissao);
     m_pessoas->Registra();
+    m_comandosPessoas = std::make_unique<PeopleListCommands>(*m_pessoas, *m_nav, *contexto.settings);
+    m_comandosPessoas->Registra(*m_popups);
     m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
     m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
 }

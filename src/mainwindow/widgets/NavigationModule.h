@@ -4,6 +4,7 @@
 #include "dispatch/U_ChangeNode.h"
 #include "homelist/HomeListModel.h"
 #include "navigation/CriaNosTreeViews.h"
+#include "people/PeopleListCommands.h"
 #include "people/PeopleTree.h"
 #include "popups/dtmPopUps.h"
 #include "recordstate/RecordStateProtocol.h"
@@ -55,6 +56,7 @@ public:
     HomeListModel &Lista() { return m_lista; }
     TdmPopUps &PopUps() { return *m_popups; }
     PeopleTree &Pessoas() { return *m_pessoas; }
+    PeopleListCommands &ComandosPessoas() { return *m_comandosPessoas; }
 
     // The window's notebooks: the editor pages (found by object name; the
     // home page "Quorvelle"), the tree pages and the view-title setter.
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<U_ChangeNode> m_nav;
     std::unique_ptr<TdmPopUps> m_popups;
     std::unique_ptr<PeopleTree> m_pessoas;
+    std::unique_ptr<PeopleListCommands> m_comandosPessoas;
     QStackedWidget *m_ntbPrincipal = nullptr;
     QStackedWidget *m_ntbTreeView = nullptr;
     std::function<void(const QString &)> m_tituloVisao;

@@ -1,0 +1,86 @@
+#include "people/PeopleListCommands.h"
+
+#include "ColunasPessoa.h"
+#include "dispatch/U_ChangeNode.h"
+#include "helpers/HourglassCursor.h"
+#include "people/PeopleTree.h"
+#include "popups/dtmPopUps.h"
+
+namespace {
+
+// The people nodes of the plain list read every person.
+const QString kTodosOsParticipantes = QStringLiteral(
+    "SELECT Codigo, Obs, Nome, Tel, EnderecoCompleto, EMail100, Sexo, CodVinculo, TipoPessoa, "
+    "DataNasc, DataFalec FROM Participantes ORDER BY Nome");
+
+} // namespace
+
+PeopleListCommands::PeopleListCommands(PeopleTree &pessoas, U_ChangeNode &nav,
+                                       const TMainSettings &settings)
+    : m_pessoas(pessoas), m_nav(nav), m_settings(settings)
+{
+}
+
+void PeopleListCommands::Registra(TdmPopUps &popups)
+{
+    popups.RegistraAcao(QString::fromLatin1(kFiltra),
+                        {QString::fromLatin1(kFiltra), QString(), [this] { Filtra1Click(); }, {}});
+    popups.RegistraMarcacao(QString::fromLatin1(kFiltra), [this] { return m_pessoas.FiltraMarcado; });
+    popups.RegistraAcao(QString::fromLatin1(kLimpaRegistros),
+                        {QString::fromLatin1(kLimpaRegistros), QString(),
+                         [this] { LimpaRegistros1Click(); }, {}});
+}
+
+void PeopleListCommands::selecionaRaiz()
+{
+    NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);
+    if (NavTreeNode *raiz = tree.FirstNode())
+        tree.Select(raiz);
+}
+
+void PeopleListCommands::Filtra1Click()
+{
+    // Without the people filter form the item cannot stay checked.
+    m_pessoas.FiltraMarcado = false;
+    m_nav.FiltragemParticipantes = 2;
+    FiltraPessoas();
+}
+
+void PeopleListCommands::FiltraPessoas()
+{
+    {
+        HourglassCursor ampulheta;
+        m_nav.FiltroPessoas.FiltroIdade = false;
+        m_nav.FiltroPessoas.FiltroAniversario = false;
+        m_pessoas.SQLParticipantesFiltrados = kTodosOsParticipantes;
+        m_pessoas.SQLFiltraPessoas = ColunasPessoa::SQLCabecalho(m_settings, false)
+                                     + QStringLiteral(" FROM Participantes ORDER BY Participantes.Nome");
+        m_pessoas.ParametrosFiltraPessoas = ColunasPessoa::Parametros(m_settings);
+        selecionaRaiz();
+        m_nav.FiltragemParticipantes = 2;
+        NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);
+        if (NavTreeNode *raiz = tree.FirstNode())
+            m_pessoas.ExpandeRaiz(tree, raiz);
+    }
+    if (const auto lista = m_pessoas.ListaDaRaiz(); lista && !lista->sql.isEmpty())
+        m_nav.AtualizaLstVwRegistros(*lista);
+}
+
+void PeopleListCommands::LimpaRegistros1Click()
+{
+    m_nav.FiltragemParticipantes = 4;
+    m_pessoas.FiltraMarcado = false;
+    m_pessoas.SQLFiltraPessoasAnterior = m_pessoas.SQLFiltraPessoas;
+    // The list keeps the people columns and shows no one.
+    m_pessoas.SQLFiltraPessoas = ColunasPessoa::SQLCabecalho(m_settings, false)
+                                 + QStringLiteral(" FROM Participantes WHERE False");
+    m_pessoas.ParametrosFiltraPessoas = ColunasPessoa::Parametros(m_settings);
+    selecionaRaiz();
+    NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);
+    NavTreeNode *raiz = tree.FirstNode();
+    if (!raiz)
+        return;
+    tree.DeleteChildren(raiz);
+    tree.SetHasChildren(raiz, false);
+    m_nav.ChangeNtbPrincipalPage(raiz->Kind());
+}

@@ -1,0 +1,169 @@
+#include "formQuorvellePrincipal.h"
+
+#include "navigation/NavTreeModel.h"
+#include "people/PeopleListCommands.h"
+#include "schema/BaseSchema.h"
+#include "schema/SchemaUpgrader.h"
+#include "schema/StepsAfterLogin.h"
+#include "schema/StepsBeforeLogin.h"
+#include "security/AbortFlag.h"
+#include "security/dtmSeguranca.h"
+#include "services/ClipboardService.h"
+#include "services/ClockService.h"
+#include "services/RecordingProcessService.h"
+#include "services/ScriptedMessageService.h"
+#include "settings/IniFile.h"
+#include "widgets/NavigationModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kMestre = QString::fromUtf8("Maria da Conceição");
+
+void copyFolder(const QDir &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            copyFolder(QDir(entry.filePath()), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
+// A new installation after its first start (database upgraded, master
+// logged in) with the main window open on the people view.
+struct Instalacao
+{
+    QTemporaryDir dir;
+    QString folder = dir.path() + QStringLiteral("/Quorvelle/");
+    ScriptedMessageService messages;
+    RecordingProcessService processes;
+    FixedClock clock;
+    MemoryClipboard clipboard;
+    SchemaUpgrader upgrades{StepsBeforeLogin(), StepsAfterLogin()};
+    std::unique_ptr<TdmSeguranca> dm;
+    std::unique_ptr<TfrmQuorvellePrincipal> window;
+
+    bool abre()
+    {
+        AbortFlag::Clear();
+        copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Arquivos")),
+                   folder + QStringLiteral("Arquivos"));
+        const QString database = folder + QStringLiteral("Quorvelle.mdb");
+        BaseSchema::CreateDatabase(database);
+        IniFile(folder + QStringLiteral("Quorvelle.ini")).WriteString(QStringLiteral("BD"), QStringLiteral("Caminho"), database);
+        IniFile(folder + QStringLiteral("QuorvelleRemoto.ini"))
+            .WriteString(QStringLiteral("Personalizacao"), QStringLiteral("NomeIgreja"), QStringLiteral("Nome da Igreja"));
+        const AppServices services{&messages, &processes, &clock, &clipboard};
+        dm = std::make_unique<TdmSeguranca>(folder, services);
+        dm->SetUpgradeRunner(&upgrades);
+        for (const QString &answer : {QStringLiteral("Igreja Batista Central"), kMestre, QStringLiteral("mestre1"),
+                                      QStringLiteral("mestre1"), QStringLiteral("master"), QStringLiteral("mestre1")})
+            messages.answerInput(answer);
+        dm->DataModuleCreate();
+        if (dm->Abortou())
+            return false;
+        TfrmQuorvellePrincipal::Contexto ctx;
+        ctx.services = services;
+        ctx.db = &dm->adcSeguranca();
+        ctx.programFolder = folder;
+        ctx.sharedIniPath = folder + QStringLiteral("QuorvelleRemoto.ini");
+        ctx.applicationTitle = QStringLiteral("QUORVELLE");
+        ctx.nomeUsuarioLogado = kMestre;
+        ctx.possuiPermissao = [this](const QString &p) { return dm->PossuiPermissao(p); };
+        ctx.podeAcessarProcesso = [this](const QString &p) { return dm->PodeAcessarProcesso(p); };
+        window = std::make_unique<TfrmQuorvellePrincipal>(ctx);
+        if (!window->FormCreate())
+            return false;
+        window->MostraPaginaArvore(TfrmQuorvellePrincipal::pgParticipantes);
+        return true;
+    }
+
+    NavigationModule &nav() { return window->Navegacao(); }
+    NavTreeModel &pessoas() { return nav().Navegacao().Arvore(TreeId::tvParticipantes); }
+    NavTreeNode *raiz() { return pessoas().FirstNode(); }
+    void executa(const char *item)
+    {
+        const TdmPopUps::Acao *acao = nav().PopUps().AcaoDeNome(QString::fromLatin1(item));
+        QVERIFY(acao);
+        acao->executa();
+    }
+    QStringList nomes()
+    {
+        QStringList found;
+        for (int i = 0; raiz() && i < raiz()->Count(); ++i)
+            found << raiz()->Item(i)->Data()->Nome();
+        return found;
+    }
+};
+
+} // namespace
+
+// The road from the first start to a person: the plain people list, its
+// clearing and the person page.
+class tst_PeopleWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainListClearingAndThePersonPage();
+};
+
+void tst_PeopleWalk::plainListClearingAndThePersonPage()
+{
+    Instalacao f;
+    QVERIFY2(f.abre(), qPrintable(f.messages.texts().join(QStringLiteral(" | "))));
+    QVERIFY(f.raiz());
+    QCOMPARE(f.raiz()->Text(), QStringLiteral("Pessoas"));
+    QVERIFY(f.nomes().isEmpty());  // the list starts cleared
+
+    // The people menu offers the two commands, "Filtra..." as an unchecked check item.
+    QVERIFY(f.nav().PopUps().MouseDown(f.pessoas(), Qt::RightButton, f.raiz()) == QStringLiteral("pumParticipantes"));
+    QStringList itens;
+    for (const auto &item : f.nav().PopUps().AbreMenu(QStringLiteral("pumParticipantes")))
+        itens << item.caption;
+    QVERIFY2(itens.contains(QStringLiteral("Filtra...")) && itens.contains(QStringLiteral("Limpa Registros")),
+             qPrintable(itens.join(QLatin1Char(','))));
+    QCOMPARE(f.nav().PopUps().Marcada(QStringLiteral("Filtra...")), std::optional<bool>(false));
+
+    f.executa(PeopleListCommands::kFiltra);
+    QCOMPARE(f.nav().Navegacao().FiltragemParticipantes, quint8(2));
+    QVERIFY2(f.nomes().contains(kMestre), qPrintable(f.nomes().join(QLatin1Char(','))));
+    QCOMPARE(f.nav().Lista().Titulo(), QStringLiteral("Pessoas cadastradas"));
+    QVERIFY(f.nav().Lista().rowCount() >= 1);
+    QCOMPARE(f.nav().PopUps().Marcada(QStringLiteral("Filtra...")), std::optional<bool>(false));
+
+    // Selecting the person shows the person page, named after the person.
+    NavTreeNode *mestre = nullptr;
+    for (int i = 0; i < f.raiz()->Count(); ++i)
+        if (f.raiz()->Item(i)->Data()->Nome() == kMestre)
+            mestre = f.raiz()->Item(i);
+    QVERIFY(f.pessoas().Select(mestre));
+    QCOMPARE(f.window->PaginaPrincipalAtual(), QStringLiteral("Participante"));
+    auto *nome = f.window->findChild<QLabel *>(QStringLiteral("lblNomeParticipante"));
+    QVERIFY(nome);
+    QCOMPARE(nome->text(), kMestre);
+
+    // "Limpa Registros" empties the root and the home list, keeping the people columns.
+    f.executa(PeopleListCommands::kLimpaRegistros);
+    QCOMPARE(f.nav().Navegacao().FiltragemParticipantes, quint8(4));
+    QVERIFY(f.nomes().isEmpty());
+    QCOMPARE(f.pessoas().Selected(), f.raiz());
+    QCOMPARE(f.window->PaginaPrincipalAtual(), QStringLiteral("Quorvelle"));
+    QCOMPARE(f.nav().Lista().Titulo(), QStringLiteral("Sem registros"));
+    QCOMPARE(f.nav().Lista().rowCount(), 0);
+    QVERIFY(f.nav().Lista().columnCount() > 1);
+    QVERIFY(!f.nav().Pessoas().SQLFiltraPessoasAnterior.isEmpty());
+}
+
+QTEST_MAIN(tst_PeopleWalk)
+#include "tst_PeopleWalk.moc"
