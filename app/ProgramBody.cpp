@@ -41,6 +41,7 @@ void createSeguranca(ApplicationContext &context)
     seguranca->SetPasswordChangeDialog(context.Own(std::make_unique<TfrmAltera>(*seguranca)));
     static SchemaUpgrader upgrades(StepsBeforeLogin(), StepsAfterLogin());
     seguranca->SetUpgradeRunner(&upgrades);
+    seguranca->SetAvisoDeProgresso([&context](const QString &text) { context.statusLine(text); });
     context.dmSeguranca = context.Own(std::move(seguranca));
     context.dmSeguranca->DataModuleCreate();
 }

@@ -4,6 +4,7 @@
 #include "startup/ScreenCursor.h"
 #include "startup/SplashPicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
@@ -73,6 +74,16 @@ QPixmap desenhaFigura(SplashPicture::Kind tipo)
     return figura;
 }
 
+QLabel *criaStatus(QWidget *parent)
+{
+    auto *status = new QLabel(parent);
+    status->setObjectName(QStringLiteral("lblStatus"));
+    status->setAlignment(Qt::AlignCenter);
+    status->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 200); background: transparent;"));
+    status->setGeometry(QRect(0, kTamanho.height() - 36, kTamanho.width(), 24));
+    return status;
+}
+
 QLabel *criaFigura(QWidget *parent, const QString &nome, SplashPicture::Kind tipo)
 {
     auto *figura = new QLabel(parent);
@@ -89,12 +100,20 @@ TfrmSplashQuorvelleNew::TfrmSplashQuorvelleNew(const QString &programFolder, QWi
     , m_programFolder(programFolder)
     , m_imgPadrao(criaFigura(this, QStringLiteral("imgPadrao"), SplashPicture::Standard))
     , m_imgHinarioParceiro(criaFigura(this, QStringLiteral("imgHinarioParceiro"), SplashPicture::PartnerHymnal))
+    , m_lblStatus(criaStatus(this))
 {
     setObjectName(QStringLiteral("frmSplashQuorvelleNew"));
     setWindowTitle(QStringLiteral("QUORVELLE 2.0"));
     setCursor(Qt::WaitCursor);
     setFixedSize(kTamanho);
     m_imgHinarioParceiro->hide();
+}
+
+void TfrmSplashQuorvelleNew::MostraStatus(const QString &texto)
+{
+    m_lblStatus->setText(texto);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmSplashQuorvelleNew::showEvent(QShowEvent *event)

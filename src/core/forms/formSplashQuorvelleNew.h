@@ -16,6 +16,11 @@ public:
 
     QLabel *imgPadrao() const { return m_imgPadrao; }
     QLabel *imgHinarioParceiro() const { return m_imgHinarioParceiro; }
+    QLabel *lblStatus() const { return m_lblStatus; }
+
+    // A line under the picture telling what the start-up is doing; painted at
+    // once, since the start-up does not return to the event loop meanwhile.
+    void MostraStatus(const QString &texto);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -27,4 +32,5 @@ private:
     QString m_programFolder;
     QLabel *m_imgPadrao;
     QLabel *m_imgHinarioParceiro;
+    QLabel *m_lblStatus;
 };

@@ -115,14 +115,15 @@ bool SchemaUpgrader::runPhase(const UpgradeSteps &steps, UpgradeContext &context
         context.messages.ShowMessage(errorText(error));
         return false;
     }
-    for (const UpgradeStep &step : steps) {
-        if (runStep(step, context) == Outcome::Fatal)
+    for (int i = 0; i < steps.size(); ++i) {
+        if (runStep(steps.at(i), i + 1, int(steps.size()), context) == Outcome::Fatal)
             return false;
     }
     return true;
 }
 
-SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, UpgradeContext &context)
+SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, int index, int total,
+                                                UpgradeContext &context)
 {
     const UpgradeRecord record(context.db);
     if (record.IsDone(step.flag)) {
@@ -130,6 +131,8 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, Upgrade
             writeFlag(step, context);
         return Outcome::Done;
     }
+    if (context.progress)
+        context.progress(step.flag, index, total);
     const Outcome outcome = step.shape == UpgradeStep::Shape::WithoutTransaction
                                 ? runWithoutTransaction(step, context)
                                 : runTransactional(step, context);

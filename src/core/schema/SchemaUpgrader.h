@@ -50,7 +50,7 @@ private:
     enum class Outcome { Done, Failed, Fatal };
 
     bool runPhase(const UpgradeSteps &steps, UpgradeContext &context);
-    Outcome runStep(const UpgradeStep &step, UpgradeContext &context);
+    Outcome runStep(const UpgradeStep &step, int index, int total, UpgradeContext &context);
     Outcome runTransactional(const UpgradeStep &step, UpgradeContext &context);
     Outcome runWithoutTransaction(const UpgradeStep &step, UpgradeContext &context);
     static void prepareRecord(UpgradeContext &context);

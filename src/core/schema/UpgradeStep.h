@@ -26,6 +26,9 @@ struct UpgradeContext
     // step 307 moves), and where a step's report is copied (step 3012).
     QString userName = {};
     ClipboardService *clipboard = nullptr;
+    // Told before each step that runs (its flag, its place in the phase from
+    // 1, the phase's number of steps), so that a long upgrade shows where it is.
+    std::function<void(const QString &flag, int index, int total)> progress = {};
 };
 
 // One step of the upgrade chain, as data for the runner.

@@ -404,8 +404,17 @@ UpgradeContext &TdmSeguranca::contextoDasCorrecoes()
     if (!m_contexto) {
         m_contexto.reset(new UpgradeContext{m_db, *m_ddl, m_iniRemoto->ini(), messages(),
                                             m_programFolder});
+        m_contexto->progress = [this](const QString &flag, int index, int total) {
+            if (m_avisoDeProgresso)
+                m_avisoDeProgresso(TextoDeProgresso(flag, index, total));
+        };
     }
     return *m_contexto;
+}
+
+QString TdmSeguranca::TextoDeProgresso(const QString &flag, int index, int total)
+{
+    return QStringLiteral("Atualizando o banco de dados (%1: %2 de %3)...").arg(flag).arg(index).arg(total);
 }
 
 bool TdmSeguranca::rodaCorrecoes(bool beforeLogin)

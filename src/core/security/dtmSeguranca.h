@@ -53,6 +53,9 @@ public:
     void SetPasswordChangeDialog(PasswordChangeDialog *dialog) { m_passwordDialog = dialog; }
     void SetDatabaseLockProbe(DatabaseLockProbe *probe) { m_lockProbe = probe; }
     void SetFileServerClock(FileServerClock *clock) { m_serverClock = clock; }
+    // Where a long upgrade tells which step it is running (the splash window).
+    void SetAvisoDeProgresso(std::function<void(const QString &)> aviso) { m_avisoDeProgresso = std::move(aviso); }
+    static QString TextoDeProgresso(const QString &flag, int index, int total);
 
     // The start-up; a fatal path shows its message and sets the abort flag.
     void DataModuleCreate();
@@ -195,6 +198,7 @@ private:
     PasswordChangeDialog *m_passwordDialog = nullptr;
     DatabaseLockProbe *m_lockProbe = nullptr;
     FileServerClock *m_serverClock = nullptr;
+    std::function<void(const QString &)> m_avisoDeProgresso;
     std::unique_ptr<LoginDialog> m_defaultLoginDialog;
     std::unique_ptr<PasswordChangeDialog> m_defaultPasswordDialog;
     std::unique_ptr<DatabaseLockProbe> m_defaultLockProbe;

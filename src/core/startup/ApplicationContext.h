@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     // The modules, as the system names them (set when the body creates them).
     TdmSeguranca *dmSeguranca = nullptr;
     TdmConn *dmConn = nullptr;
+
+    // The status line of the splash window while it is up; does nothing after.
+    std::function<void(const QString &)> statusLine = [](const QString &) {};
 
     // The application's terminate request: a running message loop ends, and
     // one that has not started yet will not run.

@@ -8,6 +8,7 @@
 #include "startup/ScreenCursor.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 
@@ -27,6 +28,10 @@ int StartupSequence::Run()
     auto splash = std::make_unique<TfrmSplashQuorvelleNew>(m_context.programFolder());
     splash->show();
     splash->repaint();
+    m_context.statusLine = [shown = QPointer<TfrmSplashQuorvelleNew>(splash.get())](const QString &text) {
+        if (shown)
+            shown->MostraStatus(text);
+    };
 
     ScreenCursor::SetHourglass();
     QCoreApplication::setApplicationName(QuorvelleVersion::ApplicationTitle());

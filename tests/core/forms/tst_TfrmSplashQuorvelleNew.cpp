@@ -16,6 +16,7 @@ private slots:
     void designedLook();
     void showChoosesOnePicture_data();
     void showChoosesOnePicture();
+    void statusLineOverThePicture();
 };
 
 void TestTfrmSplashQuorvelleNew::designedLook()
@@ -53,6 +54,18 @@ void TestTfrmSplashQuorvelleNew::showChoosesOnePicture()
     QCOMPARE(splash.imgPadrao()->isVisible(), !imported);
     QVERIFY(ScreenCursor::IsHourglass());
     QCOMPARE(splash.geometry().center(), splash.screen()->availableGeometry().center());
+}
+
+void TestTfrmSplashQuorvelleNew::statusLineOverThePicture()
+{
+    QTemporaryDir folder;
+    TfrmSplashQuorvelleNew splash(folder.path());
+    splash.show();
+    QVERIFY(splash.lblStatus()->text().isEmpty());
+    splash.MostraStatus(u"Atualizando o banco de dados (Versao20: 6 de 6)..."_qs);
+    QCOMPARE(splash.lblStatus()->text(), u"Atualizando o banco de dados (Versao20: 6 de 6)..."_qs);
+    QVERIFY(splash.lblStatus()->isVisible());
+    QVERIFY(splash.rect().contains(splash.lblStatus()->geometry()));
 }
 
 QTEST_MAIN(TestTfrmSplashQuorvelleNew)

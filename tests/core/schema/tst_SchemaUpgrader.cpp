@@ -24,6 +24,7 @@ private slots:
     void flagKeysInTheirFixedOrder();
     void runsPendingStepsInOrderAndWritesTheirFlags();
     void stepWithItsFlagSetDoesNotRun();
+    void progressIsToldBeforeEachStepThatRuns();
     void failedStepKeepsItsFlagFalse_data();
     void failedStepKeepsItsFlagFalse();
     void messageWithoutErrorText();
@@ -140,6 +141,28 @@ void TestSchemaUpgrader::stepWithItsFlagSetDoesNotRun()
     // A database that never kept a record takes BD2 as done.
     QVERIFY(upgrader.RunBeforeLogin(*m_context));
     QCOMPARE(rows(), QStringList({"BD1"}));
+}
+
+void TestSchemaUpgrader::progressIsToldBeforeEachStepThatRuns()
+{
+    m_ini->WriteBool(QStringLiteral("Correcoes"), QStringLiteral("BD2"), true);
+    using Shape = UpgradeStep::Shape;
+    SchemaUpgrader upgrader({insertStep(QStringLiteral("BD1"), Shape::Transactional),
+                             insertStep(QStringLiteral("BD2"), Shape::Transactional),
+                             insertStep(QStringLiteral("Versao20"), Shape::WithoutTransaction)},
+                            {insertStep(QStringLiteral("Versao2116"), Shape::Silent)});
+    QStringList told;
+    m_context->progress = [&](const QString &flag, int index, int total) {
+        // Told before the step: its row is not there yet.
+        told << QStringLiteral("%1 %2/%3 %4").arg(flag).arg(index).arg(total).arg(rows().size());
+    };
+    QVERIFY(upgrader.RunBeforeLogin(*m_context));
+    QVERIFY(upgrader.RunAfterLogin(*m_context));
+    QCOMPARE(told, QStringList({"BD1 1/3 0", "Versao20 3/3 1", "Versao2116 1/1 2"}));
+    // A second start has nothing to run and nothing to tell.
+    told.clear();
+    QVERIFY(upgrader.RunBeforeLogin(*m_context));
+    QVERIFY(told.isEmpty());
 }
 
 void TestSchemaUpgrader::failedStepKeepsItsFlagFalse_data()

@@ -131,9 +131,13 @@ void TestStartup::principalUpgrades()
     f->setStepsDone(false);
     loginAna();
     dm = f->module();
+    QStringList shown;
+    dm->SetAvisoDeProgresso([&shown](const QString &text) { shown << text; });
     dm->DataModuleCreate();
     QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
     QCOMPARE(f->upgrades.ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+    // The splash window is told which step runs.
+    QCOMPARE(shown, QStringList{QStringLiteral("Atualizando o banco de dados (BD1: 1 de 1)...")});
     QVERIFY(f->upgrades.sawUpgradingMark);
     QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
     QVERIFY(QFile::exists(f->folder() + QStringLiteral("QuorvelleRemotoVersaoAnterior.ini")));

@@ -76,6 +76,8 @@ struct Db
 bool FakeUpgradeRunner::RunBeforeLogin(UpgradeContext &context)
 {
     ran << QStringLiteral("before");
+    if (context.progress)
+        context.progress(QStringLiteral("BD1"), 1, 1);
     sawUpgradingMark = context.shared.ReadBool(QStringLiteral("Atualizacoes"),
                                                QStringLiteral("BDSendoAtualizado"), false);
     if (failBefore) {
