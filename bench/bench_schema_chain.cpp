@@ -11,6 +11,8 @@
 #include "services/ScriptedMessageService.h"
 #include "settings/IniFile.h"
 
+#include "ShippedFiles.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -23,22 +25,7 @@
 
 namespace {
 
-void copyFolder(const QDir &from, const QDir &to)
-{
-    to.mkpath(QStringLiteral("."));
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            copyFolder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        else
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-    }
-}
 
-QString sourceFolder()
-{
-    const QString folder = qEnvironmentVariable("QUORVELLE_SOURCE_DIR");
-    return folder.isEmpty() ? QStringLiteral(".") : folder;
-}
 
 } // namespace
 
@@ -47,8 +34,7 @@ static void BM_SchemaChain(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        copyFolder(QDir(sourceFolder() + QStringLiteral("/programfolder/Arquivos")),
-                   QDir(dir.filePath(QStringLiteral("Arquivos"))));
+        CopyShippedFiles(dir.path());
         const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
         BaseSchema::CreateDatabase(path);
         JetConnection db;

@@ -15,6 +15,8 @@
 #include "settings/IniFile.h"
 #include "widgets/NavigationModule.h"
 
+#include "ShippedFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,17 +29,6 @@ namespace {
 
 const QString kMestre = QString::fromUtf8("Maria da Conceição");
 
-void copyFolder(const QDir &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir())
-            copyFolder(QDir(entry.filePath()), target);
-        else
-            QFile::copy(entry.filePath(), target);
-    }
-}
 
 // A new installation after its first start (database upgraded, master
 // logged in) with the main window open on the people view.
@@ -56,8 +47,7 @@ struct Instalacao
     bool abre()
     {
         AbortFlag::Clear();
-        copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Arquivos")),
-                   folder + QStringLiteral("Arquivos"));
+        CopyShippedFiles(folder);
         const QString database = folder + QStringLiteral("Quorvelle.mdb");
         BaseSchema::CreateDatabase(database);
         IniFile(folder + QStringLiteral("Quorvelle.ini")).WriteString(QStringLiteral("BD"), QStringLiteral("Caminho"), database);

@@ -10,6 +10,8 @@
 #include "services/ScriptedMessageService.h"
 #include "settings/IniFile.h"
 
+#include "ShippedFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,18 +19,6 @@
 
 namespace {
 
-// The files a program folder ships with (saved queries, templates).
-void copyFolder(const QDir &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir())
-            copyFolder(QDir(entry.filePath()), target);
-        else
-            QFile::copy(entry.filePath(), target);
-    }
-}
 
 } // namespace
 
@@ -48,8 +38,7 @@ void TestFirstStart::newInstallationUpToThePermissionList()
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/Quorvelle/");
     QVERIFY(QDir().mkpath(folder));
-    copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Arquivos")),
-               folder + QStringLiteral("Arquivos"));
+    CopyShippedFiles(folder);
     const QString database = folder + QStringLiteral("Quorvelle.mdb");
     BaseSchema::CreateDatabase(database);
     IniFile(folder + QStringLiteral("Quorvelle.ini")).WriteString(QStringLiteral("BD"), QStringLiteral("Caminho"), database);

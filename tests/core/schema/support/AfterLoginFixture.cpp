@@ -1,5 +1,7 @@
 #include "support/AfterLoginFixture.h"
 
+#include "ShippedFiles.h"
+
 #include "support/AfterLoginStep20Schema.h"
 #include "db/DbError.h"
 #include "schema/StepsAfterLogin.h"
@@ -14,16 +16,6 @@
 
 namespace {
 
-void copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
 
 } // namespace
 
@@ -36,8 +28,7 @@ AfterLoginFixture::AfterLoginFixture()
     sqlite3_exec(db.handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     ddl = std::make_unique<DdlRoutines>(db, messages);
     shared = std::make_unique<IniFile>(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
-    copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR")).filePath(QStringLiteral("programfolder")),
-               dir.path());
+    CopyShippedFiles(dir.path());
     ctx = std::make_unique<UpgradeContext>(UpgradeContext{db, *ddl, *shared, messages, dir.path()});
     ctx->userName = QStringLiteral("admin");
     ctx->clipboard = &clipboard;

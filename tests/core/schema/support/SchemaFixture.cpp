@@ -1,5 +1,7 @@
 #include "SchemaFixture.h"
 
+#include "ShippedFiles.h"
+
 #include "schema/BaseSchema.h"
 #include "schema/SchemaUpgrader.h"
 #include "schema/StepsAfterLogin.h"
@@ -12,25 +14,13 @@
 
 namespace {
 
-// The files the steps load (saved queries, e-mail templates) live in the
-// program folder.
-void copyFolder(const QDir &from, const QDir &to)
-{
-    to.mkpath(QStringLiteral("."));
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            copyFolder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        else
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-    }
-}
 
 } // namespace
 
 SchemaFixture::SchemaFixture()
 {
-    copyFolder(QDir(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Arquivos")),
-               QDir(m_dir.filePath(QStringLiteral("Arquivos"))));
+    // The steps load files of the program folder (saved queries, templates).
+    CopyShippedFiles(m_dir.path());
     BaseSchema::CreateDatabase(databasePath());
     m_ini = std::make_unique<IniFile>(m_dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
     open();

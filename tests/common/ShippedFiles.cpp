@@ -1,0 +1,20 @@
+#include "ShippedFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+void CopyShippedFiles(const QString &programFolder)
+{
+    // The tests are given the source folder; a benchmark may be run from it.
+    const QString sourceFolder = qEnvironmentVariable("QUORVELLE_SOURCE_DIR", QStringLiteral("."));
+    const QDir source(sourceFolder + QStringLiteral("/programfolder"));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(programFolder).filePath(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
