@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <sqlite3.h>
 
@@ -161,6 +162,8 @@ void JetConnection::Open(const QString &path, Mode mode)
     m_mode = mode;
     try {
         configure();
+        m_lock = std::make_unique<JetLockFile>(path);
+        m_lock->Acquire(QSysInfo::machineHostName(), qEnvironmentVariable("USER", QStringLiteral("Admin")));
     } catch (...) {
         Close();
         throw;
@@ -212,6 +215,7 @@ void JetConnection::Close()
     clearCache();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_lock.reset();
     m_transLevel = 0;
     m_savepoints = 0;
     m_path.clear();

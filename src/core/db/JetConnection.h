@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/JetCatalogue.h"
+#include "db/JetLockFile.h"
 #include "db/JetRecordset.h"
 
 #include <QHash>
@@ -62,6 +63,10 @@ public:
     QVector<JetField> Fields(const QString &table) const;
     QVector<JetIndex> IndexList(const QString &table) const;
 
+    // The entry of this station in the lock file beside the database, held
+    // while the connection is open.
+    const JetLockFile *LockFile() const { return m_lock.get(); }
+
     sqlite3 *handle() const { return m_db; }
 
 private:
@@ -83,6 +88,7 @@ private:
     Mode m_mode = Mode::ReadWrite;
     int m_transLevel = 0;
     int m_savepoints = 0;
+    std::unique_ptr<JetLockFile> m_lock;
     QHash<QString, QString> m_translations;
     QHash<QString, PreparedPtr> m_statements;
 };
