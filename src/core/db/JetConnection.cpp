@@ -7,10 +7,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QThread>
+#include <QVarLengthArray>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include <sqlite3.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +35,8 @@ QString userMessage(const QString &detail, int code)
                               "duplicados no índice, chave primária ou relacionamento.");
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
+    if ((code & 0xff) == SQLITE_AUTH)
+        return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
     if ((code & 0xff) == SQLITE_READONLY)
         return QStringLiteral("O banco de dados foi aberto somente para leitura.");
     return detail;
@@ -43,14 +49,18 @@ QString userMessage(const QString &detail, int code)
     throw DbError(userMessage(detail, code), code);
 }
 
-void bindText(sqlite3 *db, sqlite3_stmt *stmt, int index, const QString &text)
+// Texts bound for one run of a statement: SQLite reads them in place.
+using BoundTexts = QVarLengthArray<QByteArray, 8>;
+
+void bindText(sqlite3 *db, sqlite3_stmt *stmt, int index, const QString &text, BoundTexts &texts)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    texts.append(text.toUtf8());
+    const QByteArray &utf8 = texts.last();
+    if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
         fail(db);
 }
 
-void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value)
+void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value, BoundTexts &texts)
 {
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {
@@ -75,23 +85,23 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
             rc = sqlite3_bind_double(stmt, index, value.toDouble());
             break;
         case QMetaType::QDate:
-            return bindText(db, stmt, index, JetFunctions::storedDate(QDateTime(value.toDate(), QTime(0, 0))));
+            return bindText(db, stmt, index, JetFunctions::storedDate(QDateTime(value.toDate(), QTime(0, 0))), texts);
         case QMetaType::QDateTime: {
             const QDateTime dt = value.toDateTime();
             const QTime t = dt.time();
             return bindText(db, stmt, index,
-                            JetFunctions::storedDate(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()))));
+                            JetFunctions::storedDate(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()))), texts);
         }
         case QMetaType::QTime:
             return bindText(db, stmt, index,
-                            JetFunctions::storedDate(QDateTime(QDate(1899, 12, 30), value.toTime())));
+                            JetFunctions::storedDate(QDateTime(QDate(1899, 12, 30), value.toTime())), texts);
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
         default:
-            return bindText(db, stmt, index, value.toString());
+            return bindText(db, stmt, index, value.toString(), texts);
         }
     }
     if (rc != SQLITE_OK)
@@ -132,6 +142,7 @@ struct JetConnection::Prepared
     QStringList params;  // names without the colon, by position
     QStringList columns;
     QVector<bool> dateColumns;
+    bool busy = false; // running: a nested use prepares a statement of its own
 
     ~Prepared() { sqlite3_finalize(stmt); }
 };
@@ -191,8 +202,10 @@ void JetConnection::configure()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     JetFunctions::registerAll(m_db);
-    if (m_mode == Mode::ReadOnly)
+    if (m_mode == Mode::ReadOnly) {
+        sqlite3_set_authorizer(m_db, authorize, this);
         return;
+    }
     // WAL does not work over a shared network folder.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     const QStringList missing = [&] {
@@ -223,6 +236,7 @@ void JetConnection::Close()
 
 void JetConnection::clearCache()
 {
+    m_jetStatements.clear();
     m_statements.clear();
     m_translations.clear();
 }
@@ -260,7 +274,7 @@ JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
 {
     requireOpen();
     auto it = m_statements.constFind(sqliteSql);
-    if (it != m_statements.constEnd() && it.value().use_count() == 1)
+    if (it != m_statements.constEnd() && !it.value()->busy)
         return it.value();
     auto entry = std::make_shared<Prepared>();
     const QByteArray utf8 = sqliteSql.toUtf8();
@@ -294,7 +308,7 @@ JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
 namespace {
 
 // Binds every parameter, found by name without regard to case as ADO does.
-void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVariantMap &params)
+void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVariantMap &params, BoundTexts &texts)
 {
     for (int i = 0; i < names.size(); ++i) {
         const QString &key = names.at(i);
@@ -307,28 +321,45 @@ void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QV
         }
         if (it == params.constEnd())
             throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(key));
-        bindValue(db, stmt, i + 1, it.value());
+        bindValue(db, stmt, i + 1, it.value(), texts);
     }
 }
 
+} // namespace
+
 // Leaves the statement ready for its next run, whatever happens.
-struct ResetGuard
+struct JetConnection::RunGuard
 {
-    sqlite3_stmt *stmt;
-    ~ResetGuard()
+    Prepared &p;
+    explicit RunGuard(Prepared &prepared) : p(prepared) { p.busy = true; }
+    ~RunGuard()
     {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+        sqlite3_reset(p.stmt);
+        sqlite3_clear_bindings(p.stmt);
+        p.busy = false;
     }
 };
 
-} // namespace
-
-int JetConnection::executePrepared(const QString &sqliteSql, const QVariantMap &params)
+JetConnection::PreparedPtr JetConnection::cachedJet(const QString &jetSql) const
 {
-    const PreparedPtr p = prepared(sqliteSql);
-    ResetGuard guard{p->stmt};
-    bindAll(m_db, p->stmt, p->params, params);
+    const auto it = m_jetStatements.constFind(jetSql);
+    return it != m_jetStatements.constEnd() && !it.value()->busy ? it.value() : PreparedPtr();
+}
+
+JetConnection::PreparedPtr JetConnection::preparedJet(const QString &jetSql)
+{
+    PreparedPtr p = prepared(translated(jetSql));
+    if (m_jetStatements.size() >= kCacheLimit)
+        m_jetStatements.clear();
+    m_jetStatements.insert(jetSql, p);
+    return p;
+}
+
+int JetConnection::executeOn(const PreparedPtr &p, const QVariantMap &params)
+{
+    BoundTexts texts;
+    RunGuard guard(*p);
+    bindAll(m_db, p->stmt, p->params, params, texts);
     int rc;
     while ((rc = sqlite3_step(p->stmt)) == SQLITE_ROW) {
     }
@@ -337,11 +368,11 @@ int JetConnection::executePrepared(const QString &sqliteSql, const QVariantMap &
     return sqlite3_changes(m_db);
 }
 
-JetRecordset JetConnection::queryPrepared(const QString &sqliteSql, const QVariantMap &params)
+JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &params)
 {
-    const PreparedPtr p = prepared(sqliteSql);
-    ResetGuard guard{p->stmt};
-    bindAll(m_db, p->stmt, p->params, params);
+    BoundTexts texts;
+    RunGuard guard(*p);
+    bindAll(m_db, p->stmt, p->params, params, texts);
     const int columnCount = int(p->columns.size());
     QVector<QVector<QVariant>> rows;
     int rc;
@@ -359,6 +390,8 @@ JetRecordset JetConnection::queryPrepared(const QString &sqliteSql, const QVaria
 int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)
 {
     requireOpen();
+    if (const PreparedPtr p = cachedJet(jetSql))
+        return executeOn(p, params);
     if (!m_translations.contains(jetSql)) {
         switch (JetTranslator::kind(jetSql)) {
         case JetTranslator::Kind::Ddl:
@@ -371,12 +404,14 @@ int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)
             break;
         }
     }
-    return executePrepared(translated(jetSql), params);
+    return executeOn(preparedJet(jetSql), params);
 }
 
 JetRecordset JetConnection::Query(const QString &jetSql, const QVariantMap &params)
 {
     requireOpen();
+    if (const PreparedPtr p = cachedJet(jetSql))
+        return queryOn(p, params);
     if (!m_translations.contains(jetSql)) {
         switch (JetTranslator::kind(jetSql)) {
         case JetTranslator::Kind::Ddl:
@@ -388,7 +423,7 @@ JetRecordset JetConnection::Query(const QString &jetSql, const QVariantMap &para
             break;
         }
     }
-    return queryPrepared(translated(jetSql), params);
+    return queryOn(preparedJet(jetSql), params);
 }
 
 JetRecordset JetConnection::crosstab(const QString &jetSql, const QVariantMap &params)
@@ -396,13 +431,13 @@ JetRecordset JetConnection::crosstab(const QString &jetSql, const QVariantMap &p
     QVariantList values;
     const QString valuesSql = JetTranslator::crosstabValuesSql(jetSql);
     if (!valuesSql.isEmpty()) {
-        const JetRecordset rs = queryPrepared(valuesSql, params);
+        const JetRecordset rs = queryOn(prepared(valuesSql), params);
         for (const auto &row : rs.rows())
             values << row.at(0);
     }
     QVariantMap all = params;
     const QString sql = JetTranslator::crosstabSql(jetSql, values, all);
-    return queryPrepared(sql, all);
+    return queryOn(prepared(sql), all);
 }
 
 QVariant JetConnection::Scalar(const QString &jetSql, const QVariantMap &params)
@@ -413,12 +448,14 @@ QVariant JetConnection::Scalar(const QString &jetSql, const QVariantMap &params)
 
 int JetConnection::ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params)
 {
-    return executePrepared(sqliteSql, params);
+    requireOpen();
+    return executeOn(prepared(sqliteSql), params);
 }
 
 JetRecordset JetConnection::QuerySqlite(const QString &sqliteSql, const QVariantMap &params)
 {
-    return queryPrepared(sqliteSql, params);
+    requireOpen();
+    return queryOn(prepared(sqliteSql), params);
 }
 
 qint64 JetConnection::LastInsertCode() const
@@ -468,6 +505,71 @@ void JetConnection::InSavepoint(const std::function<void()> &work)
     }
     --m_savepoints;
     run(QStringLiteral("RELEASE ") + name);
+}
+
+int JetConnection::authorize(void *self, int action, const char *a, const char *b, const char *, const char *)
+{
+    const auto *connection = static_cast<const JetConnection *>(self);
+    if (action == SQLITE_READ && a && b) {
+        const QString column = QString::fromUtf8(a) + QLatin1Char('.') + QString::fromUtf8(b);
+        if (connection->m_protected.contains(column, Qt::CaseInsensitive))
+            return SQLITE_DENY;
+    }
+    if (connection->m_mode != Mode::ReadOnly)
+        return SQLITE_OK;
+    // A read-only connection reads: nothing that writes, attaches files or
+    // changes the connection's settings.
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+void JetConnection::SetProtectedColumns(const QStringList &tableDotColumns)
+{
+    requireOpen();
+    m_protected = tableDotColumns;
+    clearCache(); // statements prepared before must be authorised again
+    sqlite3_set_authorizer(m_db, authorize, this);
+}
+
+void JetConnection::BackupTo(const QString &path)
+{
+    requireOpen();
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    sqlite3 *target = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_db, "main");
+        if (backup) {
+            // Pages are copied a few at a time; another station writing meanwhile
+            // makes SQLite start over, so the copy is always of one moment.
+            do {
+                rc = sqlite3_backup_step(backup, 256);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    QThread::msleep(20);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(backup);
+        }
+        rc = sqlite3_errcode(target);
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close(target);
+    if (rc != SQLITE_OK || !QFile::exists(temporary)) {
+        QFile::remove(temporary);
+        throw DbError(QStringLiteral("Não foi possível copiar o banco de dados para \"%1\": %2").arg(path, message));
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        throw DbError(QStringLiteral("Não foi possível gravar a cópia do banco de dados em \"%1\".").arg(path));
+    }
 }
 
 QStringList JetConnection::TableNames() const

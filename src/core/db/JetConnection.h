@@ -58,6 +58,15 @@ public:
     // Runs work inside a savepoint of its own: all of it or nothing.
     void InSavepoint(const std::function<void()> &work);
 
+    // An online copy of the open database (SQLite's backup, never a file
+    // copy of a file another station may be writing), written to a temporary
+    // file and renamed into place.
+    void BackupTo(const QString &path);
+
+    // Columns no statement on this connection may read ("Usuarios.Senha"):
+    // for the connection that runs the user's own saved queries.
+    void SetProtectedColumns(const QStringList &tableDotColumns);
+
     QStringList TableNames() const;
     QStringList FieldNames(const QString &table) const;
     QVector<JetField> Fields(const QString &table) const;
@@ -71,6 +80,7 @@ public:
 
 private:
     struct Prepared;
+    struct RunGuard;
     using PreparedPtr = std::shared_ptr<Prepared>;
 
     void configure();
@@ -78,10 +88,14 @@ private:
     void requireOpen() const;
     const QString &translated(const QString &jetSql);
     PreparedPtr prepared(const QString &sqliteSql);
-    int executePrepared(const QString &sqliteSql, const QVariantMap &params);
-    JetRecordset queryPrepared(const QString &sqliteSql, const QVariantMap &params);
+    // The prepared statement of a Jet statement already run, or null.
+    PreparedPtr cachedJet(const QString &jetSql) const;
+    PreparedPtr preparedJet(const QString &jetSql);
+    int executeOn(const PreparedPtr &p, const QVariantMap &params);
+    JetRecordset queryOn(const PreparedPtr &p, const QVariantMap &params);
     JetRecordset crosstab(const QString &jetSql, const QVariantMap &params);
     void clearCache();
+    static int authorize(void *self, int action, const char *a, const char *b, const char *, const char *);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
@@ -89,6 +103,8 @@ private:
     int m_transLevel = 0;
     int m_savepoints = 0;
     std::unique_ptr<JetLockFile> m_lock;
+    QStringList m_protected;
     QHash<QString, QString> m_translations;
     QHash<QString, PreparedPtr> m_statements;
+    QHash<QString, PreparedPtr> m_jetStatements;
 };

@@ -1,5 +1,8 @@
 #include "db/DbError.h"
 #include "db/JetConnection.h"
+#include "support/DbFixture.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +14,10 @@ class TestJetConnection : public QObject
 private slots:
     void openNeverCreatesAMissingFile();
     void nestedRollbackInsideACommit();
+    void backupCopiesTheOpenDatabase();
+    void readOnlyConnectionOnlyReads_data();
+    void readOnlyConnectionOnlyReads();
+    void protectedColumnsAreDenied();
 
 private:
     QTemporaryDir m_dir;
@@ -41,6 +48,78 @@ void TestJetConnection::nestedRollbackInsideACommit()
     const JetRecordset rs = db.Query(QStringLiteral("SELECT Nome FROM T"));
     QCOMPARE(rs.RecordCount(), 1);
     QCOMPARE(rs.value(0, QStringLiteral("nome")).toString(), QStringLiteral("fica"));
+}
+
+void TestJetConnection::backupCopiesTheOpenDatabase()
+{
+    DbFixture f;
+    // Another station is in the middle of a change: the copy holds what was committed.
+    JetConnection other;
+    other.Open(f.path());
+    other.BeginTrans();
+    other.Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Ainda não\")"));
+    const QString copy = f.folder() + QStringLiteral("/QuorvelleBkp.mdb");
+    QFile old(copy);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("cópia antiga");
+    old.close();
+    f.db().BackupTo(copy);
+    other.RollbackTrans();
+    QVERIFY(!QFile::exists(copy + QStringLiteral(".tmp")));
+    JetConnection restored;
+    restored.Open(copy);
+    QCOMPARE(restored.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(), 6);
+    QCOMPARE(restored.Scalar(QStringLiteral("SELECT Nome FROM Pessoas WHERE Nome = \"joão pedro\"")).toString(),
+             QStringLiteral("JOÃO PEDRO"));
+    QCOMPARE(restored.IndexList(QStringLiteral("Pessoas")).size(), 2);
+    QVERIFY_THROWS_EXCEPTION(DbError, f.db().BackupTo(f.folder() + QStringLiteral("/nada/copia.mdb")));
+}
+
+void TestJetConnection::readOnlyConnectionOnlyReads_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("select") << "SELECT Nome FROM Pessoas WHERE Nome LIKE \"j%\"" << true;
+    QTest::newRow("select with functions") << "SELECT UCase(Nome) & \"!\" FROM Pessoas" << true;
+    QTest::newRow("insert") << "INSERT INTO Pessoas (Nome) VALUES (\"X\")" << false;
+    QTest::newRow("update") << "UPDATE Pessoas SET Nome = \"X\"" << false;
+    QTest::newRow("delete") << "DELETE FROM Pessoas" << false;
+    QTest::newRow("ddl") << "CREATE TABLE Nova (X Integer)" << false;
+}
+
+void TestJetConnection::readOnlyConnectionOnlyReads()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, allowed);
+    DbFixture f;
+    JetConnection ro;
+    ro.Open(f.path(), JetConnection::Mode::ReadOnly);
+    try {
+        ro.Query(statement);
+        QVERIFY(allowed);
+    } catch (const DbError &e) {
+        QVERIFY2(!allowed, qPrintable(e.message()));
+    }
+    QCOMPARE(f.db().Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(), 6);
+}
+
+void TestJetConnection::protectedColumnsAreDenied()
+{
+    DbFixture f;
+    JetConnection ro;
+    ro.Open(f.path(), JetConnection::Mode::ReadOnly);
+    ro.SetProtectedColumns({QStringLiteral("Pessoas.Obs")});
+    QCOMPARE(ro.Scalar(QStringLiteral("SELECT Nome FROM Pessoas WHERE Codigo = 1")).toString(), QStringLiteral("JOÃO PEDRO"));
+    for (const QString &sql : {QStringLiteral("SELECT Obs FROM Pessoas"), QStringLiteral("SELECT * FROM Pessoas"),
+                               QStringLiteral("SELECT Nome FROM Pessoas WHERE obs LIKE \"0%\""),
+                               QStringLiteral("SELECT (SELECT Max(P.Obs) FROM Pessoas AS P)")}) {
+        try {
+            ro.Query(sql);
+            QFAIL(qPrintable(QStringLiteral("read a protected column: ") + sql));
+        } catch (const DbError &e) {
+            QVERIFY(e.message().contains(QStringLiteral("permissão")));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJetConnection)
