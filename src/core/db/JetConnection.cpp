@@ -35,7 +35,7 @@ QString userMessage(const QString &detail, int code)
                               "duplicados no índice, chave primária ou relacionamento.");
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
-    if ((code & 0xff) == SQLITE_AUTH)
+    if ((code & 0xff) == SQLITE_AUTH || detail == u"not authorized" || detail.endsWith(u"is prohibited"))
         return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
     if ((code & 0xff) == SQLITE_READONLY)
         return QStringLiteral("O banco de dados foi aberto somente para leitura.");
@@ -143,6 +143,20 @@ struct JetConnection::Prepared
     QStringList columns;
     QVector<bool> dateColumns;
     bool busy = false; // running: a nested use prepares a statement of its own
+    int reprepares = 0;  // SQLite prepares again after a schema change
+
+    void describe()
+    {
+        columns.clear();
+        dateColumns.clear();
+        const int count = sqlite3_column_count(stmt);
+        for (int i = 0; i < count; ++i) {
+            columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+            const char *declared = sqlite3_column_decltype(stmt, i);
+            dateColumns << (declared && qstricmp(declared, "DATETIME_TEXT") == 0);
+        }
+        reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    }
 
     ~Prepared() { sqlite3_finalize(stmt); }
 };
@@ -293,12 +307,7 @@ JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
             throw DbError(QStringLiteral("Os parâmetros da instrução SQL devem ter nome (:nome)."));
         entry->params << QString::fromUtf8(name + 1);
     }
-    const int columns = sqlite3_column_count(entry->stmt);
-    for (int i = 0; i < columns; ++i) {
-        entry->columns << QString::fromUtf8(sqlite3_column_name(entry->stmt, i));
-        const char *declared = sqlite3_column_decltype(entry->stmt, i);
-        entry->dateColumns << (declared && qstricmp(declared, "DATETIME_TEXT") == 0);
-    }
+    entry->describe();
     if (m_statements.size() >= kCacheLimit)
         m_statements.clear();
     m_statements.insert(sqliteSql, entry);
@@ -373,10 +382,13 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
     BoundTexts texts;
     RunGuard guard(*p);
     bindAll(m_db, p->stmt, p->params, params, texts);
+    int rc = sqlite3_step(p->stmt);
+    // "SELECT *" after the table changed: the columns are the new ones.
+    if (sqlite3_stmt_status(p->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != p->reprepares)
+        p->describe();
     const int columnCount = int(p->columns.size());
     QVector<QVector<QVariant>> rows;
-    int rc;
-    while ((rc = sqlite3_step(p->stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(p->stmt)) {
         QVector<QVariant> row(columnCount);
         for (int i = 0; i < columnCount; ++i)
             row[i] = columnValue(p->stmt, i, p->dateColumns.at(i));
@@ -517,16 +529,21 @@ int JetConnection::authorize(void *self, int action, const char *a, const char *
     }
     if (connection->m_mode != Mode::ReadOnly)
         return SQLITE_OK;
-    // A read-only connection reads: nothing that writes, attaches files or
-    // changes the connection's settings.
+    // A read-only connection (opened read-only, so SQLite refuses every
+    // write) attaches no other file and changes none of its settings.
     switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    default:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
         return SQLITE_DENY;
+    case SQLITE_PRAGMA: {
+        // The lists of fields and indexes, never a setting.
+        static const QStringList lists = {QStringLiteral("table_info"), QStringLiteral("table_xinfo"),
+                                          QStringLiteral("index_list"), QStringLiteral("index_info"),
+                                          QStringLiteral("index_xinfo")};
+        return a && lists.contains(QString::fromUtf8(a), Qt::CaseInsensitive) ? SQLITE_OK : SQLITE_DENY;
+    }
+    default:
+        return SQLITE_OK;
     }
 }
 

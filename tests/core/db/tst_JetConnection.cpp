@@ -18,6 +18,8 @@ private slots:
     void readOnlyConnectionOnlyReads_data();
     void readOnlyConnectionOnlyReads();
     void protectedColumnsAreDenied();
+    void readOnlyConnectionListsFieldsAndIndexes();
+    void cachedSelectSeesNewColumns();
 
 private:
     QTemporaryDir m_dir;
@@ -85,6 +87,7 @@ void TestJetConnection::readOnlyConnectionOnlyReads_data()
     QTest::newRow("update") << "UPDATE Pessoas SET Nome = \"X\"" << false;
     QTest::newRow("delete") << "DELETE FROM Pessoas" << false;
     QTest::newRow("ddl") << "CREATE TABLE Nova (X Integer)" << false;
+    QTest::newRow("attach") << "ATTACH DATABASE '/tmp/x.db' AS x" << false;
 }
 
 void TestJetConnection::readOnlyConnectionOnlyReads()
@@ -120,6 +123,28 @@ void TestJetConnection::protectedColumnsAreDenied()
             QVERIFY(e.message().contains(QStringLiteral("permissão")));
         }
     }
+}
+
+void TestJetConnection::readOnlyConnectionListsFieldsAndIndexes()
+{
+    DbFixture f;
+    JetConnection ro;
+    ro.Open(f.path(), JetConnection::Mode::ReadOnly);
+    QCOMPARE(ro.Fields(QStringLiteral("Pessoas")).size(), 7);
+    QCOMPARE(ro.IndexList(QStringLiteral("Pessoas")).size(), 2);
+    QVERIFY_THROWS_EXCEPTION(DbError, ro.Query(QStringLiteral("SELECT * FROM pragma_journal_mode")));
+}
+
+void TestJetConnection::cachedSelectSeesNewColumns()
+{
+    DbFixture f;
+    const QString all = QStringLiteral("SELECT * FROM Equipes WHERE Codigo = 1");
+    QCOMPARE(f.db().Query(all).columns().size(), 2);
+    f.db().Execute(QStringLiteral("ALTER TABLE Equipes ADD COLUMN Sigla Text(5)"));
+    f.db().Execute(QStringLiteral("UPDATE Equipes SET Sigla = \"LV\" WHERE Codigo = 1"));
+    const JetRecordset rs = f.db().Query(all);
+    QCOMPARE(rs.columns(), (QStringList{"Codigo", "Nome", "Sigla"}));
+    QCOMPARE(rs.value(0, QStringLiteral("Sigla")).toString(), QStringLiteral("LV"));
 }
 
 QTEST_GUILESS_MAIN(TestJetConnection)
