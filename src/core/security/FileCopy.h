@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class JetConnection;
-
 // Copies that never leave a half-written file where a good one was: the
 // copy goes to a temporary file beside the destination, then takes its name.
 class FileCopy
@@ -12,7 +10,4 @@ public:
     // Copies a file over the destination (keeping its modification time);
     // true on success.
     static bool Copy(const QString &source, const QString &destination);
-    // Copies the open database through SQLite's online backup, safe while
-    // other stations write to it; true on success.
-    static bool CopyDatabase(JetConnection &db, const QString &destination);
 };

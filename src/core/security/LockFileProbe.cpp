@@ -1,23 +1,23 @@
 #include "security/LockFileProbe.h"
 
-#include "security/FileCopy.h"
+#include "db/JetConnection.h"
+#include "db/JetLockFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-QString LockFileProbe::LockPath(const QString &databasePath)
+const JetLockFile *LockFileProbe::ownEntry() const
 {
-    const QFileInfo info(databasePath);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".ldb"));
+    return m_own.IsOpen() ? m_own.LockFile() : nullptr;
 }
 
 bool LockFileProbe::HeldElsewhere(const QString &databasePath)
 {
-    return QFile::exists(LockPath(databasePath));
+    if (const JetLockFile *own = ownEntry())
+        return own->HeldElsewhere();
+    return JetLockFile(databasePath).HeldElsewhere();
 }
 
 bool LockFileProbe::CopyHolders(const QString &databasePath, const QString &copyPath)
 {
-    return FileCopy::Copy(LockPath(databasePath), copyPath);
+    if (const JetLockFile *own = ownEntry())
+        return own->WriteHoldersCopy(copyPath);
+    return JetLockFile(databasePath).WriteHoldersCopy(copyPath);
 }

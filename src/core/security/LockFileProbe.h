@@ -2,12 +2,22 @@
 
 #include "security/DatabaseLockProbe.h"
 
-// The plain reading of the lock file: any ".ldb" beside the database means
-// that it is open elsewhere.
+class JetConnection;
+class JetLockFile;
+
+// The lock file as the database layer keeps it: only stations that are alive
+// count, and this station's own entry (held while its connection is open)
+// never does.
 class LockFileProbe : public DatabaseLockProbe
 {
 public:
-    static QString LockPath(const QString &databasePath);
+    explicit LockFileProbe(const JetConnection &own) : m_own(own) {}
     bool HeldElsewhere(const QString &databasePath) override;
     bool CopyHolders(const QString &databasePath, const QString &copyPath) override;
+
+private:
+    // This station's entry, when its connection holds one.
+    const JetLockFile *ownEntry() const;
+
+    const JetConnection &m_own;
 };

@@ -167,7 +167,7 @@ void TdmSeguranca::DataModuleCreate()
         m_passwordDialog = m_defaultPasswordDialog.get();
     }
     if (!m_lockProbe) {
-        m_defaultLockProbe = std::make_unique<LockFileProbe>();
+        m_defaultLockProbe = std::make_unique<LockFileProbe>(m_db);
         m_lockProbe = m_defaultLockProbe.get();
     }
     if (!m_serverClock) {
@@ -393,10 +393,22 @@ bool TdmSeguranca::copiasVersaoAnterior()
     if (!CopiaArquivo(CaminhoIniLocal(), naPasta(kIniLocalAnterior)))
         return fim(s("O backup do arquivo de inicialização local do QUORVELLE não pôde ser "
                      "copiado.") + consulte);
-    if (!FileCopy::CopyDatabase(m_db, naPastaDoBD(kBDAnterior)))
+    if (!copiaBancoDeDados(naPastaDoBD(kBDAnterior)))
         return fim(s("O backup do banco de dados do QUORVELLE não pôde ser realizado! Sem este "
                      "backup não é seguro fazer as atualizações para a versão 2.0.") + consulte);
     return true;
+}
+
+// The database is open: it is copied through the layer's online backup,
+// never as a file another station may be writing.
+bool TdmSeguranca::copiaBancoDeDados(const QString &destino)
+{
+    try {
+        m_db.BackupTo(destino);
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
 }
 
 UpgradeContext &TdmSeguranca::contextoDasCorrecoes()

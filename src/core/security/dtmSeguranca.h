@@ -168,6 +168,7 @@ private:
     bool abreConexao();
     bool verificaRegistroDoBanco();
     bool copiasVersaoAnterior();
+    bool copiaBancoDeDados(const QString &destino);
     bool rodaCorrecoes(bool beforeLogin);
     bool limpaMarcaDeAtualizacao();
     void verificaExpiracaoSenha();

@@ -1,5 +1,6 @@
 #include "support/SecurityFixture.h"
 
+#include "db/JetLockFile.h"
 #include "security/AbortFlag.h"
 #include "security/dtmSeguranca.h"
 #include "settings/IniFile.h"
@@ -7,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <sodium.h>
 #include <sqlite3.h>
+
+#include <csignal>
 
 namespace {
 
@@ -48,6 +52,13 @@ int usersIn(const QString &path)
     return count;
 }
 
+// Another station: the lock file's own test, in its mode that holds the
+// database open until it is killed.
+QString holderProgram()
+{
+    return qEnvironmentVariable("QUORVELLE_BINARY_DIR") + QStringLiteral("/tests/core_db_tst_JetLockFile");
+}
+
 } // namespace
 
 // The start-up of the security module on principal and secondary stations.
@@ -63,6 +74,8 @@ private slots:
     void principalUpgrades();
     void principalRefusesWhileALiveStationHoldsTheDatabase_data();
     void principalRefusesWhileALiveStationHoldsTheDatabase();
+    void lockFileCountsOnlyLiveStations_data();
+    void lockFileCountsOnlyLiveStations();
     void failedCopyBeforeUpgrading_data();
     void failedCopyBeforeUpgrading();
     void failedStepBeforeLoginEndsAndClearsTheMark();
@@ -186,6 +199,53 @@ void TestStartup::principalRefusesWhileALiveStationHoldsTheDatabase()
     QVERIFY(!dm->adcSeguranca().IsOpen());
     QVERIFY(QDir(f->folder()).entryList({QStringLiteral("*VersaoAnterior*")}).isEmpty());
     QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("<none>"));
+}
+
+void TestStartup::lockFileCountsOnlyLiveStations_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("a live station holds the database") << false;
+    QTest::newRow("the entry of a killed station is stale") << true;
+}
+
+void TestStartup::lockFileCountsOnlyLiveStations()
+{
+    QFETCH(bool, killed);
+    f->setStepsDone(false);
+    QProcess holder;
+    holder.start(holderProgram(), {QStringLiteral("--hold-open"), f->dbPath()});
+    QVERIFY(holder.waitForReadyRead(20000));
+    const QString lockPath = JetLockFile::LockPath(f->dbPath());
+    QVERIFY(QFile::exists(lockPath));
+    if (killed) {
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(QFile::exists(lockPath));
+        loginAna();
+    }
+    dm = f->module();
+    dm->SetDatabaseLockProbe(nullptr); // the lock file itself, not the fake
+    dm->DataModuleCreate();
+    const QString copy = f->folder() + QStringLiteral("QuorvelleLDB.ldb");
+    if (killed) {
+        QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(f->upgrades.ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(usersIn(f->folder() + QStringLiteral("QuorvelleVersaoAnterior.mdb")), 1);
+        return;
+    }
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{u(kEmUso)});
+    QCOMPARE(f->processes.calls.size(), 1);
+    QCOMPARE(f->processes.calls.first().program, copy);
+    // The copy names the one live holder, the other station.
+    QFile holders(copy);
+    QVERIFY(holders.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(holders.readAll()).count(QLatin1Char('\n')), 1);
+    QVERIFY(f->upgrades.ran.isEmpty());
+    QVERIFY(!dm->adcSeguranca().IsOpen());
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    holder.waitForFinished(10000);
 }
 
 void TestStartup::failedCopyBeforeUpgrading_data()
