@@ -2,8 +2,8 @@
 
 #include "db/DbError.h"
 #include "db/JetTranslator.h"
+#include "helpers/TextoPtBr.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -31,16 +31,6 @@ struct FunctionDef
     Function body;
 };
 
-const QLocale &ptBR()
-{
-    static const QLocale locale = [] {
-        QLocale l(QLocale::Portuguese, QLocale::Brazil);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    return locale;
-}
-
 [[noreturn]] void invalidNull()
 {
     throw DbError(QStringLiteral("Uso inválido de Nulo."));
@@ -65,7 +55,7 @@ QString numberText(double d)
 {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
         return QString::number(qlonglong(d));
-    return ptBR().toString(d, 'g', 15);
+    return TextoPtBr::Locale().toString(d, 'g', 15);
 }
 
 // The text form Jet gives a value when it joins or converts it.
@@ -87,7 +77,7 @@ bool parseNumber(const QVariant &v, double &out)
     if (text.isEmpty())
         return false;
     bool ok = false;
-    out = ptBR().toDouble(text, &ok);
+    out = TextoPtBr::Locale().toDouble(text, &ok);
     if (!ok) {
         QLocale withGroups(QLocale::Portuguese, QLocale::Brazil);
         out = withGroups.toDouble(text, &ok);
@@ -292,7 +282,7 @@ QString formatDate(const QDateTime &dt, const QString &format)
         int run = 1;
         while (i + run < format.size() && format.at(i + run).toLower() == c)
             ++run;
-        const QLocale &l = ptBR();
+        const QLocale &l = TextoPtBr::Locale();
         if (c == u'd') {
             if (run == 1) out += QString::number(dt.date().day());
             else if (run == 2) out += QStringLiteral("%1").arg(dt.date().day(), 2, 10, QLatin1Char('0'));
@@ -824,12 +814,7 @@ QString sqliteName(const QString &jetName)
 
 int compareText(const QString &a, const QString &b)
 {
-    thread_local const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator.compare(a, b);
+    return TextoPtBr::Compara(a, b);
 }
 
 bool like(const QString &value, const QString &pattern, QChar escape)

@@ -1,9 +1,9 @@
 #include "frames/OrdenacaoDeGrade.h"
-#include "helpers/HourglassCursor.h"
 
+#include "helpers/HourglassCursor.h"
+#include "helpers/TextoPtBr.h"
 #include "services/MessageService.h"
 
-#include <QCollator>
 #include <QFont>
 
 #include <exception>
@@ -20,12 +20,7 @@ bool OrdenacaoDeGrade::lessThan(const QModelIndex &left, const QModelIndex &righ
     const QVariant b = right.data(sortRole());
     if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
         return QSortFilterProxyModel::lessThan(left, right);
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator.compare(a.toString(), b.toString()) < 0;
+    return TextoPtBr::Compara(a.toString(), b.toString()) < 0;
 }
 
 void OrdenacaoDeGrade::SortGrid(int column)

@@ -1,5 +1,6 @@
 #include "helpers/U_OV_VarConversion.h"
 
+#include "helpers/TextoPtBr.h"
 #include "services/MessageService.h"
 
 #include <QLocale>
@@ -76,16 +77,6 @@ constexpr std::array<std::pair<char16_t, char16_t>, 13> kAcentuadas = {{
     {u'â', u'Â'}, {u'ê', u'Ê'}, {u'î', u'Î'}, {u'ô', u'Ô'}, {u'û', u'Û'},
     {u'ã', u'Ã'}, {u'õ', u'Õ'}, {u'ç', u'Ç'},
 }};
-
-const QLocale &ptBR()
-{
-    static const QLocale locale = [] {
-        QLocale l(QLocale::Portuguese, QLocale::Brazil);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    return locale;
-}
 
 // Blanks and control characters off both ends, as the settings and the
 // forms have always trimmed.
@@ -421,7 +412,7 @@ bool Str1ToBool(const QString &texto)
 
 QString TrocaVirgulaPorPonto(double numero)
 {
-    return TrocaVirgulaPorPontoStr(ptBR().toString(numero, 'g', QLocale::FloatingPointShortest));
+    return TrocaVirgulaPorPontoStr(TextoPtBr::Locale().toString(numero, 'g', QLocale::FloatingPointShortest));
 }
 
 QString TrocaVirgulaPorPontoStr(const QString &texto)

@@ -2,13 +2,13 @@
 
 #include "db/DbError.h"
 #include "db/JetConnection.h"
+#include "helpers/TextoPtBr.h"
 #include "services/MessageService.h"
 #include "users/LastAdministratorGuard.h"
 #include "users/LoggedUserAccess.h"
 #include "users/SecurityDates.h"
 #include "users/dtmUsuariosGrupos.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QSet>
 
@@ -144,10 +144,8 @@ QVector<TdmPermissoesDoGrupo::Equipe> TdmPermissoesDoGrupo::EquipesIncluindoOutr
     const JetRecordset rs = m_ug.db().Query(QStringLiteral("SELECT Codigo, Nome FROM Equipes"));
     for (int i = 0; i < rs.RecordCount(); ++i)
         result.append({rs.value(i, 0).toInt(), rs.value(i, 1).toString()});
-    QCollator collator{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(result.begin(), result.end(),
-                     [&collator](const Equipe &a, const Equipe &b) { return collator.compare(a.Nome, b.Nome) < 0; });
+                     [](const Equipe &a, const Equipe &b) { return TextoPtBr::Compara(a.Nome, b.Nome) < 0; });
     return result;
 }
 

@@ -1,10 +1,10 @@
 #include "homelist/HomeListModel.h"
 
+#include "helpers/TextoPtBr.h"
 #include "helpers/U_OV_VarConversion.h"
 #include "people/PersonIcons.h"
 #include "services/MessageService.h"
 
-#include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
@@ -152,9 +152,6 @@ bool HomeListModel::Ordena(int column)
     m_descendente = f.name == m_campoOrdenado && !m_descendente;
     m_campoOrdenado = f.name;
 
-    QCollator collator{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
     const bool numerico = f.type == ListField::Type::Integer;
     auto menor = [&](int a, int b) {
         const QVariant &va = m_rows.value(a, column);
@@ -163,7 +160,7 @@ bool HomeListModel::Ordena(int column)
             return va.isNull() && !vb.isNull();
         if (numerico)
             return va.toLongLong() < vb.toLongLong();
-        return collator.compare(va.toString(), vb.toString()) < 0;
+        return TextoPtBr::Compara(va.toString(), vb.toString()) < 0;
     };
     beginResetModel();
     std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
