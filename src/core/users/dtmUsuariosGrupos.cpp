@@ -423,6 +423,32 @@ void TdmUsuariosGrupos::criaPlaceholders(int codGrupo, const QDateTime &agora)
                   {QStringLiteral("UserName"), m_acesso.UserNameLogado()}});
 }
 
+bool TdmUsuariosGrupos::emTransacao(const std::function<void()> &escrita)
+{
+    try {
+        m_db.BeginTrans();
+    } catch (const DbError &error) {
+        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
+        return false;
+    }
+    try {
+        escrita();
+        m_db.CommitTrans();
+        return true;
+    } catch (const DbError &error) {
+        m_db.RollbackTrans();
+        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
+        return false;
+    }
+}
+
+void TdmUsuariosGrupos::concluiGravacao(Estado &estado)
+{
+    m_formStatus = 0;
+    setEstado(estado, Estado::Navegando);
+    emit selecaoAlterada();
+}
+
 bool TdmUsuariosGrupos::SalvaGrupo(const Grupo &grupo)
 {
     if (m_estadoGrupos == Estado::Navegando)
@@ -434,8 +460,7 @@ bool TdmUsuariosGrupos::SalvaGrupo(const Grupo &grupo)
         return false;
     Grupo salvo = grupo;
     salvo.Codigo = m_grupo.Codigo;
-    try {
-        m_db.BeginTrans();
+    const bool gravou = emTransacao([&] {
         const QVariantMap params{{QStringLiteral("Nome"), grupo.Nome},
                                  {QStringLiteral("Descricao"), grupo.Descricao},
                                  {QStringLiteral("Codigo"), salvo.Codigo}};
@@ -447,16 +472,11 @@ bool TdmUsuariosGrupos::SalvaGrupo(const Grupo &grupo)
             m_db.Execute(QStringLiteral("UPDATE Grupos SET Nome = :Nome, Descricao = :Descricao WHERE Codigo = :Codigo"),
                          params);
         }
-        m_db.CommitTrans();
-    } catch (const DbError &error) {
-        m_db.RollbackTrans();
-        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
+    });
+    if (!gravou)
         return false;
-    }
     AtualizaObjetoDoGrupo(salvo);
-    m_formStatus = 0;
-    setEstado(m_estadoGrupos, Estado::Navegando);
-    emit selecaoAlterada();
+    concluiGravacao(m_estadoGrupos);
     return true;
 }
 
@@ -502,16 +522,13 @@ bool TdmUsuariosGrupos::ExcluiGrupo()
         return false;
     }
     m_formStatus = 4;
-    try {
-        m_db.BeginTrans();
+    const bool excluiu = emTransacao([&] {
         m_db.Execute(QStringLiteral("DELETE FROM Grupos WHERE Codigo = :CodGrupo"), params);
         // Only placeholders can remain: they go with the group.
         m_db.Execute(QStringLiteral("DELETE FROM GruposXPermissoes WHERE CodGrupo = :CodGrupo"), params);
-        m_db.CommitTrans();
-    } catch (const DbError &error) {
-        m_db.RollbackTrans();
+    });
+    if (!excluiu) {
         m_formStatus = 0;
-        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
         return false;
     }
     CancelaInclusaoNo();  // the deleted record's node goes the same way
@@ -587,8 +604,7 @@ bool TdmUsuariosGrupos::SalvaUsuario(const Usuario &usuario)
                        {QStringLiteral("NomeOrigem"), salvo.NomeOrigem},
                        {QStringLiteral("Autentica"), salvo.Autentica},
                        {QStringLiteral("Bloqueado"), salvo.Bloqueado}};
-    try {
-        m_db.BeginTrans();
+    const bool gravou = emTransacao([&] {
         if (inserindo) {
             // A new user's first password is his user name.
             params.insert(QStringLiteral("Senha"), m_acesso.DigestSenha(salvo.UserName));
@@ -608,16 +624,11 @@ bool TdmUsuariosGrupos::SalvaUsuario(const Usuario &usuario)
                              " Autentica = :Autentica, Bloqueado = :Bloqueado WHERE CodParticipante = :Anterior"),
                          params);
         }
-        m_db.CommitTrans();
-    } catch (const DbError &error) {
-        m_db.RollbackTrans();
-        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
+    });
+    if (!gravou)
         return false;
-    }
     AtualizaObjetoDoNoUsuario(salvo);
-    m_formStatus = 0;
-    setEstado(m_estadoUsuarios, Estado::Navegando);
-    emit selecaoAlterada();
+    concluiGravacao(m_estadoUsuarios);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class JetConnection;
 class LoggedUserAccess;
 class MessageService;
@@ -137,6 +139,11 @@ private:
     bool usuarioRecusaExclusao() const;
     bool existe(const QString &tabela, const QString &coluna, const QVariant &valor) const;
     void setEstado(Estado &estado, Estado novo);
+    // Runs the writes in one transaction; a database error rolls them back,
+    // is shown to the user and gives false.
+    bool emTransacao(const std::function<void()> &escrita);
+    // Back to browsing after a save.
+    void concluiGravacao(Estado &estado);
 
     JetConnection &m_db;
     MessageService &m_messages;
