@@ -1,6 +1,6 @@
 #include "ProgramBody.h"
 
-#include "QuorvelleApplication.h"
+#include "mainwindow/QuorvelleApplication.h"
 
 int main(int argc, char *argv[])
 {

@@ -2,7 +2,7 @@
 // bare prepared SQLite statements on the same file; prints the layer's cost
 // as a ratio of the bare one.
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 #include <QDir>
 #include <QMap>

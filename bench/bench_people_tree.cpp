@@ -2,16 +2,16 @@
 // the bare query that reads the same rows.
 #include "../tests/mainwindow/support/PeopleFixture.h"
 
-#include "db/JetConnection.h"
-#include "dispatch/MainPages.h"
-#include "dispatch/U_ChangeNode.h"
-#include "homelist/HomeListModel.h"
-#include "mainsettings/TMainSettings.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "people/PeopleTree.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ClockService.h"
-#include "services/ScriptedMessageService.h"
+#include "core/db/JetConnection.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ClockService.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // installation waits for. Run it from the source folder, or set
 // QUORVELLE_SOURCE_DIR: the steps load files of the program folder.
 
-#include "db/DdlRoutines.h"
-#include "db/JetConnection.h"
-#include "schema/BaseSchema.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/StepsAfterLogin.h"
-#include "schema/StepsBeforeLogin.h"
-#include "services/ScriptedMessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/BaseSchema.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/StepsAfterLogin.h"
+#include "core/schema/StepsBeforeLogin.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/settings/IniFile.h"
 
 #include "ShippedFiles.h"
 

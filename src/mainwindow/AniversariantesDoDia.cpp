@@ -1,8 +1,8 @@
-#include "AniversariantesDoDia.h"
+#include "mainwindow/AniversariantesDoDia.h"
 
-#include "db/JetConnection.h"
-#include "VinculosPessoa.h"
-#include "mainsettings/TMainSettings.h"
+#include "core/db/JetConnection.h"
+#include "mainwindow/peopletree/VinculosPessoa.h"
+#include "core/mainsettings/TMainSettings.h"
 
 QString AniversariantesDoDia::SQL()
 {

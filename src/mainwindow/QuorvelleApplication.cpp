@@ -1,8 +1,8 @@
-#include "QuorvelleApplication.h"
+#include "mainwindow/QuorvelleApplication.h"
 
-#include "db/DbError.h"
-#include "mainsettings/TMainSettings.h"
-#include "settings/IniFile.h"
+#include "core/db/DbError.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/settings/IniFile.h"
 
 QuorvelleApplication::QuorvelleApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 

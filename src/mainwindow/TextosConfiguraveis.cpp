@@ -1,7 +1,7 @@
-#include "TextosConfiguraveis.h"
+#include "mainwindow/TextosConfiguraveis.h"
 
-#include "helpers/U_OV_VarConversion.h"
-#include "mainsettings/TMainSettings.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "core/mainsettings/TMainSettings.h"
 
 QList<TextosConfiguraveis::Texto> TextosConfiguraveis::TextosCelula(const TMainSettings &settings)
 {

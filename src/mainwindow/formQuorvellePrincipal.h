@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mainsettings/TMainSettings.h"
-#include "navigation/TreeId.h"
-#include "recordstate/RecordStateProtocol.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/navigation/TreeId.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <memory>
-#include "services/AppServices.h"
+#include "core/services/AppServices.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,9 +1,9 @@
 // Entry point of the loadable extension. SQLite derives the name from the
 // file name "libquorvelle_sqlite.so": sqlite3_quorvellesqlite_init.
 
-#include "db/DbError.h"
-#include "db/JetFunctions.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetTranslator.h"
 
 #include <sqlite3.h>
 

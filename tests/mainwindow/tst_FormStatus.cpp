@@ -1,8 +1,8 @@
 #include "support/FakeNavigation.h"
 
-#include "recordstate/EntityEditor.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ScriptedMessageService.h"
+#include "mainwindow/recordstate/EntityEditor.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "support/FakeNavigation.h"
 #include "support/TestDatabase.h"
 
-#include "db/JetDataset.h"
-#include "nodes/TFuncao.h"
-#include "recordstate/EntityEditor.h"
-#include "recordstate/JetDatasetRecord.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ScriptedMessageService.h"
+#include "core/db/JetDataset.h"
+#include "mainwindow/nodes/TFuncao.h"
+#include "mainwindow/recordstate/EntityEditor.h"
+#include "mainwindow/recordstate/JetDatasetRecord.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

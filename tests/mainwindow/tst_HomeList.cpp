@@ -1,7 +1,7 @@
-#include "homelist/HomeListModel.h"
-#include "homelist/PeopleListFilter.h"
-#include "homelist/U_OV_ListView.h"
-#include "services/ScriptedMessageService.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/homelist/PeopleListFilter.h"
+#include "mainwindow/homelist/U_OV_ListView.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 #include "support/TestDatabase.h"
 
-#include "dispatch/MainPages.h"
-#include "dispatch/TreePages.h"
-#include "dispatch/U_ChangeNode.h"
-#include "homelist/HomeListModel.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "nodes/TTema.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ClockService.h"
-#include "services/ScriptedMessageService.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/TreePages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TTema.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ClockService.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "navigation/CriaNosTreeViews.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ScriptedMessageService.h"
-#include "widgets/NavTreeView.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ScriptedMessageService.h"
+#include "mainwindow/widgets/NavTreeView.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "support/PeopleFixture.h"
 #include "support/TestDatabase.h"
 
-#include "mainsettings/TMainSettings.h"
-#include "services/ClockService.h"
-#include "services/ScriptedMessageService.h"
-#include "widgets/NavTreeView.h"
-#include "widgets/NavigationModule.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/services/ClockService.h"
+#include "core/services/ScriptedMessageService.h"
+#include "mainwindow/widgets/NavTreeView.h"
+#include "mainwindow/widgets/NavigationModule.h"
 
 #include <QLabel>
 #include <QStackedWidget>

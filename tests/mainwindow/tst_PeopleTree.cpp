@@ -1,17 +1,17 @@
 #include "support/PeopleFixture.h"
 #include "support/TestDatabase.h"
 
-#include "dispatch/MainPages.h"
-#include "dispatch/U_ChangeNode.h"
-#include "homelist/HomeListModel.h"
-#include "mainsettings/TMainSettings.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "nodes/TParticipante.h"
-#include "people/PeopleTree.h"
-#include "people/PersonIcons.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ClockService.h"
-#include "services/ScriptedMessageService.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TParticipante.h"
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/peopletree/PersonIcons.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ClockService.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 #include "support/TestDatabase.h"
 
-#include "db/DbError.h"
-#include "dispatch/MainPages.h"
-#include "dispatch/U_ChangeNode.h"
-#include "homelist/HomeListModel.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "nodes/TTema.h"
-#include "popups/PopupMenus.h"
-#include "popups/dtmPopUps.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "recordstate/SilentAbort.h"
-#include "services/ScriptedMessageService.h"
+#include "core/db/DbError.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TTema.h"
+#include "mainwindow/popups/PopupMenus.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

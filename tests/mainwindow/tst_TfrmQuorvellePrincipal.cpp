@@ -1,14 +1,14 @@
-#include "formQuorvellePrincipal.h"
+#include "mainwindow/formQuorvellePrincipal.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "frames/formMostraMemo.h"
-#include "frames/formSobreQuorvelle.h"
-#include "services/ClipboardService.h"
-#include "services/ClockService.h"
-#include "services/RecordingProcessService.h"
-#include "services/ScriptedMessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/frames/formMostraMemo.h"
+#include "core/frames/formSobreQuorvelle.h"
+#include "core/services/ClipboardService.h"
+#include "core/services/ClockService.h"
+#include "core/services/RecordingProcessService.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/settings/IniFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,8 +23,8 @@
 #include <QTest>
 #include <QToolBox>
 #include <QTreeView>
-#include "navigation/NavTreeModel.h"
-#include "widgets/NavigationModule.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/widgets/NavigationModule.h"
 
 #include <memory>
 

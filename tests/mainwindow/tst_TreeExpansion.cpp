@@ -1,8 +1,8 @@
 #include "support/TestDatabase.h"
 
-#include "navigation/CriaNosTreeViews.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ScriptedMessageService.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

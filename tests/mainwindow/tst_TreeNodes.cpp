@@ -1,13 +1,13 @@
-#include "navigation/NavTreeModel.h"
-#include "nodes/TArqAudio.h"
-#include "nodes/TEquipe.h"
-#include "nodes/THarmonia.h"
-#include "nodes/TMusicaEmPotencial.h"
-#include "nodes/TMusicasEmPotencial.h"
-#include "nodes/TParticipanteXFuncaoNaMusica.h"
-#include "nodes/TParticipanteXFuncaoNoEvento.h"
-#include "nodes/TParticipanteXFuncaoXEquipe.h"
-#include "nodes/TRecursoTecnico.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/nodes/TArqAudio.h"
+#include "mainwindow/nodes/TEquipe.h"
+#include "mainwindow/nodes/THarmonia.h"
+#include "mainwindow/nodes/TMusicaEmPotencial.h"
+#include "mainwindow/nodes/TMusicasEmPotencial.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoNaMusica.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoNoEvento.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoXEquipe.h"
+#include "mainwindow/nodes/TRecursoTecnico.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 // The row a dataset was writing back had been changed or deleted by another
 // station since it was read: the caller tells the user and reads again.

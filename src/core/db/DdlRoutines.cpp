@@ -1,8 +1,8 @@
-#include "db/DdlRoutines.h"
+#include "core/db/DdlRoutines.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/services/MessageService.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "db/JetCatalogue.h"
+#include "core/db/JetCatalogue.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetTranslator.h"
 
 namespace {
 

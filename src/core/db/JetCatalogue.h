@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/JetColumnType.h"
+#include "core/db/JetColumnType.h"
 
 #include <QString>
 #include <QStringList>

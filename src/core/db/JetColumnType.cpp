@@ -1,6 +1,6 @@
-#include "db/JetColumnType.h"
+#include "core/db/JetColumnType.h"
 
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 #include <QHash>
 

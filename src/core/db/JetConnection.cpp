@@ -1,9 +1,9 @@
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
-#include "db/DbError.h"
-#include "db/JetDdl.h"
-#include "db/JetFunctions.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/JetDdl.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetTranslator.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/JetCatalogue.h"
-#include "db/JetLockFile.h"
-#include "db/JetRecordset.h"
+#include "core/db/JetCatalogue.h"
+#include "core/db/JetLockFile.h"
+#include "core/db/JetRecordset.h"
 
 #include <QHash>
 #include <QString>

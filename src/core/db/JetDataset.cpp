@@ -1,10 +1,10 @@
-#include "db/JetDataset.h"
+#include "core/db/JetDataset.h"
 
-#include "db/DbError.h"
-#include "db/DbReconcileError.h"
-#include "db/JetConnection.h"
-#include "db/JetFunctions.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/DbReconcileError.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetTranslator.h"
 
 #include <QDateTime>
 

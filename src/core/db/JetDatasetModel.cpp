@@ -1,6 +1,6 @@
-#include "db/JetDatasetModel.h"
+#include "core/db/JetDatasetModel.h"
 
-#include "db/JetDataset.h"
+#include "core/db/JetDataset.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "db/JetDdl.h"
+#include "core/db/JetDdl.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "db/JetLexer.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetLexer.h"
+#include "core/db/JetTranslator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/JetCatalogue.h"
+#include "core/db/JetCatalogue.h"
 
 #include <QString>
 

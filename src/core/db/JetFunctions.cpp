@@ -1,8 +1,8 @@
-#include "db/JetFunctions.h"
+#include "core/db/JetFunctions.h"
 
-#include "db/DbError.h"
-#include "db/JetTranslator.h"
-#include "helpers/TextoPtBr.h"
+#include "core/db/DbError.h"
+#include "core/db/JetTranslator.h"
+#include "core/helpers/TextoPtBr.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "db/JetLexer.h"
+#include "core/db/JetLexer.h"
 
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 namespace {
 

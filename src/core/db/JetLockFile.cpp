@@ -1,4 +1,4 @@
-#include "db/JetLockFile.h"
+#include "core/db/JetLockFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "db/JetRecordset.h"
+#include "core/db/JetRecordset.h"
 
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 int JetRecordset::columnIndex(const QString &name) const
 {

@@ -1,8 +1,8 @@
-#include "db/JetTranslator.h"
+#include "core/db/JetTranslator.h"
 
-#include "db/DbError.h"
-#include "db/JetFunctions.h"
-#include "db/JetLexer.h"
+#include "core/db/DbError.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetLexer.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

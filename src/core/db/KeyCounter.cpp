@@ -1,6 +1,6 @@
-#include "db/KeyCounter.h"
+#include "core/db/KeyCounter.h"
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 qint64 KeyCounter::Next(JetConnection &db, const QString &table)
 {

@@ -1,8 +1,8 @@
-#include "forms/formSplashQuorvelleNew.h"
+#include "core/forms/formSplashQuorvelleNew.h"
 
-#include "startup/QuorvelleVersion.h"
-#include "startup/ScreenCursor.h"
-#include "startup/SplashPicture.h"
+#include "core/startup/QuorvelleVersion.h"
+#include "core/startup/ScreenCursor.h"
+#include "core/startup/SplashPicture.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "frames/CatalogoVerificado.h"
+#include "core/frames/CatalogoVerificado.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
 
 #include <QStringList>
 

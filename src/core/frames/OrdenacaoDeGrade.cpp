@@ -1,8 +1,8 @@
-#include "frames/OrdenacaoDeGrade.h"
+#include "core/frames/OrdenacaoDeGrade.h"
 
-#include "helpers/HourglassCursor.h"
-#include "helpers/TextoPtBr.h"
-#include "services/MessageService.h"
+#include "core/helpers/HourglassCursor.h"
+#include "core/helpers/TextoPtBr.h"
+#include "core/services/MessageService.h"
 
 #include <QFont>
 

@@ -1,9 +1,9 @@
-#include "frames/TabelaBasica.h"
+#include "core/frames/TabelaBasica.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "frames/CatalogoVerificado.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/frames/CatalogoVerificado.h"
+#include "core/services/MessageService.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "frames/U_OV_Arquivos.h"
+#include "core/frames/U_OV_Arquivos.h"
 
-#include "services/ProcessService.h"
+#include "core/services/ProcessService.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "frames/U_OV_ComboBoxesQUORVELLE.h"
-#include "helpers/HourglassCursor.h"
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
+#include "core/helpers/HourglassCursor.h"
 
-#include "db/JetConnection.h"
-#include "frames/CatalogoVerificado.h"
+#include "core/db/JetConnection.h"
+#include "core/frames/CatalogoVerificado.h"
 
 #include <QComboBox>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "frames/VisualizadorDeTexto.h"
+#include "core/frames/VisualizadorDeTexto.h"
 
-#include "services/ClipboardService.h"
+#include "core/services/ClipboardService.h"
 
 #include <QPushButton>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
-#include "frames/dtmLookUpQUORVELLE.h"
+#include "core/frames/dtmLookUpQUORVELLE.h"
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 TdmLookUpQUORVELLE::TdmLookUpQUORVELLE(JetConnection &db, QObject *parent) : QObject(parent), m_db(db)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/JetRecordset.h"
+#include "core/db/JetRecordset.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "frames/formAmpliaTexto.h"
+#include "core/frames/formAmpliaTexto.h"
 
-#include "frames/formTextoDatado.h"
-#include "services/ClipboardService.h"
-#include "services/ClockService.h"
+#include "core/frames/formTextoDatado.h"
+#include "core/services/ClipboardService.h"
+#include "core/services/ClockService.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

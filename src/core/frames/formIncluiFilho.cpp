@@ -1,6 +1,6 @@
-#include "frames/formIncluiFilho.h"
+#include "core/frames/formIncluiFilho.h"
 
-#include "mainsettings/TMainSettings.h"
+#include "core/mainsettings/TMainSettings.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "frames/formIncluiTabelaBasica.h"
+#include "core/frames/formIncluiTabelaBasica.h"
 
-#include "db/DbError.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/services/MessageService.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/TabelaBasica.h"
+#include "core/frames/TabelaBasica.h"
 
 #include <QDialog>
 

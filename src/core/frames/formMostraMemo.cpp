@@ -1,4 +1,4 @@
-#include "frames/formMostraMemo.h"
+#include "core/frames/formMostraMemo.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

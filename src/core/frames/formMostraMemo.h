@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/VisualizadorDeTexto.h"
+#include "core/frames/VisualizadorDeTexto.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "frames/formMostraTexto.h"
+#include "core/frames/formMostraTexto.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

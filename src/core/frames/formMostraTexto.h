@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/VisualizadorDeTexto.h"
+#include "core/frames/VisualizadorDeTexto.h"
 
 // Shows a text read-only, with a vertical scroll bar.
 class TfrmMostraTexto : public VisualizadorDeTexto

@@ -1,4 +1,4 @@
-#include "frames/formSobreQuorvelle.h"
+#include "core/frames/formSobreQuorvelle.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

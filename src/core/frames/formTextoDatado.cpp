@@ -1,4 +1,4 @@
-#include "frames/formTextoDatado.h"
+#include "core/frames/formTextoDatado.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

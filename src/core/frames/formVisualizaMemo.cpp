@@ -1,4 +1,4 @@
-#include "frames/formVisualizaMemo.h"
+#include "core/frames/formVisualizaMemo.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "frames/framArquivo.h"
+#include "core/frames/framArquivo.h"
 
-#include "frames/U_OV_Arquivos.h"
+#include "core/frames/U_OV_Arquivos.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "frames/framDBDataHora.h"
+#include "core/frames/framDBDataHora.h"
 
-#include "frames/DataFieldLink.h"
+#include "core/frames/DataFieldLink.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

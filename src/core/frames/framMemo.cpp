@@ -1,7 +1,7 @@
-#include "frames/framMemo.h"
+#include "core/frames/framMemo.h"
 
-#include "frames/DataFieldLink.h"
-#include "frames/formAmpliaTexto.h"
+#include "core/frames/DataFieldLink.h"
+#include "core/frames/formAmpliaTexto.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

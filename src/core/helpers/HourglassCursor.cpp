@@ -1,4 +1,4 @@
-#include "helpers/HourglassCursor.h"
+#include "core/helpers/HourglassCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "helpers/TextoPtBr.h"
+#include "core/helpers/TextoPtBr.h"
 
 #include <QCollator>
 

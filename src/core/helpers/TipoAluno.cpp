@@ -1,6 +1,6 @@
-#include "helpers/TipoAluno.h"
+#include "core/helpers/TipoAluno.h"
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 namespace TipoAluno {
 

@@ -1,4 +1,4 @@
-#include "helpers/U_OV_Validacao.h"
+#include "core/helpers/U_OV_Validacao.h"
 
 #include <QVector>
 

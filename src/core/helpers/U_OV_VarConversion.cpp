@@ -1,7 +1,7 @@
-#include "helpers/U_OV_VarConversion.h"
+#include "core/helpers/U_OV_VarConversion.h"
 
-#include "helpers/TextoPtBr.h"
-#include "services/MessageService.h"
+#include "core/helpers/TextoPtBr.h"
+#include "core/services/MessageService.h"
 
 #include <QLocale>
 #include <QStringList>

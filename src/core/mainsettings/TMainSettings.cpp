@@ -1,9 +1,9 @@
-#include "mainsettings/TMainSettings.h"
+#include "core/mainsettings/TMainSettings.h"
 
-#include "db/JetConnection.h"
-#include "services/MessageService.h"
-#include "settings/LocalSettings.h"
-#include "settings/SharedSettings.h"
+#include "core/db/JetConnection.h"
+#include "core/services/MessageService.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/SharedSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainsettings/FontStyles.h"
+#include "core/mainsettings/FontStyles.h"
 
 #include <QDate>
 #include <QDateTime>

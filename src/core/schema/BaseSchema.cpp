@@ -1,12 +1,12 @@
-#include "schema/BaseSchema.h"
+#include "core/schema/BaseSchema.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "schema/SchemaDdl.h"
-#include "schema/SchemaReference.h"
-#include "schema/SeedInsert.h"
-#include "schema/StepsBeforeLoginSeeds.h"
-#include "schema/UpgradeRecord.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/SchemaDdl.h"
+#include "core/schema/SchemaReference.h"
+#include "core/schema/SeedInsert.h"
+#include "core/schema/StepsBeforeLoginSeeds.h"
+#include "core/schema/UpgradeRecord.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "schema/CpfCnpjRevalidation.h"
+#include "core/schema/CpfCnpjRevalidation.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "helpers/U_OV_Validacao.h"
-#include "helpers/U_OV_VarConversion.h"
-#include "services/ClipboardService.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/helpers/U_OV_Validacao.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "core/services/ClipboardService.h"
+#include "core/services/MessageService.h"
 
 namespace {
 

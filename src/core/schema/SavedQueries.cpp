@@ -1,8 +1,8 @@
-#include "schema/SavedQueries.h"
+#include "core/schema/SavedQueries.h"
 
-#include "db/DbError.h"
-#include "schema/StepSql.h"
-#include "schema/UpgradeStep.h"
+#include "core/db/DbError.h"
+#include "core/schema/StepSql.h"
+#include "core/schema/UpgradeStep.h"
 
 #include <QDir>
 #include <QFile>

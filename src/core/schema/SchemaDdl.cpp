@@ -1,6 +1,6 @@
-#include "schema/SchemaDdl.h"
+#include "core/schema/SchemaDdl.h"
 
-#include "schema/SchemaReference.h"
+#include "core/schema/SchemaReference.h"
 
 namespace {
 

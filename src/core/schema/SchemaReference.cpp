@@ -1,4 +1,4 @@
-#include "schema/SchemaReference.h"
+#include "core/schema/SchemaReference.h"
 
 // The schema after the whole chain of steps. Step "" marks what a database
 // holds before the first step; a table's step is the one that creates it.

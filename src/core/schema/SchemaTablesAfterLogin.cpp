@@ -1,4 +1,4 @@
-#include "schema/SchemaTablesAfterLogin.h"
+#include "core/schema/SchemaTablesAfterLogin.h"
 
 using T = SchemaTablesAfterLogin;
 

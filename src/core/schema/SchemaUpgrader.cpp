@@ -1,10 +1,10 @@
-#include "schema/SchemaUpgrader.h"
+#include "core/schema/SchemaUpgrader.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "schema/UpgradeRecord.h"
-#include "services/MessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/UpgradeRecord.h"
+#include "core/services/MessageService.h"
+#include "core/settings/IniFile.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schema/UpgradeStep.h"
-#include "security/UpgradeRunner.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/security/UpgradeRunner.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "schema/SeedCatalogosAfterLogin.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
 
 using S = SeedCatalogosAfterLogin;
 

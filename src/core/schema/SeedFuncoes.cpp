@@ -1,8 +1,8 @@
-#include "schema/SeedFuncoes.h"
+#include "core/schema/SeedFuncoes.h"
 
-#include "db/DdlRoutines.h"
-#include "schema/StepSql.h"
-#include "schema/UpgradeStep.h"
+#include "core/db/DdlRoutines.h"
+#include "core/schema/StepSql.h"
+#include "core/schema/UpgradeStep.h"
 
 const QVector<SeedFuncoes::Kind> &SeedFuncoes::Step2100()
 {

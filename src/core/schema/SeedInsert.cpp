@@ -1,4 +1,4 @@
-#include "schema/SeedInsert.h"
+#include "core/schema/SeedInsert.h"
 
 QString SeedInsert::Literal(const QVariant &value)
 {

@@ -1,4 +1,4 @@
-#include "schema/SeedPermissoesAfterLogin.h"
+#include "core/schema/SeedPermissoesAfterLogin.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "schema/StepCatalogs.h"
+#include "core/schema/StepCatalogs.h"
 
-#include "schema/StepSql.h"
+#include "core/schema/StepSql.h"
 
 #include <QVariantMap>
 

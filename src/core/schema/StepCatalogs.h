@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/SeedCatalogosAfterLogin.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
 
 class StepSql;
 

@@ -1,6 +1,6 @@
-#include "schema/StepPermissions.h"
+#include "core/schema/StepPermissions.h"
 
-#include "schema/StepSql.h"
+#include "core/schema/StepSql.h"
 
 #include <QDateTime>
 #include <QStringList>

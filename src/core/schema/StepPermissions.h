@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/SeedPermissoesAfterLogin.h"
+#include "core/schema/SeedPermissoesAfterLogin.h"
 
 class StepSql;
 

@@ -1,12 +1,12 @@
-#include "schema/StepSql.h"
+#include "core/schema/StepSql.h"
 
-#include "db/DbError.h"
-#include "db/DdlRoutines.h"
-#include "db/JetCatalogue.h"
-#include "db/JetConnection.h"
-#include "schema/UpgradeStep.h"
-#include "services/MessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DbError.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetCatalogue.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/services/MessageService.h"
+#include "core/settings/IniFile.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "db/JetColumnType.h"
+#include "core/db/JetColumnType.h"
 
 struct UpgradeContext;
 

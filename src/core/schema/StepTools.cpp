@@ -1,9 +1,9 @@
-#include "schema/StepTools.h"
+#include "core/schema/StepTools.h"
 
-#include "db/DdlRoutines.h"
-#include "schema/SchemaDdl.h"
-#include "schema/SchemaReference.h"
-#include "schema/UpgradeStep.h"
+#include "core/db/DdlRoutines.h"
+#include "core/schema/SchemaDdl.h"
+#include "core/schema/SchemaReference.h"
+#include "core/schema/UpgradeStep.h"
 
 namespace {
 

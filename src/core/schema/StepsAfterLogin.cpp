@@ -1,8 +1,8 @@
-#include "schema/StepsAfterLogin.h"
+#include "core/schema/StepsAfterLogin.h"
 
-#include "schema/StepsAfterLogin2x.h"
-#include "schema/StepsAfterLogin30.h"
-#include "schema/StepsAfterLogin3x.h"
+#include "core/schema/StepsAfterLogin2x.h"
+#include "core/schema/StepsAfterLogin30.h"
+#include "core/schema/StepsAfterLogin3x.h"
 
 namespace {
 

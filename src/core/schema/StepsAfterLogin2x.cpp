@@ -1,13 +1,13 @@
-#include "schema/StepsAfterLogin2x.h"
+#include "core/schema/StepsAfterLogin2x.h"
 
-#include "db/DdlRoutines.h"
-#include "db/JetConnection.h"
-#include "schema/SeedCatalogosAfterLogin.h"
-#include "schema/SeedFuncoes.h"
-#include "schema/StepPermissions.h"
-#include "schema/StepSql.h"
-#include "schema/UpgradeStep.h"
-#include "settings/IniFile.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
+#include "core/schema/SeedFuncoes.h"
+#include "core/schema/StepPermissions.h"
+#include "core/schema/StepSql.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/settings/IniFile.h"
 
 #include <QDateTime>
 

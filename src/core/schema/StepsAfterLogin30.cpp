@@ -1,16 +1,16 @@
-#include "schema/StepsAfterLogin30.h"
+#include "core/schema/StepsAfterLogin30.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "schema/SavedQueries.h"
-#include "schema/SchemaTablesAfterLogin.h"
-#include "schema/SeedCatalogosAfterLogin.h"
-#include "schema/SeedFuncoes.h"
-#include "schema/StepCatalogs.h"
-#include "schema/StepPermissions.h"
-#include "schema/StepSql.h"
-#include "schema/UpgradeStep.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/SavedQueries.h"
+#include "core/schema/SchemaTablesAfterLogin.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
+#include "core/schema/SeedFuncoes.h"
+#include "core/schema/StepCatalogs.h"
+#include "core/schema/StepPermissions.h"
+#include "core/schema/StepSql.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/services/MessageService.h"
 
 #include <QDateTime>
 #include <QDir>

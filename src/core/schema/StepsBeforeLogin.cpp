@@ -1,10 +1,10 @@
-#include "schema/StepsBeforeLogin.h"
+#include "core/schema/StepsBeforeLogin.h"
 
-#include "db/DdlRoutines.h"
-#include "db/JetConnection.h"
-#include "schema/SchemaDdl.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/StepTools.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/SchemaDdl.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/StepTools.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/UpgradeStep.h"
+#include "core/schema/UpgradeStep.h"
 
 // The six oldest steps, run before the login in this order: BD1 to BD5 and
 // step 20. Each ends the program when it fails.

@@ -1,6 +1,6 @@
-#include "schema/StepsBeforeLoginSeeds.h"
+#include "core/schema/StepsBeforeLoginSeeds.h"
 
-#include "schema/SeedInsert.h"
+#include "core/schema/SeedInsert.h"
 
 #include <QVariantList>
 

@@ -1,14 +1,14 @@
 // Step 20: the step that creates most of the tables. Its statements run one
 // by one; a statement that fails is shown and skipped, and the step goes on.
 
-#include "schema/StepsBeforeLogin.h"
+#include "core/schema/StepsBeforeLogin.h"
 
-#include "db/DdlRoutines.h"
-#include "schema/SchemaDdl.h"
-#include "schema/SchemaReference.h"
-#include "schema/SeedInsert.h"
-#include "schema/StepTools.h"
-#include "schema/StepsBeforeLoginSeeds.h"
+#include "core/db/DdlRoutines.h"
+#include "core/schema/SchemaDdl.h"
+#include "core/schema/SchemaReference.h"
+#include "core/schema/SeedInsert.h"
+#include "core/schema/StepTools.h"
+#include "core/schema/StepsBeforeLoginSeeds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "schema/UpgradeRecord.h"
+#include "core/schema/UpgradeRecord.h"
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 // The record is one of the layer's own tables (its prefix keeps it out of the
 // table lists that users and the steps see), so it is written in SQLite's

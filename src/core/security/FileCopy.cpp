@@ -1,4 +1,4 @@
-#include "security/FileCopy.h"
+#include "core/security/FileCopy.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "security/FileServerClock.h"
+#include "core/security/FileServerClock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "security/LockFileProbe.h"
+#include "core/security/LockFileProbe.h"
 
-#include "db/JetConnection.h"
-#include "db/JetLockFile.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetLockFile.h"
 
 const JetLockFile *LockFileProbe::ownEntry() const
 {

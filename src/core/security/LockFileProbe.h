@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/DatabaseLockProbe.h"
+#include "core/security/DatabaseLockProbe.h"
 
 class JetConnection;
 class JetLockFile;

@@ -1,6 +1,6 @@
-#include "security/LoginDialog.h"
+#include "core/security/LoginDialog.h"
 
-#include "services/MessageService.h"
+#include "core/services/MessageService.h"
 
 LoginDialog::Field LoginDialog::CheckEntries(MessageService &messages, const QString &userName,
                                              const QString &password)

@@ -1,6 +1,6 @@
-#include "security/MessageLoginDialog.h"
+#include "core/security/MessageLoginDialog.h"
 
-#include "services/MessageService.h"
+#include "core/services/MessageService.h"
 
 MessageLoginDialog::MessageLoginDialog(MessageService &messages, const QString &caption)
     : m_messages(messages), m_caption(caption)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/LoginDialog.h"
+#include "core/security/LoginDialog.h"
 
 // The login asked through two input boxes of the message service: the user
 // name, then the password (hidden). Used where no window may open.

@@ -1,8 +1,8 @@
-#include "security/MessagePasswordChangeDialog.h"
+#include "core/security/MessagePasswordChangeDialog.h"
 
-#include "security/PasswordChangeRules.h"
-#include "security/dtmSeguranca.h"
-#include "services/MessageService.h"
+#include "core/security/PasswordChangeRules.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/services/MessageService.h"
 
 MessagePasswordChangeDialog::MessagePasswordChangeDialog(TdmSeguranca &seguranca)
     : m_seguranca(seguranca)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/PasswordChangeDialog.h"
+#include "core/security/PasswordChangeDialog.h"
 
 class TdmSeguranca;
 

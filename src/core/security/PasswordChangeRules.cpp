@@ -1,8 +1,8 @@
-#include "security/PasswordChangeRules.h"
+#include "core/security/PasswordChangeRules.h"
 
-#include "db/JetConnection.h"
-#include "security/dtmSeguranca.h"
-#include "services/MessageService.h"
+#include "core/db/JetConnection.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/services/MessageService.h"
 
 namespace {
 

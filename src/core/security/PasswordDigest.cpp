@@ -1,4 +1,4 @@
-#include "security/PasswordDigest.h"
+#include "core/security/PasswordDigest.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "security/SignatureCheck.h"
+#include "core/security/SignatureCheck.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "security/dtmConn.h"
+#include "core/security/dtmConn.h"
 
-#include "db/DbError.h"
-#include "security/dtmSeguranca.h"
-#include "services/MessageService.h"
-#include "settings/LocalSettings.h"
-#include "settings/ProgramFolder.h"
+#include "core/db/DbError.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/services/MessageService.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "db/JetConnection.h"
-#include "db/JetRecordset.h"
-#include "security/PasswordDigest.h"
-#include "services/AppServices.h"
-#include "users/LoggedUserAccess.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetRecordset.h"
+#include "core/security/PasswordDigest.h"
+#include "core/services/AppServices.h"
+#include "core/users/LoggedUserAccess.h"
 
 #include <QDateTime>
 #include <QMap>

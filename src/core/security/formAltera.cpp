@@ -1,7 +1,7 @@
-#include "security/formAltera.h"
+#include "core/security/formAltera.h"
 
-#include "security/PasswordChangeRules.h"
-#include "startup/QuorvelleVersion.h"
+#include "core/security/PasswordChangeRules.h"
+#include "core/startup/QuorvelleVersion.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

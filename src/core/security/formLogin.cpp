@@ -1,6 +1,6 @@
-#include "security/formLogin.h"
+#include "core/security/formLogin.h"
 
-#include "startup/QuorvelleVersion.h"
+#include "core/startup/QuorvelleVersion.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

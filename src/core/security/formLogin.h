@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/LoginDialog.h"
+#include "core/security/LoginDialog.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "services/ClipboardService.h"
+#include "core/services/ClipboardService.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "services/DesktopProcessService.h"
+#include "core/services/DesktopProcessService.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ProcessService.h"
+#include "core/services/ProcessService.h"
 
 class DesktopProcessService : public ProcessService
 {

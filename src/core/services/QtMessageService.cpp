@@ -1,4 +1,4 @@
-#include "services/QtMessageService.h"
+#include "core/services/QtMessageService.h"
 
 #include <QApplication>
 #include <QFileDialog>

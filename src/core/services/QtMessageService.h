@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/MessageService.h"
+#include "core/services/MessageService.h"
 
 class QtMessageService : public MessageService
 {

@@ -1,4 +1,4 @@
-#include "services/RecordingProcessService.h"
+#include "core/services/RecordingProcessService.h"
 
 QString RecordingProcessService::OpenDocument(const QString &path)
 {

@@ -1,4 +1,4 @@
-#include "services/ScriptedMessageService.h"
+#include "core/services/ScriptedMessageService.h"
 
 QStringList ScriptedMessageService::texts() const
 {

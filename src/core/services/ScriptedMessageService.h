@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/MessageService.h"
+#include "core/services/MessageService.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,4 +1,4 @@
-#include "settings/LocalSettings.h"
+#include "core/settings/LocalSettings.h"
 
 LocalSettings::LocalSettings(const ProgramFolder &folder)
     : LocalSettings(folder.LocalSettingsPath(), folder)

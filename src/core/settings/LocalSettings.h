@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/FontSetting.h"
-#include "settings/SettingsFile.h"
+#include "core/settings/FontSetting.h"
+#include "core/settings/SettingsFile.h"
 
 #include <QDate>
 

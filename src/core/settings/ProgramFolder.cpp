@@ -1,6 +1,6 @@
-#include "settings/ProgramFolder.h"
+#include "core/settings/ProgramFolder.h"
 
-#include "settings/LocalSettings.h"
+#include "core/settings/LocalSettings.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/IniFile.h"
-#include "settings/ProgramFolder.h"
-#include "settings/SettingKeys.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingKeys.h"
 
 #include <QDate>
 #include <QDateTime>

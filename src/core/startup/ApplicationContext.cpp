@@ -1,4 +1,4 @@
-#include "startup/ApplicationContext.h"
+#include "core/startup/ApplicationContext.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/AppServices.h"
+#include "core/services/AppServices.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "startup/ScreenCursor.h"
+#include "core/startup/ScreenCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

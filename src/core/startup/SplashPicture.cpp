@@ -1,8 +1,8 @@
-#include "startup/SplashPicture.h"
+#include "core/startup/SplashPicture.h"
 
-#include "settings/LocalSettings.h"
-#include "settings/ProgramFolder.h"
-#include "settings/SharedSettings.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/SharedSettings.h"
 
 SplashPicture::Kind SplashPicture::Choose(const QString &programFolder)
 {

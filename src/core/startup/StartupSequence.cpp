@@ -1,11 +1,11 @@
-#include "startup/StartupSequence.h"
+#include "core/startup/StartupSequence.h"
 
-#include "forms/formSplashQuorvelleNew.h"
-#include "security/AbortFlag.h"
-#include "services/MessageService.h"
-#include "startup/ApplicationContext.h"
-#include "startup/QuorvelleVersion.h"
-#include "startup/ScreenCursor.h"
+#include "core/forms/formSplashQuorvelleNew.h"
+#include "core/security/AbortFlag.h"
+#include "core/services/MessageService.h"
+#include "core/startup/ApplicationContext.h"
+#include "core/startup/QuorvelleVersion.h"
+#include "core/startup/ScreenCursor.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "users/LastAdministratorGuard.h"
+#include "core/users/LastAdministratorGuard.h"
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 int LastAdministratorGuard::Administradores(const Mudanca &mudanca) const
 {

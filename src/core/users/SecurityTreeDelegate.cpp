@@ -1,6 +1,6 @@
-#include "users/SecurityTreeDelegate.h"
+#include "core/users/SecurityTreeDelegate.h"
 
-#include "users/SecurityTreeItem.h"
+#include "core/users/SecurityTreeItem.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

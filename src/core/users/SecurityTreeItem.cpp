@@ -1,4 +1,4 @@
-#include "users/SecurityTreeItem.h"
+#include "core/users/SecurityTreeItem.h"
 
 SecurityTreeItem::SecurityTreeItem(std::unique_ptr<Seguranca::TBasicNode> node,
                                    const QString &caption)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "users/TBasicNode.h"
+#include "core/users/TBasicNode.h"
 
 namespace Seguranca {
 

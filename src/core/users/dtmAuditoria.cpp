@@ -1,7 +1,7 @@
-#include "users/dtmAuditoria.h"
+#include "core/users/dtmAuditoria.h"
 
-#include "db/JetConnection.h"
-#include "users/SecurityDates.h"
+#include "core/db/JetConnection.h"
+#include "core/users/SecurityDates.h"
 
 #include <QVariantMap>
 

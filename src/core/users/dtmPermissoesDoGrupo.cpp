@@ -1,13 +1,13 @@
-#include "users/dtmPermissoesDoGrupo.h"
+#include "core/users/dtmPermissoesDoGrupo.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "helpers/TextoPtBr.h"
-#include "services/MessageService.h"
-#include "users/LastAdministratorGuard.h"
-#include "users/LoggedUserAccess.h"
-#include "users/SecurityDates.h"
-#include "users/dtmUsuariosGrupos.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/helpers/TextoPtBr.h"
+#include "core/services/MessageService.h"
+#include "core/users/LastAdministratorGuard.h"
+#include "core/users/LoggedUserAccess.h"
+#include "core/users/SecurityDates.h"
+#include "core/users/dtmUsuariosGrupos.h"
 
 #include <QLocale>
 #include <QSet>

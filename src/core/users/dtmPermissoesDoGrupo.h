@@ -1,7 +1,7 @@
 #pragma once
 
-#include "users/TPermissaoDoGrupo.h"
-#include "users/TUsuarioDoGrupo.h"
+#include "core/users/TPermissaoDoGrupo.h"
+#include "core/users/TUsuarioDoGrupo.h"
 
 #include <QDateTime>
 #include <QHash>

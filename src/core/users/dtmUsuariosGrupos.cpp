@@ -1,14 +1,14 @@
-#include "users/dtmUsuariosGrupos.h"
+#include "core/users/dtmUsuariosGrupos.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "services/MessageService.h"
-#include "users/LastAdministratorGuard.h"
-#include "users/LoggedUserAccess.h"
-#include "users/SecurityDates.h"
-#include "users/SecurityTreeItem.h"
-#include "users/TGrupo.h"
-#include "users/TUsuario.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/services/MessageService.h"
+#include "core/users/LastAdministratorGuard.h"
+#include "core/users/LoggedUserAccess.h"
+#include "core/users/SecurityDates.h"
+#include "core/users/SecurityTreeItem.h"
+#include "core/users/TGrupo.h"
+#include "core/users/TUsuario.h"
 
 #include <QStandardItemModel>
 

@@ -1,14 +1,14 @@
-#include "users/formSegurancaQUORVELLE.h"
+#include "core/users/formSegurancaQUORVELLE.h"
 
-#include "security/PasswordChangeDialog.h"
-#include "services/MessageService.h"
-#include "services/ProcessService.h"
-#include "users/LoggedUserAccess.h"
-#include "users/SecurityTreeDelegate.h"
-#include "users/SecurityTreeItem.h"
-#include "users/dtmAuditoria.h"
-#include "users/dtmPermissoesDoGrupo.h"
-#include "users/dtmUsuariosGrupos.h"
+#include "core/security/PasswordChangeDialog.h"
+#include "core/services/MessageService.h"
+#include "core/services/ProcessService.h"
+#include "core/users/LoggedUserAccess.h"
+#include "core/users/SecurityTreeDelegate.h"
+#include "core/users/SecurityTreeItem.h"
+#include "core/users/dtmAuditoria.h"
+#include "core/users/dtmPermissoesDoGrupo.h"
+#include "core/users/dtmUsuariosGrupos.h"
 
 #include <QAction>
 #include <QApplication>

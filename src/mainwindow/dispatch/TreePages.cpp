@@ -1,4 +1,4 @@
-#include "dispatch/TreePages.h"
+#include "mainwindow/dispatch/TreePages.h"
 
 namespace TreePages {
 

@@ -1,14 +1,14 @@
-#include "dispatch/U_ChangeNode.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
 
-#include "db/JetConnection.h"
-#include "dispatch/MainPages.h"
-#include "dispatch/TreePages.h"
-#include "homelist/HomeListModel.h"
-#include "homelist/U_OV_ListView.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "nodes/TEquipe.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ClockService.h"
+#include "core/db/JetConnection.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/TreePages.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/homelist/U_OV_ListView.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TEquipe.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ClockService.h"
 
 using namespace NodeKind;
 

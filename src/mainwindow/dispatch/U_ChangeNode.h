@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dispatch/HomeListRequest.h"
-#include "homelist/PeopleListFilter.h"
-#include "navigation/NavTreeModel.h"
-#include "recordstate/NavigationHost.h"
+#include "mainwindow/dispatch/HomeListRequest.h"
+#include "mainwindow/homelist/PeopleListFilter.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/recordstate/NavigationHost.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "homelist/HomeListModel.h"
+#include "mainwindow/homelist/HomeListModel.h"
 
-#include "helpers/TextoPtBr.h"
-#include "helpers/U_OV_VarConversion.h"
-#include "people/PersonIcons.h"
-#include "services/MessageService.h"
+#include "core/helpers/TextoPtBr.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "mainwindow/peopletree/PersonIcons.h"
+#include "core/services/MessageService.h"
 
 #include <QLocale>
 

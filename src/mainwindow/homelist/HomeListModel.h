@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/JetRecordset.h"
-#include "homelist/ListField.h"
-#include "homelist/U_OV_ListView.h"
+#include "core/db/JetRecordset.h"
+#include "mainwindow/homelist/ListField.h"
+#include "mainwindow/homelist/U_OV_ListView.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

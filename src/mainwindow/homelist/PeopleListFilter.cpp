@@ -1,6 +1,6 @@
-#include "homelist/PeopleListFilter.h"
+#include "mainwindow/homelist/PeopleListFilter.h"
 
-#include "helpers/U_OV_VarConversion.h"
+#include "core/helpers/U_OV_VarConversion.h"
 
 namespace {
 

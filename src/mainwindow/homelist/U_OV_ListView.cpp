@@ -1,6 +1,6 @@
-#include "homelist/U_OV_ListView.h"
+#include "mainwindow/homelist/U_OV_ListView.h"
 
-#include "db/JetRecordset.h"
+#include "core/db/JetRecordset.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "homelist/ListField.h"
+#include "mainwindow/homelist/ListField.h"
 
 #include <QVector>
 

@@ -1,9 +1,9 @@
-#include "navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
 
-#include "db/JetConnection.h"
-#include "helpers/HourglassCursor.h"
-#include "nodes/TBasicNode.h"
-#include "recordstate/RecordStateProtocol.h"
+#include "core/db/JetConnection.h"
+#include "core/helpers/HourglassCursor.h"
+#include "mainwindow/nodes/TBasicNode.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/NavTreeModel.h"
-#include "navigation/TreeBuilderRegistry.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/TreeBuilderRegistry.h"
 
 #include <QString>
 #include <QVariantMap>

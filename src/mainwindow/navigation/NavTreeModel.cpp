@@ -1,4 +1,4 @@
-#include "navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeModel.h"
 
 NavTreeModel::NavTreeModel(TreeId id, QObject *parent) : QAbstractItemModel(parent), m_id(id) {}
 

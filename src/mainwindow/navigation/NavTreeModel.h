@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/NavTreeNode.h"
-#include "navigation/TreeId.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/navigation/TreeId.h"
 
 #include <QAbstractItemModel>
 

@@ -1,4 +1,4 @@
-#include "navigation/TreeBuilderRegistry.h"
+#include "mainwindow/navigation/TreeBuilderRegistry.h"
 
 void TreeBuilderRegistry::Registra(TreeId tree, quint8 kind, Routine routine)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/TreeId.h"
+#include "mainwindow/navigation/TreeId.h"
 
 #include <QHash>
 

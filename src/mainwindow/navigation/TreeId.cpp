@@ -1,4 +1,4 @@
-#include "navigation/TreeId.h"
+#include "mainwindow/navigation/TreeId.h"
 
 #include <array>
 

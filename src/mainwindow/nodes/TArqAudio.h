@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TArqMusical.h"
+#include "mainwindow/nodes/TArqMusical.h"
 
 // A digitised audio recording file of a song.
 class TArqAudio : public TArqMusical

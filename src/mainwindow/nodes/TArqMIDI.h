@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TArqMusical.h"
+#include "mainwindow/nodes/TArqMusical.h"
 
 // A MIDI arrangement file of a song.
 class TArqMIDI : public TArqMusical

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 #include <QString>
 

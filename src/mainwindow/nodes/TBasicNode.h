@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TNodeType.h"
+#include "mainwindow/nodes/TNodeType.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 // A team taking part in a song of an event; Codigo is the team-in-song link row.
 class TEquipeNaMusica : public TBasicNode

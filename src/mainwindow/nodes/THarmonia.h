@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TArqMusical.h"
+#include "mainwindow/nodes/TArqMusical.h"
 
 // A chord-chart file of a song.
 class THarmonia : public TArqMusical

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TArqMusical.h"
+#include "mainwindow/nodes/TArqMusical.h"
 
 // A lyrics file of a song.
 class TLetra : public TArqMusical

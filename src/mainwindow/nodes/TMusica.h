@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 // A song.
 class TMusica : public TBasicNode

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 // A keyword; keywords are identified by their text, held in Nome.
 class TPalavraChave : public TBasicNode

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TParticipante.h"
+#include "mainwindow/nodes/TParticipante.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TParticipante.h"
+#include "mainwindow/nodes/TParticipante.h"
 
 // A person with a function in a song of an event; the person type stays empty.
 class TParticipanteXFuncaoNaMusica : public TParticipante

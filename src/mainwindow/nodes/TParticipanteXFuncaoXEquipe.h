@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TParticipanteXFuncao.h"
+#include "mainwindow/nodes/TParticipanteXFuncao.h"
 
 #include <QString>
 

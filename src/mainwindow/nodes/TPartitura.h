@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TArqMusical.h"
+#include "mainwindow/nodes/TArqMusical.h"
 
 // A score file of a song.
 class TPartitura : public TArqMusical

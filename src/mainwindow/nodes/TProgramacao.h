@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 // A song in an event's order of service; Codigo is the order-of-service row.
 class TProgramacao : public TBasicNode

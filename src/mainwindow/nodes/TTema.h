@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/TBasicNode.h"
+#include "mainwindow/nodes/TBasicNode.h"
 
 // A theme; themes are identified by their text, held in Nome.
 class TTema : public TBasicNode

@@ -1,4 +1,4 @@
-#include "popups/PopupMenus.h"
+#include "mainwindow/popups/PopupMenus.h"
 
 #include <QHash>
 #include <QStringList>

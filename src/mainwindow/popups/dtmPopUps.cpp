@@ -1,13 +1,13 @@
-#include "popups/dtmPopUps.h"
+#include "mainwindow/popups/dtmPopUps.h"
 
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "dispatch/U_ChangeNode.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "navigation/NavTreeModel.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "recordstate/SilentAbort.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+#include "core/services/MessageService.h"
 
 using namespace NodeKind;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/TreeId.h"
-#include "popups/PopupMenus.h"
+#include "mainwindow/navigation/TreeId.h"
+#include "mainwindow/popups/PopupMenus.h"
 
 #include <QHash>
 #include <QObject>

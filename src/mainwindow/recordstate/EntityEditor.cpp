@@ -1,11 +1,11 @@
-#include "recordstate/EntityEditor.h"
+#include "mainwindow/recordstate/EntityEditor.h"
 
-#include "db/DbError.h"
-#include "navigation/NavTreeModel.h"
-#include "recordstate/NavigationHost.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "recordstate/SilentAbort.h"
-#include "services/MessageService.h"
+#include "core/db/DbError.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/recordstate/NavigationHost.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+#include "core/services/MessageService.h"
 
 namespace {
 constexpr int kMarcaEmEdicao = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordstate/EditableRecord.h"
-#include "recordstate/EntityRules.h"
+#include "mainwindow/recordstate/EditableRecord.h"
+#include "mainwindow/recordstate/EntityRules.h"
 
 class MessageService;
 class NavigationHost;

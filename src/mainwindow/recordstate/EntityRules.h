@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordstate/RecordStateProtocol.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
-#include "recordstate/JetDatasetRecord.h"
+#include "mainwindow/recordstate/JetDatasetRecord.h"
 
-#include "db/DbReconcileError.h"
-#include "db/JetDataset.h"
+#include "core/db/DbReconcileError.h"
+#include "core/db/JetDataset.h"
 
 JetDatasetRecord::JetDatasetRecord(JetDataset &dataset, QString campoCodigo, QString campoNome,
                                    CriaNoFn criaNo)

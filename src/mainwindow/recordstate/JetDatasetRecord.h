@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordstate/EditableRecord.h"
+#include "mainwindow/recordstate/EditableRecord.h"
 
 #include <QVariantList>
 

@@ -1,8 +1,8 @@
-#include "recordstate/RecordStateProtocol.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
-#include "navigation/NavTreeModel.h"
-#include "recordstate/NavigationHost.h"
-#include "services/MessageService.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/recordstate/NavigationHost.h"
+#include "core/services/MessageService.h"
 
 RecordStateProtocol::RecordStateProtocol(MessageService &messages, QObject *parent)
     : QObject(parent), m_messages(messages)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/TreeId.h"
-#include "recordstate/TFormStatus.h"
+#include "mainwindow/navigation/TreeId.h"
+#include "mainwindow/recordstate/TFormStatus.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "widgets/NavTreeView.h"
+#include "mainwindow/widgets/NavTreeView.h"
 
-#include "navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeModel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

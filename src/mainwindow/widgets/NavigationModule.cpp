@@ -1,11 +1,11 @@
-#include "widgets/NavigationModule.h"
+#include "mainwindow/widgets/NavigationModule.h"
 
-#include "db/JetConnection.h"
-#include "mainsettings/TMainSettings.h"
-#include "nodes/TEquipe.h"
-#include "nodes/TParticipante.h"
-#include "services/MessageService.h"
-#include "widgets/NavTreeView.h"
+#include "core/db/JetConnection.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/nodes/TEquipe.h"
+#include "mainwindow/nodes/TParticipante.h"
+#include "core/services/MessageService.h"
+#include "mainwindow/widgets/NavTreeView.h"
 
 #include <QMenu>
 #include <QStackedWidget>

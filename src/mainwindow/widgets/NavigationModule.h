@@ -1,13 +1,13 @@
 #pragma once
 
-#include "dispatch/MainPages.h"
-#include "dispatch/U_ChangeNode.h"
-#include "homelist/HomeListModel.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "people/PeopleListCommands.h"
-#include "people/PeopleTree.h"
-#include "popups/dtmPopUps.h"
-#include "recordstate/RecordStateProtocol.h"
+#include "mainwindow/dispatch/MainPages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/peopletree/PeopleListCommands.h"
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Writes the database that a new installation starts with: the schema before
 // the first upgrade step, which the program brings forward at its first start.
 
-#include "db/DbError.h"
-#include "schema/BaseSchema.h"
+#include "core/db/DbError.h"
+#include "core/schema/BaseSchema.h"
 
 #include <QFile>
 #include <QString>

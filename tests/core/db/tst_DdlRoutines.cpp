@@ -1,6 +1,6 @@
-#include "db/DbError.h"
-#include "db/DdlRoutines.h"
-#include "services/ScriptedMessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/DdlRoutines.h"
+#include "core/services/ScriptedMessageService.h"
 #include "support/DbFixture.h"
 
 #include <QFile>

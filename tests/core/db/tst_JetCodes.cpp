@@ -1,5 +1,5 @@
-#include "db/JetConnection.h"
-#include "db/KeyCounter.h"
+#include "core/db/JetConnection.h"
+#include "core/db/KeyCounter.h"
 #include "support/DbFixture.h"
 
 #include <QCoreApplication>

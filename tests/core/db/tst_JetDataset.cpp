@@ -1,7 +1,7 @@
-#include "db/DbReconcileError.h"
-#include "db/JetConnection.h"
-#include "db/JetDataset.h"
-#include "db/JetDatasetModel.h"
+#include "core/db/DbReconcileError.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetDataset.h"
+#include "core/db/JetDatasetModel.h"
 #include "support/DbFixture.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "db/DbError.h"
-#include "db/JetConnection.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
 #include "support/DbFixture.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "db/JetConnection.h"
-#include "db/JetLockFile.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetLockFile.h"
 #include "support/DbFixture.h"
 
 #include <QCoreApplication>

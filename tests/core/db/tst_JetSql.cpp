@@ -1,6 +1,6 @@
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "db/JetTranslator.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/db/JetTranslator.h"
 #include "support/DbFixture.h"
 
 #include <QTest>

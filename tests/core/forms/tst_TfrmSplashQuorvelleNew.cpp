@@ -1,5 +1,5 @@
-#include "forms/formSplashQuorvelleNew.h"
-#include "startup/ScreenCursor.h"
+#include "core/forms/formSplashQuorvelleNew.h"
+#include "core/startup/ScreenCursor.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "db/DbError.h"
-#include "db/JetConnection.h"
-#include "frames/TabelaBasica.h"
-#include "frames/formIncluiTabelaBasica.h"
-#include "services/ScriptedMessageService.h"
+#include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
+#include "core/frames/TabelaBasica.h"
+#include "core/frames/formIncluiTabelaBasica.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "db/JetConnection.h"
-#include "helpers/TipoAluno.h"
+#include "core/db/JetConnection.h"
+#include "core/helpers/TipoAluno.h"
 
 #include <QTemporaryDir>
 #include <QTest>

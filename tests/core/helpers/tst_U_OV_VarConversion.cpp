@@ -1,5 +1,5 @@
-#include "helpers/U_OV_VarConversion.h"
-#include "services/ScriptedMessageService.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "db/JetConnection.h"
-#include "mainsettings/TMainSettings.h"
-#include "services/ScriptedMessageService.h"
-#include "settings/LocalSettings.h"
-#include "settings/SharedSettings.h"
+#include "core/db/JetConnection.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/SharedSettings.h"
 
 #include <QFile>
 #include <QHash>

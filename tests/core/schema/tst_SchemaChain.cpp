@@ -1,8 +1,8 @@
 #include "support/SchemaFixture.h"
 
-#include "schema/SchemaReference.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/UpgradeRecord.h"
+#include "core/schema/SchemaReference.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/UpgradeRecord.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "db/DbError.h"
-#include "db/DdlRoutines.h"
-#include "db/JetConnection.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/UpgradeRecord.h"
-#include "services/ScriptedMessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DbError.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/UpgradeRecord.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/settings/IniFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 #include "support/AfterLoginFixture.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "db/DbError.h"
-#include "schema/SavedQueries.h"
-#include "schema/SeedCatalogosAfterLogin.h"
-#include "schema/StepsAfterLogin30.h"
+#include "core/db/DbError.h"
+#include "core/schema/SavedQueries.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
+#include "core/schema/StepsAfterLogin30.h"
 #include "support/AfterLoginFixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/AfterLoginFixture.h"
 #include "support/SchemaFixture.h"
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 #include <QTest>
 

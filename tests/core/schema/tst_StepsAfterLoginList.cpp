@@ -1,6 +1,6 @@
-#include "schema/SavedQueries.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/StepsAfterLogin.h"
+#include "core/schema/SavedQueries.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/StepsAfterLogin.h"
 
 #include <QDir>
 #include <QFile>

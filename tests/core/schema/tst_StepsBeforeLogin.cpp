@@ -1,6 +1,6 @@
 #include "support/SchemaFixture.h"
 
-#include "schema/SchemaUpgrader.h"
+#include "core/schema/SchemaUpgrader.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "support/SecurityFixture.h"
 
-#include "security/AbortFlag.h"
-#include "security/PasswordDigest.h"
-#include "security/dtmSeguranca.h"
-#include "settings/IniFile.h"
+#include "core/security/AbortFlag.h"
+#include "core/security/PasswordDigest.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/settings/IniFile.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "support/SecurityFixture.h"
 
-#include "security/PasswordChangeRules.h"
-#include "security/PasswordDigest.h"
-#include "security/dtmSeguranca.h"
+#include "core/security/PasswordChangeRules.h"
+#include "core/security/PasswordDigest.h"
+#include "core/security/dtmSeguranca.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "support/SecurityFixture.h"
 
-#include "security/PasswordDigest.h"
-#include "security/dtmSeguranca.h"
-#include "security/formAltera.h"
-#include "security/formLogin.h"
+#include "core/security/PasswordDigest.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/security/formAltera.h"
+#include "core/security/formLogin.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "support/SecurityFixture.h"
 
-#include "db/DbError.h"
-#include "security/dtmSeguranca.h"
+#include "core/db/DbError.h"
+#include "core/security/dtmSeguranca.h"
 
 #include <QDir>
 #include <QTest>

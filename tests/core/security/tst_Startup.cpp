@@ -1,9 +1,9 @@
 #include "support/SecurityFixture.h"
 
-#include "db/JetLockFile.h"
-#include "security/AbortFlag.h"
-#include "security/dtmSeguranca.h"
-#include "settings/IniFile.h"
+#include "core/db/JetLockFile.h"
+#include "core/security/AbortFlag.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "support/SecurityFixture.h"
 
-#include "security/dtmConn.h"
-#include "security/dtmSeguranca.h"
-#include "settings/IniFile.h"
+#include "core/security/dtmConn.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/LocalSettings.h"
+#include "core/settings/LocalSettings.h"
 #include "support/KeyTable.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "settings/LocalSettings.h"
-#include "settings/ProgramFolder.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/SharedSettings.h"
+#include "core/settings/SharedSettings.h"
 #include "support/KeyTable.h"
 
 #include <QTest>

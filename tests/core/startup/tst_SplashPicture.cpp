@@ -1,4 +1,4 @@
-#include "startup/SplashPicture.h"
+#include "core/startup/SplashPicture.h"
 
 #include <QDir>
 #include <QFile>

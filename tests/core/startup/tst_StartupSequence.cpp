@@ -1,9 +1,9 @@
-#include "forms/formSplashQuorvelleNew.h"
-#include "security/AbortFlag.h"
-#include "services/ScriptedMessageService.h"
-#include "startup/ApplicationContext.h"
-#include "startup/ScreenCursor.h"
-#include "startup/StartupSequence.h"
+#include "core/forms/formSplashQuorvelleNew.h"
+#include "core/security/AbortFlag.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/startup/ApplicationContext.h"
+#include "core/startup/ScreenCursor.h"
+#include "core/startup/StartupSequence.h"
 
 #include <QApplication>
 #include <QLabel>

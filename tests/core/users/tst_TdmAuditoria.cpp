@@ -1,6 +1,6 @@
 #include "support/SecurityFixture.h"
 
-#include "users/dtmAuditoria.h"
+#include "core/users/dtmAuditoria.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/SecurityFixture.h"
 
-#include "users/dtmPermissoesDoGrupo.h"
-#include "users/dtmUsuariosGrupos.h"
+#include "core/users/dtmPermissoesDoGrupo.h"
+#include "core/users/dtmUsuariosGrupos.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "support/SecurityFixture.h"
 
-#include "users/SecurityTreeItem.h"
-#include "users/TUsuario.h"
-#include "users/dtmUsuariosGrupos.h"
+#include "core/users/SecurityTreeItem.h"
+#include "core/users/TUsuario.h"
+#include "core/users/dtmUsuariosGrupos.h"
 
 #include <QStandardItemModel>
 #include <QSignalSpy>

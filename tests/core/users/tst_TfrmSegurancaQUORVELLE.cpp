@@ -1,10 +1,10 @@
 #include "support/SecurityFixture.h"
 
-#include "security/PasswordChangeDialog.h"
-#include "users/SecurityTreeItem.h"
-#include "users/dtmPermissoesDoGrupo.h"
-#include "users/dtmUsuariosGrupos.h"
-#include "users/formSegurancaQUORVELLE.h"
+#include "core/security/PasswordChangeDialog.h"
+#include "core/users/SecurityTreeItem.h"
+#include "core/users/dtmPermissoesDoGrupo.h"
+#include "core/users/dtmUsuariosGrupos.h"
+#include "core/users/formSegurancaQUORVELLE.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "support/FakeNavigation.h"
 
-#include "db/DbError.h"
+#include "core/db/DbError.h"
 
 EditableRecord::ApplyResult FakeThemeRecord::ApplyUpdates()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "navigation/NavTreeModel.h"
-#include "nodes/TTema.h"
-#include "recordstate/EditableRecord.h"
-#include "recordstate/NavigationHost.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/nodes/TTema.h"
+#include "mainwindow/recordstate/EditableRecord.h"
+#include "mainwindow/recordstate/NavigationHost.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/JetConnection.h"
+#include "core/db/JetConnection.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/DataFieldLink.h"
+#include "core/frames/DataFieldLink.h"
 
 // A field held in memory, for the frames' tests.
 class MemoryFieldLink : public DataFieldLink

@@ -3,8 +3,8 @@
 #include "ShippedFiles.h"
 
 #include "support/AfterLoginStep20Schema.h"
-#include "db/DbError.h"
-#include "schema/StepsAfterLogin.h"
+#include "core/db/DbError.h"
+#include "core/schema/StepsAfterLogin.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "db/DdlRoutines.h"
-#include "db/JetConnection.h"
-#include "schema/UpgradeStep.h"
-#include "services/ClipboardService.h"
-#include "services/ScriptedMessageService.h"
-#include "settings/IniFile.h"
+#include "core/db/DdlRoutines.h"
+#include "core/db/JetConnection.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/services/ClipboardService.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/settings/IniFile.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>

@@ -2,11 +2,11 @@
 
 #include "ShippedFiles.h"
 
-#include "schema/BaseSchema.h"
-#include "schema/SchemaUpgrader.h"
-#include "schema/StepsAfterLogin.h"
-#include "schema/StepsBeforeLogin.h"
-#include "schema/UpgradeRecord.h"
+#include "core/schema/BaseSchema.h"
+#include "core/schema/SchemaUpgrader.h"
+#include "core/schema/StepsAfterLogin.h"
+#include "core/schema/StepsBeforeLogin.h"
+#include "core/schema/UpgradeRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

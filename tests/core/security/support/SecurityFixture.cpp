@@ -1,10 +1,10 @@
 #include "SecurityFixture.h"
 
-#include "schema/UpgradeStep.h"
-#include "security/AbortFlag.h"
-#include "security/PasswordDigest.h"
-#include "security/dtmSeguranca.h"
-#include "settings/IniFile.h"
+#include "core/schema/UpgradeStep.h"
+#include "core/security/AbortFlag.h"
+#include "core/security/PasswordDigest.h"
+#include "core/security/dtmSeguranca.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>

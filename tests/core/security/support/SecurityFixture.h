@@ -1,13 +1,13 @@
 #pragma once
 
-#include "security/DatabaseLockProbe.h"
-#include "security/FileServerClock.h"
-#include "security/UpgradeRunner.h"
-#include "services/AppServices.h"
-#include "services/ClipboardService.h"
-#include "services/ClockService.h"
-#include "services/RecordingProcessService.h"
-#include "services/ScriptedMessageService.h"
+#include "core/security/DatabaseLockProbe.h"
+#include "core/security/FileServerClock.h"
+#include "core/security/UpgradeRunner.h"
+#include "core/services/AppServices.h"
+#include "core/services/ClipboardService.h"
+#include "core/services/ClockService.h"
+#include "core/services/RecordingProcessService.h"
+#include "core/services/ScriptedMessageService.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

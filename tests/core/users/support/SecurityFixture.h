@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/JetConnection.h"
-#include "services/ScriptedMessageService.h"
-#include "users/LoggedUserAccess.h"
+#include "core/db/JetConnection.h"
+#include "core/services/ScriptedMessageService.h"
+#include "core/users/LoggedUserAccess.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "ColunasPessoa.h"
+#include "mainwindow/peopletree/ColunasPessoa.h"
 
-#include "VinculosPessoa.h"
-#include "mainsettings/TMainSettings.h"
+#include "mainwindow/peopletree/VinculosPessoa.h"
+#include "core/mainsettings/TMainSettings.h"
 
 #include <QStringList>
 

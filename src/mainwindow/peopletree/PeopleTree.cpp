@@ -1,14 +1,14 @@
-#include "people/PeopleTree.h"
+#include "mainwindow/peopletree/PeopleTree.h"
 
-#include "db/JetConnection.h"
-#include "dispatch/U_ChangeNode.h"
-#include "helpers/U_OV_VarConversion.h"
-#include "mainsettings/TMainSettings.h"
-#include "navigation/CriaNosTreeViews.h"
-#include "nodes/TParticipante.h"
-#include "people/PersonIcons.h"
-#include "recordstate/RecordStateProtocol.h"
-#include "services/ClockService.h"
+#include "core/db/JetConnection.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TParticipante.h"
+#include "mainwindow/peopletree/PersonIcons.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "core/services/ClockService.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "VinculosPessoa.h"
+#include "mainwindow/peopletree/VinculosPessoa.h"
 
-#include "mainsettings/TMainSettings.h"
+#include "core/mainsettings/TMainSettings.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "people/PersonIcons.h"
+#include "mainwindow/peopletree/PersonIcons.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "people/PeopleListCommands.h"
+#include "mainwindow/peopletree/PeopleListCommands.h"
 
-#include "ColunasPessoa.h"
-#include "dispatch/U_ChangeNode.h"
-#include "helpers/HourglassCursor.h"
-#include "people/PeopleTree.h"
-#include "popups/dtmPopUps.h"
+#include "mainwindow/peopletree/ColunasPessoa.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "core/helpers/HourglassCursor.h"
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/popups/dtmPopUps.h"
 
 namespace {
 

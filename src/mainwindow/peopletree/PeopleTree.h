@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dispatch/HomeListRequest.h"
-#include "navigation/NavTreeModel.h"
+#include "mainwindow/dispatch/HomeListRequest.h"
+#include "mainwindow/navigation/NavTreeModel.h"
 
 #include <QDate>
 #include <QString>
