@@ -161,7 +161,7 @@ struct JetConnection::Prepared
     ~Prepared() { sqlite3_finalize(stmt); }
 };
 
-JetConnection::JetConnection() = default;
+JetConnection::JetConnection() : m_busyTimeoutMs(kBusyTimeoutMs) {}
 
 JetConnection::~JetConnection()
 {
@@ -211,7 +211,7 @@ void JetConnection::CreateDatabase(const QString &path)
 
 void JetConnection::configure()
 {
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // A double-quoted text the translator missed must fail, not read a column.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -475,6 +475,13 @@ qint64 JetConnection::LastInsertCode() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+void JetConnection::SetBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
+}
+
 void JetConnection::BeginTrans()
 {
     run(m_transLevel == 0 ? QStringLiteral("BEGIN IMMEDIATE")
@@ -482,13 +489,21 @@ void JetConnection::BeginTrans()
     ++m_transLevel;
 }
 
+// A level is counted off only once its statement has run: a COMMIT that
+// another station kept busy leaves the transaction open, and the caller's
+// RollbackTrans must still find it to undo it.
 void JetConnection::CommitTrans()
 {
     if (m_transLevel == 0)
         throw DbError(QStringLiteral("Não há transação em andamento."));
+    // SQLite undoes the whole transaction by itself after some failures
+    // (disk full, an interrupted write): committing now would report as
+    // saved what is gone.
+    if (sqlite3_get_autocommit(m_db))
+        throw DbError(QStringLiteral("A gravação foi interrompida e nada foi gravado. Tente novamente."));
+    run(m_transLevel == 1 ? QStringLiteral("COMMIT")
+                          : QStringLiteral("RELEASE jet_level_%1").arg(m_transLevel - 1));
     --m_transLevel;
-    run(m_transLevel == 0 ? QStringLiteral("COMMIT")
-                          : QStringLiteral("RELEASE jet_level_%1").arg(m_transLevel));
 }
 
 void JetConnection::RollbackTrans()
@@ -496,6 +511,8 @@ void JetConnection::RollbackTrans()
     if (m_transLevel == 0)
         throw DbError(QStringLiteral("Não há transação em andamento."));
     --m_transLevel;
+    if (sqlite3_get_autocommit(m_db))
+        return; // SQLite has undone it already
     if (m_transLevel == 0) {
         run(QStringLiteral("ROLLBACK"));
     } else {

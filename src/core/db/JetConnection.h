@@ -49,6 +49,10 @@ public:
     int ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params = {});
     JetRecordset QuerySqlite(const QString &sqliteSql, const QVariantMap &params = {});
 
+    // How long a statement waits for another station's write before it gives
+    // up with the busy message (15 seconds unless set).
+    void SetBusyTimeout(int milliseconds);
+
     // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints.
     void BeginTrans();
     void CommitTrans();
@@ -100,6 +104,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     Mode m_mode = Mode::ReadWrite;
+    int m_busyTimeoutMs;
     int m_transLevel = 0;
     int m_savepoints = 0;
     std::unique_ptr<JetLockFile> m_lock;

@@ -80,6 +80,7 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
     for (const auto &values : rs.rows())
         m_rows.append({values, values, Status::Unchanged});
     m_tableColumns.clear();
+    m_dateColumns.clear();
     m_keyFields = keyFields;
     m_autoIncrement.clear();
     if (!table.isEmpty()) {
@@ -87,6 +88,8 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
             const int at = fieldIndex(field.name);
             if (at >= 0)
                 m_tableColumns << at;
+            if (at >= 0 && field.type.kind() == JetColumnType::Kind::DateTime)
+                m_dateColumns << at;
             if (at >= 0 && field.type.kind() == JetColumnType::Kind::AutoIncrement)
                 m_autoIncrement = field.name;
         }
@@ -307,12 +310,19 @@ int JetDataset::ChangeCount() const
 
 QString JetDataset::keyCondition(const Row &row, QVariantMap &params) const
 {
-    // The key plus every value of the table's fields as it was read.
+    // The key plus every value of the table's fields as it was read. Text is
+    // compared to the letter, not with the column's case-blind order: another
+    // station's change of case alone is a change this save must not undo.
+    // Dates are compared by value: one stored without its time ("2024-05-01")
+    // is the date read back, not a change.
     QStringList parts;
     for (int column : m_tableColumns) {
-        const QString param = QStringLiteral("qv_o%1").arg(column);
-        parts << bracket(m_fields.at(column)) + QStringLiteral(" IS :") + param;
-        params.insert(param, row.original.at(column));
+        const QString param = QStringLiteral(":qv_o%1").arg(column);
+        const QString field = bracket(m_fields.at(column));
+        parts << (m_dateColumns.contains(column)
+                      ? QStringLiteral("(%1 IS %2 OR julianday(%1) = julianday(%2))").arg(field, param)
+                      : QStringLiteral("%1 IS %2 COLLATE BINARY").arg(field, param));
+        params.insert(param.mid(1), row.original.at(column));
     }
     return parts.join(QStringLiteral(" AND "));
 }

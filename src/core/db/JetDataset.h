@@ -93,6 +93,7 @@ private:
     QStringList m_keyFields;
     QStringList m_fields;
     QVector<int> m_tableColumns; // result columns that are fields of the table
+    QVector<int> m_dateColumns;  // those of them that hold dates
     QVector<Row> m_rows;
     QVector<Row> m_deleted;
     QVector<QVariant> m_buffer;

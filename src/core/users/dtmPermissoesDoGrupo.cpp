@@ -1,6 +1,5 @@
 #include "core/users/dtmPermissoesDoGrupo.h"
 
-#include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
 #include "core/helpers/TextoPtBr.h"
 #include "core/services/MessageService.h"
@@ -230,21 +229,6 @@ int TdmPermissoesDoGrupo::ItemSemEquipe() const
     return -1;
 }
 
-bool TdmPermissoesDoGrupo::gravaComTransacao(const std::function<void()> &grava)
-{
-    JetConnection &db = m_ug.db();
-    try {
-        db.BeginTrans();
-        grava();
-        db.CommitTrans();
-        return true;
-    } catch (const DbError &error) {
-        db.RollbackTrans();
-        m_ug.messages().MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
-        return false;
-    }
-}
-
 bool TdmPermissoesDoGrupo::sairDaEdicao(quint8 modo)
 {
     if (m_ug.StatusFormSeguranca() != modo)
@@ -267,18 +251,20 @@ bool TdmPermissoesDoGrupo::GravaPermissoes()
         return false;
     }
     const QDateTime agora = m_ug.acesso().DataHoraSistema();
-    const bool gravou = gravaComTransacao([&] {
-        for (const TPermissaoDoGrupo &item : std::as_const(m_permissoes))
-            if (item.Alterada())
-                gravaPermissao(item, agora);
-    });
+    // Nothing saved (another station kept the database busy): the changes
+    // stay on the screen for another try.
+    if (!m_ug.emTransacao([&] {
+            for (const TPermissaoDoGrupo &item : std::as_const(m_permissoes))
+                if (item.Alterada())
+                    gravaPermissao(item, agora);
+        }))
+        return false;
     sairDaEdicao(kEditandoPermissoes);
     // The logged user's own rights follow the change at once.
     m_ug.acesso().RecarregaPermissoes();
     CarregaPermissoes(m_codGrupo);
-    if (gravou)
-        m_ug.messages().ShowMessage(kSalvas);
-    return gravou;
+    m_ug.messages().ShowMessage(kSalvas);
+    return true;
 }
 
 void TdmPermissoesDoGrupo::gravaPermissao(const TPermissaoDoGrupo &item, const QDateTime &agora)
@@ -332,17 +318,17 @@ bool TdmPermissoesDoGrupo::GravaUsuarios()
 {
     if (!EditandoUsuarios() || !m_ug.acesso().PodeAcessarProcesso(processoCadastro()))
         return false;
-    const bool gravou = gravaComTransacao([&] {
-        for (const TUsuarioDoGrupo &item : std::as_const(m_usuarios))
-            if (item.Alterado())
-                gravaUsuario(item);
-    });
+    if (!m_ug.emTransacao([&] {
+            for (const TUsuarioDoGrupo &item : std::as_const(m_usuarios))
+                if (item.Alterado())
+                    gravaUsuario(item);
+        }))
+        return false;
     sairDaEdicao(kEditandoUsuarios);
     m_ug.acesso().RecarregaPermissoes();
     CarregaUsuarios(m_codGrupo);
-    if (gravou)
-        m_ug.messages().ShowMessage(kSalvas);
-    return gravou;
+    m_ug.messages().ShowMessage(kSalvas);
+    return true;
 }
 
 void TdmPermissoesDoGrupo::gravaUsuario(const TUsuarioDoGrupo &item)

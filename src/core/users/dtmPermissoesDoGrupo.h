@@ -74,7 +74,6 @@ private:
     void gravaPermissao(const TPermissaoDoGrupo &item, const QDateTime &agora);
     void incluiPermissaoNoGrupo(const TPermissaoDoGrupo &item, const QDateTime &agora);
     void gravaUsuario(const TUsuarioDoGrupo &item);
-    bool gravaComTransacao(const std::function<void()> &grava);
     bool naoEncontrada(const TPermissaoDoGrupo &item) const;
 
     TdmUsuariosGrupos &m_ug;

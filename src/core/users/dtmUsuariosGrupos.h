@@ -64,6 +64,10 @@ public:
     JetConnection &db() const { return m_db; }
     MessageService &messages() const { return m_messages; }
     LoggedUserAccess &acesso() const { return m_acesso; }
+    // Runs the writes in one transaction; a database error (another station
+    // keeping the database busy too) rolls them back, is shown to the user
+    // and gives false.
+    bool emTransacao(const std::function<void()> &escrita);
 
     // The tree: two roots, children built on first expansion.
     QStandardItemModel *Arvore() const { return m_arvore; }
@@ -139,9 +143,6 @@ private:
     bool usuarioRecusaExclusao() const;
     bool existe(const QString &tabela, const QString &coluna, const QVariant &valor) const;
     void setEstado(Estado &estado, Estado novo);
-    // Runs the writes in one transaction; a database error rolls them back,
-    // is shown to the user and gives false.
-    bool emTransacao(const std::function<void()> &escrita);
     // Back to browsing after a save.
     void concluiGravacao(Estado &estado);
 

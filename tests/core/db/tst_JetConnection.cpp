@@ -14,6 +14,8 @@ class TestJetConnection : public QObject
 private slots:
     void openNeverCreatesAMissingFile();
     void nestedRollbackInsideACommit();
+    void busyDatabaseUndoesTheWholeSave_data();
+    void busyDatabaseUndoesTheWholeSave();
     void backupCopiesTheOpenDatabase();
     void readOnlyConnectionOnlyReads_data();
     void readOnlyConnectionOnlyReads();
@@ -50,6 +52,47 @@ void TestJetConnection::nestedRollbackInsideACommit()
     const JetRecordset rs = db.Query(QStringLiteral("SELECT Nome FROM T"));
     QCOMPARE(rs.RecordCount(), 1);
     QCOMPARE(rs.value(0, QStringLiteral("nome")).toString(), QStringLiteral("fica"));
+}
+
+void TestJetConnection::busyDatabaseUndoesTheWholeSave_data()
+{
+    // What the other station holds: a change of its own keeps our transaction
+    // from starting; a read keeps our COMMIT from writing the file.
+    QTest::addColumn<QString>("otherHolds");
+    QTest::newRow("write transaction") << "BEGIN IMMEDIATE";
+    QTest::newRow("read transaction") << "BEGIN";
+}
+
+void TestJetConnection::busyDatabaseUndoesTheWholeSave()
+{
+    QFETCH(QString, otherHolds);
+    DbFixture f;
+    f.db().SetBusyTimeout(50);
+    JetConnection other;
+    other.Open(f.path());
+    other.ExecuteSqlite(otherHolds);
+    other.QuerySqlite(QStringLiteral("SELECT count(*) FROM Pessoas"));
+    try {
+        f.db().BeginTrans();
+        try {
+            f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")"));
+            f.db().CommitTrans();
+            QFAIL("saved while another station held the database");
+        } catch (const DbError &) {
+            f.db().RollbackTrans();
+            throw;
+        }
+    } catch (const DbError &e) {
+        QCOMPARE(e.message(), QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente."));
+    }
+    QCOMPARE(f.db().TransLevel(), 0);
+    other.ExecuteSqlite(QStringLiteral("ROLLBACK"));
+    QCOMPARE(f.db().Scalar(QStringLiteral("SELECT count(*) FROM Pessoas WHERE Nome = \"Nova\"")).toInt(), 0);
+    // Once the other station is done, the same save goes through.
+    f.db().BeginTrans();
+    f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")"));
+    f.db().CommitTrans();
+    QCOMPARE(other.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas WHERE Nome = \"Nova\"")).toInt(), 1);
 }
 
 void TestJetConnection::backupCopiesTheOpenDatabase()

@@ -20,6 +20,7 @@ private slots:
     void deleteApplies();
     void reconcile_data();
     void reconcile();
+    void dateStoredWithoutTimeIsNoConflict();
     void failedApplyKeepsTheChangesPending();
     void modelShowsTheRows();
 };
@@ -115,6 +116,12 @@ void TestJetDataset::reconcile_data()
     QTest::newRow("deleted, then edited here") << "DELETE FROM Pessoas WHERE Codigo = 2" << false;
     QTest::newRow("changed, then deleted here") << "UPDATE Pessoas SET Nome = \"Bea\" WHERE Codigo = 2" << true;
     QTest::newRow("deleted, then deleted here") << "DELETE FROM Pessoas WHERE Codigo = 2" << true;
+    // Text compares without regard to case everywhere else, but a change of
+    // case is a change: saving over it would undo it without a word.
+    QTest::newRow("case changed, then edited here") << "UPDATE Pessoas SET Apelido = \"BIA\" WHERE Codigo = 2" << false;
+    QTest::newRow("case changed, then deleted here") << "UPDATE Pessoas SET Nome = \"BEATRIZ\" WHERE Codigo = 2" << true;
+    QTest::newRow("date changed, then edited here") << "UPDATE Pessoas SET DataNasc = #2009/1/1# WHERE Codigo = 2" << false;
+    QTest::newRow("time changed, then edited here") << "UPDATE Pessoas SET DataNasc = #2008/3/5 14:7:1# WHERE Codigo = 2" << false;
 }
 
 void TestJetDataset::reconcile()
@@ -146,6 +153,28 @@ void TestJetDataset::reconcile()
     QCOMPARE(f.db().TransLevel(), 0);
     // The other station's work stands.
     QVERIFY(f.db().Scalar(QStringLiteral("SELECT count(*) FROM Pessoas WHERE Apelido = \"Meu\"")).toInt() == 0);
+}
+
+// A date written without its time (by an older version or another tool) is
+// the same date as the one read back, not another station's change.
+void TestJetDataset::dateStoredWithoutTimeIsNoConflict()
+{
+    DbFixture f;
+    f.db().ExecuteSqlite(QStringLiteral("UPDATE Pessoas SET DataNasc = '2008-03-05' WHERE Codigo = 1"));
+    JetDataset ds(f.db());
+    openPessoas(ds);
+    ds.Locate(QStringLiteral("Codigo"), 1);
+    ds.Edit();
+    ds.SetFieldValue(QStringLiteral("Apelido"), QStringLiteral("JP"));
+    ds.Post();
+    ds.ApplyUpdates();
+    QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Apelido FROM Pessoas WHERE Codigo = 1")).toString(), QStringLiteral("JP"));
+    ds.Edit();
+    ds.SetFieldValue(QStringLiteral("DataNasc"), QDate(2008, 3, 6));
+    ds.Post();
+    ds.ApplyUpdates();
+    QCOMPARE(DbFixture::rowsText(f.db().Query(QStringLiteral("SELECT DataNasc FROM Pessoas WHERE Codigo = 1"))),
+             QStringLiteral("2008-03-06 00:00:00"));
 }
 
 void TestJetDataset::failedApplyKeepsTheChangesPending()

@@ -21,6 +21,8 @@ private slots:
     void grantDiff_data();
     void grantDiff();
     void missingTeamStopsTheSave();
+    void busyDatabaseSavesNothing_data();
+    void busyDatabaseSavesNothing();
     void lastAdministratorGuard_data();
     void lastAdministratorGuard();
     void refusalLeavesOtherItemsWritten();
@@ -226,6 +228,39 @@ void TestTdmPermissoesDoGrupo::missingTeamStopsTheSave()
     QCOMPARE(ug->StatusFormSeguranca(), quint8(10));
     QCOMPARE(grantRows(QStringLiteral("1 = 1")), 1);
     QCOMPARE(f->acesso.recargas, 0);
+}
+
+void TestTdmPermissoesDoGrupo::busyDatabaseSavesNothing_data()
+{
+    QTest::addColumn<QString>("otherHolds");
+    QTest::newRow("write transaction") << "BEGIN IMMEDIATE";
+    QTest::newRow("read transaction") << "BEGIN";
+}
+
+// Another station holds the database past the busy wait: the save says so in
+// the layer's words, writes nothing and keeps the marks for another try.
+void TestTdmPermissoesDoGrupo::busyDatabaseSavesNothing()
+{
+    QFETCH(QString, otherHolds);
+    f->db.SetBusyTimeout(50);
+    dm->CarregaPermissoes(coral);
+    QVERIFY(dm->AlteraPermissoes());
+    QVERIFY(dm->MarcaPermissao(indexOf(4), true));
+    QVERIFY(dm->MarcaPermissao(indexOf(8), true));
+    JetConnection other;
+    other.Open(f->db.path());
+    other.ExecuteSqlite(otherHolds);
+    other.QuerySqlite(QStringLiteral("SELECT count(*) FROM GruposXPermissoes"));
+    QVERIFY(!dm->GravaPermissoes());
+    QCOMPARE(f->messages.texts(),
+             QStringList{QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.")});
+    QCOMPARE(f->db.TransLevel(), 0);
+    QCOMPARE(ug->StatusFormSeguranca(), quint8(10));
+    QVERIFY(dm->Permissoes().at(indexOf(4)).PermiteNew);
+    other.ExecuteSqlite(QStringLiteral("ROLLBACK"));
+    QCOMPARE(grantRows(QStringLiteral("1 = 1")), 1);
+    QVERIFY(dm->GravaPermissoes());
+    QCOMPARE(grantRows(QStringLiteral("Permite = 'S'")), 3);
 }
 
 void TestTdmPermissoesDoGrupo::lastAdministratorGuard_data()
