@@ -3,9 +3,9 @@
 #include "core/db/DbError.h"
 #include "core/db/JetDdl.h"
 #include "core/db/JetFunctions.h"
+#include "core/db/StoredDate.h"
 #include "core/db/JetTranslator.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QThread>
 #include <QVarLengthArray>
@@ -85,16 +85,9 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
             rc = sqlite3_bind_double(stmt, index, value.toDouble());
             break;
         case QMetaType::QDate:
-            return bindText(db, stmt, index, JetFunctions::storedDate(QDateTime(value.toDate(), QTime(0, 0))), texts);
-        case QMetaType::QDateTime: {
-            const QDateTime dt = value.toDateTime();
-            const QTime t = dt.time();
-            return bindText(db, stmt, index,
-                            JetFunctions::storedDate(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()))), texts);
-        }
+        case QMetaType::QDateTime:
         case QMetaType::QTime:
-            return bindText(db, stmt, index,
-                            JetFunctions::storedDate(QDateTime(QDate(1899, 12, 30), value.toTime())), texts);
+            return bindText(db, stmt, index, StoredDate::text(StoredDate::wallClock(value)), texts);
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -121,14 +114,14 @@ QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn)
     case SQLITE_NULL:
         return QVariant();
     default: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                               sqlite3_column_bytes(stmt, column));
+        const QByteArrayView utf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                  sqlite3_column_bytes(stmt, column));
         if (dateColumn) {
-            const QDateTime dt = JetFunctions::parseStoredDate(text);
+            const QDateTime dt = StoredDate::parse(utf8);
             if (dt.isValid())
                 return dt;
         }
-        return text;
+        return QString::fromUtf8(utf8);
     }
     }
 }

@@ -5,8 +5,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetFunctions.h"
 #include "core/db/JetTranslator.h"
-
-#include <QDateTime>
+#include "core/db/StoredDate.h"
 
 namespace {
 
@@ -26,6 +25,12 @@ bool isNumeric(const QVariant &v)
     }
 }
 
+// Dates compare by their own fields: the stored ones carry no time zone.
+bool isDate(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QTime;
+}
+
 // Equal as Jet compares: numbers by value, text without regard to case.
 bool sameValue(const QVariant &a, const QVariant &b, bool partial = false)
 {
@@ -33,9 +38,8 @@ bool sameValue(const QVariant &a, const QVariant &b, bool partial = false)
         return isNull(a) && isNull(b);
     if (isNumeric(a) && isNumeric(b))
         return a.toDouble() == b.toDouble();
-    if (a.typeId() == QMetaType::QDateTime || b.typeId() == QMetaType::QDateTime
-        || a.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDate)
-        return a.toDateTime() == b.toDateTime();
+    if (isDate(a) || isDate(b))
+        return StoredDate::wallClock(a) == StoredDate::wallClock(b);
     const QString x = a.toString(), y = b.toString();
     if (partial)
         return x.startsWith(y, Qt::CaseInsensitive);
@@ -49,6 +53,8 @@ bool identical(const QVariant &a, const QVariant &b)
         return isNull(a) && isNull(b);
     if (isNumeric(a) && isNumeric(b))
         return a.toDouble() == b.toDouble();
+    if (isDate(a) || isDate(b))
+        return StoredDate::wallClock(a) == StoredDate::wallClock(b);
     return a.toString() == b.toString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetTranslator.h"
+#include "core/db/StoredDate.h"
 #include "core/helpers/TextoPtBr.h"
 
 #include <QHash>
@@ -104,8 +105,31 @@ qlonglong integerOf(const QVariant &v)
 
 const QDateTime &dayZero()
 {
-    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    static const QDateTime zero = StoredDate::wallClock(StoredDate::dayZero());
     return zero;
+}
+
+// A date typed as d/m/yyyy (or d/m/yy), with or without a time, or a time
+// alone; read by fields, so that no time zone can move it.
+QDateTime parseTypedDate(const QString &text)
+{
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2)
+        return QDateTime();
+    const auto time = [](const QString &t) {
+        const QTime full = QTime::fromString(t, QStringLiteral("H:m:s"));
+        return full.isValid() ? full : QTime::fromString(t, QStringLiteral("H:m"));
+    };
+    if (parts.size() == 1 && !parts.at(0).contains(u'/'))
+        return StoredDate::wallClock(StoredDate::dayZero(), time(parts.at(0)));
+    QDate date = QDate::fromString(parts.at(0), QStringLiteral("d/M/yyyy"));
+    if (!date.isValid() && parts.size() == 1) {
+        date = QDate::fromString(parts.at(0), QStringLiteral("d/M/yy"));
+        if (date.year() < 1930)
+            date = date.addYears(100);
+    }
+    const QTime t = parts.size() == 2 ? time(parts.at(1)) : QTime(0, 0);
+    return t.isValid() ? StoredDate::wallClock(date, t) : QDateTime();
 }
 
 // A date from what a column or an argument holds: stored text, a date typed
@@ -119,21 +143,10 @@ bool parseDate(const QVariant &v, QDateTime &out)
         return true;
     }
     const QString text = v.toString().trimmed();
-    out = JetFunctions::parseStoredDate(text);
-    if (out.isValid())
-        return true;
-    static const char *formats[] = {"d/M/yyyy H:m:s", "d/M/yyyy H:m", "d/M/yyyy", "d/M/yy", "H:m:s", "H:m"};
-    for (const char *format : formats) {
-        out = QDateTime::fromString(text, QString::fromLatin1(format));
-        if (out.isValid()) {
-            if (out.date().year() < 1930 && QString::fromLatin1(format).endsWith(u"yy"))
-                out = out.addYears(100);
-            if (!QString::fromLatin1(format).startsWith(u'd'))
-                out = QDateTime(dayZero().date(), out.time());
-            return true;
-        }
-    }
-    return false;
+    out = StoredDate::parse(text);
+    if (!out.isValid())
+        out = parseTypedDate(text);
+    return out.isValid();
 }
 
 QDateTime dateOf(const QVariant &v)
@@ -148,7 +161,12 @@ QDateTime dateOf(const QVariant &v)
 
 QVariant dateResult(const QDateTime &dt)
 {
-    return JetFunctions::storedDate(dt);
+    return StoredDate::text(dt);
+}
+
+QVariant dateResult(const QDate &date, const QTime &time = QTime(0, 0))
+{
+    return StoredDate::text(date, time);
 }
 
 // Jet's rounding: halves go to the even neighbour.
@@ -510,15 +528,15 @@ const QVector<FunctionDef> &definitions()
         {"Minute", 1, 1, true, nullOr([](const Args &a) { return qlonglong(dateOf(a.at(0)).time().minute()); })},
         {"Second", 1, 1, true, nullOr([](const Args &a) { return qlonglong(dateOf(a.at(0)).time().second()); })},
         {"Weekday", 1, 2, true, nullOr([](const Args &a) { return qlonglong(weekday(dateOf(a.at(0)).date(), firstDayShift(a, 1))); })},
-        {"DateValue", 1, 1, true, nullOr([](const Args &a) { return dateResult(QDateTime(dateOf(a.at(0)).date(), QTime(0, 0))); })},
-        {"TimeValue", 1, 1, true, nullOr([](const Args &a) { return dateResult(QDateTime(dayZero().date(), dateOf(a.at(0)).time())); })},
+        {"DateValue", 1, 1, true, nullOr([](const Args &a) { return dateResult(dateOf(a.at(0)).date()); })},
+        {"TimeValue", 1, 1, true, nullOr([](const Args &a) { return dateResult(StoredDate::dayZero(), dateOf(a.at(0)).time()); })},
         {"CDate", 1, 1, true, [](const Args &a) { if (isNull(a.at(0))) invalidNull(); return dateText(a.at(0)); }},
-        {"Date", 0, 0, false, [](const Args &) { return dateResult(QDateTime(QDate::currentDate(), QTime(0, 0))); }},
-        {"Time", 0, 0, false, [](const Args &) { return dateResult(QDateTime(dayZero().date(), QTime::currentTime())); }},
-        {"Now", 0, 0, false, [](const Args &) { const QDateTime now = QDateTime::currentDateTime(); return dateResult(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))); }},
+        {"Date", 0, 0, false, [](const Args &) { return dateResult(QDate::currentDate()); }},
+        {"Time", 0, 0, false, [](const Args &) { return dateResult(StoredDate::dayZero(), QTime::currentTime()); }},
+        {"Now", 0, 0, false, [](const Args &) { return dateResult(QDateTime::currentDateTime()); }},
         {"DateSerial", 3, 3, true, [](const Args &a) {
              const QDate d = QDate(int(integerOf(a.at(0))), 1, 1).addMonths(int(integerOf(a.at(1)) - 1)).addDays(integerOf(a.at(2)) - 1);
-             return dateResult(QDateTime(d, QTime(0, 0))); }},
+             return dateResult(d); }},
         {"DateAdd", 3, 3, true, [](const Args &a) -> QVariant {
              if (isNull(a.at(2))) return QVariant();
              return dateResult(dateAdd(a.at(0).toString(), integerOf(a.at(1)), dateOf(a.at(2)))); }},
@@ -822,22 +840,6 @@ bool like(const QString &value, const QString &pattern, QChar escape)
     const QString v = foldCase(value);
     const QString p = foldCase(pattern);
     return likeAt(v, 0, p, 0, escape.isNull() ? escape : escape.toCaseFolded());
-}
-
-QString storedDate(const QDateTime &value)
-{
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QDateTime parseStoredDate(const QString &text)
-{
-    if (text.size() == 19 && text.at(4) == u'-' && text.at(10) == u' ')
-        return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (text.size() == 10 && text.at(4) == u'-')
-        return QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    if (text.size() == 19 && text.at(4) == u'-' && text.at(10) == u'T')
-        return QDateTime::fromString(text, Qt::ISODate);
-    return QDateTime();
 }
 
 } // namespace JetFunctions

@@ -24,8 +24,4 @@ int compareText(const QString &a, const QString &b);
 // regard to case (Unicode rules) but with regard to accents.
 bool like(const QString &value, const QString &pattern, QChar escape = QChar());
 
-// Dates as the database keeps them: 'YYYY-MM-DD HH:MM:SS' text.
-QString storedDate(const QDateTime &value);
-QDateTime parseStoredDate(const QString &text);
-
 } // namespace JetFunctions

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/JetFunctions.h"
 #include "core/db/JetLexer.h"
+#include "core/db/StoredDate.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -779,5 +780,5 @@ QString JetTranslator::dateLiteral(const QString &jetDate)
     const QTime time(hour, m.captured(5).toInt(), m.captured(6).toInt());
     if (!date.isValid() || !time.isValid())
         throw bad();
-    return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return StoredDate::text(date, time);
 }

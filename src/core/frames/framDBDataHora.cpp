@@ -19,6 +19,9 @@ TfraDBDataHora::TfraDBDataHora(QWidget *parent)
     m_edit->setReadOnly(true);
     m_picker->setObjectName(QStringLiteral("dtpckDataHora"));
     m_picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    // Stored dates carry no time zone (they come as UTC): a picker in local
+    // time would move them by the zone's offset.
+    m_picker->setTimeSpec(Qt::UTC);
     m_picker->hide();
     m_picker->installEventFilter(this);
     m_data->setObjectName(QStringLiteral("btnAjustaData"));

@@ -299,7 +299,8 @@ QDateTime DataSem2902(int ano, int mes, int dia, int hora, int minuto, int segun
 {
     if (mes == 2 && dia == 29 && !QDate::isLeapYear(ano))
         dia = 28;
-    return QDateTime(QDate(ano, mes, dia), QTime(hora, minuto, segundo, milissegundo));
+    // As the database keeps dates: without a time zone, so never moved by one.
+    return QDateTime(QDate(ano, mes, dia), QTime(hora, minuto, segundo, milissegundo), Qt::UTC);
 }
 
 int IdadeN(const QDate &nascimento, const QDate &hoje)

@@ -2,6 +2,7 @@
 
 #include "core/db/DdlRoutines.h"
 #include "core/db/JetConnection.h"
+#include "core/db/StoredDate.h"
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepTools.h"
@@ -160,9 +161,7 @@ namespace {
 QString eventName(const QVariant &typeName, const QVariant &start)
 {
     QString name = typeName.toString() + QStringLiteral(" - ");
-    const QDateTime when = start.typeId() == QMetaType::QString
-                               ? QDateTime::fromString(start.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                               : start.toDateTime();
+    const QDateTime when = StoredDate::wallClock(start);
     if (when.isValid())
         name += when.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
                 + when.toString(QStringLiteral("HH:mm:ss"));

@@ -1,7 +1,7 @@
 #include "core/users/dtmAuditoria.h"
 
 #include "core/db/JetConnection.h"
-#include "core/users/SecurityDates.h"
+#include "core/db/StoredDate.h"
 
 #include <QVariantMap>
 
@@ -125,7 +125,7 @@ const QVector<TdmAuditoria::Linha> &TdmAuditoria::ConsultarAuditoria(const QStri
     const JetRecordset rs = m_db.Query(sql, params);
     for (int i = 0; i < rs.RecordCount(); ++i)
         m_consulta.append({rs.value(i, QStringLiteral("CodAtor")).toInt(), campo(rs, i, "UserNameAtor"),
-                           dataHoraDoBanco(rs.value(i, QStringLiteral("Data"))), t->acao(rs, i),
+                           StoredDate::wallClock(rs.value(i, QStringLiteral("Data"))), t->acao(rs, i),
                            campo(rs, i, "NomeAtor")});
     return m_consulta;
 }

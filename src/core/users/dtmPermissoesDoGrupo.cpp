@@ -5,7 +5,7 @@
 #include "core/services/MessageService.h"
 #include "core/users/LastAdministratorGuard.h"
 #include "core/users/LoggedUserAccess.h"
-#include "core/users/SecurityDates.h"
+#include "core/db/StoredDate.h"
 #include "core/users/dtmUsuariosGrupos.h"
 
 #include <QLocale>
@@ -82,7 +82,7 @@ void TdmPermissoesDoGrupo::CarregaPermissoes(int codGrupo)
         item.CodGrupo = codGrupo;
         item.PermiteOld = item.PermiteNew = rs.value(i, 2).toString() == QStringLiteral("S");
         item.DataCriacao = item.Codigo == kNenhum ? QDateTime(QDate(1901, 1, 1), QTime(0, 0))
-                                                  : dataHoraDoBanco(rs.value(i, 3));
+                                                  : StoredDate::wallClock(rs.value(i, 3));
         item.TipoHierarquia = m_catalogo.value(item.CodPermissao);
         faltaRegistro = faltaRegistro || naoEncontrada(item);
         if (item.Hierarquica())
@@ -122,7 +122,7 @@ void TdmPermissoesDoGrupo::CarregaUsuarios(int codGrupo)
         item.CodGrupo = codGrupo;
         item.PertenceOld = item.PertenceNew = rs.value(i, 5).toString() == QStringLiteral("S");
         item.DataCriacao = item.Codigo == kNenhum ? QDateTime(QDate(1901, 1, 1), QTime(0, 0))
-                                                  : dataHoraDoBanco(rs.value(i, 2));
+                                                  : StoredDate::wallClock(rs.value(i, 2));
         item.Nome = rs.value(i, 3).toString();
         if (item.Nome.isEmpty())
             item.Nome = rs.value(i, 4).toString();

@@ -5,7 +5,7 @@
 #include "core/services/MessageService.h"
 #include "core/users/LastAdministratorGuard.h"
 #include "core/users/LoggedUserAccess.h"
-#include "core/users/SecurityDates.h"
+#include "core/db/StoredDate.h"
 #include "core/users/SecurityTreeItem.h"
 #include "core/users/TGrupo.h"
 #include "core/users/TUsuario.h"
@@ -118,7 +118,7 @@ TdmUsuariosGrupos::Usuario usuarioDaLinha(const JetRecordset &rs, int row)
     u.Autentica = texto(rs, row, "Autentica");
     u.Bloqueado = texto(rs, row, "Bloqueado");
     u.UserNameCriador = texto(rs, row, "UserNameCriador");
-    u.DataCriacao = dataHoraDoBanco(rs.value(row, QStringLiteral("DataCriacao")));
+    u.DataCriacao = StoredDate::wallClock(rs.value(row, QStringLiteral("DataCriacao")));
     return u;
 }
 

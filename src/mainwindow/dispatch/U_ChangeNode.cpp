@@ -1,6 +1,7 @@
 #include "mainwindow/dispatch/U_ChangeNode.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/StoredDate.h"
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/homelist/HomeListModel.h"
@@ -222,9 +223,7 @@ void U_ChangeNode::AtualizaLstVwRegistros(const HomeListRequest &request)
     if (filtraPessoas()) {
         const int coluna = rows.columnIndex(QStringLiteral("Data Nasc"));
         filtro = [this, coluna, hoje](const JetRecordset &r, int row) {
-            const QVariant v = coluna < 0 ? QVariant() : r.value(row, coluna);
-            const QDate nascimento = v.isNull() ? QDate()
-                                                : QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+            const QDate nascimento = coluna < 0 ? QDate() : StoredDate::dateOf(r.value(row, coluna));
             return FiltroPessoas.Aceita(nascimento, hoje);
         };
     }

@@ -1,5 +1,6 @@
 #include "mainwindow/homelist/HomeListModel.h"
 
+#include "core/db/StoredDate.h"
 #include "core/helpers/TextoPtBr.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "mainwindow/peopletree/PersonIcons.h"
@@ -11,22 +12,9 @@
 
 namespace {
 
-QDate dataDoValor(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
 QString textoDeData(const QVariant &v)
 {
-    const QDateTime dt = v.typeId() == QMetaType::QDateTime
-                             ? v.toDateTime()
-                             : QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime dt = StoredDate::wallClock(v);
     if (!dt.isValid())
         return v.toString();
     return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
@@ -110,7 +98,7 @@ QString HomeListModel::textoDoCampo(int rowIndex, int column) const
         return QStringLiteral("(Memo)");
     if (column > 0 && f.name == QLatin1String("Idade")) {
         const int c = m_rows.columnIndex(m_colunaNascimento);
-        const QDate nascimento = c < 0 ? QDate() : dataDoValor(m_rows.value(rowIndex, c));
+        const QDate nascimento = c < 0 ? QDate() : StoredDate::dateOf(m_rows.value(rowIndex, c));
         return nascimento.isValid()
                    ? QString::number(U_OV_VarConversion::IdadeN(nascimento, m_hoje))
                    : QString();

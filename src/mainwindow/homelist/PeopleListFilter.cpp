@@ -1,5 +1,6 @@
 #include "mainwindow/homelist/PeopleListFilter.h"
 
+#include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 
 namespace {
@@ -13,7 +14,7 @@ QDateTime aniversarioNoAno(const QDate &nascimento, int ano)
 // The last instant of a day: the whole day belongs to the period.
 QDateTime fimDoDia(const QDate &dia)
 {
-    return QDateTime(dia, QTime(23, 59, 59, 999));
+    return StoredDate::wallClock(dia, QTime(23, 59, 59, 999));
 }
 
 } // namespace
@@ -34,18 +35,20 @@ bool PeopleListFilter::aceitaAniversario(const QDate &nascimento) const
 {
     if (!nascimento.isValid())
         return false;
+    // Compared by their own fields, as the birthdays are: no time zone between them.
+    const QDateTime inicio = StoredDate::wallClock(DataInicialAniv);
     const int anoInicial = DataInicialAniv.date().year();
     const int anoFinal = DataFinalAniv.date().year();
     if (anoInicial > anoFinal)
         return true;
     if (anoInicial == anoFinal) {
         const QDateTime b = aniversarioNoAno(nascimento, anoInicial);
-        return b >= DataInicialAniv && b <= fimDoDia(DataFinalAniv.date());
+        return b >= inicio && b <= fimDoDia(DataFinalAniv.date());
     }
     const QDateTime noInicio = aniversarioNoAno(nascimento, anoInicial);
-    if (noInicio >= DataInicialAniv && noInicio <= fimDoDia(QDate(anoInicial, 12, 31)))
+    if (noInicio >= inicio && noInicio <= fimDoDia(QDate(anoInicial, 12, 31)))
         return true;
     const QDateTime noFim = aniversarioNoAno(nascimento, anoFinal);
-    return noFim >= QDateTime(QDate(anoFinal, 1, 1), QTime(0, 0))
+    return noFim >= StoredDate::wallClock(QDate(anoFinal, 1, 1))
            && noFim <= fimDoDia(DataFinalAniv.date());
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/peopletree/PeopleTree.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/StoredDate.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -28,15 +29,6 @@ const QString kCampos = QStringLiteral(
     "WHERE X.CodParticipante = P.Codigo), 0) AS NumEquipes FROM Participantes P");
 
 const QString kOrdem = QStringLiteral(" ORDER BY P.Nome");
-
-QDate dataDoValor(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
 
 bool legendaComIdade(const QString &codVinculo)
 {
@@ -213,7 +205,7 @@ void PeopleTree::adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecord
         const QString nome = texto(r, cNome), tipo = texto(r, cTipo), sexo = texto(r, cSexo),
                       codVinculo = texto(r, cVinc);
         const bool juridica = tipo == QLatin1String("J");
-        const QDate nascimento = cNasc < 0 ? QDate() : dataDoValor(rows.value(r, cNasc));
+        const QDate nascimento = cNasc < 0 ? QDate() : StoredDate::dateOf(rows.value(r, cNasc));
         const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje);
         const QString tipoDaLegenda = tipoLegenda == QLatin1String("F") || tipoLegenda == QLatin1String("J")
                                           ? tipoLegenda : tipo;
@@ -282,7 +274,7 @@ void PeopleTree::CriaNosParticipantesFiltrados(NavTreeModel &tree)
         std::function<bool(int)> aceita;
         if (faixa.Ativo())
             aceita = [&](int r) {
-                return faixa.Aceita(cNasc < 0 ? QDate() : dataDoValor(rows.value(r, cNasc)), hoje);
+                return faixa.Aceita(cNasc < 0 ? QDate() : StoredDate::dateOf(rows.value(r, cNasc)), hoje);
             };
         adiciona(tree, raiz, rows, aceita, TipoPessoaEscolhido, false);
     } catch (...) {
