@@ -10,6 +10,7 @@
 #include "core/security/dtmSeguranca.h"
 #include "core/security/formAltera.h"
 #include "core/security/formLogin.h"
+#include "core/security/TSessao.h"
 #include "core/services/AppServices.h"
 #include "core/services/ClipboardService.h"
 #include "core/services/ClockService.h"
@@ -44,6 +45,8 @@ void createSeguranca(ApplicationContext &context)
     seguranca->SetAvisoDeProgresso([&context](const QString &text) { context.statusLine(text); });
     context.dmSeguranca = context.Own(std::move(seguranca));
     context.dmSeguranca->DataModuleCreate();
+    if (!context.dmSeguranca->Abortou())
+        context.AbreSessao(context.dmSeguranca->AbreSessao());
 }
 
 QVector<StartupSequence::Create> firstModules()
@@ -65,20 +68,16 @@ QVector<StartupSequence::Create> connectionModules()
     return {createConn};
 }
 
-// The main window borrows the security module's connection and checks; its
+// The main window works in the session of the logged user; its
 // creation loads both settings files, and a fatal path there aborts the start.
 std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
 {
     TdmSeguranca &seguranca = *context.dmSeguranca;
-    TfrmQuorvellePrincipal::Contexto contexto;
+    TfrmQuorvellePrincipal::Contexto contexto(context.Sessao());
     contexto.services = context.services();
-    contexto.db = &seguranca.adcSeguranca();
     contexto.programFolder = seguranca.PastaDoExecutavel();
     contexto.sharedIniPath = seguranca.CaminhoIniRemoto();
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
-    contexto.nomeUsuarioLogado = seguranca.NomeUsuarioLogado();
-    contexto.possuiPermissao = [&seguranca](const QString &p) { return seguranca.PossuiPermissao(p); };
-    contexto.podeAcessarProcesso = [&seguranca](const QString &p) { return seguranca.PodeAcessarProcesso(p); };
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
     if (!window->FormCreate()) {
         AbortFlag::Set();

@@ -3,6 +3,8 @@
 #include "../tests/mainwindow/support/PeopleFixture.h"
 
 #include "core/db/JetConnection.h"
+#include "core/security/TPermissoesFixas.h"
+#include "core/security/TSessao.h"
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
@@ -51,7 +53,9 @@ struct Ambiente
     TMainSettings settings;
     NullPages pages;
     RecordStateProtocol state{messages};
-    CriaNosTreeViews expansao{state, &db};
+    CriaNosTreeViews expansao{state, db};
+    TSessao sessao{db, messages, {1, QStringLiteral("admin"), QString()},
+                   std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true)};
     HomeListModel lista{messages};
     std::unique_ptr<U_ChangeNode> nav;
     std::unique_ptr<PeopleTree> pessoas;
@@ -79,9 +83,8 @@ struct Ambiente
         }
         db.Execute("INSERT INTO EquipesXParticipantes SELECT 1, Codigo, NULL FROM Participantes WHERE Codigo % 100 = 0");
         db.CommitTrans();
-        nav = std::make_unique<U_ChangeNode>(state, expansao, &db, pages, lista, &clock);
-        pessoas = std::make_unique<PeopleTree>(expansao, *nav, state, db, settings, &clock);
-        pessoas->SetPossuiPermissao([](const QString &) { return true; });
+        nav = std::make_unique<U_ChangeNode>(state, expansao, sessao, pages, lista, &clock);
+        pessoas = std::make_unique<PeopleTree>(expansao, *nav, state, sessao, settings, &clock);
         pessoas->Registra();
         nav->MudouPagina(2);
         nav->Arvore(TreeId::tvParticipantes).Select(nav->Arvore(TreeId::tvParticipantes).FirstNode());

@@ -8,6 +8,7 @@
 #include "mainwindow/peopletree/VinculosPessoa.h"
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/security/TSessao.h"
 #include "core/frames/formMostraMemo.h"
 #include "core/frames/formSobreQuorvelle.h"
 #include "mainwindow/dispatch/TreePages.h"
@@ -103,13 +104,9 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     : QMainWindow(parent), m_ctx(contexto), m_settings(contexto.programFolder),
       m_execDialog([](QDialog &dialog) { return dialog.exec(); })
 {
-    NavigationModule::Contexto nav;
-    nav.db = m_ctx.db;
-    nav.messages = m_ctx.services.messages;
+    NavigationModule::Contexto nav(m_ctx.sessao);
     nav.clock = m_ctx.services.clock;
     nav.settings = &m_settings;
-    nav.possuiPermissao = m_ctx.possuiPermissao;
-    nav.podeAcessarProcesso = m_ctx.podeAcessarProcesso;
     // Without the church's own team the program cannot go on.
     nav.encerra = [this] {
         m_abortou = true;
@@ -594,7 +591,7 @@ bool TfrmQuorvellePrincipal::carregaIniRemoto()
 {
     SharedSettings shared(m_ctx.sharedIniPath, ProgramFolder(m_ctx.programFolder));
     const TMainSettings::HistoryTypeLookup lookup =
-        m_ctx.db ? TMainSettings::TiposHistoricoDe(*m_ctx.db) : TMainSettings::HistoryTypeLookup();
+        TMainSettings::TiposHistoricoDe(m_ctx.sessao.Conexao());
     m_settings.CarregaINIRemotoParaPropriedades(shared, lookup, *m_ctx.services.messages);
     aplicaPalavrasDoVinculo();
     return true;
@@ -646,9 +643,9 @@ bool TfrmQuorvellePrincipal::FormCreate()
     if (m_abortou)
         return false;
 
-    setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - Usuário: ") + m_ctx.nomeUsuarioLogado);
+    setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - Usuário: ") + m_ctx.sessao.NomeUsuarioLogado());
     m_lblNomeIgreja->setText(m_settings.NomeIgreja());
-    m_lblUsuario->setText(QStringLiteral(" Usuário: ") + m_ctx.nomeUsuarioLogado + QLatin1Char(' '));
+    m_lblUsuario->setText(QStringLiteral(" Usuário: ") + m_ctx.sessao.NomeUsuarioLogado() + QLatin1Char(' '));
     m_lblEstacao->setText(m_settings.ArquiteturaTipoEstacao() == QLatin1String("P")
                               ? QStringLiteral(" Estação principal ")
                               : QStringLiteral(" Estação secundária "));
@@ -672,9 +669,7 @@ void TfrmQuorvellePrincipal::aplicaPalavrasDoVinculo()
 void TfrmQuorvellePrincipal::carregaListaVinculos()
 {
     m_vinculos.clear();
-    if (!m_ctx.db)
-        return;
-    const JetRecordset rows = m_ctx.db->Query(VinculosPessoa::SQLLista(), VinculosPessoa::Parametros(m_settings));
+    const JetRecordset rows = m_ctx.sessao.Conexao().Query(VinculosPessoa::SQLLista(), VinculosPessoa::Parametros(m_settings));
     for (int row = 0; row < rows.RecordCount(); ++row)
         m_vinculos.append({rows.value(row, 0).toString(), rows.value(row, 1).toString()});
 }
@@ -718,10 +713,8 @@ void TfrmQuorvellePrincipal::FormShow()
 void TfrmQuorvellePrincipal::localizaHinarioKantoval()
 {
     m_codHinarioKantoval = -9999;
-    if (!m_ctx.db)
-        return;
     try {
-        const QVariant code = m_ctx.db->Scalar(
+        const QVariant code = m_ctx.sessao.Conexao().Scalar(
             QStringLiteral("Select Codigo From Hinarios Where UCase(Nome) = UCase(:Nome)"),
             {{QStringLiteral("Nome"), QStringLiteral("Kantoval")}});
         if (code.isValid() && !code.isNull())
@@ -734,10 +727,8 @@ void TfrmQuorvellePrincipal::localizaHinarioKantoval()
 // The small-group team type carries the configured cell word.
 void TfrmQuorvellePrincipal::atualizaNomeDaCelulaNoBanco()
 {
-    if (!m_ctx.db)
-        return;
     try {
-        m_ctx.db->Execute(QStringLiteral("Update TiposEquipe Set Nome = :Nome Where Codigo = 'C'"),
+        m_ctx.sessao.Conexao().Execute(QStringLiteral("Update TiposEquipe Set Nome = :Nome Where Codigo = 'C'"),
                           {{QStringLiteral("Nome"), m_settings.NomeCelulaSingular()}});
     } catch (const DbError &error) {
         m_ctx.services.messages->ShowMessage(error.message());
@@ -778,7 +769,7 @@ void TfrmQuorvellePrincipal::aplicaPermissoes()
 
 bool TfrmQuorvellePrincipal::permitido(const QString &processo) const
 {
-    return m_ctx.possuiPermissao && m_ctx.possuiPermissao(processo);
+    return m_ctx.sessao.Permissoes().PossuiPermissao(processo);
 }
 
 QString TfrmQuorvellePrincipal::textoLembreteBackUp() const
@@ -828,11 +819,9 @@ void TfrmQuorvellePrincipal::FormActivate()
 
 void TfrmQuorvellePrincipal::MostraAniversariantesDoDia()
 {
-    if (!m_ctx.db)
-        return;
     QStringList lines;
     try {
-        lines = AniversariantesDoDia::Consulta(*m_ctx.db, m_settings, m_ctx.services.clock->Today());
+        lines = AniversariantesDoDia::Consulta(m_ctx.sessao.Conexao(), m_settings, m_ctx.services.clock->Today());
     } catch (const DbError &error) {
         m_ctx.services.messages->ShowMessage(error.message());
         return;

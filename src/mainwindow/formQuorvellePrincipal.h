@@ -16,6 +16,7 @@
 #include <optional>
 
 class JetConnection;
+class TSessao;
 class LocalSettings;
 class QAction;
 class QDateEdit;
@@ -39,21 +40,19 @@ class TfrmQuorvellePrincipal : public QMainWindow
     Q_OBJECT
 
 public:
-    // What the window needs of the start-up: the platform services, the one
-    // database connection, the program folder (ending with "/"), the shared
-    // settings file located at start-up, the program's title, the logged
-    // user's name and the silent look-up in the session permission set.
+    // What the window needs of the start-up: the session (the one database
+    // connection, the logged user and his permission set), the platform
+    // services, the program folder (ending with "/"), the shared settings
+    // file located at start-up and the program's title.
     struct Contexto
     {
+        explicit Contexto(TSessao &s) : sessao(s) {}
+
+        TSessao &sessao;
         AppServices services;
-        JetConnection *db = nullptr;
         QString programFolder;
         QString sharedIniPath;
         QString applicationTitle;
-        QString nomeUsuarioLogado;
-        std::function<bool(const QString &processo)> possuiPermissao;
-        // The permission check that tells the user why not.
-        std::function<bool(const QString &processo)> podeAcessarProcesso;
     };
 
     // Tree pages of the trees notebook, by index.

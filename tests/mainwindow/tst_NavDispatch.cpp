@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "support/TestSession.h"
 
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/TreePages.h"
@@ -53,6 +54,7 @@ private:
     ScriptedMessageService messages;
     FixedClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
     std::unique_ptr<TestDatabase> t;
+    std::unique_ptr<TestSession> sessao;
     std::unique_ptr<RecordStateProtocol> state;
     std::unique_ptr<CriaNosTreeViews> expansao;
     std::unique_ptr<HomeListModel> lista;
@@ -64,15 +66,16 @@ private:
 void tst_NavDispatch::init()
 {
     t = std::make_unique<TestDatabase>();
+    sessao = std::make_unique<TestSession>(t->db, messages);
     t->db.Execute("CREATE TABLE Temas (Tema TEXT)");
     t->db.Execute("INSERT INTO Temas VALUES ('Louvor'), ('Ceia'), ('Missões')");
     messages.clear();
     pages = FakePages();
     posicionados.clear();
     state = std::make_unique<RecordStateProtocol>(messages);
-    expansao = std::make_unique<CriaNosTreeViews>(*state, &t->db);
+    expansao = std::make_unique<CriaNosTreeViews>(*state, t->db);
     lista = std::make_unique<HomeListModel>(messages);
-    nav = std::make_unique<U_ChangeNode>(*state, *expansao, &t->db, pages, *lista, &clock);
+    nav = std::make_unique<U_ChangeNode>(*state, *expansao, **sessao, pages, *lista, &clock);
     nav->RegistraLista(TreeId::tvTemas, ntTemas, [](NavTreeNode *) {
         return HomeListRequest{"Temas cadastrados", "SELECT Tema FROM Temas ORDER BY Tema", {}, 3, {}};
     });

@@ -1,3 +1,4 @@
+#include "core/db/JetConnection.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "core/services/ScriptedMessageService.h"
@@ -21,7 +22,8 @@ void tst_NavTreeView::viewFollowsTheRules()
 {
     ScriptedMessageService messages;
     RecordStateProtocol state(messages);
-    CriaNosTreeViews expansao(state, nullptr);
+    JetConnection semBanco;  // the view never reads the database
+    CriaNosTreeViews expansao(state, semBanco);
     NavTreeModel model(TreeId::tvTemas);
     expansao.Instala(model);
     expansao.Registry().Registra(TreeId::tvTemas, ntTemas, [](NavTreeModel &t, NavTreeNode *node) {

@@ -1,5 +1,6 @@
 #include "support/PeopleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestSession.h"
 
 #include "core/mainsettings/TMainSettings.h"
 #include "core/services/ClockService.h"
@@ -33,8 +34,11 @@ void tst_NavigationModule::peopleWalkthrough()
     ScriptedMessageService messages;
     FixedClock clock;
     TMainSettings settings;
-    auto permite = [](const QString &) { return true; };
-    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite, nullptr, {}});
+    TestSession sessao(t.db, messages);
+    NavigationModule::Contexto contexto(*sessao);
+    contexto.clock = &clock;
+    contexto.settings = &settings;
+    NavigationModule nav(contexto);
 
     QStackedWidget principal, arvores;
     for (const char *nome : {"Quorvelle", "Participante", "Tema"}) {
@@ -76,11 +80,15 @@ void tst_NavigationModule::rootsOfTeamsAndNetwork()
     FixedClock clock;
     TMainSettings settings;
     settings.SetNomeIgreja("Igreja da Paz");
-    auto permite = [](const QString &) { return true; };
+    TestSession sessao(t.db, messages);
     int encerrou = 0;
     RecordStateProtocol estadoDaJanela(messages);
-    NavigationModule nav({&t.db, &messages, &clock, &settings, permite, permite, &estadoDaJanela,
-                          [&] { ++encerrou; }});
+    NavigationModule::Contexto contexto(*sessao);
+    contexto.clock = &clock;
+    contexto.settings = &settings;
+    contexto.state = &estadoDaJanela;
+    contexto.encerra = [&] { ++encerrou; };
+    NavigationModule nav(contexto);
     QCOMPARE(&nav.State(), &estadoDaJanela);
 
     nav.Navegacao().MudouPagina(0);

@@ -1,5 +1,6 @@
 #include "support/PeopleFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestSession.h"
 
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -60,6 +61,7 @@ private:
     NavTreeNode *raiz() { return tree().FirstNode(); }
 
     std::unique_ptr<TestDatabase> t;
+    std::unique_ptr<TestSession> sessao;
     ScriptedMessageService messages;
     FixedClock clock{QDateTime(QDate(2026, 1, 15), QTime(10, 0))};
     TMainSettings settings;
@@ -69,12 +71,12 @@ private:
     std::unique_ptr<HomeListModel> lista;
     std::unique_ptr<U_ChangeNode> nav;
     std::unique_ptr<PeopleTree> pessoas;
-    bool permitido = true;
 };
 
 void tst_PeopleTree::init()
 {
     t = std::make_unique<TestDatabase>();
+    sessao = std::make_unique<TestSession>(t->db, messages, QSet<QString>{"Pessoas - Consultar"}, false);
     PeopleFixture::CriaTabelas(t->db);
     using P = PeopleFixture::Pessoa;
     PeopleFixture::Adiciona(t->db, P{1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
@@ -85,14 +87,12 @@ void tst_PeopleTree::init()
     PeopleFixture::Adiciona(t->db, P{6, "Davi", "F", "M", "M", {}, {}, "S"});
     t->db.Execute("INSERT INTO EquipesXParticipantes VALUES (10, 5, NULL)");
     messages.clear();
-    permitido = true;
     settings = TMainSettings();
     state = std::make_unique<RecordStateProtocol>(messages);
-    expansao = std::make_unique<CriaNosTreeViews>(*state, &t->db);
+    expansao = std::make_unique<CriaNosTreeViews>(*state, t->db);
     lista = std::make_unique<HomeListModel>(messages);
-    nav = std::make_unique<U_ChangeNode>(*state, *expansao, &t->db, pages, *lista, &clock);
-    pessoas = std::make_unique<PeopleTree>(*expansao, *nav, *state, t->db, settings, &clock);
-    pessoas->SetPossuiPermissao([this](const QString &p) { return permitido && p == "Pessoas - Consultar"; });
+    nav = std::make_unique<U_ChangeNode>(*state, *expansao, **sessao, pages, *lista, &clock);
+    pessoas = std::make_unique<PeopleTree>(*expansao, *nav, *state, **sessao, settings, &clock);
     pessoas->Registra();
     nav->MudouPagina(2);
 }
@@ -164,7 +164,7 @@ void tst_PeopleTree::guards()
     tree().Expand(raiz());
     QCOMPARE(raiz()->Count(), 0);
     state->SetIncluindoPessoa(false);
-    permitido = false;
+    sessao->permissoes->Revoga("Pessoas - Consultar");
     tree().Expand(raiz());
     QCOMPARE(raiz()->Count(), 0);
     QVERIFY(messages.entries().isEmpty());

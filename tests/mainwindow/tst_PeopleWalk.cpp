@@ -8,6 +8,7 @@
 #include "core/schema/StepsBeforeLogin.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/dtmSeguranca.h"
+#include "core/security/TSessao.h"
 #include "core/services/ClipboardService.h"
 #include "core/services/ClockService.h"
 #include "core/services/RecordingProcessService.h"
@@ -42,6 +43,7 @@ struct Instalacao
     MemoryClipboard clipboard;
     SchemaUpgrader upgrades{StepsBeforeLogin(), StepsAfterLogin()};
     std::unique_ptr<TdmSeguranca> dm;
+    std::unique_ptr<TSessao> sessao;
     std::unique_ptr<TfrmQuorvellePrincipal> window;
 
     bool abre()
@@ -62,15 +64,12 @@ struct Instalacao
         dm->DataModuleCreate();
         if (dm->Abortou())
             return false;
-        TfrmQuorvellePrincipal::Contexto ctx;
+        sessao = dm->AbreSessao();
+        TfrmQuorvellePrincipal::Contexto ctx(*sessao);
         ctx.services = services;
-        ctx.db = &dm->adcSeguranca();
         ctx.programFolder = folder;
         ctx.sharedIniPath = folder + QStringLiteral("QuorvelleRemoto.ini");
         ctx.applicationTitle = QStringLiteral("QUORVELLE");
-        ctx.nomeUsuarioLogado = kMestre;
-        ctx.possuiPermissao = [this](const QString &p) { return dm->PossuiPermissao(p); };
-        ctx.podeAcessarProcesso = [this](const QString &p) { return dm->PodeAcessarProcesso(p); };
         window = std::make_unique<TfrmQuorvellePrincipal>(ctx);
         if (!window->FormCreate())
             return false;

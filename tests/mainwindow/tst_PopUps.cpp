@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "support/TestSession.h"
 
 #include "core/db/DbError.h"
 #include "mainwindow/dispatch/MainPages.h"
@@ -64,6 +65,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDatabase> t;
+    std::unique_ptr<TestSession> sessao;
     ScriptedMessageService messages;
     NullPages pages;
     std::unique_ptr<RecordStateProtocol> state;
@@ -78,14 +80,15 @@ private:
 void tst_PopUps::init()
 {
     t = std::make_unique<TestDatabase>();
+    sessao = std::make_unique<TestSession>(t->db, messages);
     t->db.Execute("CREATE TABLE Temas (Codigo INTEGER, Tema TEXT(50))");
     t->db.Execute("INSERT INTO Temas VALUES (1, 'Louvor'), (2, 'Ceia')");
     messages.clear();
     state = std::make_unique<RecordStateProtocol>(messages);
-    expansao = std::make_unique<CriaNosTreeViews>(*state, &t->db);
+    expansao = std::make_unique<CriaNosTreeViews>(*state, t->db);
     lista = std::make_unique<HomeListModel>(messages);
-    nav = std::make_unique<U_ChangeNode>(*state, *expansao, &t->db, pages, *lista, nullptr);
-    pop = std::make_unique<TdmPopUps>(*state, *nav, *expansao, &t->db, messages);
+    nav = std::make_unique<U_ChangeNode>(*state, *expansao, **sessao, pages, *lista, nullptr);
+    pop = std::make_unique<TdmPopUps>(*state, *nav, *expansao, t->db, messages);
     construcoes = releituras = 0;
     expansao->Registry().Registra(TreeId::tvTemas, ntTemas, [this](NavTreeModel &tree, NavTreeNode *node) {
         ++construcoes;

@@ -1,4 +1,5 @@
 #include "mainwindow/formQuorvellePrincipal.h"
+#include "support/TestSession.h"
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
@@ -50,7 +51,8 @@ struct Fixture
     FixedClock clock{QDateTime(QDate(2026, 3, 10), QTime(9, 0))};
     MemoryClipboard clipboard;
     JetConnection db;
-    QStringList granted{kProcessoBackUp};
+    // The logged user "Maria da Silva" may take the backup, and nothing else.
+    TestSession sessao{db, messages, {kProcessoBackUp}, false};
     int backups = 0;
     QStringList dialogs; // texts of the modal windows shown
     std::unique_ptr<TfrmQuorvellePrincipal> window;
@@ -85,14 +87,11 @@ struct Fixture
 
     TfrmQuorvellePrincipal::Contexto contexto()
     {
-        TfrmQuorvellePrincipal::Contexto ctx;
+        TfrmQuorvellePrincipal::Contexto ctx(*sessao);
         ctx.services = AppServices{&messages, &processes, &clock, &clipboard};
-        ctx.db = &db;
         ctx.programFolder = folder;
         ctx.sharedIniPath = folder + "QuorvelleRemoto.ini";
         ctx.applicationTitle = "QUORVELLE 3.13.02";
-        ctx.nomeUsuarioLogado = "Maria da Silva";
-        ctx.possuiPermissao = [this](const QString &p) { return granted.contains(p); };
         return ctx;
     }
 
@@ -311,7 +310,7 @@ private slots:
         QFETCH(int, atClose);
         Fixture f("[BD]\nOpcaoBackUp=" + option + "\nUltimoBackUp=02/03/2026 18:30:05\n");
         if (!permitted)
-            f.granted.clear();
+            f.sessao.permissoes->Revoga(kProcessoBackUp);
         TfrmQuorvellePrincipal &w = f.open();
         f.messages.answerDialog(MessageService::mrNo);
         w.FormShow();

@@ -31,6 +31,7 @@ private slots:
 
 private:
     ScriptedMessageService messages;
+    JetConnection semBanco;  // the routines under test never read it
     std::unique_ptr<RecordStateProtocol> state;
     std::unique_ptr<CriaNosTreeViews> expansao;
     std::unique_ptr<NavTreeModel> tree;
@@ -40,7 +41,7 @@ private:
 void tst_TreeExpansion::init()
 {
     state = std::make_unique<RecordStateProtocol>(messages);
-    expansao = std::make_unique<CriaNosTreeViews>(*state, nullptr);
+    expansao = std::make_unique<CriaNosTreeViews>(*state, semBanco);
     tree = std::make_unique<NavTreeModel>(TreeId::tvTemas);
     expansao->Instala(*tree);
     construcoes = 0;
@@ -156,7 +157,7 @@ void tst_TreeExpansion::childCount()
     TestDatabase t;
     t.db.Execute("CREATE TABLE MusicasXTemas (Codigo INTEGER, Tema TEXT)");
     t.db.Execute("INSERT INTO MusicasXTemas VALUES (1, 'Louvor'), (2, 'Louvor'), (3, 'Ceia')");
-    CriaNosTreeViews comBanco(*state, &t.db);
+    CriaNosTreeViews comBanco(*state, t.db);
     const QString sql = "SELECT Count(*) AS NumRec FROM MusicasXTemas WHERE Tema = :Tema";
     QVERIFY(comBanco.PossuiFilhos(sql, {{"Tema", "Louvor"}}));
     QCOMPARE(comBanco.UltimaContagem(), 2);

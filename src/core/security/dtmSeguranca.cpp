@@ -1,8 +1,8 @@
 #include "core/security/dtmSeguranca.h"
 
+#include "core/db/CheckedNames.h"
 #include "core/db/DbError.h"
 #include "core/db/DdlRoutines.h"
-#include "core/db/KeyCounter.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/FileCopy.h"
@@ -12,6 +12,7 @@
 #include "core/security/MessagePasswordChangeDialog.h"
 #include "core/security/PasswordChangeRules.h"
 #include "core/security/SignatureCheck.h"
+#include "core/security/TPermissoesDoUsuario.h"
 #include "core/security/UpgradeRunner.h"
 #include "core/services/ClockService.h"
 #include "core/services/MessageService.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSet>
 
 #include <exception>
 
@@ -58,11 +58,6 @@ QString withSlash(QString folder)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
-}
-
-QString bracket(const QString &name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 QString exceptionText(const std::exception &e)
@@ -205,7 +200,6 @@ bool TdmSeguranca::executaInicio()
         return false;
     if (!limpaMarcaDeAtualizacao())
         return false;
-    AbrePermissoesNosProcessos();
     return true;
 }
 
@@ -831,24 +825,6 @@ void TdmSeguranca::CriaGrupoAdministradores()
 
 // --------------------------------------------------------- data services
 
-QString TdmSeguranca::CheckedTable(const QString &table)
-{
-    for (const QString &name : m_db.TableNames()) {
-        if (name.compare(table, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    throw DbError(s("Tabela desconhecida: \"%1\".").arg(table));
-}
-
-QString TdmSeguranca::CheckedColumn(const QString &table, const QString &column)
-{
-    for (const QString &name : m_db.FieldNames(CheckedTable(table))) {
-        if (name.compare(column, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    throw DbError(s("Campo desconhecido: \"%1\" na tabela \"%2\".").arg(column, table));
-}
-
 const JetRecordset &TdmSeguranca::OpenQryGeneric(const QString &sql, const QVariantMap &params)
 {
     m_qryGeneric = JetRecordset();
@@ -868,57 +844,10 @@ int TdmSeguranca::ExecCmdGeneric(const QString &sql, const QVariantMap &params)
     return m_db.Execute(sql, params);
 }
 
-int TdmSeguranca::RetornaValorChave(const QString &table)
-{
-    return int(KeyCounter::Next(m_db, table));
-}
-
 int TdmSeguranca::RetornaMaxCodTabela(const QString &table)
 {
-    return m_db.Scalar(QStringLiteral("SELECT Max(Codigo) AS MaxCod FROM %1").arg(bracket(CheckedTable(table))))
+    return m_db.Scalar(QStringLiteral("SELECT Max(Codigo) AS MaxCod FROM %1").arg(CheckedNames::BracketedTable(m_db, table)))
         .toInt();
-}
-
-bool TdmSeguranca::JaExisteNomeRegistroInsert(const QString &table, const QString &column,
-                                              const QVariant &value)
-{
-    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :v")
-                           .arg(bracket(CheckedTable(table)), bracket(CheckedColumn(table, column))),
-                       {{QStringLiteral("v"), value}})
-               .toInt()
-           > 0;
-}
-
-bool TdmSeguranca::JaExisteNomeRegistroUpdate(const QString &table, const QString &column,
-                                              const QVariant &key, const QVariant &value,
-                                              const QString &keyColumn)
-{
-    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :v AND %3 <> :k")
-                           .arg(bracket(CheckedTable(table)), bracket(CheckedColumn(table, column)),
-                                bracket(CheckedColumn(table, keyColumn))),
-                       {{QStringLiteral("v"), value}, {QStringLiteral("k"), key}})
-               .toInt()
-           > 0;
-}
-
-bool TdmSeguranca::NomeJaExiste(DsState state, const QString &table, const QString &column,
-                                const QString &keyColumn, const QVariant &value,
-                                const QVariant &key, const QString &caption,
-                                const std::function<void()> &focusField)
-{
-    bool duplicado = false;
-    if (state == DsState::Insert)
-        duplicado = JaExisteNomeRegistroInsert(table, column, value);
-    else if (state == DsState::Edit)
-        duplicado = JaExisteNomeRegistroUpdate(table, column, key, value, keyColumn);
-    if (!duplicado)
-        return false;
-    messages().ShowMessage(s("O campo \"") + caption + s("\" já possui o valor \"") + value.toString()
-                           + s("\" em outro registro e não pode se repetir! Modifique este campo e "
-                               "salve novamente."));
-    if (focusField)
-        focusField();
-    return true;
 }
 
 // Stations agree on the time of the computer that holds the database: an
@@ -943,95 +872,24 @@ QString TdmSeguranca::DigestSenha(const QString &senha) const
     return m_digest->Digest(senha);
 }
 
-void TdmSeguranca::AbrePermissoesNosProcessos()
+std::unique_ptr<TSessao> TdmSeguranca::AbreSessao()
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT DISTINCT Permissoes.Nome, GruposXPermissoes.APartirDe, "
-                       "GruposXPermissoes.Permite FROM (GruposXPermissoes INNER JOIN Permissoes "
-                       "ON Permissoes.Codigo = GruposXPermissoes.CodPermissao) INNER JOIN "
-                       "GruposXUsuarios ON GruposXUsuarios.CodGrupo = GruposXPermissoes.CodGrupo "
-                       "WHERE GruposXUsuarios.CodUsuario = :CodUsu AND GruposXPermissoes.Permite "
-                       "= 'S' AND GruposXUsuarios.DataExtincao Is Null"),
-        {{QStringLiteral("CodUsu"), m_codigoUsuarioLogado}});
-    m_permissoes.clear();
-    for (const auto &row : rs.rows())
-        m_permissoes.append({row.at(0).toString(), row.at(1)});
-    m_permissoesAbertas = true;
-}
-
-bool TdmSeguranca::PossuiPermissao(const QString &processo)
-{
-    if (!m_permissoesAbertas)
-        AbrePermissoesNosProcessos();
-    for (const Permissao &p : std::as_const(m_permissoes)) {
-        if (p.nome.compare(processo, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-bool TdmSeguranca::PodeAcessarProcesso(const QString &processo)
-{
-    if (PossuiPermissao(processo))
-        return true;
-    messages().ShowMessage(s("Você não tem permissão para acessar esta funcionalidade (\"") + processo
-                           + s("\")! Caso necessite deste acesso, entre em contato com o "
-                               "administrador da segurança do QUORVELLE."));
-    return false;
-}
-
-bool TdmSeguranca::PossuiAcesso(const QString &processo, int codEquipe)
-{
-    if (!m_permissoesAbertas)
-        AbrePermissoesNosProcessos();
-    for (const Permissao &p : std::as_const(m_permissoes)) {
-        if (p.nome.compare(processo, Qt::CaseInsensitive) == 0 && !p.aPartirDe.isNull()
-            && p.aPartirDe.toInt() == codEquipe)
-            return true;
-    }
-    return false;
+    TSessao::UsuarioLogado usuario{m_codigoUsuarioLogado, m_userNameLogado, m_nomeUsuarioLogado};
+    auto permissoes = std::make_unique<TPermissoesDoUsuario>(m_db, messages(), m_codigoUsuarioLogado);
+    permissoes->Recarrega();
+    TSessao::Servicos servicos{[this] { return DataHoraSistema(); },
+                               [this](const QString &senha) { return DigestSenha(senha); }};
+    return std::make_unique<TSessao>(m_db, messages(), std::move(usuario), std::move(permissoes),
+                                     std::move(servicos));
 }
 
 int TdmSeguranca::CodigoEntidadePai(const QString &table, const QString &parentColumn, int code)
 {
     const JetRecordset rs = m_db.Query(
         QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = :c")
-            .arg(bracket(CheckedColumn(table, parentColumn)), bracket(CheckedTable(table))),
+            .arg(CheckedNames::BracketedColumn(m_db, table, parentColumn), CheckedNames::BracketedTable(m_db, table)),
         {{QStringLiteral("c"), code}});
     return rs.IsEmpty() ? kSemEntidadePai : rs.value(0, 0).toInt();
-}
-
-// A grant from a team holds for that team and every team below it. The walk
-// up the tree ends above the root (or a supplier group, which has no parent
-// row) and also on a chain that comes back to a team already seen.
-bool TdmSeguranca::hierarquico(const QString &processo, int codEquipe, bool comMensagem)
-{
-    QSet<int> vistas;
-    int equipe = codEquipe;
-    while (!vistas.contains(equipe)) {
-        if (PossuiAcesso(processo, equipe))
-            return true;
-        vistas.insert(equipe);
-        equipe = CodigoEntidadePai(QStringLiteral("Equipes"), QStringLiteral("CodEquipePai"), equipe);
-        if (equipe == kSemEntidadePai)
-            break;
-    }
-    if (comMensagem) {
-        messages().ShowMessage(s("Você não tem permissão para acessar esta funcionalidade (") + processo
-                               + s(") a partir da equipe atual. Caso necessite deste acesso, entre "
-                                   "em contato com o administrador da segurança do QUORVELLE."));
-    }
-    return false;
-}
-
-bool TdmSeguranca::PodeAcessarProcessoHierarquico(const QString &processo, int codEquipe)
-{
-    return hierarquico(processo, codEquipe, true);
-}
-
-bool TdmSeguranca::PodeAcessarProcessoHierarquicoSemMensagem(const QString &processo, int codEquipe)
-{
-    return hierarquico(processo, codEquipe, false);
 }
 
 bool TdmSeguranca::ExecAndWait(const QString &arquivo, const QString &parametros)

@@ -4,7 +4,7 @@
 #include "core/db/JetRecordset.h"
 #include "core/security/PasswordDigest.h"
 #include "core/services/AppServices.h"
-#include "core/users/LoggedUserAccess.h"
+#include "core/security/TSessao.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -31,16 +31,13 @@ struct UpgradeContext;
 // and shared settings, the station guards, the one database connection, the
 // copies before an upgrade, the upgrade steps, the login) and the data
 // services every other module uses on that connection.
-class TdmSeguranca : public QObject, public LoggedUserAccess
+class TdmSeguranca : public QObject
 {
     Q_OBJECT
 
 public:
     static const QString kVersao;          // "3.13.02"
     static const QString kTituloAplicacao; // "QUORVELLE 3.13.02"
-
-    // The state of the data set being saved, for NomeJaExiste.
-    enum class DsState { Inactive, Browse, Edit, Insert };
 
     TdmSeguranca(const QString &programFolder, const AppServices &services,
                  QObject *parent = nullptr);
@@ -82,9 +79,9 @@ public:
     QString Pasta(const QString &key) const { return m_pastas.value(key); }
 
     // The logged user.
-    int CodigoUsuarioLogado() const override { return m_codigoUsuarioLogado; }
+    int CodigoUsuarioLogado() const { return m_codigoUsuarioLogado; }
     void SetCodigoUsuarioLogado(int code) { m_codigoUsuarioLogado = code; }
-    QString UserNameLogado() const override { return m_userNameLogado; }
+    QString UserNameLogado() const { return m_userNameLogado; }
     QString NomeUsuarioLogado() const { return m_nomeUsuarioLogado; }
     bool LoginEmAndamento() const { return m_loginEmAndamento; }
     bool AlterandoSenha() const { return m_alterandoSenha; }
@@ -93,6 +90,10 @@ public:
     int MaxLen() const { return m_maxLen; }
     int TrocaObrigatoria() const { return m_trocaObrigatoria; }
     int CodigoEquipeRaiz() const { return m_codigoEquipeRaiz; }
+    // The session of the user just logged in: the connection, the user, his
+    // permission set read from the grants, the server time and the digest.
+    // The module must outlive it.
+    std::unique_ptr<TSessao> AbreSessao();
 
     // Login and first run.
     void ExibeLogin();
@@ -115,43 +116,14 @@ public:
     const JetRecordset &qryGeneric() const { return m_qryGeneric; }
     const JetRecordset &adsAuxiliar() const { return m_adsAuxiliar; }
     int ExecCmdGeneric(const QString &sql, const QVariantMap &params = {});
-    int RetornaValorChave(const QString &table);
     int RetornaMaxCodTabela(const QString &table);
-    bool JaExisteNomeRegistroInsert(const QString &table, const QString &column,
-                                    const QVariant &value);
-    bool JaExisteNomeRegistroUpdate(const QString &table, const QString &column,
-                                    const QVariant &key, const QVariant &value,
-                                    const QString &keyColumn);
-    // focusField shows the field's page and focuses it (the form's part).
-    bool NomeJaExiste(DsState state, const QString &table, const QString &column,
-                      const QString &keyColumn, const QVariant &value, const QVariant &key,
-                      const QString &caption, const std::function<void()> &focusField = {});
-    QDateTime DataHoraSistema() const override;
-    void AbrePermissoesNosProcessos();
-    void RecarregaPermissoes() override { AbrePermissoesNosProcessos(); }
-    QString DigestSenha(const QString &senha) const override;
-    bool PodeAcessarProcesso(const QString &processo) override;
-    // The same check without telling the user (for what a window shows or hides).
-    bool PossuiPermissao(const QString &processo);
-    bool PossuiAcesso(const QString &processo, int codEquipe);
+    QDateTime DataHoraSistema() const;
+    QString DigestSenha(const QString &senha) const;
     int CodigoEntidadePai(const QString &table, const QString &parentColumn, int code);
-    bool PodeAcessarProcessoHierarquico(const QString &processo, int codEquipe);
-    bool PodeAcessarProcessoHierarquicoSemMensagem(const QString &processo, int codEquipe);
     bool ExecAndWait(const QString &arquivo, const QString &parametros);
     static bool CopiaArquivo(const QString &origem, const QString &destino);
 
-    // Names of tables and columns are checked against the catalogue before
-    // they go into a statement; throws DbError for an unknown one.
-    QString CheckedTable(const QString &table);
-    QString CheckedColumn(const QString &table, const QString &column);
-
 private:
-    struct Permissao
-    {
-        QString nome;
-        QVariant aPartirDe;
-    };
-
     // Every fatal path: the message (when there is one), the abort flag and
     // the upgrading mark cleared when this run had set it. Returns false so
     // that a step can end with "return fim(...)".
@@ -186,7 +158,6 @@ private:
                          const QString &refusal);
     QString perguntaSenhaMestre();
     qint64 insereParticipanteMestre(const QString &nome);
-    bool hierarquico(const QString &processo, int codEquipe, bool comMensagem);
     int contaUsuarios();
 
     QString m_programFolder;
@@ -247,6 +218,4 @@ private:
 
     JetRecordset m_qryGeneric;
     JetRecordset m_adsAuxiliar;
-    QVector<Permissao> m_permissoes;
-    bool m_permissoesAbertas = false;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class MessageService;
+class TSessao;
 class TdmConn;
 class TdmSeguranca;
 
@@ -49,6 +50,13 @@ public:
     void ReleaseAll();
     int ownedCount() const { return int(m_owned.size()); }
 
+    // The session of the logged user, opened after the login. Everything
+    // created after it is freed before it, so that nobody outlives it.
+    void AbreSessao(std::unique_ptr<TSessao> sessao);
+    bool SessaoAberta() const { return bool(m_sessao); }
+    // The open session; throws std::logic_error before the login.
+    TSessao &Sessao() const;
+
     // The modules, as the system names them (set when the body creates them).
     TdmSeguranca *dmSeguranca = nullptr;
     TdmConn *dmConn = nullptr;
@@ -67,4 +75,6 @@ private:
     std::vector<std::unique_ptr<QObject>> m_owned;
     QWidget *m_mainWindow = nullptr;
     bool m_terminated = false;
+    std::unique_ptr<TSessao> m_sessao;
+    size_t m_ownedBeforeSessao = 0;
 };

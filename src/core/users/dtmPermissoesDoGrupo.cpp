@@ -4,8 +4,8 @@
 #include "core/helpers/TextoPtBr.h"
 #include "core/services/MessageService.h"
 #include "core/users/LastAdministratorGuard.h"
-#include "core/users/LoggedUserAccess.h"
 #include "core/db/StoredDate.h"
+#include "core/security/TSessao.h"
 #include "core/users/dtmUsuariosGrupos.h"
 
 #include <QLocale>
@@ -150,7 +150,7 @@ QVector<TdmPermissoesDoGrupo::Equipe> TdmPermissoesDoGrupo::EquipesIncluindoOutr
 
 bool TdmPermissoesDoGrupo::AlteraPermissoes()
 {
-    if (m_ug.StatusFormSeguranca() != 0 || !m_ug.acesso().PodeAcessarProcesso(processoCadastro()))
+    if (m_ug.StatusFormSeguranca() != 0 || !m_ug.sessao().Permissoes().PodeAcessarProcesso(processoCadastro()))
         return false;
     m_ug.SetStatusFormSeguranca(kEditandoPermissoes);
     return true;
@@ -158,7 +158,7 @@ bool TdmPermissoesDoGrupo::AlteraPermissoes()
 
 bool TdmPermissoesDoGrupo::AlteraUsuarios()
 {
-    if (m_ug.StatusFormSeguranca() != 0 || !m_ug.acesso().PodeAcessarProcesso(processoCadastro()))
+    if (m_ug.StatusFormSeguranca() != 0 || !m_ug.sessao().Permissoes().PodeAcessarProcesso(processoCadastro()))
         return false;
     m_ug.SetStatusFormSeguranca(kEditandoUsuarios);
     return true;
@@ -239,7 +239,7 @@ bool TdmPermissoesDoGrupo::sairDaEdicao(quint8 modo)
 
 bool TdmPermissoesDoGrupo::GravaPermissoes()
 {
-    if (!EditandoPermissoes() || !m_ug.acesso().PodeAcessarProcesso(processoCadastro()))
+    if (!EditandoPermissoes() || !m_ug.sessao().Permissoes().PodeAcessarProcesso(processoCadastro()))
         return false;
     const int semEquipe = ItemSemEquipe();
     if (semEquipe >= 0) {
@@ -250,7 +250,7 @@ bool TdmPermissoesDoGrupo::GravaPermissoes()
         emit itemSemEquipe(semEquipe);
         return false;
     }
-    const QDateTime agora = m_ug.acesso().DataHoraSistema();
+    const QDateTime agora = m_ug.sessao().DataHoraSistema();
     // Nothing saved (another station kept the database busy): the changes
     // stay on the screen for another try.
     if (!m_ug.emTransacao([&] {
@@ -261,7 +261,7 @@ bool TdmPermissoesDoGrupo::GravaPermissoes()
         return false;
     sairDaEdicao(kEditandoPermissoes);
     // The logged user's own rights follow the change at once.
-    m_ug.acesso().RecarregaPermissoes();
+    m_ug.sessao().Permissoes().Recarrega();
     CarregaPermissoes(m_codGrupo);
     m_ug.messages().ShowMessage(kSalvas);
     return true;
@@ -288,7 +288,7 @@ void TdmPermissoesDoGrupo::gravaPermissao(const TPermissaoDoGrupo &item, const Q
                                      " UserNameExtincao = :UserName, Permite = 'N'"
                                      " WHERE CodGrupo = :CodGrupo AND CodPermissao = :CodPermissao AND Permite = 'S'"),
                       {{QStringLiteral("Agora"), agora},
-                       {QStringLiteral("UserName"), m_ug.acesso().UserNameLogado()},
+                       {QStringLiteral("UserName"), m_ug.sessao().UserNameLogado()},
                        {QStringLiteral("CodGrupo"), item.CodGrupo},
                        {QStringLiteral("CodPermissao"), item.CodPermissao}});
     if (item.PermiteNew)
@@ -304,7 +304,7 @@ void TdmPermissoesDoGrupo::incluiPermissaoNoGrupo(const TPermissaoDoGrupo &item,
         {{QStringLiteral("CodPermissao"), item.CodPermissao},
          {QStringLiteral("CodGrupo"), item.CodGrupo},
          {QStringLiteral("Agora"), agora},
-         {QStringLiteral("UserName"), m_ug.acesso().UserNameLogado()},
+         {QStringLiteral("UserName"), m_ug.sessao().UserNameLogado()},
          {QStringLiteral("APartirDe"), item.APartirDeNew == kNenhum ? QVariant() : QVariant(item.APartirDeNew)}});
 }
 
@@ -316,7 +316,7 @@ void TdmPermissoesDoGrupo::CancelaPermissoes()
 
 bool TdmPermissoesDoGrupo::GravaUsuarios()
 {
-    if (!EditandoUsuarios() || !m_ug.acesso().PodeAcessarProcesso(processoCadastro()))
+    if (!EditandoUsuarios() || !m_ug.sessao().Permissoes().PodeAcessarProcesso(processoCadastro()))
         return false;
     if (!m_ug.emTransacao([&] {
             for (const TUsuarioDoGrupo &item : std::as_const(m_usuarios))
@@ -325,7 +325,7 @@ bool TdmPermissoesDoGrupo::GravaUsuarios()
         }))
         return false;
     sairDaEdicao(kEditandoUsuarios);
-    m_ug.acesso().RecarregaPermissoes();
+    m_ug.sessao().Permissoes().Recarrega();
     CarregaUsuarios(m_codGrupo);
     m_ug.messages().ShowMessage(kSalvas);
     return true;
@@ -334,8 +334,8 @@ bool TdmPermissoesDoGrupo::GravaUsuarios()
 void TdmPermissoesDoGrupo::gravaUsuario(const TUsuarioDoGrupo &item)
 {
     JetConnection &db = m_ug.db();
-    const QDateTime agora = m_ug.acesso().DataHoraSistema();
-    const QString userName = m_ug.acesso().UserNameLogado();
+    const QDateTime agora = m_ug.sessao().DataHoraSistema();
+    const QString userName = m_ug.sessao().UserNameLogado();
     if (!item.PertenceOld) {
         db.Execute(QStringLiteral("INSERT INTO GruposXUsuarios (CodUsuario, CodGrupo, DataCriacao, UserNameCriacao)"
                                   " VALUES (:CodUsuario, :CodGrupo, :Agora, :UserName)"),

@@ -4,8 +4,8 @@
 #include "core/db/JetConnection.h"
 #include "core/services/MessageService.h"
 #include "core/users/LastAdministratorGuard.h"
-#include "core/users/LoggedUserAccess.h"
 #include "core/db/StoredDate.h"
+#include "core/security/TSessao.h"
 #include "core/users/SecurityTreeItem.h"
 #include "core/users/TGrupo.h"
 #include "core/users/TUsuario.h"
@@ -137,9 +137,8 @@ QVector<TdmUsuariosGrupos::Pessoa> pessoas(const JetRecordset &rs)
 
 } // namespace
 
-TdmUsuariosGrupos::TdmUsuariosGrupos(JetConnection &db, MessageService &messages,
-                                     LoggedUserAccess &acesso, QObject *parent)
-    : QObject(parent), m_db(db), m_messages(messages), m_acesso(acesso),
+TdmUsuariosGrupos::TdmUsuariosGrupos(TSessao &sessao, QObject *parent)
+    : QObject(parent), m_sessao(sessao), m_db(sessao.Conexao()), m_messages(sessao.Mensagens()),
       m_arvore(new ArvoreSeguranca(
           [this](QStandardItem *raiz) {
               if (raiz == RaizGrupos())
@@ -374,12 +373,12 @@ bool TdmUsuariosGrupos::existe(const QString &tabela, const QString &coluna, con
 
 bool TdmUsuariosGrupos::PodeAlterarSenha()
 {
-    return m_acesso.PodeAcessarProcesso(QStringLiteral("Segurança - Alterar senha de usuário"));
+    return m_sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Segurança - Alterar senha de usuário"));
 }
 
 bool TdmUsuariosGrupos::PodeAuditar()
 {
-    return m_acesso.PodeAcessarProcesso(QStringLiteral("Segurança - Auditar módulo financeiro e segurança"));
+    return m_sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Segurança - Auditar módulo financeiro e segurança"));
 }
 
 int TdmUsuariosGrupos::RetornaMaxCodUsuario() const
@@ -392,7 +391,7 @@ int TdmUsuariosGrupos::RetornaMaxCodUsuario() const
 bool TdmUsuariosGrupos::NovoGrupo()
 {
     if (m_estadoGrupos != Estado::Navegando || m_statusForm != 0
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
         return false;
     criaNoProvisorio(RaizGrupos(), QStringLiteral("Novo Grupo"), ntGrupo);
     m_grupo = Grupo{};
@@ -404,7 +403,7 @@ bool TdmUsuariosGrupos::NovoGrupo()
 bool TdmUsuariosGrupos::AlteraGrupo()
 {
     if (m_estadoGrupos != Estado::Navegando || m_statusForm != 0 || TipoNoSelecionado() != ntGrupo
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
         return false;
     SecurityTreeItem::from(m_selecionado)->SetEmEdicao(true);
     m_formStatus = 3;
@@ -420,7 +419,7 @@ void TdmUsuariosGrupos::criaPlaceholders(int codGrupo, const QDateTime &agora)
                      " SELECT Codigo, :CodGrupo, 'N', :Agora, :UserName FROM Permissoes WHERE Habilitada = 'S'"),
                  {{QStringLiteral("CodGrupo"), codGrupo},
                   {QStringLiteral("Agora"), agora},
-                  {QStringLiteral("UserName"), m_acesso.UserNameLogado()}});
+                  {QStringLiteral("UserName"), m_sessao.UserNameLogado()}});
 }
 
 bool TdmUsuariosGrupos::emTransacao(const std::function<void()> &escrita)
@@ -467,7 +466,7 @@ bool TdmUsuariosGrupos::SalvaGrupo(const Grupo &grupo)
         if (inserindo) {
             m_db.Execute(QStringLiteral("INSERT INTO Grupos (Nome, Descricao) VALUES (:Nome, :Descricao)"), params);
             salvo.Codigo = int(m_db.LastInsertCode());
-            criaPlaceholders(salvo.Codigo, m_acesso.DataHoraSistema());
+            criaPlaceholders(salvo.Codigo, m_sessao.DataHoraSistema());
         } else {
             m_db.Execute(QStringLiteral("UPDATE Grupos SET Nome = :Nome, Descricao = :Descricao WHERE Codigo = :Codigo"),
                          params);
@@ -499,7 +498,7 @@ void TdmUsuariosGrupos::CancelaGrupo()
 bool TdmUsuariosGrupos::ExcluiGrupo()
 {
     if (m_estadoGrupos != Estado::Navegando || m_statusForm != 0 || TipoNoSelecionado() != ntGrupo
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
         return false;
     const int codigo = CodigoNoSelecionado();
     const QVariantMap params{{QStringLiteral("CodGrupo"), codigo}};
@@ -541,12 +540,12 @@ bool TdmUsuariosGrupos::ExcluiGrupo()
 bool TdmUsuariosGrupos::NovoUsuario()
 {
     if (m_estadoUsuarios != Estado::Navegando || m_statusForm != 0
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
         return false;
     criaNoProvisorio(RaizUsuarios(), QStringLiteral("Novo usuário"), ntUsuario);
     m_usuario = Usuario{};
-    m_usuario.UserNameCriador = m_acesso.UserNameLogado();
-    m_usuario.DataCriacao = m_acesso.DataHoraSistema();
+    m_usuario.UserNameCriador = m_sessao.UserNameLogado();
+    m_usuario.DataCriacao = m_sessao.DataHoraSistema();
     m_formStatus = 1;
     setEstado(m_estadoUsuarios, Estado::Inserindo);
     return true;
@@ -555,7 +554,7 @@ bool TdmUsuariosGrupos::NovoUsuario()
 bool TdmUsuariosGrupos::AlteraUsuario()
 {
     if (m_estadoUsuarios != Estado::Navegando || m_statusForm != 0 || TipoNoSelecionado() != ntUsuario
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)))
         return false;
     SecurityTreeItem::from(m_selecionado)->SetEmEdicao(true);
     m_formStatus = 3;
@@ -607,7 +606,7 @@ bool TdmUsuariosGrupos::SalvaUsuario(const Usuario &usuario)
     const bool gravou = emTransacao([&] {
         if (inserindo) {
             // A new user's first password is his user name.
-            params.insert(QStringLiteral("Senha"), m_acesso.DigestSenha(salvo.UserName));
+            params.insert(QStringLiteral("Senha"), m_sessao.DigestSenha(salvo.UserName));
             params.insert(QStringLiteral("UserNameCriador"), salvo.UserNameCriador);
             params.insert(QStringLiteral("DataCriacao"), salvo.DataCriacao);
             m_db.Execute(QStringLiteral(
@@ -693,7 +692,7 @@ bool TdmUsuariosGrupos::usuarioRecusaExclusao() const
 bool TdmUsuariosGrupos::ExcluiUsuario()
 {
     if (m_estadoUsuarios != Estado::Navegando || m_statusForm != 0 || TipoNoSelecionado() != ntUsuario
-        || !m_acesso.PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)) || usuarioRecusaExclusao())
+        || !m_sessao.Permissoes().PodeAcessarProcesso(QString::fromUtf8(kPermissaoCadastro)) || usuarioRecusaExclusao())
         return false;
     m_formStatus = 4;
     try {

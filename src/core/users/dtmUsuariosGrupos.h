@@ -9,7 +9,7 @@
 #include <functional>
 
 class JetConnection;
-class LoggedUserAccess;
+class TSessao;
 class MessageService;
 class QStandardItem;
 class QStandardItemModel;
@@ -57,13 +57,12 @@ public:
 
     static constexpr const char *kPermissaoCadastro = "Segurança - Cadastrar grupos/usuários/permissões";
 
-    TdmUsuariosGrupos(JetConnection &db, MessageService &messages, LoggedUserAccess &acesso,
-                      QObject *parent = nullptr);
+    explicit TdmUsuariosGrupos(TSessao &sessao, QObject *parent = nullptr);
     ~TdmUsuariosGrupos() override;
 
     JetConnection &db() const { return m_db; }
     MessageService &messages() const { return m_messages; }
-    LoggedUserAccess &acesso() const { return m_acesso; }
+    TSessao &sessao() const { return m_sessao; }
     // Runs the writes in one transaction; a database error (another station
     // keeping the database busy too) rolls them back, is shown to the user
     // and gives false.
@@ -146,9 +145,9 @@ private:
     // Back to browsing after a save.
     void concluiGravacao(Estado &estado);
 
+    TSessao &m_sessao;
     JetConnection &m_db;
     MessageService &m_messages;
-    LoggedUserAccess &m_acesso;
     QStandardItemModel *m_arvore;
     QStandardItem *m_selecionado = nullptr;
     quint8 m_formStatus = 0;

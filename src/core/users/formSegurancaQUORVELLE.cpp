@@ -3,7 +3,7 @@
 #include "core/security/PasswordChangeDialog.h"
 #include "core/services/MessageService.h"
 #include "core/services/ProcessService.h"
-#include "core/users/LoggedUserAccess.h"
+#include "core/security/TSessao.h"
 #include "core/users/SecurityTreeDelegate.h"
 #include "core/users/SecurityTreeItem.h"
 #include "core/users/dtmAuditoria.h"
@@ -368,7 +368,7 @@ QWidget *TfrmSegurancaQUORVELLE::criaPaginaAuditoria()
 
     auto *periodo = new QGroupBox(QStringLiteral(" Período "));
     chkFiltraPeriodo = new QCheckBox(QStringLiteral("Filtra"));
-    const QDate hoje = m_dm.acesso().DataHoraSistema().date();
+    const QDate hoje = m_dm.sessao().DataHoraSistema().date();
     dtpInicial = new QDateEdit(QDate(hoje.year(), hoje.month(), 1));
     dtpFinal = new QDateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     for (QDateEdit *d : {dtpInicial, dtpFinal}) {

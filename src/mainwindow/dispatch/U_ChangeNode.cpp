@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
+#include "core/security/TSessao.h"
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/homelist/HomeListModel.h"
@@ -90,9 +91,9 @@ const char *paginaDaEntidade(quint8 kind)
 } // namespace
 
 U_ChangeNode::U_ChangeNode(RecordStateProtocol &state, CriaNosTreeViews &expansao,
-                           JetConnection *db, MainPages &pages, HomeListModel &lista,
+                           TSessao &sessao, MainPages &pages, HomeListModel &lista,
                            const ClockService *clock, QObject *parent)
-    : QObject(parent), m_state(state), m_expansao(expansao), m_db(db), m_pages(pages),
+    : QObject(parent), m_state(state), m_expansao(expansao), m_sessao(sessao), m_pages(pages),
       m_lista(lista), m_clock(clock)
 {
     for (int t = 0; t < kNumArvores; ++t) {
@@ -215,7 +216,7 @@ void U_ChangeNode::AtualizaLstVwRegistros(const HomeListRequest &request)
 {
     if (mostraOMesmo())
         return;
-    JetRecordset rows = m_db->Query(request.sql, request.params);
+    JetRecordset rows = m_sessao.Conexao().Query(request.sql, request.params);
     QVector<ListField> campos = U_OV_ListView::CamposDoResultado(rows, request.campos);
     const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
     m_lista.SetHoje(hoje);
@@ -342,6 +343,5 @@ bool U_ChangeNode::PossuiFilhos(const QString &sql, const QVariantMap &params)
 
 bool U_ChangeNode::PodeAcessarProcesso(const QString &processo)
 {
-    // Without the security module nobody is allowed anything.
-    return m_permissao && m_permissao(processo);
+    return m_sessao.Permissoes().PodeAcessarProcesso(processo);
 }

@@ -16,7 +16,7 @@
 class ClockService;
 class CriaNosTreeViews;
 class HomeListModel;
-class JetConnection;
+class TSessao;
 class MainPages;
 class RecordStateProtocol;
 
@@ -37,7 +37,7 @@ public:
     // Creates the root nodes of an empty tree.
     using CriaRaiz = std::function<void(NavTreeModel &tree)>;
 
-    U_ChangeNode(RecordStateProtocol &state, CriaNosTreeViews &expansao, JetConnection *db,
+    U_ChangeNode(RecordStateProtocol &state, CriaNosTreeViews &expansao, TSessao &sessao,
                  MainPages &pages, HomeListModel &lista, const ClockService *clock,
                  QObject *parent = nullptr);
     ~U_ChangeNode() override;
@@ -48,7 +48,6 @@ public:
     void RegistraLista(TreeId tree, quint8 kind, ListaDoNo lista);
     void RegistraPosicionamento(quint8 kind, Posiciona posiciona);
     void RegistraRaiz(TreeId tree, CriaRaiz cria);
-    void SetPermissao(std::function<bool(const QString &)> permissao) { m_permissao = std::move(permissao); }
     void SetAtualizaNo(std::function<void()> atualiza) { m_atualiza = std::move(atualiza); }
 
     // The page a node kind shows: the home page, an editor page, or nothing
@@ -110,7 +109,7 @@ private:
 
     RecordStateProtocol &m_state;
     CriaNosTreeViews &m_expansao;
-    JetConnection *m_db;
+    TSessao &m_sessao;
     MainPages &m_pages;
     HomeListModel &m_lista;
     const ClockService *m_clock;
@@ -122,6 +121,5 @@ private:
     QHash<int, ListaDoNo> m_listas;
     QHash<int, Posiciona> m_posicionamentos;
     QHash<int, CriaRaiz> m_raizes;
-    std::function<bool(const QString &)> m_permissao;
     std::function<void()> m_atualiza;
 };

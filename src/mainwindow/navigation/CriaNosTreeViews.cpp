@@ -29,7 +29,7 @@ bool contem(std::initializer_list<int> kinds, quint8 kind)
 
 } // namespace
 
-CriaNosTreeViews::CriaNosTreeViews(RecordStateProtocol &state, JetConnection *db)
+CriaNosTreeViews::CriaNosTreeViews(RecordStateProtocol &state, JetConnection &db)
     : m_state(state), m_db(db)
 {
 }
@@ -72,7 +72,7 @@ bool CriaNosTreeViews::ExisteNoComONome(const NavTreeModel &tree, const QString 
 
 bool CriaNosTreeViews::PossuiFilhos(const QString &sql, const QVariantMap &params)
 {
-    m_ultimaContagem = m_db->Scalar(sql, params).toInt();
+    m_ultimaContagem = m_db.Scalar(sql, params).toInt();
     return m_ultimaContagem > 0;
 }
 

@@ -29,7 +29,7 @@ public:
         int tag;
     };
 
-    CriaNosTreeViews(RecordStateProtocol &state, JetConnection *db);
+    CriaNosTreeViews(RecordStateProtocol &state, JetConnection &db);
 
     TreeBuilderRegistry &Registry() { return m_registry; }
 
@@ -68,7 +68,7 @@ public:
 
 private:
     RecordStateProtocol &m_state;
-    JetConnection *m_db;
+    JetConnection &m_db;
     TreeBuilderRegistry m_registry;
     int m_ultimaContagem = 0;
     std::function<void()> m_atualizaNo;

@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
+#include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -45,15 +46,15 @@ QString idadeEntreParenteses(int idade)
 } // namespace
 
 PeopleTree::PeopleTree(CriaNosTreeViews &expansao, U_ChangeNode &nav, RecordStateProtocol &state,
-                       JetConnection &db, const TMainSettings &settings, const ClockService *clock)
-    : m_expansao(expansao), m_nav(nav), m_state(state), m_db(db), m_settings(settings),
+                       TSessao &sessao, const TMainSettings &settings, const ClockService *clock)
+    : m_expansao(expansao), m_nav(nav), m_state(state), m_sessao(sessao), m_settings(settings),
       m_clock(clock)
 {
 }
 
 bool PeopleTree::podeConsultar() const
 {
-    return m_permissao && m_permissao(kConsultar);
+    return m_sessao.Permissoes().PossuiPermissao(kConsultar);
 }
 
 void PeopleTree::Registra()
@@ -240,7 +241,7 @@ void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Fil
         if (!sql.isEmpty()) {
             const QVariantMap params =
                 sql.contains(QLatin1String(":codigo")) ? QVariantMap{{"codigo", codigo}} : QVariantMap();
-            const JetRecordset rows = m_db.Query(sql, params);
+            const JetRecordset rows = m_sessao.Conexao().Query(sql, params);
             std::function<bool(int)> aceita;
             if (FiltraMarcado && filtro != Filtro::Membros && m_aceita)
                 aceita = [&](int r) { return m_aceita(rows, r); };
@@ -266,7 +267,7 @@ void PeopleTree::CriaNosParticipantesFiltrados(NavTreeModel &tree)
         return;
     tree.BeginUpdate();
     try {
-        const JetRecordset rows = m_db.Query(SQLParticipantesFiltrados);
+        const JetRecordset rows = m_sessao.Conexao().Query(SQLParticipantesFiltrados);
         tree.DeleteChildren(raiz);
         const PeopleListFilter &faixa = m_nav.FiltroPessoas;
         const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();

@@ -12,7 +12,7 @@
 
 class ClockService;
 class CriaNosTreeViews;
-class JetConnection;
+class TSessao;
 class JetRecordset;
 class PeopleListFilter;
 class RecordStateProtocol;
@@ -30,7 +30,7 @@ public:
     enum class Filtro { Todos, Membros, SemRegistros, Equipe, Funcao, Arquivo };
 
     PeopleTree(CriaNosTreeViews &expansao, U_ChangeNode &nav, RecordStateProtocol &state,
-               JetConnection &db, const TMainSettings &settings, const ClockService *clock);
+               TSessao &sessao, const TMainSettings &settings, const ClockService *clock);
 
     // Registers the people tree's guard and root routine.
     void Registra();
@@ -59,8 +59,6 @@ public:
     }
     // The people filter of the people subsystem, run when the root is expanded.
     void SetFiltraPessoas(std::function<void()> filtra) { m_filtraPessoas = std::move(filtra); }
-    // The silent look-up of a permission in the session's set.
-    void SetPossuiPermissao(std::function<bool(const QString &)> p) { m_permissao = std::move(p); }
     // The report form's person-type choice for the filtered list: "F", "J" or empty (by row).
     QString TipoPessoaEscolhido;
 
@@ -82,10 +80,9 @@ private:
     CriaNosTreeViews &m_expansao;
     U_ChangeNode &m_nav;
     RecordStateProtocol &m_state;
-    JetConnection &m_db;
+    TSessao &m_sessao;
     const TMainSettings &m_settings;
     const ClockService *m_clock;
     std::function<bool(const JetRecordset &, int)> m_aceita;
     std::function<void()> m_filtraPessoas;
-    std::function<bool(const QString &)> m_permissao;
 };

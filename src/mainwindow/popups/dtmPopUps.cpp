@@ -1,6 +1,6 @@
 #include "mainwindow/popups/dtmPopUps.h"
 
-#include "core/db/DbError.h"
+#include "core/db/CheckedNames.h"
 #include "core/db/JetConnection.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
@@ -26,7 +26,7 @@ bool registraArrasto(TreeId tree, Qt::MouseButton button)
 } // namespace
 
 TdmPopUps::TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
-                     JetConnection *db, MessageService &messages, QObject *parent)
+                     JetConnection &db, MessageService &messages, QObject *parent)
     : QObject(parent), m_state(state), m_nav(nav), m_expansao(expansao), m_db(db),
       m_messages(messages)
 {
@@ -175,33 +175,24 @@ void TdmPopUps::actAtualizaNoArvore()
     m_nav.ChangeNtbPrincipalPage(kind);
 }
 
-void TdmPopUps::verificaNomes(const QString &tabela, const QStringList &colunas) const
-{
-    const bool tabelaExiste = m_db->TableNames().contains(tabela, Qt::CaseInsensitive);
-    const QStringList campos = tabelaExiste ? m_db->FieldNames(tabela) : QStringList();
-    for (const QString &c : colunas)
-        if (!campos.contains(c, Qt::CaseInsensitive))
-            throw DbError(QStringLiteral("Campo desconhecido: %1.%2").arg(tabela, c));
-}
-
 bool TdmPopUps::JaExisteNomeRegistroInsert(const QString &tabela, const QString &coluna,
                                            const QString &valor)
 {
-    verificaNomes(tabela, {coluna});
-    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM [%1] WHERE [%2] = :valor")
-                            .arg(tabela, coluna);
-    return m_db->Scalar(sql, {{QStringLiteral("valor"), valor}}).toInt() > 0;
+    using namespace CheckedNames;
+    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE %2 = :valor")
+                            .arg(BracketedTable(m_db, tabela), BracketedColumn(m_db, tabela, coluna));
+    return m_db.Scalar(sql, {{QStringLiteral("valor"), valor}}).toInt() > 0;
 }
 
 bool TdmPopUps::JaExisteNomeRegistroUpdate(const QString &tabela, const QString &coluna,
                                            int codigo, const QString &valor,
                                            const QString &colunaCodigo)
 {
-    verificaNomes(tabela, {coluna, colunaCodigo});
-    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM [%1] WHERE [%2] = :valor "
-                                       "AND [%3] <> :codigo")
-                            .arg(tabela, coluna, colunaCodigo);
-    return m_db->Scalar(sql, {{QStringLiteral("valor"), valor}, {QStringLiteral("codigo"), codigo}})
+    using namespace CheckedNames;
+    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE %2 = :valor AND %3 <> :codigo")
+                            .arg(BracketedTable(m_db, tabela), BracketedColumn(m_db, tabela, coluna),
+                                 BracketedColumn(m_db, tabela, colunaCodigo));
+    return m_db.Scalar(sql, {{QStringLiteral("valor"), valor}, {QStringLiteral("codigo"), codigo}})
                .toInt()
            > 0;
 }
@@ -229,7 +220,7 @@ bool TdmPopUps::CampoStrVazio(const QString &caption, const QString &valor,
 
 int TdmPopUps::RetornaMaxCod(const QString &sql, const QVariantMap &params)
 {
-    const QVariant v = m_db->Scalar(sql, params);
+    const QVariant v = m_db.Scalar(sql, params);
     return v.isValid() ? v.toInt() : 0;
 }
 

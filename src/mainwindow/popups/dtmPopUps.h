@@ -57,7 +57,7 @@ public:
     };
 
     TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
-              JetConnection *db, MessageService &messages, QObject *parent = nullptr);
+              JetConnection &db, MessageService &messages, QObject *parent = nullptr);
 
     // Registries of the subsystems.
     void RegistraAcao(const QString &nome, Acao acao);
@@ -106,14 +106,13 @@ public:
     static QStringList SeparaLinhasTextoMemo(const QString &texto);
 
 private:
-    void verificaNomes(const QString &tabela, const QStringList &colunas) const;
     QVector<ItemAberto> resolve(const QVector<PopupMenus::Item> &itens) const;
     void preparaMenu(NavTreeModel &tree, NavTreeNode *node);
 
     RecordStateProtocol &m_state;
     U_ChangeNode &m_nav;
     CriaNosTreeViews &m_expansao;
-    JetConnection *m_db;
+    JetConnection &m_db;
     MessageService &m_messages;
     QHash<QString, Acao> m_acoes;
     QHash<QString, std::function<bool()>> m_marcacoes;

@@ -1,6 +1,7 @@
 #include "mainwindow/widgets/NavigationModule.h"
 
 #include "core/db/JetConnection.h"
+#include "core/security/TSessao.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/nodes/TParticipante.h"
@@ -44,18 +45,15 @@ void preencheMenu(QMenu &menu, const QVector<TdmPopUps::ItemAberto> &itens, cons
 
 NavigationModule::NavigationModule(const Contexto &contexto)
     : m_contexto(contexto),
-      m_proprio(contexto.state ? nullptr : std::make_unique<RecordStateProtocol>(*contexto.messages)),
-      m_state(contexto.state ? *contexto.state : *m_proprio), m_expansao(m_state, contexto.db),
-      m_lista(*contexto.messages)
+      m_proprio(contexto.state ? nullptr : std::make_unique<RecordStateProtocol>(contexto.sessao.Mensagens())),
+      m_state(contexto.state ? *contexto.state : *m_proprio), m_expansao(m_state, contexto.sessao.Conexao()),
+      m_lista(contexto.sessao.Mensagens())
 {
-    m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, contexto.db, *this, m_lista,
-                                           contexto.clock);
-    m_nav->SetPermissao(contexto.podeAcessarProcesso);
-    m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, contexto.db,
-                                           *contexto.messages);
-    m_pessoas = std::make_unique<PeopleTree>(m_expansao, *m_nav, m_state, *contexto.db,
-                                             *contexto.settings, contexto.clock);
-    m_pessoas->SetPossuiPermissao(contexto.possuiPermissao);
+    TSessao &sessao = contexto.sessao;
+    m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, sessao, *this, m_lista, contexto.clock);
+    m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao.Conexao(), sessao.Mensagens());
+    m_pessoas = std::make_unique<PeopleTree>(m_expansao, *m_nav, m_state, sessao, *contexto.settings,
+                                             contexto.clock);
     m_pessoas->Registra();
     m_comandosPessoas = std::make_unique<PeopleListCommands>(*m_pessoas, *m_nav, *contexto.settings);
     m_comandosPessoas->Registra(*m_popups);
@@ -67,9 +65,9 @@ void NavigationModule::criaRaizesDasEquipes(NavTreeModel &tree)
 {
     using namespace NodeKind;
     const JetRecordset igreja =
-        m_contexto.db->Query(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0"));
+        m_contexto.sessao.Conexao().Query(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0"));
     if (igreja.IsEmpty()) {
-        m_contexto.messages->ShowMessage(QStringLiteral(
+        m_contexto.sessao.Mensagens().ShowMessage(QStringLiteral(
             "Não foi possível encontrar o nome da igreja/seminário ou entidade usuária do QUORVELLE!"));
         if (m_contexto.encerra)
             m_contexto.encerra();

@@ -16,8 +16,7 @@
 #include <memory>
 
 class ClockService;
-class JetConnection;
-class MessageService;
+class TSessao;
 class NavTreeView;
 class QStackedWidget;
 class QTableView;
@@ -33,14 +32,12 @@ class NavigationModule : public MainPages
 public:
     struct Contexto
     {
-        JetConnection *db = nullptr;
-        MessageService *messages = nullptr;
+        explicit Contexto(TSessao &s) : sessao(s) {}
+
+        // The connection, the messages and the permission set of the session.
+        TSessao &sessao;
         const ClockService *clock = nullptr;
         const TMainSettings *settings = nullptr;
-        // The silent look-up in the session's permission set.
-        std::function<bool(const QString &)> possuiPermissao;
-        // The permission check that tells the user why not.
-        std::function<bool(const QString &)> podeAcessarProcesso;
         // The window's editing state, when the window keeps it; else the module's own.
         RecordStateProtocol *state = nullptr;
         // Ends the program (the church's own team is missing).

@@ -4,6 +4,7 @@
 #include "core/schema/StepsBeforeLogin.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/dtmSeguranca.h"
+#include "core/security/TSessao.h"
 #include "core/services/ClipboardService.h"
 #include "core/services/ClockService.h"
 #include "core/services/RecordingProcessService.h"
@@ -76,7 +77,7 @@ void TestFirstStart::newInstallationUpToThePermissionList()
     const int enabled = db.Scalar(QStringLiteral("SELECT Count(*) FROM Permissoes WHERE Habilitada = 'S'")).toInt();
     QVERIFY(enabled > 100);
     const QString some = db.Scalar(QStringLiteral("SELECT Nome FROM Permissoes WHERE Codigo = 56")).toString();
-    QVERIFY(dm.PodeAcessarProcesso(some));
+    QVERIFY(dm.AbreSessao()->Permissoes().PodeAcessarProcesso(some));
 }
 
 QTEST_GUILESS_MAIN(TestFirstStart)

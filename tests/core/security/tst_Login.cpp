@@ -3,6 +3,7 @@
 #include "core/security/AbortFlag.h"
 #include "core/security/PasswordDigest.h"
 #include "core/security/dtmSeguranca.h"
+#include "core/security/TSessao.h"
 #include "core/settings/IniFile.h"
 
 #include <QTest>
@@ -287,8 +288,10 @@ void TestLogin::firstRunCreatesEverything()
     QCOMPARE(f->scalar(QStringLiteral("SELECT APartirDe FROM GruposXPermissoes WHERE CodPermissao = 5")).toInt(), root);
     QCOMPARE(f->scalar(QStringLiteral("SELECT APartirDe FROM GruposXPermissoes WHERE CodPermissao = 38")).toInt(), -9998);
     QVERIFY(f->scalar(QStringLiteral("SELECT APartirDe FROM GruposXPermissoes WHERE CodPermissao = 56")).isNull());
-    QVERIFY(dm->PodeAcessarProcesso(QStringLiteral("Fornecedores - Consultar")));
-    QVERIFY(dm->PodeAcessarProcessoHierarquicoSemMensagem(QStringLiteral("Eventos - Incluir"), 3));
+    const std::unique_ptr<TSessao> sessao = dm->AbreSessao();
+    QCOMPARE(sessao->CodigoUsuarioLogado(), person);
+    QVERIFY(sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Fornecedores - Consultar")));
+    QVERIFY(sessao->Permissoes().PodeAcessarProcessoHierarquicoSemMensagem(QStringLiteral("Eventos - Incluir"), 3));
 }
 
 void TestLogin::firstRunAnswersNoThenGoesOn()

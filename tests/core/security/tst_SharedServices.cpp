@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/security/dtmSeguranca.h"
+#include "core/security/TSessao.h"
 
 #include <QDir>
 #include <QTest>
@@ -35,6 +36,7 @@ private slots:
 private:
     std::unique_ptr<SecurityFixture> f;
     std::unique_ptr<TdmSeguranca> dm;
+    std::unique_ptr<TSessao> sessao;
     int m_user = 0;
 };
 
@@ -50,22 +52,26 @@ void TestSharedServices::init()
     dm->DataModuleCreate();
     QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
     QCOMPARE(dm->CodigoUsuarioLogado(), m_user);
+    sessao = dm->AbreSessao();
+    QCOMPARE(sessao->CodigoUsuarioLogado(), m_user);
+    QCOMPARE(sessao->UserNameLogado(), QStringLiteral("ana"));
     f->messages.clear();
 }
 
 void TestSharedServices::cleanup()
 {
+    sessao.reset();
     dm.reset();
     f.reset();
 }
 
 void TestSharedServices::valorChaveIncrementsAndReads()
 {
-    QCOMPARE(dm->RetornaValorChave(QStringLiteral("Tarefas")), 42);
-    QCOMPARE(dm->RetornaValorChave(QStringLiteral("Tarefas")), 43);
+    QCOMPARE(sessao->RetornaValorChave(QStringLiteral("Tarefas")), 42);
+    QCOMPARE(sessao->RetornaValorChave(QStringLiteral("Tarefas")), 43);
     QCOMPARE(f->scalar(QStringLiteral("SELECT UltimoCodigo FROM ValoresChave WHERE Tabela = 'Tarefas'")).toInt(), 43);
     // A table without a counter row gets 0 and nothing changes.
-    QCOMPARE(dm->RetornaValorChave(QStringLiteral("SemContador")), 0);
+    QCOMPARE(sessao->RetornaValorChave(QStringLiteral("SemContador")), 0);
     QCOMPARE(f->scalar(QStringLiteral("SELECT Count(*) FROM ValoresChave")).toInt(), 1);
     QCOMPARE(dm->adcSeguranca().TransLevel(), 0);
 }
@@ -90,7 +96,7 @@ void TestSharedServices::namesAreCheckedAgainstTheCatalogue()
 {
     QFETCH(QString, table);
     QFETCH(QString, column);
-    QVERIFY_THROWS_EXCEPTION(DbError, dm->JaExisteNomeRegistroInsert(table, column, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(DbError, sessao->JaExisteNomeRegistroInsert(table, column, QStringLiteral("x")));
     QVERIFY_THROWS_EXCEPTION(DbError, dm->CodigoEntidadePai(table, column, 1));
     QCOMPARE(f->scalar(QStringLiteral("SELECT Count(*) FROM Usuarios")).toInt(), 2);
 }
@@ -98,9 +104,9 @@ void TestSharedServices::namesAreCheckedAgainstTheCatalogue()
 void TestSharedServices::valuesAreBoundNotSpliced()
 {
     f->addTeam(1, QStringLiteral("Coro"), 0);
-    QVERIFY(!dm->JaExisteNomeRegistroInsert(QStringLiteral("Equipes"), QStringLiteral("Nome"),
+    QVERIFY(!sessao->JaExisteNomeRegistroInsert(QStringLiteral("Equipes"), QStringLiteral("Nome"),
                                             QStringLiteral("x' OR '1'='1")));
-    QVERIFY(dm->JaExisteNomeRegistroInsert(QStringLiteral("Equipes"), QStringLiteral("Nome"),
+    QVERIFY(sessao->JaExisteNomeRegistroInsert(QStringLiteral("Equipes"), QStringLiteral("Nome"),
                                            QStringLiteral("Coro")));
 }
 
@@ -112,9 +118,9 @@ void TestSharedServices::duplicateChecks()
     const QString n = QStringLiteral("Nome");
     const QString k = QStringLiteral("Codigo");
     // Saving a record unchanged is no duplicate; taking another's name is.
-    QVERIFY(!dm->JaExisteNomeRegistroUpdate(t, n, 1, QStringLiteral("Coro"), k));
-    QVERIFY(dm->JaExisteNomeRegistroUpdate(t, n, 1, QStringLiteral("Louvor"), k));
-    QVERIFY(!dm->JaExisteNomeRegistroInsert(t, n, QStringLiteral("Teatro")));
+    QVERIFY(!sessao->JaExisteNomeRegistroUpdate(t, n, 1, QStringLiteral("Coro"), k));
+    QVERIFY(sessao->JaExisteNomeRegistroUpdate(t, n, 1, QStringLiteral("Louvor"), k));
+    QVERIFY(!sessao->JaExisteNomeRegistroInsert(t, n, QStringLiteral("Teatro")));
 }
 
 void TestSharedServices::nomeJaExiste_data()
@@ -123,7 +129,7 @@ void TestSharedServices::nomeJaExiste_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("duplicate");
-    using S = TdmSeguranca::DsState;
+    using S = TSessao::DsState;
     QTest::newRow("browse never queries") << int(S::Browse) << QStringLiteral("Coro") << 2 << false;
     QTest::newRow("insert of a taken name") << int(S::Insert) << QStringLiteral("Coro") << 0 << true;
     QTest::newRow("insert of a new name") << int(S::Insert) << QStringLiteral("Teatro") << 0 << false;
@@ -140,7 +146,7 @@ void TestSharedServices::nomeJaExiste()
     f->addTeam(1, QStringLiteral("Coro"), 0);
     f->addTeam(2, QStringLiteral("Louvor"), 0);
     int focused = 0;
-    const bool found = dm->NomeJaExiste(TdmSeguranca::DsState(state), QStringLiteral("Equipes"),
+    const bool found = sessao->NomeJaExiste(TSessao::DsState(state), QStringLiteral("Equipes"),
                                         QStringLiteral("Nome"), QStringLiteral("Codigo"), value, key,
                                         QStringLiteral("Nome"), [&focused] { ++focused; });
     QCOMPARE(found, duplicate);
@@ -159,18 +165,18 @@ void TestSharedServices::permissionByName()
     f->addPermission(10, QStringLiteral("Pessoas - Consultar"));
     f->addPermission(11, QStringLiteral("Pessoas - Excluir"));
     f->grant(m_user, 10);
-    dm->RecarregaPermissoes();
-    QVERIFY(dm->PodeAcessarProcesso(QStringLiteral("pessoas - consultar")));
+    sessao->Permissoes().Recarrega();
+    QVERIFY(sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("pessoas - consultar")));
     QVERIFY(f->messages.entries().isEmpty());
-    QVERIFY(!dm->PodeAcessarProcesso(QStringLiteral("Pessoas - Excluir")));
+    QVERIFY(!sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Excluir")));
     QCOMPARE(f->messages.lastText(),
              QString::fromUtf8("Você não tem permissão para acessar esta funcionalidade (\"Pessoas - "
                                "Excluir\")! Caso necessite deste acesso, entre em contato com o "
                                "administrador da segurança do QUORVELLE."));
     // A membership that was retired no longer grants anything.
     f->exec(QStringLiteral("UPDATE GruposXUsuarios SET DataExtincao = '2026-01-02 00:00:00'"));
-    dm->RecarregaPermissoes();
-    QVERIFY(!dm->PodeAcessarProcesso(QStringLiteral("Pessoas - Consultar")));
+    sessao->Permissoes().Recarrega();
+    QVERIFY(!sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Consultar")));
 }
 
 void TestSharedServices::hierarchicalPermission_data()
@@ -204,10 +210,10 @@ void TestSharedServices::hierarchicalPermission()
     f->addTeam(7, QStringLiteral("B"), 6);
     f->addPermission(20, QStringLiteral("Equipes - Alterar"), QStringLiteral("E"));
     f->grant(m_user, 20, grantedAt);
-    dm->RecarregaPermissoes();
-    QCOMPARE(dm->PodeAcessarProcessoHierarquicoSemMensagem(QStringLiteral("Equipes - Alterar"), askedAt), allowed);
+    sessao->Permissoes().Recarrega();
+    QCOMPARE(sessao->Permissoes().PodeAcessarProcessoHierarquicoSemMensagem(QStringLiteral("Equipes - Alterar"), askedAt), allowed);
     QVERIFY(f->messages.entries().isEmpty());
-    QCOMPARE(dm->PodeAcessarProcessoHierarquico(QStringLiteral("Equipes - Alterar"), askedAt), allowed);
+    QCOMPARE(sessao->Permissoes().PodeAcessarProcessoHierarquico(QStringLiteral("Equipes - Alterar"), askedAt), allowed);
     if (!allowed) {
         QCOMPARE(f->messages.lastText(),
                  QString::fromUtf8("Você não tem permissão para acessar esta funcionalidade (Equipes - "

@@ -61,7 +61,7 @@ void TestTdmPermissoesDoGrupo::init()
     coral = f->addGrupo(QStringLiteral("Coral"));
     f->addMembro(admins, ana);
     f->addConcessao(admins, 109);
-    ug = std::make_unique<TdmUsuariosGrupos>(f->db, f->messages, f->acesso);
+    ug = std::make_unique<TdmUsuariosGrupos>(*f->sessao);
     dm = std::make_unique<TdmPermissoesDoGrupo>(*ug);
 }
 
@@ -179,11 +179,11 @@ void TestTdmPermissoesDoGrupo::grantDiff()
         QVERIFY(dm->MarcaPermissao(i, true));
     }
     const int linhasAntes = grantRows(QStringLiteral("1 = 1"));
-    f->acesso.agora = QDateTime(QDate(2026, 3, 11), QTime(14, 5));
+    f->agora = QDateTime(QDate(2026, 3, 11), QTime(14, 5));
     QVERIFY(dm->GravaPermissoes());
     QCOMPARE(f->messages.lastText(), QStringLiteral("Alterações salvas com sucesso!"));
     QCOMPARE(ug->StatusFormSeguranca(), quint8(0));
-    QCOMPARE(f->acesso.recargas, 1);
+    QCOMPARE(f->permissoes->Recargas(), 1);
 
     const QString dessa = QStringLiteral("CodGrupo = %1 AND CodPermissao = %2 AND ").arg(coral).arg(permissao);
     QCOMPARE(grantRows(dessa + QStringLiteral("Permite = 'S' AND DataExtincaoPerm IS NULL")), ativas);
@@ -227,7 +227,7 @@ void TestTdmPermissoesDoGrupo::missingTeamStopsTheSave()
     QCOMPARE(spy.at(0).at(0).toInt(), indexOf(5));
     QCOMPARE(ug->StatusFormSeguranca(), quint8(10));
     QCOMPARE(grantRows(QStringLiteral("1 = 1")), 1);
-    QCOMPARE(f->acesso.recargas, 0);
+    QCOMPARE(f->permissoes->Recargas(), 0);
 }
 
 void TestTdmPermissoesDoGrupo::busyDatabaseSavesNothing_data()
@@ -348,12 +348,12 @@ void TestTdmPermissoesDoGrupo::membershipsAreStampedAndRetired()
     QCOMPARE(ug->StatusFormSeguranca(), quint8(9));
     QVERIFY(dm->MarcaUsuario(memberIndex(bia), true));
     QVERIFY(dm->GravaUsuarios());
-    QCOMPARE(f->acesso.recargas, 1);
+    QCOMPARE(f->permissoes->Recargas(), 1);
     const JetRecordset rs = f->db.Query(
         QStringLiteral("SELECT Codigo, DataCriacao, UserNameCriacao FROM GruposXUsuarios WHERE CodGrupo = :g"),
         {{QStringLiteral("g"), coral}});
     QCOMPARE(rs.RecordCount(), 1);
-    QCOMPARE(rs.value(0, 1).toDateTime(), f->acesso.agora);
+    QCOMPARE(rs.value(0, 1).toDateTime(), f->agora);
     QCOMPARE(rs.value(0, 2).toString(), QStringLiteral("admin"));
     const TUsuarioDoGrupo &item = dm->Usuarios().at(memberIndex(bia));
     QVERIFY(item.PertenceOld);
@@ -371,7 +371,7 @@ void TestTdmPermissoesDoGrupo::membershipsAreStampedAndRetired()
     // Joining again writes a new membership beside the retired one.
     QVERIFY(dm->AlteraUsuarios());
     QVERIFY(dm->MarcaUsuario(memberIndex(bia), true));
-    f->acesso.agora = f->acesso.agora.addSecs(60);
+    f->agora = f->agora.addSecs(60);
     QVERIFY(dm->GravaUsuarios());
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM GruposXUsuarios WHERE CodGrupo = %1").arg(coral)), 2);
 }

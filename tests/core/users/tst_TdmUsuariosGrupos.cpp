@@ -53,7 +53,7 @@ void TestTdmUsuariosGrupos::init()
     f->addPermissao(109, QStringLiteral("Segurança - Cadastrar grupos/usuários/permissões"));
     f->addPermissao(4, QStringLiteral("Equipes - Consultar"));
     f->addPermissao(69, QStringLiteral("Multimídia - Consultar recursos"), false, false);
-    dm = std::make_unique<TdmUsuariosGrupos>(f->db, f->messages, f->acesso);
+    dm = std::make_unique<TdmUsuariosGrupos>(*f->sessao);
 }
 
 void TestTdmUsuariosGrupos::cleanup()
@@ -389,7 +389,7 @@ void TestTdmUsuariosGrupos::newUserPasswordIsHisUserName()
     QCOMPARE(rs.value(0, QStringLiteral("Senha")).toString(), QStringLiteral("#anal"));
     QCOMPARE(rs.value(0, QStringLiteral("Bloqueado")).toString(), QStringLiteral("N"));
     QCOMPARE(rs.value(0, QStringLiteral("UserNameCriador")).toString(), QStringLiteral("admin"));
-    QCOMPARE(rs.value(0, QStringLiteral("DataCriacao")).toDateTime(), f->acesso.agora);
+    QCOMPARE(rs.value(0, QStringLiteral("DataCriacao")).toDateTime(), f->agora);
     QCOMPARE(dm->NoSelecionado()->text(), QStringLiteral("Ana Lima"));
     QCOMPARE(dm->CodigoNoSelecionado(), ana);
     QVERIFY(dm->ParticipantesSemUsuario().isEmpty());
@@ -456,7 +456,7 @@ void TestTdmUsuariosGrupos::lastAdministratorCannotBeBlocked()
 
 void TestTdmUsuariosGrupos::refusedPermissionChangesNothing()
 {
-    f->acesso.permiteTudo = false;
+    f->permissoes->SetTodas(false);
     QVERIFY(!dm->NovoGrupo());
     QVERIFY(!dm->NovoUsuario());
     QCOMPARE(f->messages.texts().size(), 2);

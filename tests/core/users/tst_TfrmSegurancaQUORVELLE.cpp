@@ -75,7 +75,7 @@ void TestTfrmSegurancaQUORVELLE::init()
     const int admins = f->addGrupo(QStringLiteral("Administradores"));
     f->addMembro(admins, master);
     f->addConcessao(admins, 109);
-    dm = std::make_unique<TdmUsuariosGrupos>(f->db, f->messages, f->acesso);
+    dm = std::make_unique<TdmUsuariosGrupos>(*f->sessao);
     form = std::make_unique<TfrmSegurancaQUORVELLE>(*dm, f->messages);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -227,10 +227,12 @@ void TestTfrmSegurancaQUORVELLE::passwordChangeIsForTheUserShown()
     action("actAlteraSenha")->trigger();
     QCOMPARE(dialog.users, QStringList{QStringLiteral("ana")});
     // Refused without its own permission.
-    f->acesso.permiteTudo = false;
+    f->permissoes->SetTodas(false);
     action("actAlteraSenha")->trigger();
     QCOMPARE(dialog.users.size(), 1);
-    QCOMPARE(f->messages.lastText(), QStringLiteral("Sem permissão: Segurança - Alterar senha de usuário"));
+    QCOMPARE(f->messages.lastText(), QString::fromUtf8("Você não tem permissão para acessar esta funcionalidade (\"Segurança - Alterar "
+                                       "senha de usuário\")! Caso necessite deste acesso, entre em contato "
+                                       "com o administrador da segurança do QUORVELLE."));
 }
 
 void TestTfrmSegurancaQUORVELLE::auditPageListsWhoGranted()

@@ -1,15 +1,6 @@
 #include "SecurityFixture.h"
 
 
-bool FakeLoggedUser::PodeAcessarProcesso(const QString &processo)
-{
-    if (permiteTudo || permitidos.contains(processo))
-        return true;
-    if (messages)
-        messages->ShowMessage(QStringLiteral("Sem permissão: ") + processo);
-    return false;
-}
-
 namespace {
 
 // The tables as the schema declares them (Jet DDL through the database layer).
@@ -55,7 +46,11 @@ SecurityFixture::SecurityFixture()
     db.Open(path);
     for (const char *statement : kSchema)
         db.Execute(QString::fromUtf8(statement));
-    acesso.messages = &messages;
+    auto todas = std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true);
+    permissoes = todas.get();
+    sessao = std::make_unique<TSessao>(db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QString()},
+                                       std::move(todas),
+                                       TSessao::Servicos{[this] { return agora; }, &SecurityFixture::Digest});
 }
 
 void SecurityFixture::exec(const QString &sql)
@@ -77,7 +72,7 @@ void SecurityFixture::addUsuario(int codParticipante, const QString &userName, c
                               " UserNameCriador, DataCriacao) VALUES (:c, :u, :s, 'N', :b, :cr, :d)"),
                {{QStringLiteral("c"), codParticipante},
                 {QStringLiteral("u"), userName},
-                {QStringLiteral("s"), acesso.DigestSenha(userName)},
+                {QStringLiteral("s"), Digest(userName)},
                 {QStringLiteral("b"), bloqueado},
                 {QStringLiteral("cr"), criador},
                 {QStringLiteral("d"), criacao}});

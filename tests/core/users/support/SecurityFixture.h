@@ -2,35 +2,12 @@
 
 #include "core/db/JetConnection.h"
 #include "core/services/ScriptedMessageService.h"
-#include "core/users/LoggedUserAccess.h"
+#include "core/security/TPermissoesFixas.h"
+#include "core/security/TSessao.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QTemporaryDir>
-
-// The logged user of a test: grants are a set of names; the digest is a
-// readable stand-in so tests can see what was stored.
-class FakeLoggedUser : public LoggedUserAccess
-{
-public:
-    QString userName = QStringLiteral("admin");
-    int codigo = 1;
-    QSet<QString> permitidos;
-    bool permiteTudo = true;
-    int recargas = 0;
-    QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
-    MessageService *messages = nullptr;
-
-    QString UserNameLogado() const override { return userName; }
-    int CodigoUsuarioLogado() const override { return codigo; }
-    bool PodeAcessarProcesso(const QString &processo) override;
-    void RecarregaPermissoes() override { ++recargas; }
-    QDateTime DataHoraSistema() const override { return agora; }
-    QString DigestSenha(const QString &senha) const override
-    {
-        return (QStringLiteral("#") + senha).left(10);
-    }
-};
 
 // A small database with the security tables and the columns of the other
 // tables that the security rules read.
@@ -41,7 +18,13 @@ public:
 
     JetConnection db;
     ScriptedMessageService messages;
-    FakeLoggedUser acesso;
+    // The session of the test's logged user ("admin", code 1): every
+    // permission unless a test takes them away, a fixed time and a readable
+    // stand-in for the digest, so tests can see what was stored.
+    QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
+    TPermissoesFixas *permissoes = nullptr;
+    std::unique_ptr<TSessao> sessao;
+    static QString Digest(const QString &senha) { return (QStringLiteral("#") + senha).left(10); }
 
     int addPessoa(const QString &nome, const QString &tipo = QStringLiteral("F"));
     void addUsuario(int codParticipante, const QString &userName, const QString &bloqueado = QStringLiteral("N"),
