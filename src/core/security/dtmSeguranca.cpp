@@ -3,6 +3,7 @@
 #include "core/db/CheckedNames.h"
 #include "core/db/DbError.h"
 #include "core/db/DdlRoutines.h"
+#include "core/db/StoredDate.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/FileCopy.h"
@@ -556,15 +557,14 @@ void TdmSeguranca::verificaExpiracaoSenha()
 {
     if (m_trocaObrigatoria <= 0)
         return;
-    QDateTime desde = DataTrocaSenha(m_userNameLogado);
+    // The creation date reads back as a date-time, not as the text it is
+    // stored as; both dates are compared by their own fields.
+    QDateTime desde = StoredDate::wallClock(DataTrocaSenha(m_userNameLogado));
     if (!desde.isValid()) {
-        desde = QDateTime::fromString(
-            m_db.Scalar(QStringLiteral("SELECT DataCriacao FROM Usuarios WHERE UserName = :u"),
-                        {{QStringLiteral("u"), m_userNameLogado}})
-                .toString(),
-            QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        desde = StoredDate::wallClock(m_db.Scalar(QStringLiteral("SELECT DataCriacao FROM Usuarios WHERE UserName = :u"),
+                                                  {{QStringLiteral("u"), m_userNameLogado}}));
     }
-    if (desde.isValid() && desde.daysTo(DataHoraSistema()) <= m_trocaObrigatoria)
+    if (desde.isValid() && desde.daysTo(StoredDate::wallClock(DataHoraSistema())) <= m_trocaObrigatoria)
         return;
     messages().ShowMessage(s("O prazo máximo de expiração de sua senha atual se esgotou. Por motivos "
                              "de segurança você precisa alterar a sua senha."));

@@ -47,6 +47,8 @@ private slots:
     void missingPersonKeepsTheUserCode();
     void expiryForcesAChange();
     void expiryWithoutAChangeEndsTheProgram();
+    void expiryCountsFromTheCreationDate_data();
+    void expiryCountsFromTheCreationDate();
 
     void firstRunCreatesEverything();
     void firstRunAnswersNoThenGoesOn();
@@ -248,6 +250,32 @@ void TestLogin::expiryWithoutAChangeEndsTheProgram()
     QVERIFY(!f->messages.pendingAnswers());
 }
 
+void TestLogin::expiryCountsFromTheCreationDate_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("asked");
+    // The user was created on 2026-01-01 08:00 and never changed his password.
+    QTest::newRow("within the period") << QDateTime(QDate(2026, 1, 20), QTime(9, 0)) << false;
+    QTest::newRow("on the last day") << QDateTime(QDate(2026, 1, 31), QTime(23, 0)) << false;
+    QTest::newRow("after the period") << QDateTime(QDate(2026, 2, 5), QTime(9, 0)) << true;
+}
+
+void TestLogin::expiryCountsFromTheCreationDate()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(bool, asked);
+    f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    f->writeLocal(QStringLiteral("Senhas"), QStringLiteral("TrocaObrigatoria"), QStringLiteral("30"));
+    f->clock.set(now);
+    login(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    for (int i = 0; asked && i < 3; ++i)
+        f->messages.cancelInput();
+    start();
+    QCOMPARE(f->messages.texts().contains(u(kExpirou)), asked);
+    QCOMPARE(dm->Abortou(), asked);
+    QVERIFY(!f->messages.pendingAnswers());
+}
+
 void TestLogin::firstRunCreatesEverything()
 {
     f->addTeam(3, QStringLiteral("Coro"), -9999);
@@ -274,7 +302,7 @@ void TestLogin::firstRunCreatesEverything()
     QCOMPARE(IniFile(f->sharedIni()).ReadString(QStringLiteral("Personalizacao"), QStringLiteral("NomeIgreja"), {}),
              QStringLiteral("Igreja Central"));
     QCOMPARE(f->scalar(QStringLiteral("SELECT CodEntidade FROM CentroDeCusto WHERE CodPai = -9999")).toInt(), root);
-    QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(Nome) FROM PlanoDeContas")).toString(),
+    QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(Nome) FROM (SELECT Nome FROM PlanoDeContas ORDER BY Codigo)")).toString(),
              QStringLiteral("ATIVO,PASSIVO,RECEITAS,DESPESAS"));
     const int person = f->scalar(QStringLiteral("SELECT Codigo FROM Participantes WHERE NomeEmail = ?"),
                                  {u("João")}).toInt();

@@ -326,8 +326,9 @@ void TestTdmUsuariosGrupos::userDeleteGuardsRunInOrder()
     for (int i = qMax(primeiro, 0); primeiro >= 0 && i < int(std::size(kTraces)); ++i) {
         const Trace &t = kTraces[i];
         const QString valor = t.porCodigo ? QString::number(bia) : QStringLiteral("'BIA'");
-        f->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(t.tabela),
-                                                                      QLatin1String(t.coluna), valor));
+        // Some of these tables take their codes from the program: each row gets one.
+        f->exec(QStringLiteral("INSERT INTO %1 (Codigo, %2) VALUES ((SELECT Nz(Max(Codigo), 0) + 1 FROM %1), %3)")
+                    .arg(QLatin1String(t.tabela), QLatin1String(t.coluna), valor));
     }
     selectUser(bia);
     f->messages.clear();

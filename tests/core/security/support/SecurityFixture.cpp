@@ -1,5 +1,8 @@
 #include "SecurityFixture.h"
 
+#include "ReferenceTables.h"
+#include "core/db/JetFunctions.h"
+
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/PasswordDigest.h"
@@ -14,33 +17,13 @@
 
 namespace {
 
-// The tables are made with SQLite's own statements: what is under test is
-// the module, not the translation of DDL.
-const char *const kSchema = R"(
-CREATE TABLE Participantes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT, NomeEmail TEXT,
-  Sexo TEXT, TipoPessoa TEXT, Tel TEXT, TamCaixaPostal INTEGER, Congrega TEXT, CodVinculo TEXT,
-  Ativo TEXT);
-CREATE TABLE Usuarios (CodParticipante INTEGER PRIMARY KEY, SMTP TEXT, Login TEXT, EMail TEXT,
-  Autentica TEXT, UserName TEXT UNIQUE, Senha TEXT, NomeOrigem TEXT, UserNameCriador TEXT,
-  DataCriacao TEXT, Bloqueado TEXT);
-CREATE TABLE Grupos (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT UNIQUE, Descricao TEXT,
-  UserName TEXT, DataCriacao TEXT);
-CREATE TABLE GruposXUsuarios (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodGrupo INTEGER,
-  CodUsuario INTEGER, DataCriacao TEXT, DataExtincao TEXT, UserNameCriacao TEXT,
-  UserNameExtincao TEXT);
-CREATE TABLE Permissoes (Codigo INTEGER PRIMARY KEY, Nome TEXT UNIQUE, APartirDe TEXT,
-  Habilitada TEXT);
-CREATE TABLE GruposXPermissoes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodPermissao INTEGER,
-  CodGrupo INTEGER, Permite TEXT, APartirDe INTEGER, DataCriacaoPerm TEXT, DataExtincaoPerm TEXT,
-  UserNameCriacao TEXT, UserNameExtincao TEXT);
-CREATE TABLE Equipes (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT, TipoEquipe TEXT,
-  CodEquipePai INTEGER, Externa TEXT);
-CREATE TABLE CentroDeCusto (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodUsu TEXT,
-  CodEntidade INTEGER, DataCadastro TEXT, Status TEXT, CodPai INTEGER, Tipo TEXT);
-CREATE TABLE PlanoDeContas (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, CodUsu TEXT, Nome TEXT,
-  CodPai INTEGER, CodReduzido TEXT);
-CREATE TABLE ValoresChave (Tabela TEXT PRIMARY KEY, UltimoCodigo INTEGER);
-)";
+// The security tables and those the first run writes, as the schema makes them.
+const QStringList kTables = {
+    QStringLiteral("Participantes"), QStringLiteral("Usuarios"), QStringLiteral("Grupos"),
+    QStringLiteral("GruposXUsuarios"), QStringLiteral("Permissoes"), QStringLiteral("GruposXPermissoes"),
+    QStringLiteral("Equipes"), QStringLiteral("CentroDeCusto"), QStringLiteral("PlanoDeContas"),
+    QStringLiteral("ValoresChave"),
+};
 
 struct Db
 {
@@ -48,6 +31,8 @@ struct Db
     {
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr) != SQLITE_OK)
             qFatal("cannot open %s", qPrintable(path));
+        // The text columns compare with the layer's collation.
+        JetFunctions::registerAll(handle);
     }
     ~Db() { sqlite3_close(handle); }
 
@@ -138,10 +123,10 @@ void SecurityFixture::setStepsDone(bool done)
 
 void SecurityFixture::createDatabase(const QString &path)
 {
-    Db db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    char *error = nullptr;
-    if (sqlite3_exec(db.handle, kSchema, nullptr, nullptr, &error) != SQLITE_OK)
-        qFatal("schema: %s", error);
+    JetConnection::CreateDatabase(path);
+    JetConnection db;
+    db.Open(path);
+    ReferenceTables::Create(db, kTables);
 }
 
 void SecurityFixture::exec(const QString &sql, const QVariantList &values) const
@@ -176,9 +161,10 @@ void SecurityFixture::addPermission(int code, const QString &name, const QString
 
 int SecurityFixture::addUser(const QString &userName, const QString &password, bool blocked)
 {
-    exec(QStringLiteral("INSERT INTO Participantes (Nome, TipoPessoa) VALUES (?, 'F')"),
-         {QStringLiteral("Pessoa ") + userName});
-    const int code = scalar(QStringLiteral("SELECT Max(Codigo) FROM Participantes")).toInt();
+    // The people table takes its codes from the program.
+    const int code = scalar(QStringLiteral("SELECT Coalesce(Max(Codigo), 0) + 1 FROM Participantes")).toInt();
+    exec(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, TipoPessoa) VALUES (?, ?, 'F')"),
+         {code, QStringLiteral("Pessoa ") + userName});
     exec(QStringLiteral("INSERT INTO Usuarios (CodParticipante, UserName, Senha, Bloqueado, DataCriacao) "
                         "VALUES (?, ?, ?, ?, '2026-01-01 08:00:00')"),
          {code, userName, PasswordDigest().Digest(password), QString::fromLatin1(blocked ? "S" : "N")});

@@ -1,40 +1,17 @@
 #include "SecurityFixture.h"
 
+#include "ReferenceTables.h"
 
 namespace {
 
-// The tables as the schema declares them (Jet DDL through the database layer).
-const char *const kSchema[] = {
-    "CREATE TABLE Participantes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(50),"
-    " TipoPessoa Text(1), Usuario Integer)",
-    "CREATE TABLE Usuarios (CodParticipante Integer CONSTRAINT PrimaryKey PRIMARY KEY, SMTP Text(50),"
-    " Login Text(40), EMail Text(50), Autentica Text(1), UserName Text(10), Senha Text(10), NomeOrigem Text(50),"
-    " UserNameCriador Text(10), DataCriacao DateTime, Bloqueado Text(1))",
-    "CREATE UNIQUE INDEX UserName ON Usuarios (UserName)",
-    "CREATE TABLE Grupos (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(100), Descricao Memo,"
-    " UserName Text(10), DataCriacao DateTime)",
-    "CREATE UNIQUE INDEX Nome ON Grupos (Nome)",
-    "CREATE TABLE GruposXUsuarios (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, CodGrupo Integer,"
-    " CodUsuario Integer, DataCriacao DateTime, DataExtincao DateTime, UserNameCriacao Text(10),"
-    " UserNameExtincao Text(10))",
-    "CREATE TABLE Permissoes (Codigo Integer CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(80), APartirDe Text(1),"
-    " Habilitada Text(1))",
-    "CREATE UNIQUE INDEX Nome ON Permissoes (Nome)",
-    "CREATE TABLE GruposXPermissoes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, CodPermissao Integer,"
-    " CodGrupo Integer, Permite Text(1), APartirDe Integer, DataCriacaoPerm DateTime, DataExtincaoPerm DateTime,"
-    " UserNameCriacao Text(10), UserNameExtincao Text(10))",
-    "CREATE TABLE Log (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Usuario Text(10))",
-    "CREATE TABLE Equipes (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, Nome Text(50),"
-    " CodEquipePai Integer)",
-    "CREATE TABLE ContasAPagarEReceber (UserName Text(10))",
-    "CREATE TABLE ContaBancaria (UserName Text(10))",
-    "CREATE TABLE Competencia (UserNameAbertura Text(10), UserNameFechamento Text(10))",
-    "CREATE TABLE CentroDeCusto (UserName Text(10))",
-    "CREATE TABLE Movimento (UserName Text(10))",
-    "CREATE TABLE TransfOrcamentaria (UserName Text(10))",
-    "CREATE TABLE PlanoDeContas (UserName Text(10))",
-    "CREATE TABLE PlanejamentoPeriodo (UserName Text(10))",
-    "CREATE TABLE PlanejamentoMensal (UserName Text(10))",
+// The security tables and the tables whose stamps the security rules read.
+const QStringList kTables = {
+    QStringLiteral("Participantes"), QStringLiteral("Usuarios"), QStringLiteral("Grupos"),
+    QStringLiteral("GruposXUsuarios"), QStringLiteral("Permissoes"), QStringLiteral("GruposXPermissoes"),
+    QStringLiteral("Log"), QStringLiteral("Equipes"), QStringLiteral("ContasAPagarEReceber"),
+    QStringLiteral("ContaBancaria"), QStringLiteral("Competencia"), QStringLiteral("CentroDeCusto"),
+    QStringLiteral("Movimento"), QStringLiteral("TransfOrcamentaria"), QStringLiteral("PlanoDeContas"),
+    QStringLiteral("PlanejamentoPeriodo"), QStringLiteral("PlanejamentoMensal"),
 };
 
 } // namespace
@@ -44,8 +21,7 @@ SecurityFixture::SecurityFixture()
     const QString path = m_dir.filePath(QStringLiteral("Quorvelle.mdb"));
     JetConnection::CreateDatabase(path);
     db.Open(path);
-    for (const char *statement : kSchema)
-        db.Execute(QString::fromUtf8(statement));
+    ReferenceTables::Create(db, kTables);
     auto todas = std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true);
     permissoes = todas.get();
     sessao = std::make_unique<TSessao>(db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QString()},
@@ -60,9 +36,11 @@ void SecurityFixture::exec(const QString &sql)
 
 int SecurityFixture::addPessoa(const QString &nome, const QString &tipo)
 {
-    db.Execute(QStringLiteral("INSERT INTO Participantes (Nome, TipoPessoa) VALUES (:n, :t)"),
-               {{QStringLiteral("n"), nome}, {QStringLiteral("t"), tipo}});
-    return int(db.LastInsertCode());
+    // The people table takes its codes from the program.
+    const int codigo = db.Scalar(QStringLiteral("SELECT Nz(Max(Codigo), 0) + 1 FROM Participantes")).toInt();
+    db.Execute(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, TipoPessoa) VALUES (:c, :n, :t)"),
+               {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), nome}, {QStringLiteral("t"), tipo}});
+    return codigo;
 }
 
 void SecurityFixture::addUsuario(int codParticipante, const QString &userName, const QString &bloqueado,
