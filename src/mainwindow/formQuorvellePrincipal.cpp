@@ -609,11 +609,7 @@ bool TfrmQuorvellePrincipal::FormCreate()
         return aborta();
     }
     if (m_ctx.sharedIniPath.isEmpty() || !QFileInfo::exists(m_ctx.sharedIniPath)) {
-        messages.ShowMessage(
-            QStringLiteral("Sua máquina não está enxergando o computador onde está o banco de dados do "
-                           "QUORVELLE. Contate o seu técnico ou administrador de rede e requisite uma mudança "
-                           "na sua configuração de acesso a pasta \"")
-            + m_ctx.sharedIniPath + QStringLiteral("\", de forma que a mesma se torne disponível."));
+        messages.ShowMessage(SharedSettings::MensagemInacessivel(m_ctx.sharedIniPath));
         return aborta();
     }
     try {

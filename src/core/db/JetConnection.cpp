@@ -6,6 +6,7 @@
 #include "core/db/StoredDate.h"
 #include "core/db/JetTranslator.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QVarLengthArray>
@@ -15,17 +16,51 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
 constexpr int kCacheLimit = 400;
 
-// SQLite's words for a refused change, in the words the user knows from Jet.
+// SQLite's own message put in the system's Portuguese: no English text of
+// the engine ever reaches the user. The SQL errors below can only come from
+// a statement of the program itself (the user's text is always bound).
+QString sqlErrorMessage(const QString &detail)
+{
+    struct Rule
+    {
+        const char *pattern;
+        const char *message;
+    };
+    static const Rule rules[] = {
+        {"^no such table: (?:\\w+\\.)?(.+)$", "A tabela \"%1\" não existe no banco de dados."},
+        {"^no such column: (.+)$", "O campo \"%1\" não existe."},
+        {"^table (.+) already exists$", "A tabela %1 já existe no banco de dados."},
+        {"^index (.+) already exists$", "O índice %1 já existe no banco de dados."},
+        {"^duplicate column name: (.+)$", "O campo \"%1\" já existe na tabela."},
+        {"^ambiguous column name: (.+)$", "O nome de campo \"%1\" pertence a mais de uma tabela da instrução."},
+        {"^no such function: (.+)$", "A função \"%1\" não existe."},
+        {"^near \"(.*)\": syntax error$", "Erro de sintaxe na instrução SQL perto de \"%1\"."},
+        {"^(incomplete input)$", "A instrução SQL está incompleta."},
+        {"^(parser stack overflow|Expression tree is too large.*)$", "A instrução SQL é complexa demais."},
+        {"^(.+ values for .+ columns)$", "O número de valores não corresponde ao número de campos da instrução."},
+    };
+    for (const Rule &rule : rules) {
+        const QRegularExpression re(QString::fromUtf8(rule.pattern));
+        if (const auto m = re.match(detail); m.hasMatch())
+            return QString::fromUtf8(rule.message).arg(m.captured(1));
+    }
+    return QStringLiteral("Erro na instrução SQL.");
+}
+
 QString userMessage(const QString &detail, int code)
 {
     static const QRegularExpression width(QStringLiteral("^CHECK constraint failed: qv_width_(\\d+)_(.+)$"));
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
+    if (const QString own = JetFunctions::ownErrorMessage(detail); !own.isEmpty())
+        return own;
     if (const auto m = width.match(detail); m.hasMatch())
         return QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres.").arg(m.captured(2), m.captured(1));
     if (const auto m = notNull.match(detail); m.hasMatch())
@@ -33,13 +68,42 @@ QString userMessage(const QString &detail, int code)
     if (detail.startsWith(u"UNIQUE constraint failed"))
         return QStringLiteral("As alterações solicitadas na tabela não foram bem-sucedidas porque criariam valores "
                               "duplicados no índice, chave primária ou relacionamento.");
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
-    if ((code & 0xff) == SQLITE_AUTH || detail == u"not authorized" || detail.endsWith(u"is prohibited"))
+    if (detail == u"not authorized" || detail.endsWith(u"is prohibited"))
         return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
-    if ((code & 0xff) == SQLITE_READONLY)
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
+    case SQLITE_AUTH:
+        return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
+    case SQLITE_READONLY:
         return QStringLiteral("O banco de dados foi aberto somente para leitura.");
-    return detail;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("O arquivo de banco de dados está danificado ou não é um banco de dados do QUORVELLE.");
+    case SQLITE_FULL:
+        return QStringLiteral("Não há espaço em disco para gravar no banco de dados.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Houve um erro de leitura ou gravação no arquivo de banco de dados.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Não foi possível abrir o arquivo de banco de dados ou o seu diário de gravação: "
+                              "verifique se a pasta existe e se permite gravação.");
+    case SQLITE_PERM:
+        return QStringLiteral("Não há permissão de acesso ao arquivo de banco de dados.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("Não há memória suficiente para concluir a operação no banco de dados.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("O valor ou a instrução é grande demais para o banco de dados.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("A alteração foi recusada por uma regra do banco de dados.");
+    case SQLITE_RANGE:
+    case SQLITE_MISMATCH:
+        return QStringLiteral("Um valor da instrução SQL não é do tipo esperado.");
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("A operação no banco de dados foi interrompida.");
+    default:
+        return sqlErrorMessage(detail);
+    }
 }
 
 [[noreturn]] void fail(sqlite3 *db)
@@ -161,16 +225,57 @@ JetConnection::~JetConnection()
     Close();
 }
 
+namespace {
+
+// What opening the file would do wrong, or an empty text when it is a
+// database: SQLite takes an empty file for a new database and would write its
+// tables into it, and a file of another kind is left as it is.
+QString refusedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Não foi possível ler o arquivo de banco de dados \"%1\": verifique se há permissão "
+                              "de acesso a ele.").arg(path);
+    if (file.size() == 0)
+        return QStringLiteral("O arquivo de banco de dados \"%1\" está vazio. Ele não foi alterado; restaure o "
+                              "banco de dados a partir de um backup.").arg(path);
+    static const QByteArray header("SQLite format 3", 16); // with its ending zero
+    if (file.read(header.size()) != header)
+        return QStringLiteral("O arquivo \"%1\" não é um banco de dados do QUORVELLE ou está danificado. Ele não "
+                              "foi alterado; verifique o caminho do banco de dados na configuração ou restaure-o a "
+                              "partir de um backup.").arg(path);
+    return QString();
+}
+
+// Writing needs the file and its folder (where the journal of every change
+// is made) to allow it. A file or folder marked read-only for everybody
+// counts as such even for a user the system would let write anyway.
+bool writable(const QString &path)
+{
+    const auto allows = [](const QString &name, int access) {
+        const QByteArray native = QFile::encodeName(name);
+        struct stat info;
+        return ::access(native.constData(), access) == 0 && ::stat(native.constData(), &info) == 0
+               && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    };
+    return allows(path, W_OK) && allows(QFileInfo(path).absolutePath(), W_OK | X_OK);
+}
+
+} // namespace
+
 void JetConnection::Open(const QString &path, Mode mode)
 {
     Close();
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Não foi possível encontrar o arquivo \"%1\".").arg(path));
-    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+    if (const QString refusal = refusedFile(path); !refusal.isEmpty())
+        throw DbError(refusal);
+    const bool readOnlyFile = mode == Mode::ReadWrite && !writable(path);
+    const int flags = (mode == Mode::ReadOnly || readOnlyFile ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
                       | SQLITE_OPEN_FULLMUTEX;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const QString message = userMessage(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
         sqlite3_close(db);
         throw DbError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                           .arg(path, message));
@@ -178,6 +283,7 @@ void JetConnection::Open(const QString &path, Mode mode)
     m_db = db;
     m_path = path;
     m_mode = mode;
+    m_readOnlyFile = readOnlyFile;
     try {
         configure();
         m_lock = std::make_unique<JetLockFile>(path);
@@ -209,8 +315,11 @@ void JetConnection::configure()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     JetFunctions::registerAll(m_db);
-    if (m_mode == Mode::ReadOnly) {
+    if (m_mode == Mode::ReadOnly)
         sqlite3_set_authorizer(m_db, authorize, this);
+    if (IsReadOnly()) {
+        // Reading the first page tells a damaged file now, not at the first list.
+        QuerySqlite(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         return;
     }
     // WAL does not work over a shared network folder.
@@ -239,6 +348,7 @@ void JetConnection::Close()
     m_transLevel = 0;
     m_savepoints = 0;
     m_path.clear();
+    m_readOnlyFile = false;
 }
 
 void JetConnection::clearCache()

@@ -28,7 +28,10 @@ public:
     JetConnection(const JetConnection &) = delete;
     JetConnection &operator=(const JetConnection &) = delete;
 
-    // Opens an existing database; a missing file is an error, never created.
+    // Opens an existing database; a missing file is an error, never created,
+    // and an empty file or one that is no database is refused untouched. A
+    // file that the station may not write (the file or its folder is
+    // read-only) opens read-only: IsReadOnly tells the caller so.
     void Open(const QString &path, Mode mode = Mode::ReadWrite);
     // Makes a new, empty database file (only the schema builder does this).
     static void CreateDatabase(const QString &path);
@@ -36,6 +39,8 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
     Mode mode() const { return m_mode; }
+    // No change can be written: asked for, or the file allows none.
+    bool IsReadOnly() const { return m_mode == Mode::ReadOnly || m_readOnlyFile; }
 
     // Runs a statement that returns no rows; returns the rows it changed.
     int Execute(const QString &jetSql, const QVariantMap &params = {});
@@ -104,6 +109,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     Mode m_mode = Mode::ReadWrite;
+    bool m_readOnlyFile = false;
     int m_busyTimeoutMs;
     int m_transLevel = 0;
     int m_savepoints = 0;

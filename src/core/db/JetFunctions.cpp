@@ -636,12 +636,19 @@ void result(sqlite3_context *context, const QVariant &value)
     }
 }
 
+const QString kOwnErrorMark = QStringLiteral("\u001Fqv:");
+
+void resultError(sqlite3_context *context, const QString &message)
+{
+    sqlite3_result_error(context, (kOwnErrorMark + message).toUtf8().constData(), -1);
+}
+
 void callFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     const auto *def = static_cast<const FunctionDef *>(sqlite3_user_data(context));
     if (argc < def->minArgs || argc > def->maxArgs) {
-        sqlite3_result_error(context, QStringLiteral("Número de argumentos errado na função %1.")
-                                          .arg(QString::fromLatin1(def->name)).toUtf8().constData(), -1);
+        resultError(context, QStringLiteral("Número de argumentos errado na função %1.")
+                                 .arg(QString::fromLatin1(def->name)));
         return;
     }
     Args args;
@@ -651,7 +658,7 @@ void callFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     try {
         result(context, def->body(args));
     } catch (const DbError &e) {
-        sqlite3_result_error(context, e.message().toUtf8().constData(), -1);
+        resultError(context, e.message());
     }
 }
 
@@ -706,7 +713,7 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     if (argc == 3) {
         const QString e = argument(argv[2]).toString();
         if (e.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE deve ser um só caractere.", -1);
+            resultError(context, QStringLiteral("ESCAPE deve ser um só caractere."));
             return;
         }
         escape = e.at(0);
@@ -840,6 +847,11 @@ bool like(const QString &value, const QString &pattern, QChar escape)
     const QString v = foldCase(value);
     const QString p = foldCase(pattern);
     return likeAt(v, 0, p, 0, escape.isNull() ? escape : escape.toCaseFolded());
+}
+
+QString ownErrorMessage(const QString &sqliteMessage)
+{
+    return sqliteMessage.startsWith(kOwnErrorMark) ? sqliteMessage.mid(kOwnErrorMark.size()) : QString();
 }
 
 } // namespace JetFunctions

@@ -24,4 +24,9 @@ int compareText(const QString &a, const QString &b);
 // regard to case (Unicode rules) but with regard to accents.
 bool like(const QString &value, const QString &pattern, QChar escape = QChar());
 
+// The errors our functions raise are written for the user already; SQLite
+// passes them on with a mark in front. The message without the mark, or an
+// empty text when SQLite's message is not one of ours.
+QString ownErrorMessage(const QString &sqliteMessage);
+
 } // namespace JetFunctions

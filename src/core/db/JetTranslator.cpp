@@ -61,11 +61,19 @@ bool isName(const Node &node)
     return !node.group && (node.token.type == Type::Word || node.token.type == Type::Bracket);
 }
 
+// Deeper than any statement of the program and within what SQLite parses;
+// the rendering walks the tree recursively, so a statement nested thousands
+// deep would overflow the stack.
+constexpr int kMaxNesting = 64;
+
 Nodes buildTree(const JetTokens &tokens)
 {
     QVector<Nodes> stack(1);
     for (const JetToken &token : tokens) {
         if (token.isSymbol(QLatin1StringView("("))) {
+            if (stack.size() > kMaxNesting)
+                throw DbError(QStringLiteral("A instrução SQL tem parênteses aninhados demais (o limite é %1 níveis).")
+                                  .arg(kMaxNesting));
             stack.append(Nodes());
         } else if (token.isSymbol(QLatin1StringView(")"))) {
             if (stack.size() == 1)

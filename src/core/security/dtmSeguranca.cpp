@@ -187,7 +187,7 @@ bool TdmSeguranca::executaInicio()
     localizaIniRemoto();
     CopiaAtualizador();
     if (!leIniRemoto() || !guardasDaEstacaoSecundaria() || !guardaDoArquivoDeBloqueio()
-        || !abreConexao() || !verificaRegistroDoBanco())
+        || !abreConexao() || !verificaRegistroDoBanco() || !avisaSomenteLeitura())
         return false;
     LocalSettings local{ProgramFolder(m_programFolder)};
     if (local.exists())
@@ -292,8 +292,10 @@ bool TdmSeguranca::leIniRemoto()
 {
     m_flagKeys = m_upgrades ? m_upgrades->FlagKeys() : QStringList();
     m_todasCorrecoes = false;
-    if (m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists())
+    if (m_caminhoIniRemoto.isEmpty())
         return true;
+    if (!m_iniRemoto->exists())
+        return iniRemotoAusente();
     try {
         SharedSettings &shared = *m_iniRemoto;
         if (ehPrincipal())
@@ -312,6 +314,19 @@ bool TdmSeguranca::leIniRemoto()
         return fim(s("Arquivo de configurações remoto não encontrado! Erro: ") + exceptionText(e));
     }
     return true;
+}
+
+// Without the shared file nothing tells which upgrades the database went
+// through: the station is told that the file is missing, not what would
+// fail for want of it (the backup of that file, the secondary's guard).
+bool TdmSeguranca::iniRemotoAusente()
+{
+    if (!ehPrincipal())
+        return fim(SharedSettings::MensagemInacessivel(m_caminhoIniRemoto));
+    return fim(s("O arquivo de configurações remoto do QUORVELLE (\"%1\") não foi encontrado! Sem ele não é "
+                 "possível saber quais atualizações o banco de dados já recebeu. O QUORVELLE será fechado! "
+                 "Consulte a Orvix para a solução deste problema.")
+                   .arg(m_caminhoIniRemoto));
 }
 
 bool TdmSeguranca::guardasDaEstacaoSecundaria()
@@ -369,6 +384,23 @@ bool TdmSeguranca::verificaRegistroDoBanco()
         return true;
     m_todasCorrecoes = false;
     return guardasDaEstacaoSecundaria() && guardaDoArquivoDeBloqueio();
+}
+
+// A database the station may not write opens for reading only: the user is
+// told before the login, and upgrades, which must write, cannot run on it.
+bool TdmSeguranca::avisaSomenteLeitura()
+{
+    if (!m_db.IsReadOnly())
+        return true;
+    const QString permissao = s(" Peça ao administrador do computador que permita a gravação no arquivo e na "
+                                "sua pasta e abra o QUORVELLE novamente.");
+    if (principalComPendencias())
+        return fim(s("O banco de dados \"%1\" está somente para leitura e precisa ser atualizado para esta "
+                     "versão do QUORVELLE.").arg(m_caminhoBD) + permissao);
+    messages().ShowMessage(s("O banco de dados \"%1\" está somente para leitura: o arquivo ou a sua pasta não "
+                             "permite gravação. O QUORVELLE será aberto apenas para consulta e nenhuma alteração "
+                             "poderá ser salva.").arg(m_caminhoBD) + permissao);
+    return true;
 }
 
 bool TdmSeguranca::principalComPendencias() const

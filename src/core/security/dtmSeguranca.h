@@ -139,6 +139,8 @@ private:
     bool guardaDoArquivoDeBloqueio();
     bool abreConexao();
     bool verificaRegistroDoBanco();
+    bool iniRemotoAusente();
+    bool avisaSomenteLeitura();
     bool copiasVersaoAnterior();
     bool copiaBancoDeDados(const QString &destino);
     bool rodaCorrecoes(bool beforeLogin);

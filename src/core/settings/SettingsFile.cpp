@@ -1,5 +1,7 @@
 #include "core/settings/SettingsFile.h"
 
+#include <QDir>
+
 namespace {
 
 QString name(const char *ascii)
@@ -36,7 +38,10 @@ bool SettingsFile::Read(const BoolKey &key, bool def) const
 
 QString SettingsFile::Read(const PathKey &key, const QString &def) const
 {
-    return m_ini.ReadString(name(key.section), name(key.key), def);
+    // A relative path is read against the program folder, as its default is:
+    // the working folder is wherever the program happened to be started from.
+    const QString path = m_ini.ReadString(name(key.section), name(key.key), def);
+    return path.isEmpty() || QDir::isAbsolutePath(path) ? path : m_folder.filePath(path);
 }
 
 QDate SettingsFile::Read(const DateKey &key, const QDate &def) const

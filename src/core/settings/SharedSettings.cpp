@@ -48,3 +48,11 @@ void SharedSettings::WriteVinculo(int n, const QString &value)
         throw std::out_of_range("WriteVinculo: n from 1 to 4");
     Write(keys[n - 1], value);
 }
+
+QString SharedSettings::MensagemInacessivel(const QString &path)
+{
+    return QStringLiteral("Sua máquina não está enxergando o computador onde está o banco de dados do QUORVELLE. "
+                          "Contate o seu técnico ou administrador de rede e requisite uma mudança na sua "
+                          "configuração de acesso a pasta \"")
+           + path + QStringLiteral("\", de forma que a mesma se torne disponível.");
+}

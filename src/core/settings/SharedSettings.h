@@ -162,6 +162,8 @@ public:
     // path: ProgramFolder::SharedSettingsPath(); empty when the station has
     // none (every read then gives its default and every write fails).
     SharedSettings(const QString &path, const ProgramFolder &folder);
+    // What a station is told when it cannot reach the shared file at path.
+    static QString MensagemInacessivel(const QString &path);
 
     QString NomeIgreja() const { return Read(SharedKeys::NomeIgreja); }
     QString EndIgreja() const { return Read(SharedKeys::EndIgreja); }

@@ -13,6 +13,12 @@ class TestJetConnection : public QObject
 
 private slots:
     void openNeverCreatesAMissingFile();
+    void fileThatIsNoDatabaseIsRefusedUntouched_data();
+    void fileThatIsNoDatabaseIsRefusedUntouched();
+    void readOnlyFileOpensForReadingOnly_data();
+    void readOnlyFileOpensForReadingOnly();
+    void sqliteErrorsReachTheUserInPortuguese_data();
+    void sqliteErrorsReachTheUserInPortuguese();
     void nestedRollbackInsideACommit();
     void busyDatabaseUndoesTheWholeSave_data();
     void busyDatabaseUndoesTheWholeSave();
@@ -33,6 +39,102 @@ void TestJetConnection::openNeverCreatesAMissingFile()
     const QString path = m_dir.filePath(QStringLiteral("missing.mdb"));
     QVERIFY_THROWS_EXCEPTION(DbError, db.Open(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestJetConnection::fileThatIsNoDatabaseIsRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray() << "está vazio";
+    QTest::newRow("text") << QByteArray("[BD]\nCaminho=Quorvelle.mdb\n") << "não é um banco de dados do QUORVELLE";
+    QTest::newRow("cut in the header") << QByteArray("SQLite for") << "não é um banco de dados do QUORVELLE";
+    QTest::newRow("another program's file") << QByteArray(4096, '\xA5') << "não é um banco de dados do QUORVELLE";
+}
+
+void TestJetConnection::fileThatIsNoDatabaseIsRefusedUntouched()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    JetConnection db;
+    try {
+        db.Open(path);
+        QFAIL("opened");
+    } catch (const DbError &e) {
+        QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(u"não foi alterado"), qPrintable(e.message()));
+    }
+    QVERIFY(!db.IsOpen());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvelle.mdb")});
+}
+
+void TestJetConnection::readOnlyFileOpensForReadingOnly_data()
+{
+    QTest::addColumn<bool>("folderToo");
+    QTest::newRow("file marked read-only") << false;
+    QTest::newRow("folder marked read-only") << true;
+}
+
+void TestJetConnection::readOnlyFileOpensForReadingOnly()
+{
+    QFETCH(bool, folderToo);
+    DbFixture f;
+    f.db().Close();
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QString changed = folderToo ? f.folder() : f.path();
+    const QFileDevice::Permissions before = QFile::permissions(changed);
+    QVERIFY(QFile::setPermissions(changed, readOnly | (folderToo ? QFileDevice::ExeOwner : QFileDevice::Permissions())));
+    const QByteArray bytes = [&] {
+        QFile file(f.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    JetConnection db;
+    db.Open(f.path());
+    QVERIFY(db.IsReadOnly());
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(), 6);
+    try {
+        db.Execute(QStringLiteral("UPDATE Pessoas SET Apelido = \"X\""));
+        QFAIL("written");
+    } catch (const DbError &e) {
+        QCOMPARE(e.message(), QStringLiteral("O banco de dados foi aberto somente para leitura."));
+    }
+    db.Close();
+    QFile file(f.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QVERIFY(QFile::setPermissions(changed, before));
+}
+
+void TestJetConnection::sqliteErrorsReachTheUserInPortuguese_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing table") << "SELECT * FROM Nada" << "A tabela \"Nada\" não existe no banco de dados.";
+    QTest::newRow("missing column") << "SELECT Nada FROM Pessoas" << "O campo \"Nada\" não existe.";
+    QTest::newRow("syntax") << "SELECT Nome FROM Pessoas WHERE" << "A instrução SQL está incompleta.";
+    QTest::newRow("values and columns") << "INSERT INTO Pessoas (Nome, Apelido) VALUES (\"a\")"
+                                        << "O número de valores não corresponde ao número de campos da instrução.";
+    QTest::newRow("our own function's error") << "SELECT Left(\"a\")" << "Número de argumentos errado na função Left.";
+}
+
+void TestJetConnection::sqliteErrorsReachTheUserInPortuguese()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    DbFixture f;
+    try {
+        f.db().Query(statement);
+        QFAIL("no error");
+    } catch (const DbError &e) {
+        QCOMPARE(e.message(), message);
+    }
 }
 
 void TestJetConnection::nestedRollbackInsideACommit()

@@ -196,6 +196,16 @@ void TestJetSql::statements_data()
         << none << "UPDATE Pessoas LEFT JOIN Membros ON Pessoas.Codigo = Membros.CodPessoa SET Pessoas.Ativo = \"X\""
         << noParams << "!só INNER JOIN";
     QTest::newRow("missing parameter") << none << "SELECT :nada" << noParams << "!Parâmetro sem valor";
+    // Deeper nesting than any statement needs is refused before it is walked.
+    const auto nested = [](int depth) { return QString(depth, u'(') + u'1' + QString(depth, u')'); };
+    QTest::newRow("nesting at the limit") << none << QStringLiteral("SELECT ") + nested(64) << noParams << "1";
+    QTest::newRow("nesting past the limit") << none << QStringLiteral("SELECT ") + nested(65) << noParams
+                                            << "!aninhados demais";
+    QTest::newRow("nesting that overflowed the stack")
+        << none << QStringLiteral("UPDATE Pessoas SET Apelido = ") + nested(7000) << noParams << "!aninhados demais";
+    QTest::newRow("nesting in DDL")
+        << QStringList{QStringLiteral("CREATE TABLE Funda (A Integer CHECK ") + nested(7000) + u')'} << "SELECT 1"
+        << noParams << "!Erro de sintaxe";
 }
 
 void TestJetSql::statements()

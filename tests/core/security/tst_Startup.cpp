@@ -3,7 +3,9 @@
 #include "core/db/JetLockFile.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/dtmSeguranca.h"
+#include "core/db/DbError.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/SharedSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +90,11 @@ private slots:
     void secondaryWithoutPrincipalLocalFile();
     void updaterRefreshOnlyWhenSigned_data();
     void updaterRefreshOnlyWhenSigned();
-    void missingDatabase();
+    void databaseFileRefused_data();
+    void databaseFileRefused();
+    void readOnlyDatabase_data();
+    void readOnlyDatabase();
+    void secondaryWithoutSharedFile();
 
 private:
     void loginAna();
@@ -253,8 +259,10 @@ void TestStartup::failedCopyBeforeUpgrading_data()
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("message");
     const QString consulte = u(" O QUORVELLE será fechado! Consulte a Orvix para a solução deste problema.");
+    // The missing file is named, not the copy of it that fails for want of it.
     QTest::newRow("shared file missing") << QStringLiteral("QuorvelleRemoto.ini")
-        << u("O backup do arquivo de inicialização remoto do QUORVELLE não pôde ser copiado.") + consulte;
+        << u("O arquivo de configurações remoto do QUORVELLE (\"<shared>\") não foi encontrado! Sem ele não é "
+             "possível saber quais atualizações o banco de dados já recebeu.") + consulte;
     QTest::newRow("local copy") << QStringLiteral("QuorvelleVersaoAnterior.ini")
         << u("O backup do arquivo de inicialização local do QUORVELLE não pôde ser copiado.") + consulte;
     QTest::newRow("database copy") << QStringLiteral("QuorvelleVersaoAnterior.mdb")
@@ -274,7 +282,7 @@ void TestStartup::failedCopyBeforeUpgrading()
     dm = f->module();
     dm->DataModuleCreate();
     QVERIFY(dm->Abortou());
-    QCOMPARE(f->messages.texts(), QStringList{message});
+    QCOMPARE(f->messages.texts(), QStringList{QString(message).replace(QStringLiteral("<shared>"), f->sharedIni())});
     QVERIFY(f->upgrades.ran.isEmpty());
     if (broken != QStringLiteral("QuorvelleRemoto.ini")) {
         // Secondary stations are not kept out by a failed start.
@@ -445,15 +453,90 @@ void TestStartup::updaterRefreshOnlyWhenSigned()
     }
 }
 
-void TestStartup::missingDatabase()
+void TestStartup::databaseFileRefused_data()
 {
-    f->writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), f->folder() + QStringLiteral("Sumiu.mdb"));
+    QTest::addColumn<QByteArray>("content"); // "<none>": no file at all
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << QByteArray("<none>") << u("Não foi possível encontrar o arquivo");
+    QTest::newRow("empty") << QByteArray() << u("está vazio");
+    QTest::newRow("not a database") << QByteArray("MZ\x90\0\3\0\0\0") << u("não é um banco de dados do QUORVELLE");
+}
+
+// A database file that is missing, empty or of another kind ends the start
+// with what is wrong, and is left exactly as it was.
+void TestStartup::databaseFileRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, cause);
+    const QString path = f->folder() + QStringLiteral("Igreja.mdb");
+    if (content != "<none>") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    f->writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), path);
     dm = f->module();
     dm->DataModuleCreate();
     QVERIFY(dm->Abortou());
     QCOMPARE(f->messages.entries().size(), 1);
     QVERIFY(f->messages.lastText().startsWith(u("Não foi possível abrir o banco de dados do QUORVELLE: ")));
-    QVERIFY(!QFile::exists(f->folder() + QStringLiteral("Sumiu.mdb")));
+    QVERIFY2(f->messages.lastText().contains(cause), qPrintable(f->messages.lastText()));
+    QFile file(path);
+    if (content == "<none>") {
+        QVERIFY(!file.exists());
+    } else {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+    QVERIFY(!QFile::exists(f->folder() + QStringLiteral("Igreja.ldb")));
+}
+
+void TestStartup::readOnlyDatabase_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("up to date") << false;
+    QTest::newRow("upgrades pending") << true;
+}
+
+// A database this station may not write opens for reading only, and says so
+// before the login; upgrades, which must write, are not tried on it.
+void TestStartup::readOnlyDatabase()
+{
+    QFETCH(bool, pending);
+    f->setStepsDone(!pending);
+    QVERIFY(QFile::setPermissions(f->dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    loginAna();
+    dm = f->module();
+    dm->DataModuleCreate();
+    const QString somenteLeitura = u("O banco de dados \"%1\" está somente para leitura").arg(f->dbPath());
+    QVERIFY(!f->messages.texts().isEmpty());
+    QVERIFY2(f->messages.texts().first().startsWith(somenteLeitura), qPrintable(f->messages.texts().first()));
+    QVERIFY(f->upgrades.ran.isEmpty());
+    QVERIFY(QDir(f->folder()).entryList({QStringLiteral("*VersaoAnterior*")}).isEmpty());
+    if (pending) {
+        QVERIFY(dm->Abortou());
+        QCOMPARE(f->messages.texts().size(), 1);
+        QVERIFY(f->messages.lastText().contains(u("precisa ser atualizado")));
+        return;
+    }
+    QVERIFY(!dm->Abortou());
+    QVERIFY(f->messages.texts().first().contains(u("apenas para consulta")));
+    QVERIFY(dm->adcSeguranca().IsReadOnly());
+    QVERIFY_THROWS_EXCEPTION(DbError, dm->adcSeguranca().Execute(QStringLiteral("UPDATE Usuarios SET Bloqueado = 'S'")));
+    QCOMPARE(f->scalar(QStringLiteral("SELECT Count(*) FROM Usuarios WHERE Bloqueado = 'S'")).toInt(), 0);
+}
+
+// A secondary station that cannot see the principal station's folder is told
+// so, not that the database was never upgraded.
+void TestStartup::secondaryWithoutSharedFile()
+{
+    const QString station = f->makeSecondary();
+    QVERIFY(QFile::remove(f->sharedIni()));
+    dm = f->module(station);
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(), QStringList{SharedSettings::MensagemInacessivel(f->sharedIni())});
+    QVERIFY(!dm->adcSeguranca().IsOpen());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,6 +1,7 @@
 #include "core/settings/LocalSettings.h"
 #include "support/KeyTable.h"
 
+#include <QDir>
 #include <QTest>
 
 using LocalReader = KeyReader<LocalSettings>;
@@ -44,6 +45,8 @@ private slots:
     void writers_data();
     void writers();
     void emptyFileIsASingleComputerPrincipalStation();
+    void relativePathsReadAgainstTheProgramFolder_data();
+    void relativePathsReadAgainstTheProgramFolder();
 };
 
 void TestLocalSettings::keys_data()
@@ -207,6 +210,30 @@ void TestLocalSettings::emptyFileIsASingleComputerPrincipalStation()
     QCOMPARE(local.Caminho(), dir.filePath(QStringLiteral("Quorvelle.mdb")));
     QCOMPARE(local.DataInicAgenda(Today), Today);
     QCOMPARE(local.DataFinalAgenda(Today), Today);
+}
+
+void TestLocalSettings::relativePathsReadAgainstTheProgramFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("file name") << "Quorvelle.mdb" << "/opt/quorvelle/Quorvelle.mdb";
+    QTest::newRow("under a folder") << "dados/Quorvelle.mdb" << "/opt/quorvelle/dados/Quorvelle.mdb";
+    QTest::newRow("beside the folder") << "../dados/Quorvelle.mdb" << "/opt/quorvelle/../dados/Quorvelle.mdb";
+    QTest::newRow("absolute") << "/srv/igreja/Quorvelle.mdb" << "/srv/igreja/Quorvelle.mdb";
+    QTest::newRow("empty") << "" << "";
+}
+
+// The working folder is wherever the program was started from: it never
+// decides which database opens.
+void TestLocalSettings::relativePathsReadAgainstTheProgramFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    LocalSettings local = open(dir.filePath(QStringLiteral("Quorvelle.ini")));
+    local.ini().WriteString(QStringLiteral("BD"), QStringLiteral("Caminho"), stored);
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(local.Caminho(), read);
 }
 
 QTEST_GUILESS_MAIN(TestLocalSettings)
