@@ -1,18 +1,21 @@
 // The same parameterised SELECT and INSERT through the Jet layer and through
-// bare prepared SQLite statements on the same file; prints the layer's cost
-// as a ratio of the bare one.
+// bare prepared SQLite statements stepped on a plain handle of the same file
+// (with the layer's collation and functions registered on it); prints both
+// times and the layer's cost as a ratio of the bare one.
 
+#include "BenchRatio.h"
+
+#include "core/db/JetCommand.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetTranslator.h"
 
-#include <QDir>
-#include <QMap>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -24,7 +27,7 @@ struct Fixture
     QTemporaryDir dir;
     QString path;
     JetConnection db;
-    sqlite3 *bare = nullptr;
+    sqlite3 *bare = nullptr; // a plain handle: none of the layer's work
 
     Fixture()
     {
@@ -38,11 +41,17 @@ struct Fixture
             db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome, Valor) VALUES (:n, :v)"),
                        {{QStringLiteral("n"), QStringLiteral("Pessoa %1").arg(i)}, {QStringLiteral("v"), i}});
         db.CommitTrans();
-        // The bare statements run on the layer's own handle: same file, same
-        // collation and functions, none of the layer's work.
-        bare = db.handle();
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+        JetFunctions::registerAll(bare);
     }
+    ~Fixture() { sqlite3_close(bare); }
 };
+
+// The statement as the layer hands it to SQLite.
+QByteArray translated(const char *jetSql)
+{
+    return JetTranslator::translate(QString::fromUtf8(jetSql)).toUtf8();
+}
 
 Fixture &fixture()
 {
@@ -65,7 +74,8 @@ void LayerSelect(benchmark::State &state)
 void BareSelect(benchmark::State &state)
 {
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(fixture().bare, "SELECT Nome, Valor FROM Pessoas WHERE Codigo = :codigo", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(fixture().bare, translated("SELECT Nome, Valor FROM Pessoas WHERE Codigo = :codigo").constData(), -1,
+                       &stmt, nullptr);
     int code = 1;
     for (auto _ : state) {
         sqlite3_bind_int(stmt, 1, code);
@@ -81,70 +91,69 @@ void BareSelect(benchmark::State &state)
     sqlite3_finalize(stmt);
 }
 
+const QString kInsert = QStringLiteral("INSERT INTO Pessoas (Nome, Valor) VALUES (:nome, :valor)");
+
+// A loop of inserts as an import writes them: the command takes the values alone.
 void LayerInsert(benchmark::State &state)
+{
+    JetConnection &db = fixture().db;
+    JetCommand insert(db, kInsert, {QStringLiteral("nome"), QStringLiteral("valor")});
+    const QString nome = QStringLiteral("Nova pessoa");
+    db.BeginTrans();
+    int i = 0;
+    for (auto _ : state)
+        insert.Execute({nome, ++i});
+    db.RollbackTrans();
+}
+
+// The same insert with a map of named values built for each row.
+void LayerInsertWithMap(benchmark::State &state)
 {
     JetConnection &db = fixture().db;
     db.BeginTrans();
     int i = 0;
-    for (auto _ : state) {
-        db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome, Valor) VALUES (:nome, :valor)"),
-                   {{QStringLiteral("nome"), QStringLiteral("Nova pessoa")}, {QStringLiteral("valor"), ++i}});
-    }
+    for (auto _ : state)
+        db.Execute(kInsert, {{QStringLiteral("nome"), QStringLiteral("Nova pessoa")}, {QStringLiteral("valor"), ++i}});
     db.RollbackTrans();
 }
 
 void BareInsert(benchmark::State &state)
 {
-    JetConnection &db = fixture().db;
+    sqlite3 *bare = fixture().bare;
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(fixture().bare, "INSERT INTO Pessoas (Nome, Valor) VALUES (:nome, :valor)", -1, &stmt, nullptr);
-    db.BeginTrans();
+    sqlite3_prepare_v2(bare, translated("INSERT INTO Pessoas (Nome, Valor) VALUES (:nome, :valor)").constData(), -1, &stmt,
+                       nullptr);
+    sqlite3_exec(bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     int i = 0;
     for (auto _ : state) {
         sqlite3_bind_text(stmt, 1, "Nova pessoa", -1, SQLITE_STATIC);
         sqlite3_bind_int(stmt, 2, ++i);
-        sqlite3_step(stmt);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(bare));
         sqlite3_reset(stmt);
     }
-    db.RollbackTrans();
+    sqlite3_exec(bare, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_finalize(stmt);
 }
 
-BENCHMARK(LayerSelect);
-BENCHMARK(BareSelect);
-BENCHMARK(LayerInsert);
-BENCHMARK(BareInsert);
-
-// Keeps each run's CPU time per iteration (steadier than wall time on a busy
-// machine) to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedCPUTime();
-    }
-    void printRatio(const char *what, const QString &layer, const QString &bare) const
-    {
-        if (m_times.contains(layer) && m_times.contains(bare) && m_times.value(bare) > 0)
-            std::printf("%s: layer / bare SQLite = %.2fx\n", what, m_times.value(layer) / m_times.value(bare));
-    }
-
-private:
-    QMap<QString, double> m_times;
-};
+BENCHMARK(LayerSelect)->Apply(BenchRatio::Repeated);
+BENCHMARK(BareSelect)->Apply(BenchRatio::Repeated);
+BENCHMARK(LayerInsert)->Apply(BenchRatio::Repeated);
+BENCHMARK(LayerInsertWithMap)->Apply(BenchRatio::Repeated);
+BENCHMARK(BareInsert)->Apply(BenchRatio::Repeated);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    fixture();
+    BenchRatio::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("SELECT", QStringLiteral("LayerSelect"), QStringLiteral("BareSelect"));
-    reporter.printRatio("INSERT", QStringLiteral("LayerInsert"), QStringLiteral("BareInsert"));
+    const char *baseline = "prepared sqlite3_* statement stepped on a plain handle, layer's collation and functions";
+    reporter.Compare("SELECT one row by its key", "LayerSelect", "BareSelect", baseline, 1.2, "ns");
+    reporter.Compare("INSERT one row (JetCommand)", "LayerInsert", "BareInsert", baseline, 1.2, "ns");
+    reporter.Compare("INSERT one row with a map of values", "LayerInsertWithMap", "BareInsert", baseline, 0, "ns");
     benchmark::Shutdown();
     return 0;
 }

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QVarLengthArray>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QSysInfo>
 
 #include <sqlite3.h>
@@ -113,13 +113,24 @@ QString userMessage(const QString &detail, int code)
     throw DbError(userMessage(detail, code), code);
 }
 
-// Texts bound for one run of a statement: SQLite reads them in place.
-using BoundTexts = QVarLengthArray<QByteArray, 8>;
+// The texts bound for a run of a statement, one per parameter: SQLite reads
+// them in place, and each keeps its room for the next run.
+using BoundTexts = QVector<QByteArray>;
 
-void bindText(sqlite3 *db, sqlite3_stmt *stmt, int index, const QString &text, BoundTexts &texts)
+void bindText(sqlite3 *db, sqlite3_stmt *stmt, int index, QStringView text, BoundTexts &texts)
 {
-    texts.append(text.toUtf8());
-    const QByteArray &utf8 = texts.last();
+    QByteArray &utf8 = texts[index - 1];
+    utf8.resize(text.size() * 3); // the most UTF-8 can take for one UTF-16 unit
+    char *out = utf8.data();
+    // Most text is plain ASCII: copied as it is, the rest encoded.
+    qsizetype ascii = 0;
+    for (const char16_t *in = text.utf16(); ascii < text.size() && in[ascii] < 0x80; ++ascii)
+        out[ascii] = char(in[ascii]);
+    if (ascii < text.size())
+        out = QStringEncoder(QStringConverter::Utf8).appendToBuffer(out + ascii, text.mid(ascii));
+    else
+        out += ascii;
+    utf8.resize(out - utf8.constData());
     if (sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
         fail(db);
 }
@@ -135,6 +146,8 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
             rc = sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
             break;
         case QMetaType::Int:
+            rc = sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData()));
+            break;
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
@@ -157,6 +170,8 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
             rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
+        case QMetaType::QString:
+            return bindText(db, stmt, index, *static_cast<const QString *>(value.constData()), texts);
         default:
             return bindText(db, stmt, index, value.toString(), texts);
         }
@@ -197,6 +212,7 @@ struct JetConnection::Prepared
 {
     sqlite3_stmt *stmt = nullptr;
     QStringList params;  // names without the colon, by position
+    BoundTexts texts;    // one per parameter
     QStringList columns;
     QVector<bool> dateColumns;
     bool busy = false; // running: a nested use prepares a statement of its own
@@ -353,6 +369,7 @@ void JetConnection::Close()
 
 void JetConnection::clearCache()
 {
+    ++m_generation;
     m_jetStatements.clear();
     m_statements.clear();
     m_translations.clear();
@@ -410,6 +427,7 @@ JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
             throw DbError(QStringLiteral("Os parâmetros da instrução SQL devem ter nome (:nome)."));
         entry->params << QString::fromUtf8(name + 1);
     }
+    entry->texts.resize(count);
     entry->describe();
     if (m_statements.size() >= kCacheLimit)
         m_statements.clear();
@@ -418,6 +436,19 @@ JetConnection::PreparedPtr JetConnection::prepared(const QString &sqliteSql)
 }
 
 namespace {
+
+// The position of a parameter, found by name without regard to case as ADO does.
+int parameterIndex(const QStringList &names, const QString &name)
+{
+    const int exact = int(names.indexOf(name));
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
 
 // Binds every parameter, found by name without regard to case as ADO does.
 void bindAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVariantMap &params, BoundTexts &texts)
@@ -469,22 +500,64 @@ JetConnection::PreparedPtr JetConnection::preparedJet(const QString &jetSql)
 
 int JetConnection::executeOn(const PreparedPtr &p, const QVariantMap &params)
 {
-    BoundTexts texts;
     RunGuard guard(*p);
-    bindAll(m_db, p->stmt, p->params, params, texts);
+    bindAll(m_db, p->stmt, p->params, params, p->texts);
+    return stepToEnd(*p);
+}
+
+int JetConnection::stepToEnd(Prepared &p)
+{
     int rc;
-    while ((rc = sqlite3_step(p->stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(p.stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
         fail(m_db);
     return sqlite3_changes(m_db);
 }
 
+JetConnection::PreparedPtr JetConnection::commandStatement(const QString &jetSql)
+{
+    requireOpen();
+    if (const PreparedPtr p = cachedJet(jetSql))
+        return p;
+    if (!m_translations.contains(jetSql) && JetTranslator::kind(jetSql) != JetTranslator::Kind::Plain)
+        throw DbError(QStringLiteral("Esta instrução SQL não pode ser preparada para repetir."));
+    return preparedJet(jetSql);
+}
+
+QVector<int> JetConnection::parameterIndexes(const PreparedPtr &p, const QStringList &names)
+{
+    QVector<int> indexes;
+    for (const QString &name : names)
+        indexes << parameterIndex(p->params, name);
+    for (int i = 0; i < p->params.size(); ++i) {
+        if (!indexes.contains(i))
+            throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(p->params.at(i)));
+    }
+    return indexes;
+}
+
+int JetConnection::executeBound(const PreparedPtr &p, const QVector<int> &indexes,
+                                std::initializer_list<QVariant> values)
+{
+    if (values.size() != size_t(indexes.size()))
+        throw DbError(QStringLiteral("A instrução SQL esperava %1 valores e recebeu %2.")
+                          .arg(indexes.size())
+                          .arg(values.size()));
+    RunGuard guard(*p);
+    const QVariant *value = values.begin();
+    for (const int index : indexes) {
+        if (index >= 0)
+            bindValue(m_db, p->stmt, index + 1, *value, p->texts);
+        ++value;
+    }
+    return stepToEnd(*p);
+}
+
 JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &params)
 {
-    BoundTexts texts;
     RunGuard guard(*p);
-    bindAll(m_db, p->stmt, p->params, params, texts);
+    bindAll(m_db, p->stmt, p->params, params, p->texts);
     int rc = sqlite3_step(p->stmt);
     // "SELECT *" after the table changed: the columns are the new ones.
     if (sqlite3_stmt_status(p->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != p->reprepares)

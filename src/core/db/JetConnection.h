@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 struct sqlite3;
@@ -17,7 +18,8 @@ struct sqlite3_stmt;
 // The one connection to the database file. Statements are written in Jet SQL
 // and translated before SQLite sees them; values are always bound, named
 // ":name" in the statement and given without the colon in the map. A
-// statement run many times is translated and prepared once.
+// statement run many times is translated and prepared once; one run in a
+// loop can skip even the map of values (JetCommand).
 class JetConnection
 {
 public:
@@ -88,6 +90,7 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    friend class JetCommand;
     struct Prepared;
     struct RunGuard;
     using PreparedPtr = std::shared_ptr<Prepared>;
@@ -101,6 +104,13 @@ private:
     PreparedPtr cachedJet(const QString &jetSql) const;
     PreparedPtr preparedJet(const QString &jetSql);
     int executeOn(const PreparedPtr &p, const QVariantMap &params);
+    int stepToEnd(Prepared &p);
+    // What a command needs: its statement, the positions of its names, a run.
+    PreparedPtr commandStatement(const QString &jetSql);
+    static QVector<int> parameterIndexes(const PreparedPtr &p, const QStringList &names);
+    int executeBound(const PreparedPtr &p, const QVector<int> &indexes, std::initializer_list<QVariant> values);
+    // Changes whenever prepared statements are dropped: a command prepares again.
+    quint64 generation() const { return m_generation; }
     JetRecordset queryOn(const PreparedPtr &p, const QVariantMap &params);
     JetRecordset crosstab(const QString &jetSql, const QVariantMap &params);
     void clearCache();
@@ -113,6 +123,7 @@ private:
     int m_busyTimeoutMs;
     int m_transLevel = 0;
     int m_savepoints = 0;
+    quint64 m_generation = 0;
     std::unique_ptr<JetLockFile> m_lock;
     QStringList m_protected;
     QHash<QString, QString> m_translations;

@@ -1,0 +1,70 @@
+#pragma once
+
+// Each benchmark of ours and the bare thing it is measured against, run
+// several times in the same program; printed at the end: both times and
+// their ratio, of the fastest runs and of the median ones. The machine may be
+// busy with other work, so one run proves little: the minimum is what the
+// code costs, the median what a user would see.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace BenchRatio {
+
+constexpr int kRuns = 7;
+
+// Repeated, with the minimum among the statistics.
+inline void Repeated(benchmark::internal::Benchmark *b)
+{
+    b->Repetitions(kRuns)->DisplayAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+class Reporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate)
+                m_times[run.run_name.function_name + '/' + run.aggregate_name] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    // Both times, what the bare thing is, and the ratios (with the target
+    // when there is one), in the unit both benchmarks report in.
+    void Compare(const char *what, const std::string &ours, const std::string &bare, const char *baseline,
+                 double target, const char *unit) const
+    {
+        const double oursMin = time(ours, "min"), bareMin = time(bare, "min");
+        const double oursMedian = time(ours, "median"), bareMedian = time(bare, "median");
+        if (bareMin <= 0 || bareMedian <= 0) {
+            std::printf("%s: not measured\n", what);
+            return;
+        }
+        std::printf("%s\n  ours: min %.3f %s, median %.3f %s\n  bare: min %.3f %s, median %.3f %s (%s)\n"
+                    "  ratio: min %.2fx, median %.2fx over %d runs",
+                    what, oursMin, unit, oursMedian, unit, bareMin, unit, bareMedian, unit, baseline,
+                    oursMin / bareMin, oursMedian / bareMedian, kRuns);
+        if (target > 0)
+            std::printf(" (target %.2fx)", target);
+        std::printf("\n");
+    }
+
+private:
+    double time(const std::string &name, const char *statistic) const
+    {
+        const auto it = m_times.find(name + '/' + statistic);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+    std::map<std::string, double> m_times;
+};
+
+} // namespace BenchRatio
