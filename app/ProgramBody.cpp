@@ -2,6 +2,7 @@
 
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/QuorvelleApplication.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepsAfterLogin.h"
 #include "core/schema/StepsBeforeLogin.h"
@@ -78,6 +79,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.programFolder = seguranca.PastaDoExecutavel();
     contexto.sharedIniPath = seguranca.CaminhoIniRemoto();
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
+    // The subsystems are owned before the window, so that they outlive it.
+    contexto.subsistemas = {context.Own(std::make_unique<PeopleTreeModule>())};
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
     if (!window->FormCreate()) {
         AbortFlag::Set();

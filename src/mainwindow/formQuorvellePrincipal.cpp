@@ -14,6 +14,7 @@
 #include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/registry/Subsystem.h"
 #include "mainwindow/widgets/NavTreeView.h"
 #include "mainwindow/widgets/NavigationModule.h"
 #include "core/services/ClockService.h"
@@ -130,8 +131,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_ntbPrincipal = new QStackedWidget(m_splitter);
     m_ntbPrincipal->setObjectName(QStringLiteral("ntbPrincipal"));
     m_splitter->addWidget(m_ntbPrincipal);
-    AdicionaPaginaPrincipal(kPaginaInicial, criaPaginaInicial());
-    AdicionaPaginaPrincipal(QStringLiteral("Participante"), criaPaginaParticipante());
+    colocaPaginaPrincipal(kPaginaInicial, criaPaginaInicial(), nullptr);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
@@ -141,6 +141,11 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_nav->SetNotebooks(m_ntbPrincipal, m_ntbTreeView, [this](const QString &caption) {
         m_pnlVisaoAtual->setText(caption);
     });
+    m_nav->Paginas().SetDestino([this](const QString &name, QWidget *page, QWidget *anterior) {
+        colocaPaginaPrincipal(name, page, anterior);
+    });
+    for (Subsystem *subsistema : m_ctx.subsistemas)
+        m_nav->Instala(*subsistema);
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
@@ -364,23 +369,6 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
     return area;
 }
 
-QWidget *TfrmQuorvellePrincipal::criaPaginaParticipante()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *nome = new QLabel(page);
-    nome->setObjectName(QStringLiteral("lblNomeParticipante"));
-    QFont destaque = nome->font();
-    destaque.setBold(true);
-    nome->setFont(destaque);
-    layout->addWidget(nome);
-    layout->addStretch(1);
-    m_nav->Navegacao().RegistraPosicionamento(NodeKind::ntParticipante, [nome](NavTreeNode *node) {
-        nome->setText(node->Data() ? node->Data()->Nome() : QString());
-    });
-    return page;
-}
-
 QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
 {
     auto *home = new QWidget;
@@ -463,11 +451,21 @@ QTreeView *TfrmQuorvellePrincipal::VisaoDaArvore(TreeId tree) const
     return m_visoesDasArvores.value(int(tree));
 }
 
-int TfrmQuorvellePrincipal::AdicionaPaginaPrincipal(const QString &name, QWidget *page)
+void TfrmQuorvellePrincipal::colocaPaginaPrincipal(const QString &name, QWidget *page, QWidget *anterior)
 {
     page->setObjectName(name);
     m_paginas.insert(name, page);
-    return m_ntbPrincipal->addWidget(page);
+    const int index = anterior ? m_ntbPrincipal->indexOf(anterior) : -1;
+    if (index < 0) {
+        m_ntbPrincipal->addWidget(page);
+        return;
+    }
+    const bool atual = m_ntbPrincipal->currentIndex() == index;
+    m_ntbPrincipal->insertWidget(index, page);
+    m_ntbPrincipal->removeWidget(anterior);
+    delete anterior;
+    if (atual)
+        m_ntbPrincipal->setCurrentWidget(page);
 }
 
 bool TfrmQuorvellePrincipal::MostraPaginaPrincipal(const QString &name)

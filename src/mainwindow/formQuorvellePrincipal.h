@@ -16,6 +16,7 @@
 #include <optional>
 
 class JetConnection;
+class Subsystem;
 class TSessao;
 class LocalSettings;
 class QAction;
@@ -53,6 +54,9 @@ public:
         QString programFolder;
         QString sharedIniPath;
         QString applicationTitle;
+        // The subsystems, installed in this order once the frame exists;
+        // they outlive the window.
+        QList<Subsystem *> subsistemas;
     };
 
     // Tree pages of the trees notebook, by index.
@@ -120,8 +124,7 @@ public:
     QMenu *mnuHelp() const { return m_mnuHelp; }
     QAction *actConfiguracao() const { return m_actConfiguracao; }
     QAction *actConfiguracaoRemota() const { return m_actConfiguracaoRemota; }
-    // Adds an editor page under its name; the home page is "Quorvelle".
-    int AdicionaPaginaPrincipal(const QString &name, QWidget *page);
+    // Shows an editor page by name; the home page is "Quorvelle".
     bool MostraPaginaPrincipal(const QString &name);
     QString PaginaPrincipalAtual() const;
     // The view-offset rule of the outlook bar: the tree page of a button.
@@ -161,8 +164,9 @@ private:
     QWidget *criaOutlookBar();
     QWidget *criaAreaDasArvores();
     QWidget *criaPaginaInicial();
-    // The person page: for now it only names the selected person.
-    QWidget *criaPaginaParticipante();
+    // Puts an editor page into the notebook under its name, in place of
+    // the page it replaces (null for a new one).
+    void colocaPaginaPrincipal(const QString &name, QWidget *page, QWidget *anterior);
     void criaAjuda();
     void ligaEstadoDoRegistro();
 

@@ -22,6 +22,7 @@ private slots:
     void init();
     void insertReadsBackTheCode();
     void anotherStationChangedTheRow();
+    void outlookBarFollowsTheDataset();
 
 private:
     std::unique_ptr<TestDatabase> t;
@@ -85,6 +86,27 @@ void tst_FormStatusDataset::anotherStationChangedTheRow()
     QCOMPARE(t->db.Scalar("SELECT Nome FROM Funcoes WHERE Codigo = 1").toString(), QStringLiteral("Regente titular"));
     QCOMPARE(host.atualizacoes, 1);
     QCOMPARE(state->FormStatus(), quint8(stNavegando));
+}
+
+// The dataset's own state drives the outlook bar: it is usable only while
+// the dataset browses, whatever moved the state.
+void tst_FormStatusDataset::outlookBarFollowsTheDataset()
+{
+    QList<bool> mudancas;
+    connect(state.get(), &RecordStateProtocol::outlookBarHabilitadoChanged, this,
+            [&mudancas](bool enabled) { mudancas << enabled; });
+    state->AcompanhaDataset(*ds);
+    tree->Select(tree->FirstNode()->Item(0));
+    editor->Altera();
+    QVERIFY(!state->OutlookBarHabilitado());
+    editor->Cancela();
+    QVERIFY(state->OutlookBarHabilitado());
+    ds->Insert();
+    QVERIFY(!state->OutlookBarHabilitado());
+    ds->Cancel();
+    ds->Close();
+    QVERIFY(state->OutlookBarHabilitado());
+    QCOMPARE(mudancas, (QList<bool>{false, true, false, true}));
 }
 
 QTEST_GUILESS_MAIN(tst_FormStatusDataset)

@@ -3,6 +3,7 @@
 #include "mainwindow/homelist/U_OV_ListView.h"
 #include "core/services/ScriptedMessageService.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 // The home list: the people filter by age band and birthday period, the
@@ -142,6 +143,7 @@ void tst_HomeList::rowsShowAgeImagesAndMemo()
 {
     ScriptedMessageService messages;
     HomeListModel lista(messages);
+    QAbstractItemModelTester tester(&lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     lista.SetHoje(QDate(2026, 1, 15));
     QVector<ListField> campos = U_OV_ListView::CamposDoResultado(pessoas(), {{"Obs", ListField::Type::Memo, 10}});
     QCOMPARE(campos.at(2).type, ListField::Type::Date);
@@ -169,6 +171,7 @@ void tst_HomeList::sortByColumn()
 {
     ScriptedMessageService messages;
     HomeListModel lista(messages);
+    QAbstractItemModelTester tester(&lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     lista.Preenche("Pessoas", pessoas(), U_OV_ListView::CamposDoResultado(pessoas()), -1);
     QVERIFY(lista.Ordena(0));
     QStringList nomes;
@@ -197,6 +200,7 @@ void tst_HomeList::memoColumnIsNotSorted()
 {
     ScriptedMessageService messages;
     HomeListModel lista(messages);
+    QAbstractItemModelTester tester(&lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     lista.Preenche("Pessoas", pessoas(), U_OV_ListView::CamposDoResultado(pessoas(), {{"Obs", ListField::Type::Memo, 10}}), -1);
     QVERIFY(!lista.Ordena(7));
     QCOMPARE(messages.lastText(), QStringLiteral("Você não pode ordenar por um campo memo."));

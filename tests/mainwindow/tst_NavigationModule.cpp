@@ -2,6 +2,9 @@
 #include "support/TestDatabase.h"
 #include "support/TestSession.h"
 
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
+
 #include "core/mainsettings/TMainSettings.h"
 #include "core/services/ClockService.h"
 #include "core/services/ScriptedMessageService.h"
@@ -39,6 +42,8 @@ void tst_NavigationModule::peopleWalkthrough()
     contexto.clock = &clock;
     contexto.settings = &settings;
     NavigationModule nav(contexto);
+    PeopleTreeModule pessoas;
+    nav.Instala(pessoas);
 
     QStackedWidget principal, arvores;
     for (const char *nome : {"Quorvelle", "Participante", "Tema"}) {
@@ -50,7 +55,7 @@ void tst_NavigationModule::peopleWalkthrough()
         arvores.addWidget(i == 2 ? static_cast<QWidget *>(nav.View(TreeId::tvParticipantes, &arvores)) : new QWidget);
     QLabel titulo;
     nav.SetNotebooks(&principal, &arvores, [&](const QString &c) { titulo.setText(c); });
-    nav.Pessoas().SQLFiltraPessoas = "SELECT Nome, DataNasc AS [Data Nasc], NULL AS Idade, "
+    pessoas.Arvore().SQLFiltraPessoas = "SELECT Nome, DataNasc AS [Data Nasc], NULL AS Idade, "
                                      "IIf(TipoPessoa = 'F', 'Física', 'Jurídica') AS Tipo, Sexo, "
                                      "CodVinculo, DataFalec AS [Data Falec] FROM Participantes ORDER BY Nome";
     nav.Navegacao().FiltragemParticipantes = 2;

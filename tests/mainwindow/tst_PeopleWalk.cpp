@@ -9,6 +9,8 @@
 #include "core/security/AbortFlag.h"
 #include "core/security/dtmSeguranca.h"
 #include "core/security/TSessao.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "mainwindow/peopletree/PeopleTree.h"
 #include "core/services/ClipboardService.h"
 #include "core/services/ClockService.h"
 #include "core/services/RecordingProcessService.h"
@@ -44,6 +46,7 @@ struct Instalacao
     SchemaUpgrader upgrades{StepsBeforeLogin(), StepsAfterLogin()};
     std::unique_ptr<TdmSeguranca> dm;
     std::unique_ptr<TSessao> sessao;
+    PeopleTreeModule modulo;
     std::unique_ptr<TfrmQuorvellePrincipal> window;
 
     bool abre()
@@ -67,6 +70,7 @@ struct Instalacao
         sessao = dm->AbreSessao();
         TfrmQuorvellePrincipal::Contexto ctx(*sessao);
         ctx.services = services;
+        ctx.subsistemas = {&modulo};
         ctx.programFolder = folder;
         ctx.sharedIniPath = folder + QStringLiteral("QuorvelleRemoto.ini");
         ctx.applicationTitle = QStringLiteral("QUORVELLE");
@@ -151,7 +155,7 @@ void tst_PeopleWalk::plainListClearingAndThePersonPage()
     QCOMPARE(f.nav().Lista().Titulo(), QStringLiteral("Sem registros"));
     QCOMPARE(f.nav().Lista().rowCount(), 0);
     QVERIFY(f.nav().Lista().columnCount() > 1);
-    QVERIFY(!f.nav().Pessoas().SQLFiltraPessoasAnterior.isEmpty());
+    QVERIFY(!f.modulo.Arvore().SQLFiltraPessoasAnterior.isEmpty());
 }
 
 QTEST_MAIN(tst_PeopleWalk)

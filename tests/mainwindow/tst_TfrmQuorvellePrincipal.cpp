@@ -1,5 +1,6 @@
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "support/TestSession.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
@@ -53,6 +54,7 @@ struct Fixture
     JetConnection db;
     // The logged user "Maria da Silva" may take the backup, and nothing else.
     TestSession sessao{db, messages, {kProcessoBackUp}, false};
+    PeopleTreeModule pessoas;
     int backups = 0;
     QStringList dialogs; // texts of the modal windows shown
     std::unique_ptr<TfrmQuorvellePrincipal> window;
@@ -89,6 +91,7 @@ struct Fixture
     {
         TfrmQuorvellePrincipal::Contexto ctx(*sessao);
         ctx.services = AppServices{&messages, &processes, &clock, &clipboard};
+        ctx.subsistemas = {&pessoas};
         ctx.programFolder = folder;
         ctx.sharedIniPath = folder + "QuorvelleRemoto.ini";
         ctx.applicationTitle = "QUORVELLE 3.13.02";

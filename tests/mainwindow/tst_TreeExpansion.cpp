@@ -4,6 +4,7 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "core/services/ScriptedMessageService.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace NodeKind;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<RecordStateProtocol> state;
     std::unique_ptr<CriaNosTreeViews> expansao;
     std::unique_ptr<NavTreeModel> tree;
+    std::unique_ptr<QAbstractItemModelTester> tester;
     int construcoes = 0;
 };
 
@@ -43,6 +45,9 @@ void tst_TreeExpansion::init()
     state = std::make_unique<RecordStateProtocol>(messages);
     expansao = std::make_unique<CriaNosTreeViews>(*state, semBanco);
     tree = std::make_unique<NavTreeModel>(TreeId::tvTemas);
+    // Every change a test makes to the tree is checked against the model rules.
+    tester = std::make_unique<QAbstractItemModelTester>(tree.get(),
+                                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
     expansao->Instala(*tree);
     construcoes = 0;
     expansao->Registry().Registra(TreeId::tvTemas, ntTemas, [this](NavTreeModel &t, NavTreeNode *node) {

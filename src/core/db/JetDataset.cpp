@@ -106,7 +106,7 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
             }
         }
     }
-    m_state = State::Browse;
+    setState(State::Browse);
     First();
     emit rowsChanged();
 }
@@ -116,7 +116,7 @@ void JetDataset::Close()
     m_rows.clear();
     m_deleted.clear();
     m_fields.clear();
-    m_state = State::Inactive;
+    setState(State::Inactive);
     m_eof = m_bof = true;
     emit rowsChanged();
 }
@@ -256,14 +256,14 @@ void JetDataset::Edit()
     if (m_rows.isEmpty())
         throw DbError(QStringLiteral("Não há registro atual."));
     m_buffer = m_rows.at(m_current).values;
-    m_state = State::Edit;
+    setState(State::Edit);
 }
 
 void JetDataset::Insert()
 {
     requireBrowse("Insert");
     m_buffer = QVector<QVariant>(m_fields.size());
-    m_state = State::Insert;
+    setState(State::Insert);
 }
 
 void JetDataset::Post()
@@ -281,7 +281,7 @@ void JetDataset::Post()
         return;
     }
     m_buffer.clear();
-    m_state = State::Browse;
+    setState(State::Browse);
     emit rowsChanged();
 }
 
@@ -289,7 +289,7 @@ void JetDataset::Cancel()
 {
     if (m_state == State::Edit || m_state == State::Insert) {
         m_buffer.clear();
-        m_state = State::Browse;
+        setState(State::Browse);
     }
 }
 
@@ -434,4 +434,12 @@ void JetDataset::CancelUpdates()
     m_deleted.clear();
     First();
     emit rowsChanged();
+}
+
+void JetDataset::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
 }

@@ -68,6 +68,8 @@ public:
 signals:
     // The rows changed (opened, posted, deleted, applied...): views reread.
     void rowsChanged();
+    // The state moved (opened, closed, an edit or insertion begun or ended).
+    void stateChanged(JetDataset::State state);
 
 private:
     enum class Status { Unchanged, Modified, Inserted };
@@ -78,6 +80,7 @@ private:
         Status status = Status::Unchanged;
     };
 
+    void setState(State state);
     void requireBrowse(const char *what) const;
     void setCurrent(int row);
     void applyDelete(const Row &row);

@@ -10,6 +10,7 @@
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/registry/DuplicateRegistration.h"
 #include "core/services/ClockService.h"
 
 using namespace NodeKind;
@@ -17,6 +18,11 @@ using namespace NodeKind;
 namespace {
 
 int chave(TreeId tree, quint8 kind) { return int(tree) * 256 + kind; }
+
+QString nomeDaChave(TreeId tree, quint8 kind)
+{
+    return NomeDaArvore(tree) + QLatin1Char('/') + QString::number(kind);
+}
 
 struct RaizColetiva
 {
@@ -121,17 +127,19 @@ U_ChangeNode::~U_ChangeNode() = default;
 
 void U_ChangeNode::RegistraLista(TreeId tree, quint8 kind, ListaDoNo lista)
 {
-    m_listas.insert(chave(tree, kind), std::move(lista));
+    DuplicateRegistration::Insere(m_listas, chave(tree, kind), std::move(lista), QStringLiteral("lista inicial"),
+                                  nomeDaChave(tree, kind));
 }
 
 void U_ChangeNode::RegistraPosicionamento(quint8 kind, Posiciona posiciona)
 {
-    m_posicionamentos.insert(kind, std::move(posiciona));
+    DuplicateRegistration::Insere(m_posicionamentos, int(kind), std::move(posiciona),
+                                  QStringLiteral("posicionamento"), QString::number(kind));
 }
 
 void U_ChangeNode::RegistraRaiz(TreeId tree, CriaRaiz cria)
 {
-    m_raizes.insert(int(tree), std::move(cria));
+    DuplicateRegistration::Insere(m_raizes, int(tree), std::move(cria), QStringLiteral("raízes"), NomeDaArvore(tree));
 }
 
 QString U_ChangeNode::PaginaDoTipo(TreeId tree, const NavTreeNode *node)
@@ -163,8 +171,10 @@ void U_ChangeNode::ChangeNtbPrincipalPage(quint8)
     if (ImprimindoOrganograma)
         return;
     m_lista.SetColunaNascimento(QStringLiteral("Data Nasc"));
-    if (m_state.Navegando() && m_atual && m_atual->Selected())
+    if (m_state.Navegando() && m_atual && m_atual->Selected()) {
         despacha(m_atual->Selected());
+        m_ganchos.Despachou(m_atual->Id(), m_atual->Selected());
+    }
     m_marcador = marcadorAtual();
 }
 
@@ -260,6 +270,7 @@ void U_ChangeNode::MudouPagina(int paginaArvore)
         criaRaizes(pagina->index);
         m_pages.SetTituloVisao(pagina->caption);
     }
+    m_ganchos.EntrouNaArvore(pagina->index);
     NavTreeModel &tree = *m_atual;
     if (tree.IsEmpty())
         return;

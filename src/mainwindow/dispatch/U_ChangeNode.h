@@ -4,6 +4,7 @@
 #include "mainwindow/homelist/PeopleListFilter.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/recordstate/NavigationHost.h"
+#include "mainwindow/registry/NavigationHooks.h"
 
 #include <QHash>
 #include <QObject>
@@ -44,11 +45,13 @@ public:
 
     NavTreeModel &Arvore(TreeId tree) { return *m_arvores.at(size_t(tree)); }
 
-    // Registries of the subsystems.
+    // Registries of the subsystems; a second registration of one key throws
+    // DuplicateRegistration.
     void RegistraLista(TreeId tree, quint8 kind, ListaDoNo lista);
     void RegistraPosicionamento(quint8 kind, Posiciona posiciona);
     void RegistraRaiz(TreeId tree, CriaRaiz cria);
     void SetAtualizaNo(std::function<void()> atualiza) { m_atualiza = std::move(atualiza); }
+    NavigationHooks &Ganchos() { return m_ganchos; }
 
     // The page a node kind shows: the home page, an editor page, or nothing
     // (the page stays as it was).
@@ -122,4 +125,5 @@ private:
     QHash<int, Posiciona> m_posicionamentos;
     QHash<int, CriaRaiz> m_raizes;
     std::function<void()> m_atualiza;
+    NavigationHooks m_ganchos;
 };

@@ -1,8 +1,12 @@
 #include "mainwindow/navigation/TreeBuilderRegistry.h"
 
+#include "mainwindow/registry/DuplicateRegistration.h"
+
 void TreeBuilderRegistry::Registra(TreeId tree, quint8 kind, Routine routine)
 {
-    m_routines.insert(chave(tree, kind), std::move(routine));
+    DuplicateRegistration::Insere(m_routines, chave(tree, kind), std::move(routine),
+                                  QStringLiteral("construção das árvores"),
+                                  NomeDaArvore(tree) + QLatin1Char('/') + QString::number(kind));
 }
 
 const TreeBuilderRegistry::Routine *TreeBuilderRegistry::Rotina(TreeId tree, quint8 kind) const

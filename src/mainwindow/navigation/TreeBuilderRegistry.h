@@ -11,7 +11,7 @@ class NavTreeNode;
 
 // The expansion routines of the trees, by tree and node kind. Each subsystem
 // registers the routines of the nodes its entities own; a kind with no
-// routine builds nothing.
+// routine builds nothing, and a kind registered twice is refused.
 class TreeBuilderRegistry
 {
 public:

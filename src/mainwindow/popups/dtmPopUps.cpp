@@ -7,6 +7,7 @@
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/SilentAbort.h"
+#include "mainwindow/registry/DuplicateRegistration.h"
 #include "core/services/MessageService.h"
 
 using namespace NodeKind;
@@ -14,6 +15,8 @@ using namespace NodeKind;
 namespace {
 
 int chave(TreeId tree, quint8 kind) { return int(tree) * 256 + kind; }
+
+const QString kPontoMenus = QStringLiteral("menus");
 
 bool registraArrasto(TreeId tree, Qt::MouseButton button)
 {
@@ -39,7 +42,7 @@ TdmPopUps::TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeV
 
 void TdmPopUps::RegistraAcao(const QString &nome, Acao acao)
 {
-    m_acoes.insert(nome, std::move(acao));
+    DuplicateRegistration::Insere(m_acoes, nome, std::move(acao), QStringLiteral("ações"), nome);
 }
 
 const TdmPopUps::Acao *TdmPopUps::AcaoDeNome(const QString &nome) const
@@ -50,7 +53,7 @@ const TdmPopUps::Acao *TdmPopUps::AcaoDeNome(const QString &nome) const
 
 void TdmPopUps::RegistraMarcacao(const QString &nome, std::function<bool()> marcada)
 {
-    m_marcacoes.insert(nome, std::move(marcada));
+    DuplicateRegistration::Insere(m_marcacoes, nome, std::move(marcada), QStringLiteral("marcações"), nome);
 }
 
 std::optional<bool> TdmPopUps::Marcada(const QString &nome) const
@@ -63,7 +66,25 @@ std::optional<bool> TdmPopUps::Marcada(const QString &nome) const
 
 void TdmPopUps::RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura)
 {
-    m_releituras.insert(chave(tree, kind), std::move(releitura));
+    DuplicateRegistration::Insere(m_releituras, chave(tree, kind), std::move(releitura), QStringLiteral("releituras"),
+                                  NomeDaArvore(tree) + QLatin1Char('/') + QString::number(kind));
+}
+
+void TdmPopUps::RegistraMenu(TreeId tree, quint8 kind, const QString &menu, QVector<PopupMenus::Item> itens)
+{
+    const QString nomeDoNo = NomeDaArvore(tree) + QLatin1Char('/') + QString::number(kind);
+    if (!MenuDoNo(tree, kind).isEmpty())
+        throw DuplicateRegistration(kPontoMenus, nomeDoNo);
+    if (PopupMenus::Menus().contains(menu))
+        throw DuplicateRegistration(kPontoMenus, menu);
+    DuplicateRegistration::Insere(m_menus, menu, std::move(itens), kPontoMenus, menu);
+    m_menusDosNos.insert(chave(tree, kind), menu);
+}
+
+QString TdmPopUps::MenuDoNo(TreeId tree, quint8 kind) const
+{
+    const QString registrado = m_menusDosNos.value(chave(tree, kind));
+    return registrado.isEmpty() ? PopupMenus::MenuDaArvore(tree, kind) : registrado;
 }
 
 QString TdmPopUps::MouseDown(NavTreeModel &tree, Qt::MouseButton button, NavTreeNode *sobOMouse)
@@ -84,7 +105,7 @@ QString TdmPopUps::MouseDown(NavTreeModel &tree, Qt::MouseButton button, NavTree
     // While a record is edited only the selected node offers its menu.
     if (!m_state.Navegando() && sobOMouse != tree.Selected())
         return QString();
-    const QString menu = PopupMenus::MenuDaArvore(tree.Id(), sobOMouse->Kind());
+    const QString menu = MenuDoNo(tree.Id(), sobOMouse->Kind());
     if (menu.isEmpty() || !tree.Select(sobOMouse))
         return QString();
     preparaMenu(tree, sobOMouse);
@@ -143,7 +164,8 @@ QVector<TdmPopUps::ItemAberto> TdmPopUps::resolve(const QVector<PopupMenus::Item
 
 QVector<TdmPopUps::ItemAberto> TdmPopUps::AbreMenu(const QString &menu) const
 {
-    return resolve(PopupMenus::ItensDoMenu(menu));
+    const auto registrado = m_menus.constFind(menu);
+    return resolve(registrado != m_menus.constEnd() ? registrado.value() : PopupMenus::ItensDoMenu(menu));
 }
 
 bool TdmPopUps::AtualizaHabilitada() const { return m_state.Navegando(); }

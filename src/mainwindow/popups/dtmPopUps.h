@@ -59,7 +59,8 @@ public:
     TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
               JetConnection &db, MessageService &messages, QObject *parent = nullptr);
 
-    // Registries of the subsystems.
+    // Registries of the subsystems; a second registration of one name or
+    // node kind throws DuplicateRegistration.
     void RegistraAcao(const QString &nome, Acao acao);
     bool ExisteAcao(const QString &nome) const { return m_acoes.contains(nome); }
     const Acao *AcaoDeNome(const QString &nome) const;
@@ -67,6 +68,11 @@ public:
     void RegistraMarcacao(const QString &nome, std::function<bool()> marcada);
     // The check of a check item; nothing for a plain item.
     std::optional<bool> Marcada(const QString &nome) const;
+    // The menu a node kind of a tree opens, for a kind the built-in table
+    // gives none; its items name registered actions.
+    void RegistraMenu(TreeId tree, quint8 kind, const QString &menu, QVector<PopupMenus::Item> itens);
+    // The menu of a node kind in a tree: a registered one, else the table's.
+    QString MenuDoNo(TreeId tree, quint8 kind) const;
     // The re-reading of the datasets behind a node kind of a tree.
     void RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura);
     // The music subsystem copies the hymn number being typed before a menu opens.
@@ -117,6 +123,8 @@ private:
     QHash<QString, Acao> m_acoes;
     QHash<QString, std::function<bool()>> m_marcacoes;
     QHash<int, std::function<void()>> m_releituras;
+    QHash<int, QString> m_menusDosNos;
+    QHash<QString, QVector<PopupMenus::Item>> m_menus;
     std::function<void()> m_antesDoMenuMusicas;
     std::function<bool()> m_eventosNavegando;
     OrigemArrasto m_arrasto;

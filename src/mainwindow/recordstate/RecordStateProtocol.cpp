@@ -1,5 +1,7 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 
+#include "core/db/JetDataset.h"
+
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/recordstate/NavigationHost.h"
 #include "core/services/MessageService.h"
@@ -31,6 +33,18 @@ void RecordStateProtocol::ChangeDBState(DataSetState state)
         return;
     m_outlookEnabled = enabled;
     emit outlookBarHabilitadoChanged(enabled);
+}
+
+void RecordStateProtocol::AcompanhaDataset(JetDataset &dataset)
+{
+    connect(&dataset, &JetDataset::stateChanged, this, [this](JetDataset::State state) {
+        switch (state) {
+        case JetDataset::State::Inactive: ChangeDBState(DataSetState::dsInactive); break;
+        case JetDataset::State::Browse: ChangeDBState(DataSetState::dsBrowse); break;
+        case JetDataset::State::Edit: ChangeDBState(DataSetState::dsEdit); break;
+        case JetDataset::State::Insert: ChangeDBState(DataSetState::dsInsert); break;
+        }
+    });
 }
 
 void RecordStateProtocol::SetStatusText(const QString &text)

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class JetDataset;
 class MessageService;
 class NavigationHost;
 
@@ -38,6 +39,8 @@ public:
     // while it is inactive or browsing.
     void ChangeDBState(DataSetState state);
     bool OutlookBarHabilitado() const { return m_outlookEnabled; }
+    // An editing dataset reports every change of its state to ChangeDBState.
+    void AcompanhaDataset(JetDataset &dataset);
 
     // The status bar's simple text ("Incluindo tema..." and the like).
     void SetStatusText(const QString &text);

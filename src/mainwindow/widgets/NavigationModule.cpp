@@ -6,6 +6,7 @@
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/nodes/TParticipante.h"
 #include "core/services/MessageService.h"
+#include "mainwindow/registry/Subsystem.h"
 #include "mainwindow/widgets/NavTreeView.h"
 
 #include <QMenu>
@@ -52,11 +53,6 @@ NavigationModule::NavigationModule(const Contexto &contexto)
     TSessao &sessao = contexto.sessao;
     m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, sessao, *this, m_lista, contexto.clock);
     m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao.Conexao(), sessao.Mensagens());
-    m_pessoas = std::make_unique<PeopleTree>(m_expansao, *m_nav, m_state, sessao, *contexto.settings,
-                                             contexto.clock);
-    m_pessoas->Registra();
-    m_comandosPessoas = std::make_unique<PeopleListCommands>(*m_pessoas, *m_nav, *contexto.settings);
-    m_comandosPessoas->Registra(*m_popups);
     m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
     m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
 }
@@ -101,12 +97,28 @@ void NavigationModule::criaRaizDaRede(NavTreeModel &tree)
 
 NavigationModule::~NavigationModule() = default;
 
+RegistrationPoints NavigationModule::Pontos()
+{
+    return {m_contexto.sessao, *m_contexto.settings, m_contexto.clock, m_state, m_expansao,
+            *m_nav, *m_popups, m_paginas, m_nav->Ganchos()};
+}
+
+void NavigationModule::Instala(Subsystem &subsistema)
+{
+    RegistrationPoints pontos = Pontos();
+    subsistema.Registra(pontos);
+}
+
 void NavigationModule::SetNotebooks(QStackedWidget *ntbPrincipal, QStackedWidget *ntbTreeView,
                                     std::function<void(const QString &)> tituloVisao)
 {
     m_ntbPrincipal = ntbPrincipal;
     m_ntbTreeView = ntbTreeView;
     m_tituloVisao = std::move(tituloVisao);
+    QObject::connect(ntbPrincipal, &QStackedWidget::currentChanged, ntbPrincipal, [this](int index) {
+        if (QWidget *page = m_ntbPrincipal->widget(index))
+            m_nav->Ganchos().MudouPagina(page->objectName());
+    });
 }
 
 NavTreeView *NavigationModule::View(TreeId tree, QWidget *parent)

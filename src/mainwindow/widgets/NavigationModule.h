@@ -4,10 +4,10 @@
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
-#include "mainwindow/peopletree/PeopleListCommands.h"
-#include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/registry/PageRegistry.h"
+#include "mainwindow/registry/RegistrationPoints.h"
 
 #include <QString>
 
@@ -18,6 +18,7 @@
 class ClockService;
 class TSessao;
 class NavTreeView;
+class Subsystem;
 class QStackedWidget;
 class QTableView;
 class QWidget;
@@ -25,8 +26,9 @@ class TMainSettings;
 
 // The navigation of the main window put together: the record state, the
 // trees and their builders, the page dispatch, the home list, the context
-// menus and the people tree. The window gives it its notebooks; everything
-// else of the navigation lives here.
+// menus and the editor pages, with the registration points the subsystems
+// plug into. The window gives it its notebooks; everything else of the
+// navigation lives here.
 class NavigationModule : public MainPages
 {
 public:
@@ -52,8 +54,11 @@ public:
     U_ChangeNode &Navegacao() { return *m_nav; }
     HomeListModel &Lista() { return m_lista; }
     TdmPopUps &PopUps() { return *m_popups; }
-    PeopleTree &Pessoas() { return *m_pessoas; }
-    PeopleListCommands &ComandosPessoas() { return *m_comandosPessoas; }
+    PageRegistry &Paginas() { return m_paginas; }
+    // What the subsystems register through.
+    RegistrationPoints Pontos();
+    // Lets a subsystem register itself.
+    void Instala(Subsystem &subsistema);
 
     // The window's notebooks: the editor pages (found by object name; the
     // home page "Quorvelle"), the tree pages and the view-title setter.
@@ -79,8 +84,7 @@ private:
     HomeListModel m_lista;
     std::unique_ptr<U_ChangeNode> m_nav;
     std::unique_ptr<TdmPopUps> m_popups;
-    std::unique_ptr<PeopleTree> m_pessoas;
-    std::unique_ptr<PeopleListCommands> m_comandosPessoas;
+    PageRegistry m_paginas;
     QStackedWidget *m_ntbPrincipal = nullptr;
     QStackedWidget *m_ntbTreeView = nullptr;
     std::function<void(const QString &)> m_tituloVisao;

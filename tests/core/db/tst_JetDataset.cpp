@@ -5,6 +5,7 @@
 #include "support/DbFixture.h"
 
 #include <QSignalSpy>
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 // Browsing, editing and writing back a query result, with a second station
@@ -202,6 +203,7 @@ void TestJetDataset::modelShowsTheRows()
     DbFixture f;
     JetDataset ds(f.db());
     JetDatasetModel model(&ds);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     openPessoas(ds);
     QCOMPARE(resets.size(), 1);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "mainwindow/navigation/TreeId.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class NavTreeNode;
+
+// What subsystems run as the user moves through the main window: after
+// every dispatch of a selected node, on entering a tree page, and when the
+// editor page shown changes. Any number of hooks may run at each point, in
+// the order they were registered.
+class NavigationHooks
+{
+public:
+    using AoDespachar = std::function<void(TreeId tree, NavTreeNode *node)>;
+    using AoEntrarNaArvore = std::function<void(int paginaArvore)>;
+    using AoMudarPagina = std::function<void(const QString &pagina)>;
+
+    void RegistraDespacho(AoDespachar hook) { m_despachos.append(std::move(hook)); }
+    void RegistraEntradaNaArvore(AoEntrarNaArvore hook) { m_entradas.append(std::move(hook)); }
+    void RegistraMudancaDePagina(AoMudarPagina hook) { m_paginas.append(std::move(hook)); }
+
+    void Despachou(TreeId tree, NavTreeNode *node) const;
+    void EntrouNaArvore(int paginaArvore) const;
+    void MudouPagina(const QString &pagina) const;
+
+private:
+    QList<AoDespachar> m_despachos;
+    QList<AoEntrarNaArvore> m_entradas;
+    QList<AoMudarPagina> m_paginas;
+};
