@@ -5,9 +5,9 @@
 // What one login or password change costs in the digest alone.
 static void BM_PasswordDigest(benchmark::State &state)
 {
-    const PasswordDigest digest;
+    const PasswordDigest digest(PasswordDigest::kDefaultSalt, PasswordDigest::NewInstallationSalt());
     for (auto _ : state)
-        benchmark::DoNotOptimize(digest.Digest(QStringLiteral("segredo1")));
+        benchmark::DoNotOptimize(digest.Digest(QStringLiteral("ana"), QStringLiteral("segredo1")));
 }
 BENCHMARK(BM_PasswordDigest)->Unit(benchmark::kMillisecond);
 

@@ -59,8 +59,11 @@ PasswordChangeRules::Outcome PasswordChangeRules::Confirma(const QString &userNa
     const QVariantMap user{{QStringLiteral("u"), userName}};
     const JetRecordset atual =
         db.Query(QStringLiteral("SELECT Senha FROM Usuarios WHERE UserName = :u"), user);
-    const QString digest = m_seguranca.digest().Digest(nova);
-    if (!atual.IsEmpty() && atual.value(0, 0).toString() == digest)
+    // The current password is recognised in either stored form; the new
+    // one is stored in the form new digests take.
+    const PasswordDigest &resumo = m_seguranca.digest();
+    const QString digest = resumo.Digest(userName, nova);
+    if (!atual.IsEmpty() && resumo.Matches(atual.value(0, 0).toString(), userName, nova))
         return refuse(messages, QString::fromUtf8("Nova senha já está sendo utilizada! Você deve trocá-la."),
                       Field::Nova, true);
     if (atual.IsEmpty())

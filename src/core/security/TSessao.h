@@ -32,7 +32,7 @@ public:
     struct Servicos
     {
         std::function<QDateTime()> dataHoraSistema;
-        std::function<QString(const QString &senha)> digestSenha;
+        std::function<QString(const QString &userName, const QString &senha)> digestSenha;
     };
 
     // The state of the record being saved, for NomeJaExiste.
@@ -53,7 +53,11 @@ public:
     TPermissoes &Permissoes() const { return *m_permissoes; }
 
     QDateTime DataHoraSistema() const { return m_servicos.dataHoraSistema(); }
-    QString DigestSenha(const QString &senha) const { return m_servicos.digestSenha(senha); }
+    // The stored digest of the user's password.
+    QString DigestSenha(const QString &userName, const QString &senha) const
+    {
+        return m_servicos.digestSenha(userName, senha);
+    }
 
     // The next code of a table's counter (0 for a table without one).
     int RetornaValorChave(const QString &table);

@@ -46,6 +46,7 @@ const QString kAtualizador = QStringLiteral("Upfetcher");
 const QString kAssinaturaAtualizador = QStringLiteral("Upfetcher.sig");
 const QString kTituloPrimeiraExecucao = QStringLiteral("QUORVELLE 3.0");
 const QString kSecaoDatasSenhas = QStringLiteral("SenhasAlteradas");
+const QString kSecaoSeguranca = QStringLiteral("Seguranca");
 constexpr int kSemEntidadePai = -10000;
 constexpr int kOutrasEquipes = -9998;
 
@@ -259,12 +260,34 @@ void TdmSeguranca::localizaIniRemoto()
     const ProgramFolder folder(m_programFolder);
     m_caminhoIniRemoto = folder.SharedSettingsPath(m_tipoEstacao, m_pastaMaqPrincipal);
     m_iniRemoto = std::make_unique<SharedSettings>(m_caminhoIniRemoto, folder);
-    // Every station must digest passwords with the same salt: it lives in
-    // the shared file.
-    if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists()) {
-        m_digest = std::make_unique<PasswordDigest>(m_iniRemoto->ini().ReadString(
-            QStringLiteral("Seguranca"), QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt));
+    if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists())
+        m_digest = std::make_unique<PasswordDigest>(salSenhas(), salInstalacao());
+}
+
+// Every station must digest passwords with the same salts: they live in the
+// shared file. The salt of the digests stored before is a setting with a
+// built-in default.
+QString TdmSeguranca::salSenhas() const
+{
+    return m_iniRemoto->ini().ReadString(kSecaoSeguranca, QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt);
+}
+
+// The installation's own salt is chosen once, by the principal station; a
+// secondary station never writes one (two stations choosing at once would
+// leave digests no salt gives back), and until it finds one it keeps storing
+// the former form, which every station accepts.
+QString TdmSeguranca::salInstalacao()
+{
+    IniFile &ini = m_iniRemoto->ini();
+    const QString chave = QStringLiteral("SalInstalacao");
+    if (ini.ValueExists(kSecaoSeguranca, chave) || !ehPrincipal())
+        return ini.ReadString(kSecaoSeguranca, chave, QString());
+    try {
+        ini.WriteString(kSecaoSeguranca, chave, PasswordDigest::NewInstallationSalt());
+    } catch (const IniFileError &) {
+        // Unwritable: new passwords keep the former form for this run.
     }
+    return ini.ReadString(kSecaoSeguranca, chave, QString());
 }
 
 // The updater of a secondary station follows the principal station's copy,
@@ -573,7 +596,7 @@ bool TdmSeguranca::ValidaLogin(const QString &userName, const QString &password)
         m_bloqueado = true;
         return false;
     }
-    if (!m_digest->Matches(usuario.value(0, QStringLiteral("Senha")).toString(), password))
+    if (!m_digest->Matches(usuario.value(0, QStringLiteral("Senha")).toString(), userName, password))
         return false;
     // The user's code holds even when the person's row is missing.
     m_codigoUsuarioLogado = usuario.value(0, QStringLiteral("CodParticipante")).toInt();
@@ -710,7 +733,7 @@ void TdmSeguranca::CriaUsuarioMestre()
                          "'N', 'sistema')"),
                      {{QStringLiteral("c"), codigo},
                       {QStringLiteral("t"), m_horaLogin},
-                      {QStringLiteral("s"), m_digest->Digest(senha)}});
+                      {QStringLiteral("s"), m_digest->Digest(QStringLiteral("master"), senha)}});
         messages().ShowMessage(s(
             "Todas as informações necessárias para a operação do QUORVELLE encontram-se no Help, "
             "que poderá ser acesado através da tecla <F1> ou do menu \"Help\". Caso queira "
@@ -899,9 +922,9 @@ QDateTime TdmSeguranca::DataHoraSistema() const
     return m_services.clock->Now().addMSecs(m_offsetMs);
 }
 
-QString TdmSeguranca::DigestSenha(const QString &senha) const
+QString TdmSeguranca::DigestSenha(const QString &userName, const QString &senha) const
 {
-    return m_digest->Digest(senha);
+    return m_digest->Digest(userName, senha);
 }
 
 std::unique_ptr<TSessao> TdmSeguranca::AbreSessao()
@@ -910,7 +933,7 @@ std::unique_ptr<TSessao> TdmSeguranca::AbreSessao()
     auto permissoes = std::make_unique<TPermissoesDoUsuario>(m_db, messages(), m_codigoUsuarioLogado);
     permissoes->Recarrega();
     TSessao::Servicos servicos{[this] { return DataHoraSistema(); },
-                               [this](const QString &senha) { return DigestSenha(senha); }};
+                               [this](const QString &userName, const QString &senha) { return DigestSenha(userName, senha); }};
     return std::make_unique<TSessao>(m_db, messages(), std::move(usuario), std::move(permissoes),
                                      std::move(servicos));
 }

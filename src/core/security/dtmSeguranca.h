@@ -118,7 +118,7 @@ public:
     int ExecCmdGeneric(const QString &sql, const QVariantMap &params = {});
     int RetornaMaxCodTabela(const QString &table);
     QDateTime DataHoraSistema() const;
-    QString DigestSenha(const QString &senha) const;
+    QString DigestSenha(const QString &userName, const QString &senha) const;
     int CodigoEntidadePai(const QString &table, const QString &parentColumn, int code);
     bool ExecAndWait(const QString &arquivo, const QString &parametros);
     static bool CopiaArquivo(const QString &origem, const QString &destino);
@@ -133,6 +133,8 @@ private:
     bool leIniLocal();
     bool copiaIniDaMaqPrincipal();
     void localizaIniRemoto();
+    QString salSenhas() const;
+    QString salInstalacao();
     void CopiaAtualizador();
     bool leIniRemoto();
     bool guardasDaEstacaoSecundaria();

@@ -603,10 +603,14 @@ bool TdmUsuariosGrupos::SalvaUsuario(const Usuario &usuario)
                        {QStringLiteral("NomeOrigem"), salvo.NomeOrigem},
                        {QStringLiteral("Autentica"), salvo.Autentica},
                        {QStringLiteral("Bloqueado"), salvo.Bloqueado}};
+    // A new user's first password is his user name. The digest is made with
+    // the login name, so a user whose name changes gets the new name as his
+    // password again, to be changed at his next login.
+    const bool renomeado = !inserindo && salvo.UserName.compare(m_usuario.UserName, Qt::CaseInsensitive) != 0;
+    if (inserindo || renomeado)
+        params.insert(QStringLiteral("Senha"), m_sessao.DigestSenha(salvo.UserName, salvo.UserName));
     const bool gravou = emTransacao([&] {
         if (inserindo) {
-            // A new user's first password is his user name.
-            params.insert(QStringLiteral("Senha"), m_sessao.DigestSenha(salvo.UserName));
             params.insert(QStringLiteral("UserNameCriador"), salvo.UserNameCriador);
             params.insert(QStringLiteral("DataCriacao"), salvo.DataCriacao);
             m_db.Execute(QStringLiteral(
@@ -620,12 +624,17 @@ bool TdmUsuariosGrupos::SalvaUsuario(const Usuario &usuario)
             m_db.Execute(QStringLiteral(
                              "UPDATE Usuarios SET CodParticipante = :CodParticipante, UserName = :UserName,"
                              " SMTP = :SMTP, EMail = :EMail, Login = :Login, NomeOrigem = :NomeOrigem,"
-                             " Autentica = :Autentica, Bloqueado = :Bloqueado WHERE CodParticipante = :Anterior"),
+                             " Autentica = :Autentica, Bloqueado = :Bloqueado%1 WHERE CodParticipante = :Anterior")
+                             .arg(renomeado ? QStringLiteral(", Senha = :Senha") : QString()),
                          params);
         }
     });
     if (!gravou)
         return false;
+    if (renomeado)
+        m_messages.ShowMessage(QString::fromUtf8("O nome de usuário mudou: a senha de \"%1\" passa a ser o novo nome "
+                                                 "de usuário e deverá ser trocada no próximo acesso.")
+                                   .arg(salvo.UserName));
     AtualizaObjetoDoNoUsuario(salvo);
     concluiGravacao(m_estadoUsuarios);
     return true;

@@ -45,6 +45,7 @@ private slots:
     void blankFieldsKeepTheDialogOpen();
     void loginAndChangeShareTheCaseRule();
     void missingPersonKeepsTheUserCode();
+    void formerDigestWorksUntilTheNextChange();
     void expiryForcesAChange();
     void expiryWithoutAChangeEndsTheProgram();
     void expiryCountsFromTheCreationDate_data();
@@ -192,7 +193,7 @@ void TestLogin::loginAndChangeShareTheCaseRule()
     f->messages.answerInput(QStringLiteral("novasenha"));
     QVERIFY(dm->AlteraSenha());
     QCOMPARE(f->scalar(QStringLiteral("SELECT Senha FROM Usuarios WHERE UserName = 'ana'")).toString(),
-             PasswordDigest().Digest(QStringLiteral("novasenha")));
+             SecurityFixture::digest().Digest(QStringLiteral("ana"), QStringLiteral("novasenha")));
     QVERIFY(dm->ValidaLogin(QStringLiteral("ana"), QStringLiteral("novasenha")));
 }
 
@@ -205,6 +206,37 @@ void TestLogin::missingPersonKeepsTheUserCode()
     QVERIFY(!dm->Abortou());
     QCOMPARE(dm->CodigoUsuarioLogado(), code);
     QCOMPARE(dm->UserNameLogado(), QStringLiteral("ana"));
+}
+
+void TestLogin::formerDigestWorksUntilTheNextChange()
+{
+    // An installation from before the per-user salts: no salt of its own yet,
+    // every password digested with the one former salt.
+    IniFile(f->sharedIni()).DeleteKey(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"));
+    f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    f->setFormerDigest(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    login(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    start();
+    QVERIFY(!dm->Abortou());
+    const QString sal = IniFile(f->sharedIni()).ReadString(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"), {});
+    QVERIFY(sal.size() >= 32);
+    QVERIFY(sal != SecurityFixture::kSalInstalacao);
+
+    f->messages.answerInput(QStringLiteral("novasenha"));
+    f->messages.answerInput(QStringLiteral("novasenha"));
+    QVERIFY(dm->AlteraSenha());
+    const QString stored = f->scalar(QStringLiteral("SELECT Senha FROM Usuarios WHERE UserName = 'ana'")).toString();
+    QVERIFY(!PasswordDigest::IsFormerForm(stored));
+    QVERIFY(PasswordDigest(PasswordDigest::kDefaultSalt, sal).Matches(stored, QStringLiteral("ana"), QStringLiteral("novasenha")));
+    QVERIFY(!dm->ValidaLogin(QStringLiteral("ana"), QStringLiteral("segredo1")));
+
+    // The salt is kept: the next start accepts the new password.
+    dm.reset();
+    f->messages.clear();
+    login(QStringLiteral("ana"), QStringLiteral("novasenha"));
+    start();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(IniFile(f->sharedIni()).ReadString(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"), {}), sal);
 }
 
 void TestLogin::expiryForcesAChange()
@@ -309,7 +341,7 @@ void TestLogin::firstRunCreatesEverything()
     QCOMPARE(dm->CodigoUsuarioLogado(), person);
     QCOMPARE(dm->NomeUsuarioLogado(), u("João da Silva"));
     QCOMPARE(f->scalar(QStringLiteral("SELECT Senha FROM Usuarios WHERE UserName = 'master'")).toString(),
-             PasswordDigest().Digest(QStringLiteral("mestre1")));
+             SecurityFixture::digest().Digest(QStringLiteral("master"), QStringLiteral("mestre1")));
     QCOMPARE(f->scalar(QStringLiteral("SELECT CodUsuario FROM GruposXUsuarios")).toInt(), person);
     // Every enabled permission is granted, from the root team or from "Outras Equipes".
     QCOMPARE(rows(QStringLiteral("GruposXPermissoes")), 3);

@@ -39,8 +39,7 @@ void TestPasswordChangeRules::init()
 {
     f = std::make_unique<SecurityFixture>();
     f->addUser(QStringLiteral("ana"), QStringLiteral("atual12"));
-    dm = f->module();
-    dm->adcSeguranca().Open(f->dbPath()); // bounds stay at their defaults, 6 and 10
+    dm = f->loggedModule(QStringLiteral("ana"), QStringLiteral("atual12")); // bounds at their defaults, 6 and 10
 }
 
 void TestPasswordChangeRules::cleanup()
@@ -93,8 +92,7 @@ void TestPasswordChangeRules::checksInOrder()
     } else {
         QCOMPARE(f->messages.texts(), QStringList{message});
         QCOMPARE(f->messages.entries().first().type, MessageService::DlgType::Error);
-        QCOMPARE(f->scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(),
-                 PasswordDigest().Digest(QStringLiteral("atual12")));
+        QVERIFY(dm->ValidaLogin(QStringLiteral("ana"), QStringLiteral("atual12")));
     }
     QVERIFY(!dm->AlterandoSenha());
 }
@@ -104,7 +102,7 @@ void TestPasswordChangeRules::storesTheDigestOfTheTrimmedPassword()
     QVERIFY(PasswordChangeRules(*dm).Confirma(QStringLiteral("ana"), QStringLiteral(" nova123 "),
                                               QStringLiteral("nova123")).stored);
     QCOMPARE(f->scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(),
-             PasswordDigest().Digest(QStringLiteral("nova123")));
+             SecurityFixture::digest().Digest(QStringLiteral("ana"), QStringLiteral("nova123")));
     QVERIFY(dm->ValidaLogin(QStringLiteral("ana"), QStringLiteral("nova123")));
 }
 
@@ -115,20 +113,37 @@ void TestPasswordChangeRules::withoutUserNameNothingIsStored()
     QVERIFY(outcome.accepted);
     QVERIFY(!outcome.stored);
     QVERIFY(f->messages.entries().isEmpty());
-    QCOMPARE(f->scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(),
-             PasswordDigest().Digest(QStringLiteral("atual12")));
+    QVERIFY(dm->ValidaLogin(QStringLiteral("ana"), QStringLiteral("atual12")));
 }
 
 void TestPasswordChangeRules::digestIsStableAndSalted()
 {
-    const PasswordDigest digest;
-    const QString stored = digest.Digest(QStringLiteral("segredo"));
+    const PasswordDigest digest(PasswordDigest::kDefaultSalt, QStringLiteral("igreja A"));
+    const QString ana = QStringLiteral("ana");
+    const QString stored = digest.Digest(ana, QStringLiteral("segredo"));
     QCOMPARE(stored.size(), PasswordDigest::kWidth);
-    QCOMPARE(digest.Digest(QStringLiteral(" SEGREDO ")), stored);
-    QVERIFY(digest.Matches(stored, QStringLiteral("segredo")));
-    QVERIFY(!digest.Matches(stored, QStringLiteral("segredO1")));
-    QVERIFY(!digest.Matches(QString(), QString()));
-    QVERIFY(PasswordDigest(QStringLiteral("outro sal")).Digest(QStringLiteral("segredo")) != stored);
+    QVERIFY(!PasswordDigest::IsFormerForm(stored));
+    QCOMPARE(digest.Digest(QStringLiteral(" ANA "), QStringLiteral(" SEGREDO ")), stored);
+    QVERIFY(digest.Matches(stored, ana, QStringLiteral("segredo")));
+    QVERIFY(!digest.Matches(stored, ana, QStringLiteral("segredO1")));
+    QVERIFY(!digest.Matches(QString(), ana, QString()));
+    // The same password carries neither to another user nor to another church.
+    QVERIFY(!digest.Matches(stored, QStringLiteral("bia"), QStringLiteral("segredo")));
+    QVERIFY(digest.Digest(QStringLiteral("bia"), QStringLiteral("segredo")) != stored);
+    const PasswordDigest outraIgreja(PasswordDigest::kDefaultSalt, QStringLiteral("igreja B"));
+    QVERIFY(!outraIgreja.Matches(stored, ana, QStringLiteral("segredo")));
+    QVERIFY(PasswordDigest::NewInstallationSalt() != PasswordDigest::NewInstallationSalt());
+
+    // A digest stored before (one salt for every user) is still accepted;
+    // without an installation salt new digests keep that form.
+    const QString former = PasswordDigest().Digest(ana, QStringLiteral("segredo"));
+    QCOMPARE(former.size(), PasswordDigest::kWidth);
+    QVERIFY(PasswordDigest::IsFormerForm(former));
+    QCOMPARE(PasswordDigest().Digest(QStringLiteral("bia"), QStringLiteral("segredo")), former);
+    QVERIFY(digest.Matches(former, ana, QStringLiteral("segredo")));
+    QVERIFY(!digest.Matches(former, ana, QStringLiteral("outra")));
+    QVERIFY(!PasswordDigest(QStringLiteral("outro sal")).Matches(former, ana, QStringLiteral("segredo")));
+    QVERIFY(!PasswordDigest().Matches(stored, ana, QStringLiteral("segredo")));
 }
 
 QTEST_GUILESS_MAIN(TestPasswordChangeRules)

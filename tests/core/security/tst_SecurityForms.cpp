@@ -1,6 +1,5 @@
 #include "support/SecurityFixture.h"
 
-#include "core/security/PasswordDigest.h"
 #include "core/security/dtmSeguranca.h"
 #include "core/security/formAltera.h"
 #include "core/security/formLogin.h"
@@ -81,8 +80,7 @@ void TestSecurityForms::alteraStoresAndCloses()
 {
     SecurityFixture f;
     f.addUser(QStringLiteral("ana"), QStringLiteral("atual12"));
-    auto dm = f.module();
-    dm->adcSeguranca().Open(f.dbPath());
+    auto dm = f.loggedModule(QStringLiteral("ana"), QStringLiteral("atual12"));
     TfrmAltera form(*dm);
     form.SetUserName(QStringLiteral("ana"));
     form.show();
@@ -93,7 +91,7 @@ void TestSecurityForms::alteraStoresAndCloses()
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(f.messages.lastText(), QStringLiteral("Senha alterada com sucesso."));
     QCOMPARE(f.scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(),
-             PasswordDigest().Digest(QStringLiteral("nova123")));
+             SecurityFixture::digest().Digest(QStringLiteral("ana"), QStringLiteral("nova123")));
 }
 
 QTEST_MAIN(TestSecurityForms)

@@ -2,6 +2,7 @@
 
 #include "core/db/JetLockFile.h"
 #include "core/security/AbortFlag.h"
+#include "core/security/PasswordDigest.h"
 #include "core/security/dtmSeguranca.h"
 #include "core/db/DbError.h"
 #include "core/settings/IniFile.h"
@@ -349,6 +350,10 @@ void TestStartup::secondaryRefusesWhilePrincipalUpgrades()
 
 void TestStartup::secondaryStarts()
 {
+    // Only the principal station chooses the installation's salt; until it
+    // has, a secondary station accepts and keeps the former digests.
+    IniFile(f->sharedIni()).DeleteKey(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"));
+    f->setFormerDigest(QStringLiteral("ana"), QStringLiteral("segredo1"));
     const QString station = f->makeSecondary();
     loginAna();
     dm = f->module(station);
@@ -357,6 +362,8 @@ void TestStartup::secondaryStarts()
     QCOMPARE(dm->CaminhoIniRemoto(), f->sharedIni());
     // Only the principal station writes its version into the shared file.
     QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("UltimaVersao")), QStringLiteral("<none>"));
+    QCOMPARE(shared(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao")), QStringLiteral("<none>"));
+    QVERIFY(PasswordDigest::IsFormerForm(dm->DigestSenha(QStringLiteral("ana"), QStringLiteral("outra12"))));
 }
 
 void TestStartup::secondaryCopiesTheLocalFileOnce()

@@ -387,7 +387,7 @@ void TestTdmUsuariosGrupos::newUserPasswordIsHisUserName()
     const JetRecordset rs = f->db.Query(QStringLiteral("SELECT UserName, Senha, Bloqueado, Autentica,"
                                                        " UserNameCriador, DataCriacao FROM Usuarios"));
     QCOMPARE(rs.value(0, QStringLiteral("UserName")).toString(), QStringLiteral("anal"));
-    QCOMPARE(rs.value(0, QStringLiteral("Senha")).toString(), QStringLiteral("#anal"));
+    QCOMPARE(rs.value(0, QStringLiteral("Senha")).toString(), QStringLiteral("anal#anal"));
     QCOMPARE(rs.value(0, QStringLiteral("Bloqueado")).toString(), QStringLiteral("N"));
     QCOMPARE(rs.value(0, QStringLiteral("UserNameCriador")).toString(), QStringLiteral("admin"));
     QCOMPARE(rs.value(0, QStringLiteral("DataCriacao")).toDateTime(), f->agora);
@@ -396,12 +396,22 @@ void TestTdmUsuariosGrupos::newUserPasswordIsHisUserName()
     QVERIFY(dm->ParticipantesSemUsuario().isEmpty());
     QCOMPARE(dm->RetornaMaxCodUsuario(), ana);
 
-    // Changing the user never recomputes the password.
+    // Changing the user keeps the password; the digest is made with the
+    // login name, so a new name is his password again.
+    f->messages.clear();
+    QVERIFY(dm->AlteraUsuario());
+    u.SMTP = QStringLiteral("smtp2.igreja.org");
+    QVERIFY(dm->SalvaUsuario(u));
+    QCOMPARE(f->db.Scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(), QStringLiteral("anal#anal"));
+    QVERIFY(f->messages.texts().isEmpty());
     QVERIFY(dm->AlteraUsuario());
     u.UserName = QStringLiteral("ana");
     QVERIFY(dm->SalvaUsuario(u));
-    QCOMPARE(f->db.Scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(), QStringLiteral("#anal"));
+    QCOMPARE(f->db.Scalar(QStringLiteral("SELECT Senha FROM Usuarios")).toString(), QStringLiteral("ana#ana"));
     QCOMPARE(f->db.Scalar(QStringLiteral("SELECT UserName FROM Usuarios")).toString(), QStringLiteral("ana"));
+    QCOMPARE(f->messages.texts(), QStringList{QStringLiteral("O nome de usuário mudou: a senha de \"ana\" passa a ser "
+                                                             "o novo nome de usuário e deverá ser trocada no próximo "
+                                                             "acesso.")});
 }
 
 void TestTdmUsuariosGrupos::userWithTracesKeepsPersonAndName()

@@ -96,6 +96,7 @@ SecurityFixture::SecurityFixture(const QString &folderName)
     QDir().mkpath(m_folder);
     writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), dbPath());
     writeShared(QStringLiteral("Personalizacao"), QStringLiteral("NomeIgreja"), QStringLiteral("Igreja"));
+    writeShared(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"), kSalInstalacao);
     setStepsDone(true);
     createDatabase(dbPath());
 }
@@ -167,8 +168,21 @@ int SecurityFixture::addUser(const QString &userName, const QString &password, b
          {code, QStringLiteral("Pessoa ") + userName});
     exec(QStringLiteral("INSERT INTO Usuarios (CodParticipante, UserName, Senha, Bloqueado, DataCriacao) "
                         "VALUES (?, ?, ?, ?, '2026-01-01 08:00:00')"),
-         {code, userName, PasswordDigest().Digest(password), QString::fromLatin1(blocked ? "S" : "N")});
+         {code, userName, digest().Digest(userName, password), QString::fromLatin1(blocked ? "S" : "N")});
     return code;
+}
+
+const QString SecurityFixture::kSalInstalacao = QStringLiteral("sal-da-igreja-de-teste");
+
+PasswordDigest SecurityFixture::digest()
+{
+    return PasswordDigest(PasswordDigest::kDefaultSalt, kSalInstalacao);
+}
+
+void SecurityFixture::setFormerDigest(const QString &userName, const QString &password)
+{
+    exec(QStringLiteral("UPDATE Usuarios SET Senha = ? WHERE UserName = ?"),
+         {PasswordDigest().Digest(userName, password), userName});
 }
 
 void SecurityFixture::addTeam(int code, const QString &name, int parent)
@@ -218,5 +232,17 @@ std::unique_ptr<TdmSeguranca> SecurityFixture::module(const QString &programFold
     dm->SetUpgradeRunner(&upgrades);
     dm->SetDatabaseLockProbe(&lock);
     dm->SetFileServerClock(&serverClock);
+    return dm;
+}
+
+std::unique_ptr<TdmSeguranca> SecurityFixture::loggedModule(const QString &userName, const QString &password)
+{
+    messages.answerInput(userName);
+    messages.answerInput(password);
+    auto dm = module();
+    dm->DataModuleCreate();
+    if (dm->Abortou())
+        qFatal("login: %s", qPrintable(messages.texts().join(QLatin1Char('|'))));
+    messages.clear();
     return dm;
 }

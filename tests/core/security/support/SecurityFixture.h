@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/security/DatabaseLockProbe.h"
+#include "core/security/PasswordDigest.h"
 #include "core/security/FileServerClock.h"
 #include "core/security/UpgradeRunner.h"
 #include "core/services/AppServices.h"
@@ -79,6 +80,12 @@ public:
     void addPermission(int code, const QString &name, const QString &aPartirDe = QString());
     // A person and a user with that password; returns the person's code.
     int addUser(const QString &userName, const QString &password, bool blocked = false);
+    // Stores the user's password in the form digests had before they were
+    // made per user and installation.
+    void setFormerDigest(const QString &userName, const QString &password);
+    // The digest of this installation (its shared file holds a fixed salt).
+    static PasswordDigest digest();
+    static const QString kSalInstalacao;
     void addTeam(int code, const QString &name, int parent);
     // Grants a permission to the user through a group of his own.
     void grant(int userCode, int permission, const QVariant &aPartirDe = QVariant());
@@ -90,6 +97,9 @@ public:
     // local file points at this folder (already copied once unless told).
     QString makeSecondary(bool alreadyCopied = true);
     std::unique_ptr<TdmSeguranca> module(const QString &programFolder);
+    // A module through its start-up, logged in as the user, with the
+    // messages of the start-up cleared.
+    std::unique_ptr<TdmSeguranca> loggedModule(const QString &userName, const QString &password);
 
     ScriptedMessageService messages;
     RecordingProcessService processes;

@@ -50,7 +50,7 @@ void SecurityFixture::addUsuario(int codParticipante, const QString &userName, c
                               " UserNameCriador, DataCriacao) VALUES (:c, :u, :s, 'N', :b, :cr, :d)"),
                {{QStringLiteral("c"), codParticipante},
                 {QStringLiteral("u"), userName},
-                {QStringLiteral("s"), Digest(userName)},
+                {QStringLiteral("s"), Digest(userName, userName)},
                 {QStringLiteral("b"), bloqueado},
                 {QStringLiteral("cr"), criador},
                 {QStringLiteral("d"), criacao}});

@@ -24,7 +24,10 @@ public:
     QDateTime agora = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
     TPermissoesFixas *permissoes = nullptr;
     std::unique_ptr<TSessao> sessao;
-    static QString Digest(const QString &senha) { return (QStringLiteral("#") + senha).left(10); }
+    static QString Digest(const QString &userName, const QString &senha)
+    {
+        return (userName + QLatin1Char('#') + senha).left(10);
+    }
 
     int addPessoa(const QString &nome, const QString &tipo = QStringLiteral("F"));
     void addUsuario(int codParticipante, const QString &userName, const QString &bloqueado = QStringLiteral("N"),
