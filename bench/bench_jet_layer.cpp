@@ -9,6 +9,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetFunctions.h"
 #include "core/db/JetTranslator.h"
+#include "core/db/JetTransaction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,11 +37,11 @@ struct Fixture
         db.Open(path);
         db.Execute(QStringLiteral("CREATE TABLE Pessoas (Codigo AutoIncrement CONSTRAINT PrimaryKey PRIMARY KEY, "
                                   "Nome Text(50), Valor Integer)"));
-        db.BeginTrans();
+        JetTransaction transaction(db);
         for (int i = 0; i < kRows; ++i)
             db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome, Valor) VALUES (:n, :v)"),
                        {{QStringLiteral("n"), QStringLiteral("Pessoa %1").arg(i)}, {QStringLiteral("v"), i}});
-        db.CommitTrans();
+        transaction.Commit();
         sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
         JetFunctions::registerAll(bare);
     }
@@ -99,22 +100,20 @@ void LayerInsert(benchmark::State &state)
     JetConnection &db = fixture().db;
     JetCommand insert(db, kInsert, {QStringLiteral("nome"), QStringLiteral("valor")});
     const QString nome = QStringLiteral("Nova pessoa");
-    db.BeginTrans();
+    JetTransaction discarded(db);
     int i = 0;
     for (auto _ : state)
         insert.Execute({nome, ++i});
-    db.RollbackTrans();
 }
 
 // The same insert with a map of named values built for each row.
 void LayerInsertWithMap(benchmark::State &state)
 {
     JetConnection &db = fixture().db;
-    db.BeginTrans();
+    JetTransaction discarded(db);
     int i = 0;
     for (auto _ : state)
         db.Execute(kInsert, {{QStringLiteral("nome"), QStringLiteral("Nova pessoa")}, {QStringLiteral("valor"), ++i}});
-    db.RollbackTrans();
 }
 
 void BareInsert(benchmark::State &state)

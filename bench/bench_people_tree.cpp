@@ -5,6 +5,7 @@
 #include "core/db/JetConnection.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
+#include "core/db/JetTransaction.h"
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
@@ -66,7 +67,7 @@ struct Ambiente
         JetConnection::CreateDatabase(path);
         db.Open(path);
         PeopleFixture::CriaTabelas(db);
-        db.BeginTrans();
+        JetTransaction transaction(db);
         static const char *nomes[] = {"Ana", "Bruno", "Carla", "Davi", "Élida", "Fábio", "Gisele", "Hugo"};
         for (int i = 1; i <= kPessoas; ++i) {
             PeopleFixture::Pessoa p{};
@@ -82,7 +83,7 @@ struct Ambiente
             PeopleFixture::Adiciona(db, p);
         }
         db.Execute("INSERT INTO EquipesXParticipantes SELECT 1, Codigo, NULL FROM Participantes WHERE Codigo % 100 = 0");
-        db.CommitTrans();
+        transaction.Commit();
         nav = std::make_unique<U_ChangeNode>(state, expansao, sessao, pages, lista, &clock);
         pessoas = std::make_unique<PeopleTree>(expansao, *nav, state, sessao, settings, &clock);
         pessoas->Registra();

@@ -2,13 +2,11 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/services/MessageService.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-
-#include <cstdio>
 
 namespace {
 
@@ -51,14 +49,9 @@ void DdlRoutines::CriaCampoNotNullNaTabela(const QString &table, const QString &
 
 void DdlRoutines::ExecutaConsulta(const QString &statement)
 {
-    m_db.BeginTrans();
-    try {
-        m_db.Execute(statement);
-    } catch (...) {
-        m_db.RollbackTrans();
-        throw;
-    }
-    m_db.CommitTrans();
+    JetTransaction transaction(m_db);
+    m_db.Execute(statement);
+    transaction.Commit();
 }
 
 bool DdlRoutines::ExecutaConsultaSemTransacao(const QString &statement)
@@ -133,15 +126,5 @@ bool DdlRoutines::JaExistePermissao(const QString &name) const
 
 bool DdlRoutines::CopiaArquivo(const QString &source, const QString &destination)
 {
-    // Written beside the destination and renamed into place: a failed copy
-    // never leaves half a file where the old one was.
-    const QString temporary = destination + QStringLiteral(".tmp");
-    QFile::remove(temporary);
-    if (!QFileInfo(source).isFile() || !QFile::copy(source, temporary))
-        return false;
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::CopyFile(source, destination);
 }

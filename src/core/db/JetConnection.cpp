@@ -5,6 +5,7 @@
 #include "core/db/JetFunctions.h"
 #include "core/db/StoredDate.h"
 #include "core/db/JetTranslator.h"
+#include "core/helpers/AtomicFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,7 +362,6 @@ void JetConnection::Close()
     m_db = nullptr;
     m_lock.reset();
     m_transLevel = 0;
-    m_savepoints = 0;
     m_path.clear();
     m_readOnlyFile = false;
 }
@@ -677,9 +676,9 @@ void JetConnection::CommitTrans()
     // saved what is gone.
     if (sqlite3_get_autocommit(m_db))
         throw DbError(QStringLiteral("A gravação foi interrompida e nada foi gravado. Tente novamente."));
-    run(m_transLevel == 1 ? QStringLiteral("COMMIT")
-                          : QStringLiteral("RELEASE jet_level_%1").arg(m_transLevel - 1));
-    --m_transLevel;
+    const int level = m_transLevel - 1;
+    run(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE jet_level_%1").arg(level));
+    m_transLevel = level;
 }
 
 void JetConnection::RollbackTrans()
@@ -687,29 +686,15 @@ void JetConnection::RollbackTrans()
     if (m_transLevel == 0)
         throw DbError(QStringLiteral("Não há transação em andamento."));
     --m_transLevel;
-    if (sqlite3_get_autocommit(m_db))
-        return; // SQLite has undone it already
-    if (m_transLevel == 0) {
+    if (sqlite3_get_autocommit(m_db)) {
+        // SQLite has rolled the whole transaction back itself (a full disk,
+        // an interrupted statement): every level is gone.
+        m_transLevel = 0;
+    } else if (m_transLevel == 0) {
         run(QStringLiteral("ROLLBACK"));
     } else {
         run(QStringLiteral("ROLLBACK TO jet_level_%1; RELEASE jet_level_%1").arg(m_transLevel));
     }
-}
-
-void JetConnection::InSavepoint(const std::function<void()> &work)
-{
-    const QString name = QStringLiteral("qv_work_%1").arg(m_savepoints);
-    run(QStringLiteral("SAVEPOINT ") + name);
-    ++m_savepoints;
-    try {
-        work();
-    } catch (...) {
-        --m_savepoints;
-        run(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
-        throw;
-    }
-    --m_savepoints;
-    run(QStringLiteral("RELEASE ") + name);
 }
 
 int JetConnection::authorize(void *self, int action, const char *a, const char *b, const char *, const char *)
@@ -751,11 +736,12 @@ void JetConnection::SetProtectedColumns(const QStringList &tableDotColumns)
 void JetConnection::BackupTo(const QString &path)
 {
     requireOpen();
-    const QString temporary = path + QStringLiteral(".tmp");
-    QFile::remove(temporary);
+    AtomicFileWriter copy(path);
+    const QString temporary = copy.TemporaryPath();
     sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = temporary.isEmpty() ? SQLITE_CANTOPEN
+                                 : sqlite3_open_v2(QFile::encodeName(temporary).constData(), &target,
+                                                   SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_db, "main");
         if (backup) {
@@ -770,16 +756,13 @@ void JetConnection::BackupTo(const QString &path)
         }
         rc = sqlite3_errcode(target);
     }
-    const QString message = QString::fromUtf8(sqlite3_errmsg(target));
+    const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : copy.ErrorString();
     sqlite3_close(target);
-    if (rc != SQLITE_OK || !QFile::exists(temporary)) {
-        QFile::remove(temporary);
+    if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("Não foi possível copiar o banco de dados para \"%1\": %2").arg(path, message));
-    }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        throw DbError(QStringLiteral("Não foi possível gravar a cópia do banco de dados em \"%1\".").arg(path));
-    }
+    if (!copy.Commit())
+        throw DbError(QStringLiteral("Não foi possível gravar a cópia do banco de dados em \"%1\": %2")
+                          .arg(path, copy.ErrorString()));
 }
 
 QStringList JetConnection::TableNames() const

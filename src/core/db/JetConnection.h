@@ -60,14 +60,10 @@ public:
     // up with the busy message (15 seconds unless set).
     void SetBusyTimeout(int milliseconds);
 
-    // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints.
-    void BeginTrans();
-    void CommitTrans();
-    void RollbackTrans();
+    // Transactions are opened through JetTransaction only; they nest, the
+    // outermost a BEGIN IMMEDIATE, the inner ones savepoints.
     int TransLevel() const { return m_transLevel; }
     bool InTransaction() const { return m_transLevel > 0; }
-    // Runs work inside a savepoint of its own: all of it or nothing.
-    void InSavepoint(const std::function<void()> &work);
 
     // An online copy of the open database (SQLite's backup, never a file
     // copy of a file another station may be writing), written to a temporary
@@ -91,6 +87,11 @@ public:
 
 private:
     friend class JetCommand;
+    friend class JetTransaction;
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
     struct Prepared;
     struct RunGuard;
     using PreparedPtr = std::shared_ptr<Prepared>;
@@ -122,7 +123,6 @@ private:
     bool m_readOnlyFile = false;
     int m_busyTimeoutMs;
     int m_transLevel = 0;
-    int m_savepoints = 0;
     quint64 m_generation = 0;
     std::unique_ptr<JetLockFile> m_lock;
     QStringList m_protected;

@@ -5,6 +5,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetFunctions.h"
 #include "core/db/JetTranslator.h"
+#include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
 
 namespace {
@@ -396,21 +397,16 @@ void JetDataset::ApplyUpdates()
         throw DbError(QStringLiteral("Este conjunto de dados não pode ser alterado."));
     // Written on copies: a failure leaves every change pending, as it was.
     QVector<Row> rows = m_rows;
-    m_db.BeginTrans();
-    try {
-        for (const Row &row : std::as_const(m_deleted))
-            applyDelete(row);
-        for (Row &row : rows) {
-            if (row.status == Status::Modified)
-                applyUpdate(row);
-            else if (row.status == Status::Inserted)
-                applyInsert(row);
-        }
-        m_db.CommitTrans();
-    } catch (...) {
-        m_db.RollbackTrans();
-        throw;
+    JetTransaction transaction(m_db);
+    for (const Row &row : std::as_const(m_deleted))
+        applyDelete(row);
+    for (Row &row : rows) {
+        if (row.status == Status::Modified)
+            applyUpdate(row);
+        else if (row.status == Status::Inserted)
+            applyInsert(row);
     }
+    transaction.Commit();
     for (Row &row : rows) {
         row.original = row.values;
         row.status = Status::Unchanged;

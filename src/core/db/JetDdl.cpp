@@ -4,6 +4,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetLexer.h"
 #include "core/db/JetTranslator.h"
+#include "core/db/JetTransaction.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ QString defaultValue(DdlCursor &c)
 void JetDdl::execute(const QString &jetSql)
 {
     DdlCursor c(jetSql);
-    m_db.InSavepoint([&] {
+    JetTransaction::Run(m_db, [&] {
         if (c.acceptWord(QLatin1StringView("CREATE"))) {
             if (c.acceptWord(QLatin1StringView("TABLE"))) {
                 createTable(c);

@@ -1,9 +1,10 @@
 #include "core/db/JetLockFile.h"
 
+#include "core/helpers/AtomicFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <fcntl.h>
@@ -153,10 +154,8 @@ bool JetLockFile::HeldElsewhere() const
 
 bool JetLockFile::WriteHoldersCopy(const QString &copyPath) const
 {
-    QSaveFile file(copyPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const Holder &holder : Holders())
-        file.write((holder.host + QLatin1Char('\t') + holder.user + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+        text += (holder.host + QLatin1Char('\t') + holder.user + QLatin1Char('\n')).toUtf8();
+    return AtomicFileWriter::WriteFile(copyPath, text);
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "core/frames/CatalogoVerificado.h"
 #include "core/services/MessageService.h"
 
@@ -140,17 +141,12 @@ std::optional<int> TabelaBasica::Altera(int row, const QString &text)
     const bool byCode = comCodigo();
     const QVariant key = byCode ? m_rows.value(row, QStringLiteral("Codigo")) : QVariant(oldText);
     const QString where = byCode ? QStringLiteral("Codigo = :Chave") : QStringLiteral("[%1] = :Chave").arg(m_campo);
-    m_db.BeginTrans();
-    try {
-        m_db.Execute(QStringLiteral("Update [%1] Set [%2] = :Texto Where %3").arg(table, m_campo, where),
-                     {{QStringLiteral("Texto"), text}, {QStringLiteral("Chave"), key}});
-        if (TextoEhChave())
-            renomeiaReferencias(oldText, text);
-        m_db.CommitTrans();
-    } catch (...) {
-        m_db.RollbackTrans();
-        throw;
-    }
+    JetTransaction transaction(m_db);
+    m_db.Execute(QStringLiteral("Update [%1] Set [%2] = :Texto Where %3").arg(table, m_campo, where),
+                 {{QStringLiteral("Texto"), text}, {QStringLiteral("Chave"), key}});
+    if (TextoEhChave())
+        renomeiaReferencias(oldText, text);
+    transaction.Commit();
     Abre();
     if (byCode) {
         for (int r = 0; r < RecordCount(); ++r) {

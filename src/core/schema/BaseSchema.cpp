@@ -2,13 +2,14 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaReference.h"
 #include "core/schema/SeedInsert.h"
 #include "core/schema/StepsBeforeLoginSeeds.h"
 #include "core/schema/UpgradeRecord.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -201,38 +202,27 @@ QStringList BaseSchema::Statements()
 
 void BaseSchema::Create(JetConnection &db)
 {
-    db.BeginTrans();
-    try {
-        for (const QString &statement : Statements())
-            db.Execute(statement);
-        UpgradeRecord(db).Create();
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    JetTransaction transaction(db);
+    for (const QString &statement : Statements())
+        db.Execute(statement);
+    UpgradeRecord(db).Create();
+    transaction.Commit();
 }
 
 void BaseSchema::CreateDatabase(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("O arquivo \"%1\" já existe.").arg(path));
-    const QString temporary = path + QStringLiteral(".novo");
-    QFile::remove(temporary);
-    JetConnection::CreateDatabase(temporary);
+    // Built under a temporary name: a database that exists is a whole one.
+    AtomicFileWriter file(path);
+    if (file.TemporaryPath().isEmpty())
+        throw DbError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.ErrorString()));
+    JetConnection::CreateDatabase(file.TemporaryPath());
     {
         JetConnection db;
-        db.Open(temporary);
-        try {
-            Create(db);
-        } catch (...) {
-            db.Close();
-            QFile::remove(temporary);
-            throw;
-        }
+        db.Open(file.TemporaryPath());
+        Create(db);
     }
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
-        throw DbError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
-    }
+    if (!file.Commit())
+        throw DbError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.ErrorString()));
 }

@@ -2,9 +2,13 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "core/schema/UpgradeRecord.h"
 #include "core/services/MessageService.h"
+#include "core/schema/StepsAfterLogin.h"
+#include "core/schema/StepsBeforeLogin.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/SharedSettings.h"
 
 #include <exception>
 
@@ -23,26 +27,21 @@ QString errorText(const std::exception &error)
 
 const QString &SchemaUpgrader::Section()
 {
-    static const QString section = QStringLiteral("Correcoes");
+    static const QString section = QString::fromLatin1(SharedKeys::Correcoes);
     return section;
 }
 
 const QStringList &SchemaUpgrader::Keys()
 {
-    static const QStringList keys = {
-        QStringLiteral("BD1"), QStringLiteral("BD2"), QStringLiteral("BD3"), QStringLiteral("BD4"),
-        QStringLiteral("BD5"), QStringLiteral("Versao20"),
-        QStringLiteral("Versao203"), QStringLiteral("Versao220"), QStringLiteral("Versao231"),
-        QStringLiteral("Versao240"), QStringLiteral("Versao250"), QStringLiteral("Versao270"),
-        QStringLiteral("Versao280"), QStringLiteral("Versao290"),
-        QStringLiteral("Versao2100"), QStringLiteral("Versao2110"), QStringLiteral("Versao2116"),
-        QStringLiteral("Versao21110"), QStringLiteral("Versao21115"), QStringLiteral("Versao21118"),
-        QStringLiteral("Versao30"), QStringLiteral("Versao303"), QStringLiteral("Versao304"),
-        QStringLiteral("Versao305"), QStringLiteral("Versao307"),
-        QStringLiteral("Versao3071"), QStringLiteral("Versao3072"), QStringLiteral("Versao308"),
-        QStringLiteral("Versao3081"), QStringLiteral("Versao3085"), QStringLiteral("Versao309"),
-        QStringLiteral("Versao3010"), QStringLiteral("Versao3012"), QStringLiteral("Versao3013"),
-    };
+    // The flags are the steps' own names, in the order the two lists run them.
+    static const QStringList keys = [] {
+        QStringList flags;
+        for (const UpgradeSteps &phase : {StepsBeforeLogin(), StepsAfterLogin()}) {
+            for (const UpgradeStep &step : phase)
+                flags << step.flag;
+        }
+        return flags;
+    }();
     return keys;
 }
 
@@ -93,18 +92,13 @@ void SchemaUpgrader::prepareRecord(UpgradeContext &context)
         return;
     // A database that never kept the record: what its settings file says it
     // went through is taken as done.
-    context.db.BeginTrans();
-    try {
-        record.Create();
-        for (const QString &key : Keys()) {
-            if (context.shared.ReadBool(Section(), key, false))
-                record.MarkDone(key);
-        }
-        context.db.CommitTrans();
-    } catch (...) {
-        context.db.RollbackTrans();
-        throw;
+    JetTransaction transaction(context.db);
+    record.Create();
+    for (const QString &key : Keys()) {
+        if (context.shared.ReadBool(Section(), key, false))
+            record.MarkDone(key);
     }
+    transaction.Commit();
 }
 
 bool SchemaUpgrader::runPhase(const UpgradeSteps &steps, UpgradeContext &context)
@@ -147,15 +141,13 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, int ind
 SchemaUpgrader::Outcome SchemaUpgrader::runTransactional(const UpgradeStep &step,
                                                          UpgradeContext &context)
 {
-    const int level = context.db.TransLevel();
     try {
-        context.db.BeginTrans();
-        step.run(context);
-        UpgradeRecord(context.db).MarkDone(step.flag);
-        context.db.CommitTrans();
+        JetTransaction::Run(context.db, [&] {
+            step.run(context);
+            UpgradeRecord(context.db).MarkDone(step.flag);
+        });
         return Outcome::Done;
     } catch (const std::exception &error) {
-        rollbackTo(context.db, level);
         if (step.shape == UpgradeStep::Shape::Silent)
             return Outcome::Failed;
         context.messages.ShowMessage(step.showErrorText ? step.errorMessage + errorText(error)
@@ -174,7 +166,6 @@ SchemaUpgrader::Outcome SchemaUpgrader::runWithoutTransaction(const UpgradeStep 
     } catch (const std::exception &error) {
         // The step stays pending; what it did so far stays, as it would
         // without a transaction, and the next start goes on from there.
-        rollbackTo(context.db, 0);
         const QString message = step.errorMessage.isEmpty()
                                     ? ConversionErrorMessage(StepId(step.flag))
                                     : step.errorMessage;
@@ -203,16 +194,5 @@ void SchemaUpgrader::writeFlag(const UpgradeStep &step, UpgradeContext &context)
         // The database's record holds the step; the flag is written back at
         // the next start.
         context.messages.ShowMessage(error.message());
-    }
-}
-
-void SchemaUpgrader::rollbackTo(JetConnection &db, int level)
-{
-    while (db.TransLevel() > level) {
-        try {
-            db.RollbackTrans();
-        } catch (const DbError &) {
-            return;
-        }
     }
 }

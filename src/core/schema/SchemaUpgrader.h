@@ -56,7 +56,6 @@ private:
     static void prepareRecord(UpgradeContext &context);
     static void runAfterCommit(const UpgradeStep &step, UpgradeContext &context);
     static void writeFlag(const UpgradeStep &step, UpgradeContext &context);
-    static void rollbackTo(JetConnection &db, int level);
 
     UpgradeSteps m_beforeLogin;
     UpgradeSteps m_afterLogin;

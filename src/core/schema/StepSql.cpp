@@ -172,10 +172,17 @@ void StepSql::AddCounter(const QString &table, int lastCode)
         row);
 }
 
-void StepSql::WriteSharedIfMissing(const QString &section, const QString &key, const QString &value)
+void StepSql::WriteSharedIfMissing(const TextKey &key, const QString &value)
 {
-    if (!m_ctx.shared.ValueExists(section, key))
-        m_ctx.shared.WriteString(section, key, value);
+    const QString section = QString::fromLatin1(key.section), name = QString::fromLatin1(key.key);
+    if (!m_ctx.shared.ValueExists(section, name))
+        m_ctx.shared.WriteString(section, name, value.isEmpty() ? QString::fromUtf8(key.def) : value);
+}
+
+QString StepSql::ReadShared(const TextKey &key) const
+{
+    return m_ctx.shared.ReadString(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
+                                   QString::fromUtf8(key.def));
 }
 
 std::optional<JetColumnType> StepSql::columnType(const QString &table, const QString &column) const

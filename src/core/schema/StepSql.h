@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/db/JetColumnType.h"
+#include "core/settings/SettingKeys.h"
 
 struct UpgradeContext;
 
@@ -65,8 +66,11 @@ public:
     // Adds the counter row of ValoresChave when the table has none yet.
     void AddCounter(const QString &table, int lastCode);
 
-    // Writes a shared setting unless the church has already set it.
-    void WriteSharedIfMissing(const QString &section, const QString &key, const QString &value);
+    // Writes a shared setting unless the church has already set it: the
+    // step's own text, or the setting's default when the step gives none.
+    void WriteSharedIfMissing(const TextKey &key, const QString &value = {});
+    // A shared setting, or its default.
+    QString ReadShared(const TextKey &key) const;
 
     UpgradeContext &context() { return m_ctx; }
 

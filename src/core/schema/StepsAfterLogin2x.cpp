@@ -8,6 +8,7 @@
 #include "core/schema/StepSql.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/SharedSettings.h"
 
 #include <QDateTime>
 
@@ -15,12 +16,18 @@ using Seeds = SeedCatalogosAfterLogin;
 
 namespace {
 
-const QString kVinculos = QStringLiteral("Vinculos");
-
-void writeVinculos(StepSql &sql, const QList<QPair<QString, QString>> &values)
+// A setting a step writes when the church has none: the setting's own
+// default, or the step's text where the step says otherwise.
+struct SharedValue
 {
-    for (const auto &[key, value] : values)
-        sql.WriteSharedIfMissing(kVinculos, key, value);
+    const TextKey &key;
+    QString value = {};
+};
+
+void writeShared(StepSql &sql, std::initializer_list<SharedValue> values)
+{
+    for (const SharedValue &v : values)
+        sql.WriteSharedIfMissing(v.key, v.value);
 }
 
 // Adds each (column, type) pair that is missing.
@@ -122,15 +129,15 @@ void StepsAfterLogin2x::Versao231(UpgradeContext &ctx)
                 {QStringLiteral("DataFalec"), QStringLiteral("DateTime")}});
     sql.AddIndexedColumn(QStringLiteral("Eventos"), QStringLiteral("CodEquipeOrg"), QStringLiteral("Integer"),
                          QStringLiteral("CodEquipeOrg"));
-    writeVinculos(sql, {{QStringLiteral("Membro"), QStringLiteral("Membro")},
-                        {QStringLiteral("Congregado"), QStringLiteral("Congregado(a)")},
-                        {QStringLiteral("FreqEventual"), QStringLiteral("Freq. Eventual")},
-                        {QStringLiteral("Visitante"), QStringLiteral("Visitante")},
-                        {QStringLiteral("Desligado"), QStringLiteral("Desligado(a)")},
-                        {QStringLiteral("Excluido"), QStringLiteral("Excluído(a)")},
-                        {QStringLiteral("Nenhum"), QStringLiteral("Nenhum")},
-                        {QStringLiteral("NomeVinculos"), QStringLiteral("Vínculo congregacional")},
-                        {QStringLiteral("Ativo"), QStringLiteral("Ativo(a)")}});
+    writeShared(sql, {{SharedKeys::Membro},
+                      {SharedKeys::Congregado, QStringLiteral("Congregado(a)")},
+                      {SharedKeys::FreqEventual},
+                      {SharedKeys::Visitante},
+                      {SharedKeys::Desligado, QStringLiteral("Desligado(a)")},
+                      {SharedKeys::Excluido, QStringLiteral("Excluído(a)")},
+                      {SharedKeys::Nenhum},
+                      {SharedKeys::NomeVinculos},
+                      {SharedKeys::Ativo, QStringLiteral("Ativo(a)")}});
 }
 
 void StepsAfterLogin2x::Versao240(UpgradeContext &ctx)
@@ -178,7 +185,7 @@ void StepsAfterLogin2x::Versao250(UpgradeContext &ctx)
                                "WHERE CodPermissao = 161 AND APartirDe = :raiz"),
                 params);
     }
-    writeVinculos(sql, {{QStringLiteral("Contribuinte"), QStringLiteral("Contribuinte")}});
+    writeShared(sql, {{SharedKeys::Contribuinte}});
 }
 
 void StepsAfterLogin2x::Versao270(UpgradeContext &ctx)
@@ -229,9 +236,7 @@ void StepsAfterLogin2x::Versao280(UpgradeContext &ctx)
                  {QStringLiteral("df"), t.destinoF}, {QStringLiteral("tipo"), t.tipo},
                  {QStringLiteral("seq"), t.numSeq}});
     }
-    writeVinculos(sql, {{QStringLiteral("Familiar"), QStringLiteral("Familiar")}});
-    sql.WriteSharedIfMissing(QStringLiteral("Movimentacao"), QStringLiteral("Admissao"), QStringLiteral("Admissão"));
-    sql.WriteSharedIfMissing(QStringLiteral("Movimentacao"), QStringLiteral("Demissao"), QStringLiteral("Demissão"));
+    writeShared(sql, {{SharedKeys::Familiar}, {SharedKeys::Admissao}, {SharedKeys::Demissao}});
 }
 
 void StepsAfterLogin2x::Versao290(UpgradeContext &ctx)
@@ -303,11 +308,11 @@ void StepsAfterLogin2x::Versao2100(UpgradeContext &ctx)
                                    "VALUES (:c, :nome, 'N', :g)"),
                     row);
     }
-    writeVinculos(sql, {{QStringLiteral("NovoConvertido"), QStringLiteral("Novo(a) Convertido(a)")},
-                        {QStringLiteral("Vinculo1"), QStringLiteral("Vínculo 1")},
-                        {QStringLiteral("Vinculo2"), QStringLiteral("Vínculo 2")},
-                        {QStringLiteral("Vinculo3"), QStringLiteral("Vínculo 3")},
-                        {QStringLiteral("Vinculo4"), QStringLiteral("Vínculo 4")}});
+    writeShared(sql, {{SharedKeys::NovoConvertido, QStringLiteral("Novo(a) Convertido(a)")},
+                      {SharedKeys::Vinculo1},
+                      {SharedKeys::Vinculo2},
+                      {SharedKeys::Vinculo3},
+                      {SharedKeys::Vinculo4}});
 }
 
 void StepsAfterLogin2x::Versao2110(UpgradeContext &ctx)
@@ -347,8 +352,7 @@ void StepsAfterLogin2x::Versao2110(UpgradeContext &ctx)
     // Contributions keep no origin kind: the movements booked under the
     // offerings account (or one below it). Without such an account there is
     // no prefix, and nothing is a contribution.
-    const QString ofertas =
-        ctx.shared.ReadString(QStringLiteral("Financeiro"), QStringLiteral("PlanoDeContasOfertas"), QStringLiteral("Ofertas"));
+    const QString ofertas = sql.ReadShared(SharedKeys::PlanoDeContasOfertas);
     const QString prefix = sql.Scalar(QStringLiteral("SELECT CodUsu FROM PlanoDeContas WHERE Nome = :nome"),
                                       {{QStringLiteral("nome"), ofertas}})
                                .toString();
@@ -364,12 +368,12 @@ void StepsAfterLogin2x::Versao2110(UpgradeContext &ctx)
     sql.Run(QStringLiteral("UPDATE Participantes SET CodVinculo = 'R' WHERE TipoPessoa = 'J' AND CodVinculo IS NULL "
                            "AND Codigo IN (SELECT x.CodParticipante FROM EquipesXParticipantes x "
                            "INNER JOIN Equipes e ON e.Codigo = x.CodEquipe WHERE e.Nome LIKE '%Fornecedor%')"));
-    writeVinculos(sql, {{QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor")},
-                        {QStringLiteral("Associacao"), QStringLiteral("Associação")},
-                        {QStringLiteral("Igreja"), QStringLiteral("Igreja")},
-                        {QStringLiteral("Congregacao"), QStringLiteral("Congregação")},
-                        {QStringLiteral("Convencao"), QStringLiteral("Convenção")},
-                        {QStringLiteral("Seminario"), QStringLiteral("Seminário")}});
+    writeShared(sql, {{SharedKeys::Fornecedor},
+                      {SharedKeys::Associacao},
+                      {SharedKeys::Igreja},
+                      {SharedKeys::VinculosCongregacao},
+                      {SharedKeys::Convencao},
+                      {SharedKeys::Seminario}});
 }
 
 void StepsAfterLogin2x::Versao2116(UpgradeContext &ctx)

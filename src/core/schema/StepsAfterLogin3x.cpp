@@ -12,6 +12,7 @@
 #include "core/schema/StepSql.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/SharedSettings.h"
 
 using Seeds = SeedCatalogosAfterLogin;
 
@@ -179,8 +180,7 @@ void StepsAfterLogin3x::Versao307(UpgradeContext &ctx)
     StepPermissions::Rename(sql, {{QStringLiteral("Pessoas - Excluir participantes"),
                                    QStringLiteral("Pessoas - Excluir pessoas"), false}});
     StepPermissions::Add(sql, SeedPermissoesAfterLogin::Step307());
-    sql.WriteSharedIfMissing(QStringLiteral("Orvix"), QStringLiteral("EmailSuporte"),
-                             QStringLiteral("suporte@quorvelle.org.br"));
+    sql.WriteSharedIfMissing(SharedKeys::EmailSuporte, QStringLiteral("suporte@quorvelle.org.br"));
 }
 
 void StepsAfterLogin3x::Versao3071(UpgradeContext &ctx)

@@ -35,7 +35,7 @@ struct UpgradeContext
 struct UpgradeStep
 {
     enum class Shape {
-        Transactional,      // BeginTrans ... CommitTrans; an error rolls back and shows errorMessage
+        Transactional,      // one transaction; an error rolls back and shows errorMessage
         WithoutTransaction, // statements and flag; errors are not caught by the step
         Silent,             // transactional, an error only rolls back
     };

@@ -3,10 +3,11 @@
 #include "core/db/CheckedNames.h"
 #include "core/db/DbError.h"
 #include "core/db/DdlRoutines.h"
+#include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
-#include "core/security/FileCopy.h"
 #include "core/security/FileServerClock.h"
 #include "core/security/LockFileProbe.h"
 #include "core/security/MessageLoginDialog.h"
@@ -132,14 +133,6 @@ bool TdmSeguranca::fimSemMensagem()
 {
     m_aborted = true;
     AbortFlag::Set();
-    if (m_db.InTransaction()) {
-        try {
-            while (m_db.InTransaction())
-                m_db.RollbackTrans();
-        } catch (const std::exception &) {
-            // The connection is left as it is; the program is ending.
-        }
-    }
     // A principal station that stops does not keep the others out.
     if (m_marcouAtualizacao) {
         m_marcouAtualizacao = false;
@@ -710,8 +703,8 @@ void TdmSeguranca::CriaUsuarioMestre()
     if (contaUsuarios() > 0)
         return;
     // All of the first run or nothing of it.
-    m_db.BeginTrans();
     try {
+        JetTransaction transaction(m_db);
         const int raiz = CriaEquipeIgreja();
         if (m_aborted)
             return;
@@ -741,7 +734,7 @@ void TdmSeguranca::CriaUsuarioMestre()
             "\"Conteúdo da Ajuda\" e localize, ao final da página, como utilizar cada "
             "funcionalidade do KTV Digital."));
         CriaGrupoAdministradores();
-        m_db.CommitTrans();
+        transaction.Commit();
         RegistraTrocaSenha(QStringLiteral("master"));
     } catch (const std::exception &e) {
         fim(QStringLiteral("Erro:") + exceptionText(e));
@@ -757,15 +750,14 @@ qint64 TdmSeguranca::insereParticipanteMestre(const QString &nome)
                              {QStringLiteral("e"), nome.section(QLatin1Char(' '), 0, 0,
                                                                 QString::SectionSkipEmpty)}};
     // Since its upgrade the people table takes its codes from the program.
-    m_db.BeginTrans();
     try {
+        JetTransaction transaction(m_db);
         m_db.Execute(QStringLiteral("INSERT INTO Participantes (%1) VALUES (%2)").arg(colunas, valores),
                      params);
         const qint64 codigo = m_db.LastInsertCode();
-        m_db.CommitTrans();
+        transaction.Commit();
         return codigo;
     } catch (const DbError &) {
-        m_db.RollbackTrans();
     }
     const qint64 codigo = RetornaMaxCodTabela(QStringLiteral("Participantes")) + 1;
     QVariantMap comCodigo = params;
@@ -958,5 +950,5 @@ bool TdmSeguranca::ExecAndWait(const QString &arquivo, const QString &parametros
 
 bool TdmSeguranca::CopiaArquivo(const QString &origem, const QString &destino)
 {
-    return FileCopy::Copy(origem, destino);
+    return AtomicFileWriter::CopyFile(origem, destino);
 }

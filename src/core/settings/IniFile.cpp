@@ -1,8 +1,9 @@
 #include "core/settings/IniFile.h"
 
+#include "core/helpers/AtomicFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -234,15 +235,12 @@ private:
 
 void save(const QString &path, const Document &doc)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IniFileError(writeError(path, file.errorString()));
     QString text;
     for (const QString &line : doc.lines)
         text += line + doc.eol;
-    file.write(text.toUtf8());
-    if (!file.commit())
-        throw IniFileError(writeError(path, file.errorString()));
+    QString reason;
+    if (!AtomicFileWriter::WriteFile(path, text.toUtf8(), &reason))
+        throw IniFileError(writeError(path, reason));
 }
 
 QString dateText(const QDate &date)

@@ -13,23 +13,6 @@ QString SharedSettings::NomeComponente() const
     return word.isEmpty() ? Read(SharedKeys::NomeComponente) : word;
 }
 
-const QStringList &SharedSettings::CorrecoesFlags()
-{
-    static const QStringList flags{
-        QStringLiteral("BD1"), QStringLiteral("BD2"), QStringLiteral("BD3"), QStringLiteral("BD4"),
-        QStringLiteral("BD5"), QStringLiteral("Versao20"), QStringLiteral("Versao203"), QStringLiteral("Versao220"),
-        QStringLiteral("Versao231"), QStringLiteral("Versao240"), QStringLiteral("Versao250"),
-        QStringLiteral("Versao270"), QStringLiteral("Versao280"), QStringLiteral("Versao290"),
-        QStringLiteral("Versao2100"), QStringLiteral("Versao2110"), QStringLiteral("Versao2116"),
-        QStringLiteral("Versao21110"), QStringLiteral("Versao21115"), QStringLiteral("Versao21118"),
-        QStringLiteral("Versao30"), QStringLiteral("Versao303"), QStringLiteral("Versao304"),
-        QStringLiteral("Versao305"), QStringLiteral("Versao307"), QStringLiteral("Versao3071"),
-        QStringLiteral("Versao3072"), QStringLiteral("Versao308"), QStringLiteral("Versao3081"),
-        QStringLiteral("Versao3085"), QStringLiteral("Versao309"), QStringLiteral("Versao3010"),
-        QStringLiteral("Versao3012"), QStringLiteral("Versao3013")};
-    return flags;
-}
-
 bool SharedSettings::Correcao(const QString &flag) const
 {
     return ini().ReadBool(QLatin1String(SharedKeys::Correcoes), flag, false);

@@ -151,7 +151,7 @@ inline constexpr BoolKey ImportouComparativoCongXFac{"ImportacaoMusicas", "Impor
 inline constexpr BoolKey CopiouArquivosCD{"ImportacaoMusicas", "CopiouArquivosCD", false};
 inline constexpr BoolKey ImportouTabelasAuxiliaresKTV{"ImportacaoMusicas", "ImportouTabelasAuxiliaresKTV", false};
 inline constexpr BoolKey ExtraiuArquivosCopiados{"ImportacaoMusicas", "ExtraiuArquivosCopiados", false};
-// [Correcoes]: one flag per upgrade step, named by the step (see CorrecoesFlags).
+// [Correcoes]: one flag per upgrade step, named by the step.
 inline constexpr const char *Correcoes = "Correcoes";
 } // namespace SharedKeys
 
@@ -311,9 +311,8 @@ public:
     bool ImportouTabelasAuxiliaresKTV() const { return Read(SharedKeys::ImportouTabelasAuxiliaresKTV); }
     bool ExtraiuArquivosCopiados() const { return Read(SharedKeys::ExtraiuArquivosCopiados); }
 
-    // The upgrade flags of [Correcoes], in the order the steps run; a missing
-    // flag is a pending step.
-    static const QStringList &CorrecoesFlags();
+    // The upgrade flags of [Correcoes] (named by the steps); a missing flag
+    // is a pending step.
     bool Correcao(const QString &flag) const;
     void WriteCorrecao(const QString &flag, bool done = true);
 

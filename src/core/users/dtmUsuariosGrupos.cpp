@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "core/services/MessageService.h"
 #include "core/users/LastAdministratorGuard.h"
 #include "core/db/StoredDate.h"
@@ -425,17 +426,9 @@ void TdmUsuariosGrupos::criaPlaceholders(int codGrupo, const QDateTime &agora)
 bool TdmUsuariosGrupos::emTransacao(const std::function<void()> &escrita)
 {
     try {
-        m_db.BeginTrans();
-    } catch (const DbError &error) {
-        m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
-        return false;
-    }
-    try {
-        escrita();
-        m_db.CommitTrans();
+        JetTransaction::Run(m_db, escrita);
         return true;
     } catch (const DbError &error) {
-        m_db.RollbackTrans();
         m_messages.MessageDlg(error.message(), MessageService::DlgType::Error, MessageService::mbOK);
         return false;
     }

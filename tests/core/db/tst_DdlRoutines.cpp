@@ -1,5 +1,6 @@
 #include "core/db/DbError.h"
 #include "core/db/DdlRoutines.h"
+#include "core/db/JetTransaction.h"
 #include "core/services/ScriptedMessageService.h"
 #include "support/DbFixture.h"
 
@@ -90,14 +91,14 @@ void TestDdlRoutines::executaConsultaSemTransacaoShowsTheStatement()
     DbFixture f;
     ScriptedMessageService messages;
     DdlRoutines ddl(f.db(), messages);
-    f.db().BeginTrans();
+    JetTransaction transaction(f.db());
     QVERIFY(ddl.ExecutaConsultaSemTransacao(QStringLiteral("UPDATE Pessoas SET Ativo = \"X\" WHERE Codigo = 1")));
     const QString bad = QStringLiteral("ALTER TABLE Pessoas ADD COLUMN Nome Text(5)");
     QVERIFY(!ddl.ExecutaConsultaSemTransacao(bad));
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Erro na instrução: ") + bad});
     // The failed statement costs only itself.
     QVERIFY(ddl.ExecutaConsultaSemTransacao(QStringLiteral("UPDATE Pessoas SET Ativo = \"Y\" WHERE Codigo = 2")));
-    f.db().CommitTrans();
+    transaction.Commit();
     QCOMPARE(DbFixture::rowsText(f.db().Query(QStringLiteral("SELECT Ativo FROM Pessoas WHERE Codigo < 3 ORDER BY Codigo"))),
              QStringLiteral("X;Y"));
 }

@@ -1,11 +1,13 @@
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "support/DbFixture.h"
 
 #include <QDir>
-
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestJetConnection : public QObject
 {
@@ -22,6 +24,7 @@ private slots:
     void nestedRollbackInsideACommit();
     void busyDatabaseUndoesTheWholeSave_data();
     void busyDatabaseUndoesTheWholeSave();
+    void guardRollsBackUnlessCommitted();
     void backupCopiesTheOpenDatabase();
     void readOnlyConnectionOnlyReads_data();
     void readOnlyConnectionOnlyReads();
@@ -144,16 +147,47 @@ void TestJetConnection::nestedRollbackInsideACommit()
     JetConnection db;
     db.Open(path);
     db.Execute(QStringLiteral("CREATE TABLE T (Codigo AutoIncrement PRIMARY KEY, Nome Text(20))"));
-    db.BeginTrans();
-    db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES (:n)"), {{QStringLiteral("n"), QStringLiteral("fica")}});
-    db.BeginTrans();
-    db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES (:n)"), {{QStringLiteral("n"), QStringLiteral("sai")}});
-    db.RollbackTrans();
-    db.CommitTrans();
+    {
+        JetTransaction outer(db);
+        db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES (:n)"), {{QStringLiteral("n"), QStringLiteral("fica")}});
+        {
+            JetTransaction inner(db);
+            db.Execute(QStringLiteral("INSERT INTO T (Nome) VALUES (:n)"), {{QStringLiteral("n"), QStringLiteral("sai")}});
+            QCOMPARE(db.TransLevel(), 2);
+        }
+        outer.Commit();
+    }
     QCOMPARE(db.TransLevel(), 0);
     const JetRecordset rs = db.Query(QStringLiteral("SELECT Nome FROM T"));
     QCOMPARE(rs.RecordCount(), 1);
     QCOMPARE(rs.value(0, QStringLiteral("nome")).toString(), QStringLiteral("fica"));
+}
+
+void TestJetConnection::guardRollsBackUnlessCommitted()
+{
+    DbFixture f;
+    JetConnection &db = f.db();
+    const auto count = [&] { return db.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(); };
+    const int before = count();
+    {
+        JetTransaction left(db);
+        db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Sai\")"));
+    }
+    QCOMPARE(count(), before);
+    QCOMPARE(db.TransLevel(), 0);
+    // A failure inside the work undoes it and reaches the caller.
+    QVERIFY_THROWS_EXCEPTION(DbError, JetTransaction::Run(db, [&] {
+        db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Também sai\")"));
+        db.Execute(QStringLiteral("INSERT INTO TabelaQueNaoExiste (Nome) VALUES (1)"));
+    }));
+    QCOMPARE(count(), before);
+    QCOMPARE(db.TransLevel(), 0);
+    JetTransaction kept(db);
+    db.Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Fica\")"));
+    kept.Commit();
+    QVERIFY(!kept.IsOpen());
+    QVERIFY_THROWS_EXCEPTION(DbError, kept.Commit());
+    QCOMPARE(count(), before + 1);
 }
 
 void TestJetConnection::busyDatabaseUndoesTheWholeSave_data()
@@ -175,15 +209,10 @@ void TestJetConnection::busyDatabaseUndoesTheWholeSave()
     other.ExecuteSqlite(otherHolds);
     other.QuerySqlite(QStringLiteral("SELECT count(*) FROM Pessoas"));
     try {
-        f.db().BeginTrans();
-        try {
-            f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")"));
-            f.db().CommitTrans();
-            QFAIL("saved while another station held the database");
-        } catch (const DbError &) {
-            f.db().RollbackTrans();
-            throw;
-        }
+        JetTransaction transaction(f.db());
+        f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")"));
+        transaction.Commit();
+        QFAIL("saved while another station held the database");
     } catch (const DbError &e) {
         QCOMPARE(e.message(), QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente."));
     }
@@ -191,9 +220,7 @@ void TestJetConnection::busyDatabaseUndoesTheWholeSave()
     other.ExecuteSqlite(QStringLiteral("ROLLBACK"));
     QCOMPARE(f.db().Scalar(QStringLiteral("SELECT count(*) FROM Pessoas WHERE Nome = \"Nova\"")).toInt(), 0);
     // Once the other station is done, the same save goes through.
-    f.db().BeginTrans();
-    f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")"));
-    f.db().CommitTrans();
+    JetTransaction::Run(f.db(), [&] { f.db().Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Nova\")")); });
     QCOMPARE(other.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas WHERE Nome = \"Nova\"")).toInt(), 1);
 }
 
@@ -203,7 +230,7 @@ void TestJetConnection::backupCopiesTheOpenDatabase()
     // Another station is in the middle of a change: the copy holds what was committed.
     JetConnection other;
     other.Open(f.path());
-    other.BeginTrans();
+    auto pending = std::make_unique<JetTransaction>(other);
     other.Execute(QStringLiteral("INSERT INTO Pessoas (Nome) VALUES (\"Ainda não\")"));
     const QString copy = f.folder() + QStringLiteral("/QuorvelleBkp.mdb");
     QFile old(copy);
@@ -211,8 +238,9 @@ void TestJetConnection::backupCopiesTheOpenDatabase()
     old.write("cópia antiga");
     old.close();
     f.db().BackupTo(copy);
-    other.RollbackTrans();
-    QVERIFY(!QFile::exists(copy + QStringLiteral(".tmp")));
+    pending.reset();
+    QCOMPARE(QDir(f.folder()).entryList({QStringLiteral("QuorvelleBkp.mdb*")}, QDir::Files),
+             QStringList{QStringLiteral("QuorvelleBkp.mdb")});
     JetConnection restored;
     restored.Open(copy);
     QCOMPARE(restored.Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(), 6);

@@ -1,5 +1,6 @@
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "support/DbFixture.h"
 
 #include <QTest>
@@ -92,9 +93,7 @@ void TestJetDdl::alterColumnKeepsRowsAndIndexes()
 {
     DbFixture f;
     const QStringList before = indexSummary(f.db(), "Pessoas");
-    f.db().BeginTrans();
-    f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ALTER COLUMN Nome Text(80)"));
-    f.db().CommitTrans();
+    JetTransaction::Run(f.db(), [&] { f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ALTER COLUMN Nome Text(80)")); });
     QCOMPARE(indexSummary(f.db(), "Pessoas"), before);
     QCOMPARE(f.db().Fields(QStringLiteral("Pessoas")).at(1).type.jetName(), QStringLiteral("Text(80)"));
     QCOMPARE(f.db().Scalar(QStringLiteral("SELECT count(*) FROM Pessoas")).toInt(), 6);
@@ -118,11 +117,11 @@ void TestJetDdl::rekeyingATable()
 {
     DbFixture f;
     // Drop the key, add an AutoIncrement and make it the key: the rows are numbered.
-    f.db().BeginTrans();
-    f.db().Execute(QStringLiteral("ALTER TABLE Membros DROP CONSTRAINT PrimaryKey"));
-    f.db().Execute(QStringLiteral("ALTER TABLE Membros ADD COLUMN CodMembro AutoIncrement"));
-    f.db().Execute(QStringLiteral("ALTER TABLE Membros ADD CONSTRAINT PrimaryKey PRIMARY KEY (CodMembro)"));
-    f.db().CommitTrans();
+    JetTransaction::Run(f.db(), [&] {
+        f.db().Execute(QStringLiteral("ALTER TABLE Membros DROP CONSTRAINT PrimaryKey"));
+        f.db().Execute(QStringLiteral("ALTER TABLE Membros ADD COLUMN CodMembro AutoIncrement"));
+        f.db().Execute(QStringLiteral("ALTER TABLE Membros ADD CONSTRAINT PrimaryKey PRIMARY KEY (CodMembro)"));
+    });
     QCOMPARE(indexSummary(f.db(), "Membros"), (QStringList{"PrimaryKey(CodMembro) unique primary"}));
     QCOMPARE(DbFixture::rowsText(f.db().Query(QStringLiteral("SELECT CodMembro, CodPessoa FROM Membros ORDER BY CodMembro"))),
              QStringLiteral("1|1;2|2;3|3"));
@@ -134,11 +133,12 @@ void TestJetDdl::rekeyingATable()
 void TestJetDdl::ddlRollsBackWithTheTransaction()
 {
     DbFixture f;
-    f.db().BeginTrans();
-    f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ADD COLUMN Extra Integer"));
-    f.db().Execute(QStringLiteral("CREATE INDEX Extra ON Pessoas (Extra)"));
-    f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ALTER COLUMN Apelido Text(40)"));
-    f.db().RollbackTrans();
+    {
+        JetTransaction transaction(f.db());
+        f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ADD COLUMN Extra Integer"));
+        f.db().Execute(QStringLiteral("CREATE INDEX Extra ON Pessoas (Extra)"));
+        f.db().Execute(QStringLiteral("ALTER TABLE Pessoas ALTER COLUMN Apelido Text(40)"));
+    }
     QVERIFY(!f.db().FieldNames(QStringLiteral("Pessoas")).contains(QStringLiteral("Extra")));
     QCOMPARE(indexSummary(f.db(), "Pessoas").size(), 2);
     QCOMPARE(f.db().Fields(QStringLiteral("Pessoas")).at(2).type.jetName(), QStringLiteral("Text(10)"));

@@ -206,16 +206,13 @@ void TestSharedSettings::correcoes()
 {
     QTemporaryDir dir;
     SharedSettings shared = open(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
-    const QStringList &flags = SharedSettings::CorrecoesFlags();
-    QCOMPARE(flags.size(), 34);
-    QCOMPARE(flags.first(), QStringLiteral("BD1"));
-    QCOMPARE(flags.at(5), QStringLiteral("Versao20"));
-    QCOMPARE(flags.last(), QStringLiteral("Versao3013"));
+    const QStringList flags{QStringLiteral("BD1"), QStringLiteral("Versao20"), QStringLiteral("Versao2116"),
+                            QStringLiteral("Versao3013")};
     for (const QString &flag : flags)
         QVERIFY(!shared.Correcao(flag));
-    for (const QString &flag : flags.mid(0, 33))
+    for (const QString &flag : flags.mid(0, 3))
         shared.WriteCorrecao(flag);
-    QCOMPARE(shared.ini().ReadSection(QStringLiteral("Correcoes")), flags.mid(0, 33));
+    QCOMPARE(shared.ini().ReadSection(QStringLiteral("Correcoes")), flags.mid(0, 3));
     QStringList pending;
     for (const QString &flag : flags)
         if (!shared.Correcao(flag))

@@ -1,4 +1,5 @@
 #include "support/DbFixture.h"
+#include "core/db/JetTransaction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -46,10 +47,10 @@ DbFixture::DbFixture()
         QStringLiteral("INSERT INTO Vendas VALUES (\"Ana\", 2, 7)"),
         QStringLiteral("INSERT INTO Vendas VALUES (\"Bruno\", 2, 3)"),
     };
-    m_db.BeginTrans();
+    JetTransaction transaction(m_db);
     for (const QString &sql : statements)
         m_db.Execute(sql);
-    m_db.CommitTrans();
+    transaction.Commit();
 }
 
 QString DbFixture::rowsText(const JetRecordset &rs)

@@ -4,6 +4,7 @@
 
 #include "support/AfterLoginStep20Schema.h"
 #include "core/db/DbError.h"
+#include "core/db/JetTransaction.h"
 #include "core/schema/StepsAfterLogin.h"
 
 #include <QDir>
@@ -93,14 +94,7 @@ void AfterLoginFixture::run(const QString &id)
     if (s.shape == UpgradeStep::Shape::WithoutTransaction) {
         s.run(*ctx);
     } else {
-        db.BeginTrans();
-        try {
-            s.run(*ctx);
-            db.CommitTrans();
-        } catch (...) {
-            db.RollbackTrans();
-            throw;
-        }
+        JetTransaction::Run(db, [&] { s.run(*ctx); });
     }
     if (s.afterCommit)
         s.afterCommit(*ctx);
