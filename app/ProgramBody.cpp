@@ -20,6 +20,8 @@
 #include "core/startup/ApplicationContext.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "core/startup/StartupSequence.h"
+#include "core/users/dtmUsuariosGrupos.h"
+#include "core/users/formSegurancaQUORVELLE.h"
 
 #include <QCoreApplication>
 
@@ -81,6 +83,19 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
     // The subsystems are owned before the window, so that they outlive it.
     contexto.subsistemas = {context.Own(std::make_unique<PeopleTreeModule>())};
+    TSessao &sessao = context.Sessao();
+    contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
+        TdmUsuariosGrupos dm(sessao);
+        TfrmSegurancaQUORVELLE form(dm, sessao.Mensagens(), parent);
+        form.setProcessService(seguranca.services().processes);
+        TfrmAltera alteraSenha(seguranca, &form);
+        form.setPasswordChangeDialog(&alteraSenha);
+        form.exec();
+    };
+    contexto.alteraSenha = [&seguranca, &sessao](QWidget *parent) {
+        TfrmAltera dialog(seguranca, parent);
+        dialog.Execute(sessao.UserNameLogado());
+    };
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
     if (!window->FormCreate()) {
         AbortFlag::Set();
@@ -123,7 +138,7 @@ int ProgramBody::Run()
         return startup.Run();
     } catch (const std::exception &e) {
         // Whatever escaped a module's creation ends the program with its reason.
-        messages.MessageDlg(QString::fromStdString(e.what()), MessageService::DlgType::Error,
+        messages.MessageDlg(QuorvelleApplication::MensagemDe(e), MessageService::DlgType::Error,
                             MessageService::mbOK);
         return 1;
     }

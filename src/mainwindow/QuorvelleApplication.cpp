@@ -3,6 +3,9 @@
 #include "core/db/DbError.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/settings/IniFile.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+
+#include <stdexcept>
 
 QuorvelleApplication::QuorvelleApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -19,13 +22,19 @@ QString QuorvelleApplication::MensagemDe(const std::exception &error)
         return ini->message();
     if (const auto *settings = dynamic_cast<const MainSettingsError *>(&error))
         return settings->message();
-    return QString::fromLocal8Bit(error.what());
+    // Our own failures carry a sentence for the user; a fault in the program
+    // itself carries words of the program, which the user never sees.
+    if (dynamic_cast<const std::runtime_error *>(&error))
+        return QString::fromUtf8(error.what());
+    return QStringLiteral("Ocorreu um erro interno no QUORVELLE e a operação foi interrompida.");
 }
 
 bool QuorvelleApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const SilentAbort &) {
+        // The command already told the user why it stopped.
     } catch (const std::exception &error) {
         if (m_handler)
             m_handler(MensagemDe(error));

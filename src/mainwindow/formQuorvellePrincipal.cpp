@@ -13,6 +13,8 @@
 #include "core/frames/formSobreQuorvelle.h"
 #include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/recordstate/SilentAbort.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/registry/Subsystem.h"
 #include "mainwindow/widgets/NavTreeView.h"
@@ -33,6 +35,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,8 +64,10 @@ const QString kOperacaoEmAndamento = QStringLiteral(
     "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
     "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
 
+constexpr QSize kIconeDoBotao(32, 32);
+
 // The picture of each outlook-bar button, by its tree page.
-QStyle::StandardPixmap iconeDoBotao(int page)
+QStyle::StandardPixmap figuraDoBotao(int page)
 {
     static const QHash<int, QStyle::StandardPixmap> icons = {
         {0, QStyle::SP_DirHomeIcon},         {1, QStyle::SP_FileDialogListView},
@@ -73,6 +78,14 @@ QStyle::StandardPixmap iconeDoBotao(int page)
         {10, QStyle::SP_DirLinkIcon},        {TreePages::kPaginaRede, QStyle::SP_DriveNetIcon},
     };
     return icons.value(page, QStyle::SP_FileIcon);
+}
+
+// Every button's picture at the one size: the style's pictures come in
+// several sizes, and a picture is never drawn larger than it is.
+QIcon iconeDoBotao(const QStyle &style, int page)
+{
+    const QPixmap drawn = style.standardIcon(figuraDoBotao(page)).pixmap(kIconeDoBotao);
+    return QIcon(drawn.scaled(kIconeDoBotao, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // Help pages opened by F1, by the tree in use.
@@ -191,20 +204,67 @@ void TfrmQuorvellePrincipal::criaMenus()
         QStringLiteral("Aniversariantes do Dia"), this, &TfrmQuorvellePrincipal::MostraAniversariantesDoDia);
     aniversariantes->setObjectName(QStringLiteral("AniversariantesdoDia1"));
 
-    for (int v = 0; v < TreePages::Visoes().size(); ++v) {
-        QAction *view = m_mnuVisoes->addAction(TreePages::Visoes().at(v).nome);
-        view->setObjectName(QStringLiteral("mniVisao%1").arg(v));
-        // The menu item's tag is its view's first tree page; 11 stands for the affiliates.
-        const int offset = TreePages::Visoes().at(v).offset;
-        const int tag = offset == 13 ? 11 : offset;
-        connect(view, &QAction::triggered, this, [this, v, tag] {
-            if (m_nav->Navegacao().VisaoDoMenu(tag)) {
-                const QSignalBlocker block(m_jvolbrPrincipal);
-                m_jvolbrPrincipal->setCurrentIndex(v);
-            }
-        });
-    }
+    QAction *fotos = m_mnuFerramentas->addAction(QStringLiteral("Abrir Pasta de Fotos"), this, [this] {
+        m_ctx.services.processes->OpenDocument(m_settings.PastaFotos());
+    });
+    fotos->setObjectName(QStringLiteral("AbrirPastadeFotos1"));
+    QAction *cartas = m_mnuFerramentas->addAction(
+        QStringLiteral("Abrir Pasta de Modelos de Cartas e Documentos"), this,
+        [this] { m_ctx.services.processes->OpenDocument(m_settings.PastaCartas()); });
+    cartas->setObjectName(QStringLiteral("AbrirPastadeModelosdeCartaseDocumentos1"));
+
+    criaMenuVisoes();
+    criaMenuUtilitarios();
     criaAjuda();
+}
+
+void TfrmQuorvellePrincipal::criaMenuVisoes()
+{
+    for (const CriaNosTreeViews::ItemVisao &item : CriaNosTreeViews::ItensMenuVisoes()) {
+        QAction *view = m_mnuVisoes->addAction(item.caption);
+        view->setObjectName(item.nome);
+        const int tag = item.tag;
+        connect(view, &QAction::triggered, this, [this, tag] { MudaVisaoPeloMenu(tag); });
+    }
+}
+
+void TfrmQuorvellePrincipal::MudaVisaoPeloMenu(int tag)
+{
+    if (!m_nav->Navegacao().VisaoDoMenu(tag))
+        return;
+    const int visao = TreePages::VisaoDaPagina(tag == 11 ? TreePages::kPaginaRede : tag);
+    if (visao < 0)
+        return;
+    const QSignalBlocker block(m_jvolbrPrincipal);
+    m_jvolbrPrincipal->setCurrentIndex(visao);
+    m_visaoAtual = visao;
+}
+
+void TfrmQuorvellePrincipal::criaMenuUtilitarios()
+{
+    if (!m_ctx.controleDeAcesso && !m_ctx.alteraSenha)
+        return;
+    QMenu *seguranca = m_mnuUtilitarios->addMenu(QStringLiteral("Segurança"));
+    seguranca->setObjectName(QStringLiteral("mniSeguranca"));
+    if (m_ctx.controleDeAcesso)
+        seguranca->addAction(QStringLiteral("Controle de Acesso"), this, &TfrmQuorvellePrincipal::ControledeAcessp1Click)
+            ->setObjectName(QStringLiteral("ControledeAcessp1"));
+    if (m_ctx.alteraSenha)
+        seguranca->addAction(QStringLiteral("Alteração de Senha"), this, &TfrmQuorvellePrincipal::AlteraodeSenha1Click)
+            ->setObjectName(QStringLiteral("AlteraodeSenha1"));
+}
+
+void TfrmQuorvellePrincipal::ControledeAcessp1Click()
+{
+    if (m_ctx.controleDeAcesso
+        && m_ctx.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Segurança - Consultar")))
+        m_ctx.controleDeAcesso(this);
+}
+
+void TfrmQuorvellePrincipal::AlteraodeSenha1Click()
+{
+    if (m_ctx.alteraSenha)
+        m_ctx.alteraSenha(this);
 }
 
 void TfrmQuorvellePrincipal::criaAjuda()
@@ -277,8 +337,8 @@ QWidget *TfrmQuorvellePrincipal::criaOutlookBar()
         for (const TreePages::Botao &button : view.botoes) {
             auto *tool = new QToolButton(page);
             tool->setText(button.caption);
-            tool->setIcon(style()->standardIcon(iconeDoBotao(button.pagina)));
-            tool->setIconSize(QSize(32, 32));
+            tool->setIcon(iconeDoBotao(*style(), button.pagina));
+            tool->setIconSize(kIconeDoBotao);
             tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             tool->setAutoRaise(true);
             tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -332,7 +392,8 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
         pageLayout->setContentsMargins(0, 0, 0, 0);
         if (page == pgProgramacao) {
             auto *period = new QGroupBox(QStringLiteral(" Período da agenda "), container);
-            auto *periodLayout = new QHBoxLayout(period);
+            // One picker a row, each as wide as a whole date.
+            auto *periodLayout = new QFormLayout(period);
             m_dtpckDataInicial = new QDateEdit(period);
             m_dtpckDataInicial->setObjectName(QStringLiteral("dtpckDataInicial"));
             m_dtpckDataFinal = new QDateEdit(period);
@@ -340,6 +401,7 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
             for (QDateEdit *picker : {m_dtpckDataInicial, m_dtpckDataFinal}) {
                 picker->setCalendarPopup(true);
                 picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                picker->setMinimumWidth(picker->sizeHint().width());
             }
             connect(m_dtpckDataInicial->calendarWidget(), &QCalendarWidget::clicked, this,
                     &TfrmQuorvellePrincipal::dtpckDataInicialCloseUp);
@@ -349,10 +411,8 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
                     &TfrmQuorvellePrincipal::dtpckDataFinalCloseUp);
             connect(m_dtpckDataFinal, &QDateEdit::editingFinished, this,
                     &TfrmQuorvellePrincipal::dtpckDataFinalCloseUp);
-            periodLayout->addWidget(new QLabel(QStringLiteral("De:"), period));
-            periodLayout->addWidget(m_dtpckDataInicial, 1);
-            periodLayout->addWidget(new QLabel(QStringLiteral("Até:"), period));
-            periodLayout->addWidget(m_dtpckDataFinal, 1);
+            periodLayout->addRow(QStringLiteral("De:"), m_dtpckDataInicial);
+            periodLayout->addRow(QStringLiteral("Até:"), m_dtpckDataFinal);
             pageLayout->addWidget(period);
         }
         // A tree is shown on its own page (the chord page works on the songs tree).
@@ -391,9 +451,7 @@ QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
     m_lstvwRegistros = new QTableView(home);
     m_lstvwRegistros->setObjectName(QStringLiteral("lstvwRegistros"));
     m_lstvwRegistros->setModel(&m_nav->Lista());
-    // The title panel names the list shown and counts its rows.
-    connect(&m_nav->Lista(), &QAbstractItemModel::modelReset, this,
-            [this] { m_pnlTituloLstVw->setText(m_nav->Lista().TituloComContagem()); });
+    ligaListaInicial();
     m_lstvwRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstvwRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstvwRegistros->verticalHeader()->hide();
@@ -403,6 +461,50 @@ QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()
     layout->addWidget(m_pnlTituloLstVw);
     layout->addWidget(m_lstvwRegistros, 1);
     return home;
+}
+
+// The title panel names the list shown and counts its rows; the columns take
+// the widths computed for the list's font and width; a click on a column
+// sorts by it, in Portuguese order.
+void TfrmQuorvellePrincipal::ligaListaInicial()
+{
+    HomeListModel &lista = m_nav->Lista();
+    QHeaderView *header = m_lstvwRegistros->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    disconnect(header, &QHeaderView::sectionPressed, m_lstvwRegistros, nullptr);
+    connect(&lista, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_nav->Lista().SetGeometria(m_lstvwRegistros->font().pointSize(), m_lstvwRegistros->viewport()->width());
+    });
+    connect(&lista, &QAbstractItemModel::modelReset, this, [this] {
+        m_pnlTituloLstVw->setText(m_nav->Lista().TituloComContagem());
+        aplicaLargurasDaLista();
+    });
+    connect(header, &QHeaderView::sectionClicked, this, [this, header](int section) {
+        HomeListModel &model = m_nav->Lista();
+        const QList<int> larguras = [header] {
+            QList<int> w;
+            for (int c = 0; c < header->count(); ++c)
+                w << header->sectionSize(c);
+            return w;
+        }();
+        if (!model.Ordena(section))
+            return;
+        // Sorting keeps the widths the user gave the columns.
+        for (int c = 0; c < larguras.size(); ++c)
+            header->resizeSection(c, larguras.at(c));
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(section, model.OrdemDescendente() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+}
+
+void TfrmQuorvellePrincipal::aplicaLargurasDaLista()
+{
+    const HomeListModel &lista = m_nav->Lista();
+    QHeaderView *header = m_lstvwRegistros->horizontalHeader();
+    header->setSortIndicatorShown(false);
+    for (int c = 0; c < lista.columnCount(); ++c)
+        header->resizeSection(c, lista.headerData(c, Qt::Horizontal, HomeListModel::WidthRole).toInt());
 }
 
 std::optional<TreeId> TfrmQuorvellePrincipal::ArvoreDaPagina(int page)
@@ -837,6 +939,8 @@ bool TfrmQuorvellePrincipal::FormCloseQuery()
     try {
         for (const auto &post : m_gravacoesPendentes)
             post();
+    } catch (const SilentAbort &) {
+        return false;  // the save already said what is missing
     } catch (const std::exception &error) {
         ApplicationEvents1Exception(QuorvelleApplication::MensagemDe(error));
         return false;
@@ -884,6 +988,8 @@ void TfrmQuorvellePrincipal::restauraEstadoDaJanela()
         QByteArray::fromBase64(local.ReadString(section, QStringLiteral("Divisores"), {}).toLatin1());
     if (!divisions.isEmpty())
         m_splitter->restoreState(divisions);
+    // The window opens maximised; the size kept is the one it returns to.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmQuorvellePrincipal::salvaEstadoDaJanela()

@@ -57,6 +57,10 @@ public:
         // The subsystems, installed in this order once the frame exists;
         // they outlive the window.
         QList<Subsystem *> subsistemas;
+        // The users-and-groups window and the logged user's password change,
+        // shown modally over the window; a menu item without its window is absent.
+        std::function<void(QWidget *parent)> controleDeAcesso;
+        std::function<void(QWidget *parent)> alteraSenha;
     };
 
     // Tree pages of the trees notebook, by index.
@@ -83,6 +87,10 @@ public:
     void ApplicationEvents1Exception(const QString &message);
 
     void MostraAniversariantesDoDia();
+    void ControledeAcessp1Click();
+    void AlteraodeSenha1Click();
+    // The "Visões" menu: the view of a tree page, the outlook bar following.
+    void MudaVisaoPeloMenu(int tag);
     void ConfiguraSistema();
     void ConfiguraSistemaRemoto();
 
@@ -124,6 +132,7 @@ public:
     QMenu *mnuHelp() const { return m_mnuHelp; }
     QAction *actConfiguracao() const { return m_actConfiguracao; }
     QAction *actConfiguracaoRemota() const { return m_actConfiguracaoRemota; }
+    QTableView *lstvwRegistros() const { return m_lstvwRegistros; }
     // Shows an editor page by name; the home page is "Quorvelle".
     bool MostraPaginaPrincipal(const QString &name);
     QString PaginaPrincipalAtual() const;
@@ -168,6 +177,10 @@ private:
     // the page it replaces (null for a new one).
     void colocaPaginaPrincipal(const QString &name, QWidget *page, QWidget *anterior);
     void criaAjuda();
+    void criaMenuVisoes();
+    void criaMenuUtilitarios();
+    void ligaListaInicial();
+    void aplicaLargurasDaLista();
     void ligaEstadoDoRegistro();
 
     bool carregaIniLocal();

@@ -28,7 +28,7 @@ private slots:
     void deleteDone();
     void reconcileConflict_data();
     void reconcileConflict();
-    void failedApplyRelocatesByCode();
+    void failedApplyKeepsWhatWasTyped();
 
     void treeGuards_data();
     void treeGuards();
@@ -274,19 +274,24 @@ void tst_FormStatus::reconcileConflict()
     QCOMPARE(state->FormStatus(), quint8(stNavegando));
 }
 
-void tst_FormStatus::failedApplyRelocatesByCode()
+void tst_FormStatus::failedApplyKeepsWhatWasTyped()
 {
     record.nome = QStringLiteral("Louvor");
     tema(0)->Data()->SetCodigo(42);
-    tree->SetText(tema(0), QStringLiteral("Louvor (3)"));  // a decorated caption
     tree->Select(tema(0));
     editor->Altera();
     record.nome = QStringLiteral("Louvores");
     record.falha = QStringLiteral("O banco de dados está bloqueado.");
     QVERIFY(!editor->Salva());
-    QCOMPARE(messages.lastText(), QStringLiteral("O banco de dados está bloqueado."));
-    QCOMPARE(record.reabertoEm, 42);
-    QCOMPARE(tema(0)->StateIndex(), -1);
+    QVERIFY(messages.lastText().startsWith(QStringLiteral("O registro não foi salvo: O banco de dados está bloqueado.")));
+    QVERIFY(record.passos.endsWith(QStringLiteral("Retoma")));
+    QCOMPARE(record.nome, QStringLiteral("Louvores"));
+    QCOMPARE(tema(0)->StateIndex(), 1);
+    QCOMPARE(state->FormStatus(), quint8(stAlterando));
+    // Once the database answers again, the same typing is saved.
+    record.falha.clear();
+    QVERIFY(editor->Salva());
+    QCOMPARE(tema(0)->Text(), QStringLiteral("Louvores"));
     QCOMPARE(state->FormStatus(), quint8(stNavegando));
 }
 

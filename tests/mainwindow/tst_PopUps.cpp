@@ -282,8 +282,9 @@ void tst_PopUps::refreshWhileInserting()
     temas.Expand(raiz);
     state->SetFormStatus(stIncluindo);
     QVERIFY(!pop->AtualizaHabilitada());
+    // Neither the menu nor F5 reads anything again under the record being edited.
     pop->actAtualizaNoArvore();
-    QCOMPARE(releituras, 1);
+    QCOMPARE(releituras, 0);
     QCOMPARE(construcoes, 1);
     QCOMPARE(raiz->Count(), 2);
 }

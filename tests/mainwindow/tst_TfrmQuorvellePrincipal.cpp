@@ -4,6 +4,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/schema/SchemaReference.h"
 #include "core/frames/formMostraMemo.h"
 #include "core/frames/formSobreQuorvelle.h"
 #include "core/services/ClipboardService.h"
@@ -27,6 +28,17 @@
 #include <QTreeView>
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/widgets/NavigationModule.h"
+#include "mainwindow/QuorvelleApplication.h"
+#include "mainwindow/icons/IconRegistry.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
 
 #include <memory>
 
@@ -77,14 +89,17 @@ struct Fixture
         db.Execute("Insert Into Equipes (Codigo, Nome, CodEquipePai) Values (1, 'Igreja', 0)");
         db.Execute("Create Table TiposEquipe (Codigo Text(1), Nome Text(50))");
         db.Execute("Insert Into TiposEquipe (Codigo, Nome) Values ('C', 'Célula')");
-        db.Execute("Create Table Participantes (Codigo Integer, Nome Text(100), Tel Text(100), "
-                   "EMail100 Text(100), CodVinculo Text(2), MSN Text(50), Skype Text(50), "
-                   "TipoPessoa Text(1), DataNasc DateTime, DataFalec DateTime, Ativo Text(1), Sexo Text(1), "
-                   "DataCasam DateTime, NumID Text(15), CodContribuinte Text(10), EnderecoCompleto Text(100), "
-                   "Bairro Text(35), Cidade Text(35), UF Text(2), Pais Text(40), CEP Text(9), Congrega Text(1), "
-                   "Ident Text(14), UltimaAtualizacao DateTime, TipoSang Text(3), FormaDeComunicacao Text(2), "
-                   "TamCaixaPostal Integer, Naturalidade Text(30), NomeDoPai Text(50), NomeDaMae Text(50), "
-                   "Info1 Text(1), Info2 Text(1))");
+        schemaTable("Participantes");
+        schemaTable("EquipesXParticipantes");
+    }
+
+    // A table as the schema defines it.
+    void schemaTable(const QString &table)
+    {
+        QStringList columns;
+        for (const ReferenceColumn *c : SchemaReference::ColumnsOf(table))
+            columns << SchemaReference::ColumnDefinition(*c);
+        db.Execute("CREATE TABLE " + table + " (" + columns.join(", ") + ")");
     }
 
     TfrmQuorvellePrincipal::Contexto contexto()
@@ -124,9 +139,10 @@ struct Fixture
                 const QString &tipo = "F", const QVariant &falec = QVariant(), const QVariant &tel = QVariant(),
                 const QVariant &email = QVariant())
     {
-        db.Execute("Insert Into Participantes (Nome, Tel, EMail100, CodVinculo, TipoPessoa, DataNasc, DataFalec) "
-                   "Values (:Nome, :Tel, :EMail, :Vinculo, :Tipo, :Nasc, :Falec)",
-                   {{"Nome", nome}, {"Tel", tel}, {"EMail", email}, {"Vinculo", vinculo}, {"Tipo", tipo},
+        const int codigo = db.Scalar("Select Count(*) From Participantes").toInt() + 1;
+        db.Execute("Insert Into Participantes (Codigo, Nome, Tel, EMail100, CodVinculo, TipoPessoa, DataNasc, "
+                   "DataFalec) Values (:Codigo, :Nome, :Tel, :EMail, :Vinculo, :Tipo, :Nasc, :Falec)",
+                   {{"Codigo", codigo}, {"Nome", nome}, {"Tel", tel}, {"EMail", email}, {"Vinculo", vinculo}, {"Tipo", tipo},
                     {"Nasc", nasc + " 00:00:00"}, {"Falec", falec}});
     }
 
@@ -165,8 +181,13 @@ private slots:
         QCOMPARE(w.dtpckDataInicial()->date(), QDate(2025, 9, 10));
         QCOMPARE(w.dtpckDataFinal()->date(), QDate(2026, 9, 10));
         QVERIFY(w.actConfiguracaoRemota()->isEnabled());
-        w.Navegacao().Lista().Limpa("Sem registros");
+        // A list that ran its statement counts its rows; a group whose list is
+        // not built yet shows its name alone.
+        w.Navegacao().Lista().Preenche("Sem registros", JetRecordset(), {}, 0);
         QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Sem registros (0)"));
+        w.Navegacao().Lista().Limpa("Qualificação");
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Qualificação"));
+        QVERIFY(w.isMaximized());
         // The bond list carries the configured words, in word order.
         const auto bonds = w.ListaVinculos();
         QCOMPARE(bonds.size(), 14);
@@ -500,6 +521,229 @@ private slots:
         QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvParticipantes));
     }
 
+    void viewsMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<int>("view");
+        QTest::newRow("Organograma") << "Equipes2" << int(TreeId::tvEquipes) << 0;
+        QTest::newRow("Qualificação") << "Funes2" << int(TreeId::tvFuncoes) << 0;
+        QTest::newRow("Cadastro") << "Participantes3" << int(TreeId::tvParticipantes) << 0;
+        QTest::newRow("Temas") << "emas1" << int(TreeId::tvTemas) << 1;
+        QTest::newRow("Palavras-Chave") << "PalavrasChave1" << int(TreeId::tvPalavrasChave) << 1;
+        QTest::newRow("Músicas") << "Msicas1" << int(TreeId::tvMusicas) << 1;
+        QTest::newRow("Hinários") << "Hinrios1" << int(TreeId::tvHinarios) << 1;
+        QTest::newRow("Tipos de Evento") << "iposdeEvento1" << int(TreeId::tvTiposEvento) << 2;
+        QTest::newRow("Agenda") << "Agenda1" << int(TreeId::tvProgramacao) << 2;
+        QTest::newRow("Inventário") << "RecursosTcnicos1" << int(TreeId::tvRecursosTecnicos) << 3;
+        QTest::newRow("Fornecedores") << "Fornecedores1" << int(TreeId::tvFornecedores) << 3;
+        QTest::newRow("Rede de Afiliados") << "RededeAfiliados1" << int(TreeId::tvRede) << 4;
+    }
+
+    // Each of the twelve views of the menu shows its tree, and the outlook
+    // bar opens the view that holds it.
+    void viewsMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, tree);
+        QFETCH(int, view);
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        QCOMPARE(w.mnuVisoes()->actions().size(), 12);
+        auto *action = w.findChild<QAction *>(item);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId(tree)));
+        QCOMPARE(w.jvolbrPrincipal()->currentIndex(), view);
+        QVERIFY(!w.Arvore(TreeId(tree))->IsEmpty());
+        // The outlook bar's first button now belongs to that view.
+        w.findChild<QAction *>("Equipes2")->trigger();
+        QCOMPARE(w.jvolbrPrincipal()->currentIndex(), 0);
+        QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvEquipes));
+    }
+
+    void viewsMenuWhileEditing()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        w.SetFormStatus(3);
+        QVERIFY(!w.mnuVisoes()->isEnabled());
+        w.MudaVisaoPeloMenu(5);
+        QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvEquipes));
+        QCOMPARE(w.jvolbrPrincipal()->currentIndex(), 0);
+        QVERIFY(f.messages.lastText().startsWith("Você só poderá mudar de visão"));
+    }
+
+    // The people root lists the people when it is opened; the home list shows
+    // them with the computed widths and sorts on a column click in
+    // Portuguese order, the second click the other way.
+    void peopleRootListsAndSorts()
+    {
+        Fixture f;
+        f.granted << QStringLiteral("Pessoas - Consultar");
+        for (const QString &nome : {"Zélia Prado", "Érica Matos", "bruno Lima", "Álvaro Reis"})
+            f.person(nome, "1980-05-02");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QAction *>("Participantes3")->trigger();
+        NavTreeModel *pessoas = w.Arvore(TreeId::tvParticipantes);
+        QTreeView *view = w.VisaoDaArvore(TreeId::tvParticipantes);
+        view->expand(pessoas->indexOf(pessoas->FirstNode()));
+        QCOMPARE(pessoas->FirstNode()->Count(), 4);
+        QVERIFY(pessoas->hasChildren(pessoas->indexOf(pessoas->FirstNode())));
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Pessoas cadastradas (4)"));
+
+        QTableView *lista = w.lstvwRegistros();
+        const HomeListModel &model = w.Navegacao().Lista();
+        for (int c = 0; c < model.columnCount(); ++c)
+            QCOMPARE(lista->columnWidth(c), model.headerData(c, Qt::Horizontal, HomeListModel::WidthRole).toInt());
+        // Declared by the schema, though every value is empty.
+        const auto caixaPostal = std::find_if(model.Fields().begin(), model.Fields().end(),
+                                              [](const ListField &c) { return c.name == "Tam Caixa Postal"; });
+        QVERIFY(caixaPostal != model.Fields().end());
+        QCOMPARE(caixaPostal->type, ListField::Type::Integer);
+        QHeaderView *header = lista->horizontalHeader();
+        const auto clickColumn = [&](int c) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(c) + 5, header->height() / 2));
+        };
+        const auto names = [&] {
+            QStringList n;
+            for (int r = 0; r < model.rowCount(); ++r)
+                n << model.Texto(r, 0);
+            return n;
+        };
+        clickColumn(0);
+        QCOMPARE(names(), QStringList({"Álvaro Reis", "bruno Lima", "Érica Matos", "Zélia Prado"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        clickColumn(0);
+        QCOMPARE(names(), QStringList({"Zélia Prado", "Érica Matos", "bruno Lima", "Álvaro Reis"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+
+    // Every node and row is drawn with its picture; the node being edited
+    // carries the marker beside it.
+    void iconsAndEditMarker()
+    {
+        Fixture f;
+        f.granted << QStringLiteral("Pessoas - Consultar");
+        f.person("Ana Souza", "1990-01-01");
+        f.db.Execute("Update Participantes Set Sexo = 'F'");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        w.findChild<QAction *>("Participantes3")->trigger();
+        NavTreeModel *pessoas = w.Arvore(TreeId::tvParticipantes);
+        pessoas->Expand(pessoas->FirstNode());
+        NavTreeNode *ana = pessoas->FirstNode()->Item(0);
+        const auto picture = [&](NavTreeNode *node) {
+            return pessoas->data(pessoas->indexOf(node), Qt::DecorationRole).value<QIcon>()
+                .pixmap(IconRegistry::kTamanhoComEstado).toImage();
+        };
+        QVERIFY(!picture(pessoas->FirstNode()).isNull());
+        const QImage browsing = picture(ana);
+        QVERIFY(!browsing.isNull());
+        pessoas->SetStateIndex(ana, IconRegistry::kMarcaEmEdicao);
+        QVERIFY(picture(ana) != browsing);
+        pessoas->SetStateIndex(ana, -1);
+        QCOMPARE(picture(ana), browsing);
+        QVERIFY(!w.Navegacao().Lista().data(w.Navegacao().Lista().index(0, 0), Qt::DecorationRole)
+                     .value<QIcon>().isNull());
+        for (QToolButton *button : w.jvolbrPrincipal()->findChildren<QToolButton *>())
+            if (button->objectName().startsWith("btnVisao"))
+                QCOMPARE(button->icon().pixmap(button->iconSize()).size(), QSize(32, 32));
+    }
+
+    // F5 reads the selected node again only while nothing is being edited.
+    void refreshOnlyWhileBrowsing()
+    {
+        Fixture f;
+        f.granted << QStringLiteral("Pessoas - Consultar");
+        f.person("Ana Souza", "1990-01-01");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QAction *>("Participantes3")->trigger();
+        NavTreeModel *pessoas = w.Arvore(TreeId::tvParticipantes);
+        QTreeView *view = w.VisaoDaArvore(TreeId::tvParticipantes);
+        pessoas->Expand(pessoas->FirstNode());
+        pessoas->Select(pessoas->FirstNode());
+        QCOMPARE(pessoas->FirstNode()->Count(), 1);
+        f.person("Bruno Lima", "1991-01-01");
+        w.SetFormStatus(3);
+        QTest::keyClick(view, Qt::Key_F5);
+        QCOMPARE(pessoas->FirstNode()->Count(), 1);
+        w.SetFormStatus(0);
+        QTest::keyClick(view, Qt::Key_F5);
+        QCOMPARE(pessoas->FirstNode()->Count(), 2);
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+
+    // The first list names the church's team, never " (0)"; the agenda's
+    // pickers show the whole date.
+    void firstListAndAgendaPickers()
+    {
+        Fixture f("[Personalizacao]\nNomeIgreja=Igreja da Praça\n");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Igreja da Praça"));
+        w.findChild<QAction *>("Agenda1")->trigger();
+        for (QDateEdit *picker : {w.dtpckDataInicial(), w.dtpckDataFinal()}) {
+            picker->setDate(QDate(2026, 12, 31));
+            auto *edit = picker->findChild<QLineEdit *>();
+            QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")));
+        }
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+
+    void securityMenu()
+    {
+        Fixture f;
+        int controle = 0, senha = 0;
+        TfrmQuorvellePrincipal::Contexto ctx = f.contexto();
+        bool permitido = false;
+        ctx.podeAcessarProcesso = [&](const QString &p) { return permitido && p == "Segurança - Consultar"; };
+        ctx.controleDeAcesso = [&](QWidget *parent) { controle += parent != nullptr; };
+        ctx.alteraSenha = [&](QWidget *) { ++senha; };
+        TfrmQuorvellePrincipal &w = f.create(ctx);
+        QVERIFY(w.FormCreate());
+        auto *acesso = w.findChild<QAction *>("ControledeAcessp1");
+        auto *alteracao = w.findChild<QAction *>("AlteraodeSenha1");
+        QVERIFY(acesso && alteracao);
+        QVERIFY(w.mnuUtilitarios()->findChildren<QAction *>().contains(acesso));
+        acesso->trigger();
+        QCOMPARE(controle, 0);  // refused by the permission check
+        permitido = true;
+        acesso->trigger();
+        QCOMPARE(controle, 1);
+        alteracao->trigger();
+        QCOMPARE(senha, 1);
+        // A window that is not there leaves no item behind.
+        Fixture g;
+        TfrmQuorvellePrincipal &sem = g.open();
+        QVERIFY(!sem.findChild<QAction *>("ControledeAcessp1"));
+        QVERIFY(!sem.findChild<QAction *>("AlteraodeSenha1"));
+    }
+
+    void internalWordsNeverReachTheUser()
+    {
+        QVERIFY(!QuorvelleApplication::MensagemDe(SilentAbort()).contains("silent"));
+        const QString logic = QuorvelleApplication::MensagemDe(std::logic_error("vector::at out of range"));
+        QVERIFY(!logic.contains("vector"));
+        QVERIFY(logic.contains("QUORVELLE"));
+        QCOMPARE(QuorvelleApplication::MensagemDe(std::runtime_error("Não foi possível calcular o resumo da senha.")),
+                 QStringLiteral("Não foi possível calcular o resumo da senha."));
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        w.AdicionaGravacaoPendenteAoFechar([] { throw SilentAbort(); });
+        QVERIFY(!w.FormCloseQuery());
+        QVERIFY(f.messages.texts().isEmpty());
+    }
+
     void keepsItsSizeBetweenRuns()
     {
         Fixture f;
@@ -518,6 +762,7 @@ private slots:
     {
         Fixture f("[Personalizacao]\nNomeIgreja=Igreja Batista da Praça\n");
         TfrmQuorvellePrincipal &w = f.open();
+        w.setWindowState(Qt::WindowNoState);
         w.resize(1024, 768);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

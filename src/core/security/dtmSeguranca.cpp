@@ -460,6 +460,7 @@ UpgradeContext &TdmSeguranca::contextoDasCorrecoes()
         m_contexto.reset(new UpgradeContext{m_db, *m_ddl, m_iniRemoto->ini(), messages(),
                                             m_programFolder});
         m_contexto->progress = [this](const QString &flag, int index, int total) {
+            m_mostrouProgresso = true;
             if (m_avisoDeProgresso)
                 m_avisoDeProgresso(TextoDeProgresso(flag, index, total));
         };
@@ -482,6 +483,10 @@ bool TdmSeguranca::rodaCorrecoes(bool beforeLogin)
     contexto.userName = m_userNameLogado;
     contexto.clipboard = m_services.clipboard;
     const bool ok = beforeLogin ? m_upgrades->RunBeforeLogin(contexto) : m_upgrades->RunAfterLogin(contexto);
+    // The last step's line would otherwise stay on the splash through the login.
+    if (m_mostrouProgresso && m_avisoDeProgresso)
+        m_avisoDeProgresso(QString());
+    m_mostrouProgresso = false;
     return ok || fimSemMensagem();
 }
 

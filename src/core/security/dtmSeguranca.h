@@ -174,6 +174,7 @@ private:
     PasswordChangeDialog *m_passwordDialog = nullptr;
     DatabaseLockProbe *m_lockProbe = nullptr;
     FileServerClock *m_serverClock = nullptr;
+    bool m_mostrouProgresso = false;
     std::function<void(const QString &)> m_avisoDeProgresso;
     std::unique_ptr<LoginDialog> m_defaultLoginDialog;
     std::unique_ptr<PasswordChangeDialog> m_defaultPasswordDialog;

@@ -55,4 +55,14 @@ int PaginaDoBotao(int offset, int botao)
     return pagina == 13 ? kPaginaRede : pagina;
 }
 
+int VisaoDaPagina(int pagina)
+{
+    const auto &visoes = Visoes();
+    for (int v = 0; v < visoes.size(); ++v)
+        for (const Botao &botao : visoes.at(v).botoes)
+            if (botao.pagina == pagina)
+                return v;
+    return -1;
+}
+
 } // namespace TreePages

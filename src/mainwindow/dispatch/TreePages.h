@@ -43,5 +43,7 @@ const QVector<Visao> &Visoes();
 // The tree page of a button of the outlook bar: the view offset plus the
 // button's index, 13 meaning the affiliates page.
 int PaginaDoBotao(int offset, int botao);
+// The view of the outlook bar that has a button for a tree page; -1 when none has.
+int VisaoDaPagina(int pagina);
 
 } // namespace TreePages

@@ -203,7 +203,7 @@ void U_ChangeNode::mostraPaginaInicial(NavTreeNode *node)
     if (pedido)
         AtualizaLstVwRegistros(*pedido);
     else if (!mostraOMesmo())
-        m_lista.Limpa(QString());
+        m_lista.Limpa(node->Text());  // a group whose list is not built yet shows its name
 }
 
 bool U_ChangeNode::mostraOMesmo() const
@@ -326,6 +326,10 @@ bool U_ChangeNode::VisaoDoMenu(int tag)
 {
     if (!m_state.PermiteMudarDeVisao())
         return false;
+    // The outlook bar's buttons then stand for the view of the page chosen.
+    const int visao = TreePages::VisaoDaPagina(tag == 11 ? TreePages::kPaginaRede : tag);
+    if (visao >= 0)
+        m_offset = TreePages::Visoes().at(visao).offset;
     mostraPaginaArvore(tag);
     if (tag == 11)
         mostraPaginaArvore(TreePages::kPaginaRede);

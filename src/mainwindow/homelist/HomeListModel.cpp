@@ -5,6 +5,7 @@
 #include "core/helpers/U_OV_VarConversion.h"
 #include "mainwindow/peopletree/PersonIcons.h"
 #include "core/services/MessageService.h"
+#include "mainwindow/icons/IconRegistry.h"
 
 #include <QLocale>
 
@@ -31,7 +32,14 @@ HomeListModel::HomeListModel(MessageService &messages, QObject *parent)
 void HomeListModel::Preenche(const QString &titulo, JetRecordset rows, QVector<ListField> fields,
                              int icone, const std::function<bool(const JetRecordset &, int)> &filtro)
 {
+    carrega(titulo, std::move(rows), std::move(fields), icone, filtro, true);
+}
+
+void HomeListModel::carrega(const QString &titulo, JetRecordset rows, QVector<ListField> fields, int icone,
+                            const std::function<bool(const JetRecordset &, int)> &filtro, bool consultou)
+{
     beginResetModel();
+    m_consultou = consultou;
     m_titulo = titulo;
     m_icone = icone;
     m_listaManual = false;
@@ -54,6 +62,7 @@ void HomeListModel::PreencheManual(const QString &titulo, const QString &coluna,
     m_titulo = titulo;
     m_icone = icone;
     m_listaManual = true;
+    m_consultou = true;
     m_rows = JetRecordset();
     m_fields = {{coluna, ListField::Type::String, 0}};
     m_colunas = {{coluna, largura, Qt::AlignLeft | Qt::AlignVCenter}};
@@ -64,11 +73,13 @@ void HomeListModel::PreencheManual(const QString &titulo, const QString &coluna,
 
 void HomeListModel::Limpa(const QString &titulo)
 {
-    Preenche(titulo, JetRecordset(), {}, 0);
+    carrega(titulo, JetRecordset(), {}, 0, {}, false);
 }
 
 QString HomeListModel::TituloComContagem() const
 {
+    if (!m_consultou)
+        return m_titulo;
     return m_titulo + QStringLiteral(" (") + QString::number(rowCount()) + QStringLiteral(")");
 }
 
@@ -181,6 +192,10 @@ QVariant HomeListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(m_colunas.at(index.column()).alignment);
     case ImageRole:
         return index.column() == 0 ? QVariant(Imagem(index.row())) : QVariant();
+    case Qt::DecorationRole:
+        if (index.column() != 0 || !m_icones)
+            return {};
+        return m_icones->Icone(Imagem(index.row()));
     default:
         return {};
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class IconRegistry;
 class MessageService;
 
 // The record list of the home page: the rows of one statement, drawn on
@@ -33,7 +34,8 @@ public:
     void Limpa(const QString &titulo);
 
     const QString &Titulo() const { return m_titulo; }
-    // The title panel: the title and the number of rows shown.
+    // The title panel: the title and the number of rows shown (the title
+    // alone when no statement was run).
     QString TituloComContagem() const;
     int IconeLstVw() const { return m_icone; }
     const JetRecordset &Rows() const { return m_rows; }
@@ -45,6 +47,8 @@ public:
     const QString &ColunaNascimento() const { return m_colunaNascimento; }
     void SetHoje(const QDate &hoje) { m_hoje = hoje; }
     void SetGeometria(int fontSize, int listWidth);
+    // The pictures the rows are drawn with.
+    void SetIcones(const IconRegistry *icones) { m_icones = icones; }
 
     // The column click: ascending, then descending on a second click.
     bool Ordena(int column);
@@ -61,11 +65,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void carrega(const QString &titulo, JetRecordset rows, QVector<ListField> fields, int icone,
+                 const std::function<bool(const JetRecordset &, int row)> &filtro, bool consultou);
     QString textoDoCampo(int rowIndex, int column) const;
     QString valor(int rowIndex, const QString &campo) const;
     void recalculaColunas();
 
     MessageService &m_messages;
+    const IconRegistry *m_icones = nullptr;
     QString m_titulo;
     JetRecordset m_rows;
     QVector<ListField> m_fields;
@@ -73,6 +80,7 @@ private:
     QVector<int> m_ordem;  // the dataset rows shown, in list order
     QStringList m_manual;
     bool m_listaManual = false;
+    bool m_consultou = false;
     int m_icone = 0;
     QString m_colunaNascimento = QStringLiteral("Data Nasc");
     QDate m_hoje = QDate::currentDate();

@@ -1,6 +1,7 @@
 #include "mainwindow/homelist/U_OV_ListView.h"
 
 #include "core/db/JetRecordset.h"
+#include "core/schema/SchemaReference.h"
 
 #include <QRegularExpression>
 
@@ -78,6 +79,24 @@ QVector<ListField> CamposDoResultado(const JetRecordset &rows, const QVector<Lis
         fields.append(it != declarados.end() ? *it : adivinha(rows, c));
     }
     return fields;
+}
+
+ListField CampoDeclarado(const QString &caption, const ReferenceColumn &column)
+{
+    switch (column.type) {
+    case JetType::AutoIncrement:
+    case JetType::Integer:
+    case JetType::SmallInt:
+        return {caption, ListField::Type::Integer, 10};
+    case JetType::DateTime:
+        return {caption, ListField::Type::Date, 10};
+    case JetType::Memo:
+        return {caption, ListField::Type::Memo, 0};
+    case JetType::Text:
+        return {caption, ListField::Type::String, column.width};
+    default:
+        return {caption, ListField::Type::Other, 15};
+    }
 }
 
 } // namespace U_OV_ListView

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class JetRecordset;
+struct ReferenceColumn;
 
 // The home list's columns, built from the fields of its statement.
 namespace U_OV_ListView {
@@ -28,5 +29,8 @@ QVector<Coluna> CarregaTitulosListView(const QVector<ListField> &fields, int fon
 // replace the guess for the columns they name.
 QVector<ListField> CamposDoResultado(const JetRecordset &rows,
                                      const QVector<ListField> &declarados = {});
+
+// A column of the list shown under `caption`, typed as the schema declares it.
+ListField CampoDeclarado(const QString &caption, const ReferenceColumn &column);
 
 } // namespace U_OV_ListView

@@ -1,5 +1,7 @@
 #include "mainwindow/navigation/NavTreeModel.h"
 
+#include "mainwindow/icons/IconRegistry.h"
+
 NavTreeModel::NavTreeModel(TreeId id, QObject *parent) : QAbstractItemModel(parent), m_id(id) {}
 
 NavTreeModel::~NavTreeModel() = default;
@@ -197,7 +199,12 @@ bool NavTreeModel::Select(NavTreeNode *node)
         return true;
     if (m_onChanging && !m_onChanging(*this, node))
         return false;
+    NavTreeNode *anterior = m_selected;
     m_selected = node;
+    // A selected node may show another picture.
+    for (NavTreeNode *n : {anterior, node})
+        if (n && n->SelectedIndex() != n->ImageIndex())
+            nodeChanged(n);
     emit changed(node);
     return true;
 }
@@ -275,6 +282,10 @@ QVariant NavTreeModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return n->Text();
+    case Qt::DecorationRole:
+        if (!m_icones)
+            return {};
+        return m_icones->IconeComEstado(n == m_selected ? n->SelectedIndex() : n->ImageIndex(), n->StateIndex());
     case ImageRole:
         return n == m_selected ? n->SelectedIndex() : n->ImageIndex();
     case StateRole:

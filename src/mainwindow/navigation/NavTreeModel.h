@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class IconRegistry;
+
 // A navigation tree: its nodes, its selected node and the expansion, collapse
 // and selection events that the main window's trees react to. Headless: a
 // view shows it, but every rule runs without one.
@@ -35,6 +37,8 @@ public:
     ~NavTreeModel() override;
 
     TreeId Id() const { return m_id; }
+    // The pictures the tree draws its nodes and state markers with.
+    void SetIcones(const IconRegistry *icones) { m_icones = icones; }
 
     // Nodes.
     int RootCount() const { return int(m_roots.size()); }
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<NavTreeNode> make(NavTreeNode *parent, NovoNo &novo, int row);
 
     TreeId m_id;
+    const IconRegistry *m_icones = nullptr;
     std::vector<std::unique_ptr<NavTreeNode>> m_roots;
     NavTreeNode *m_selected = nullptr;
     int m_updating = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mainwindow/homelist/ListField.h"
+
 #include <QString>
+#include <QVector>
 #include <QVariantMap>
 
 class TMainSettings;
@@ -17,6 +20,8 @@ public:
     // With comFuncao the column "Função" (Funcoes.Nome) follows "Nome".
     static QString SQLCabecalho(const TMainSettings &settings, bool comFuncao);
     static QVariantMap Parametros(const TMainSettings &settings);
+    // The plain columns with the types and widths the schema declares for them.
+    static QVector<ListField> Campos();
     // A configured word as a column caption.
     static QString Titulo(const QString &word);
 };

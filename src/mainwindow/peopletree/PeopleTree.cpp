@@ -1,5 +1,7 @@
 #include "mainwindow/peopletree/PeopleTree.h"
 
+#include "mainwindow/peopletree/ColunasPessoa.h"
+
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
 #include "core/security/TSessao.h"
@@ -96,7 +98,7 @@ std::optional<HomeListRequest> PeopleTree::ListaDaRaiz() const
         // The filter dialog was cancelled: the list keeps what it showed.
         return HomeListRequest{};
     }
-    return HomeListRequest{titulo, SQLFiltraPessoas, ParametrosFiltraPessoas, -1, {}};
+    return HomeListRequest{titulo, SQLFiltraPessoas, ParametrosFiltraPessoas, -1, ColunasPessoa::Campos()};
 }
 
 void PeopleTree::ExpandeRaiz(NavTreeModel &tree, NavTreeNode *raiz)

@@ -45,6 +45,8 @@ void PeopleTreeModule::Registra(RegistrationPoints &pontos)
     m_arvore->Registra();
     m_comandos = std::make_unique<PeopleListCommands>(*m_arvore, pontos.navegacao, pontos.settings);
     m_comandos->Registra(pontos.menus);
+    // Expanding the people root lists the people as the people filter gives them.
+    m_arvore->SetFiltraPessoas([this] { m_comandos->FiltraPessoas(); });
     U_ChangeNode &navegacao = pontos.navegacao;
     pontos.paginas.Registra(QString::fromLatin1(kPaginaParticipante),
                             [&navegacao] { return criaPaginaParticipante(navegacao); });

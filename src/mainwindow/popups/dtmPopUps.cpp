@@ -172,6 +172,10 @@ bool TdmPopUps::AtualizaHabilitada() const { return m_state.Navegando(); }
 
 void TdmPopUps::actAtualizaNoArvore()
 {
+    // F5 and the menu alike: reading the node again would throw away the
+    // record being edited.
+    if (!AtualizaHabilitada())
+        return;
     NavTreeModel *tree = m_nav.TreeViewAtual();
     NavTreeNode *node = tree ? tree->Selected() : nullptr;
     if (!node)

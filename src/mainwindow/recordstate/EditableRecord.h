@@ -36,6 +36,9 @@ public:
     // Writes the pending changes; a database failure throws DbError.
     virtual ApplyResult ApplyUpdates() = 0;
     virtual void CancelUpdates() = 0;
+    // After a failed apply: drops the pending change and puts what was typed
+    // back into the edit buffer, so that the user can correct it and save again.
+    virtual void Retoma() = 0;
     // Reads the rows again and positions on the record with that code.
     virtual bool Reabre(int codigo) = 0;
 

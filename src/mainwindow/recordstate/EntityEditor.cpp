@@ -172,6 +172,14 @@ void EntityEditor::conflito()
 
 void EntityEditor::falhaAoAplicar(NavTreeNode *node, const QString &mensagem)
 {
+    // A record that could not be saved stays as the user typed it, still
+    // being edited: nothing typed is lost to a locked or full database.
+    if (m_state.FormStatus() != stExcluindo) {
+        m_messages.ShowMessage(QStringLiteral("O registro não foi salvo: ") + mensagem
+                               + QStringLiteral("\nO que foi digitado continua na tela: salve novamente ou cancele."));
+        m_record.Retoma();
+        return;
+    }
     m_messages.ShowMessage(mensagem);
     m_record.CancelUpdates();
     // The record is found again by its code: the caption may carry an age or

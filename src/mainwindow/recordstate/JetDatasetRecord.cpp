@@ -43,7 +43,11 @@ void JetDatasetRecord::Valida()
         m_valida();
 }
 
-void JetDatasetRecord::Post() { m_dataset.Post(); }
+void JetDatasetRecord::Post()
+{
+    m_digitado = valores();
+    m_dataset.Post();
+}
 
 void JetDatasetRecord::Cancel() { m_dataset.Cancel(); }
 
@@ -62,6 +66,18 @@ EditableRecord::ApplyResult JetDatasetRecord::ApplyUpdates()
 }
 
 void JetDatasetRecord::CancelUpdates() { m_dataset.CancelUpdates(); }
+
+void JetDatasetRecord::Retoma()
+{
+    m_dataset.CancelUpdates();
+    if (m_inserindo)
+        m_dataset.Insert();
+    else
+        m_dataset.Edit();
+    const QStringList &campos = m_dataset.fields();
+    for (int i = 0; i < campos.size() && i < m_digitado.size(); ++i)
+        m_dataset.SetFieldValue(campos.at(i), m_digitado.at(i));
+}
 
 bool JetDatasetRecord::Reabre(int codigo)
 {

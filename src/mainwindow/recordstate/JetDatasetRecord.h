@@ -32,6 +32,7 @@ public:
     bool HasPendingChanges() const override;
     ApplyResult ApplyUpdates() override;
     void CancelUpdates() override;
+    void Retoma() override;
     bool Reabre(int codigo) override;
     int Codigo() const override;
     QString Nome() const override;
@@ -46,5 +47,6 @@ private:
     CriaNoFn m_criaNo;
     std::function<void()> m_valida;
     QVariantList m_inicio;  // the buffer as the edit started
+    QVariantList m_digitado;  // the buffer as it was posted
     bool m_inserindo = false;
 };

@@ -52,6 +52,9 @@ NavigationModule::NavigationModule(const Contexto &contexto)
 {
     TSessao &sessao = contexto.sessao;
     m_nav = std::make_unique<U_ChangeNode>(m_state, m_expansao, sessao, *this, m_lista, contexto.clock);
+    for (int t = 0; t < kNumArvores; ++t)
+        m_nav->Arvore(TreeId(t)).SetIcones(&m_icones);
+    m_lista.SetIcones(&m_icones);
     m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao.Conexao(), sessao.Mensagens());
     m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
     m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
@@ -126,6 +129,7 @@ NavTreeView *NavigationModule::View(TreeId tree, QWidget *parent)
     NavTreeView *&view = m_views.at(size_t(tree));
     if (!view) {
         view = new NavTreeView(m_nav->Arvore(tree), parent);
+        view->setIconSize(IconRegistry::kTamanhoComEstado);
         view->SetAoPressionarF5([this] { m_expansao.TeclaF5(m_nav->TreeViewAtual()); });
         view->SetAoClicar([this, view](Qt::MouseButton button, NavTreeNode *node, const QPoint &ponto) {
             const QString nome = m_popups->MouseDown(view->Model(), button, node);

@@ -3,6 +3,7 @@
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
@@ -59,6 +60,8 @@ public:
     RegistrationPoints Pontos();
     // Lets a subsystem register itself.
     void Instala(Subsystem &subsistema);
+    // The pictures of every tree and of the home list.
+    IconRegistry &Icones() { return m_icones; }
 
     // The window's notebooks: the editor pages (found by object name; the
     // home page "Quorvelle"), the tree pages and the view-title setter.
@@ -78,6 +81,7 @@ private:
     void criaRaizDaRede(NavTreeModel &tree);
 
     Contexto m_contexto;
+    IconRegistry m_icones;
     std::unique_ptr<RecordStateProtocol> m_proprio;
     RecordStateProtocol &m_state;
     CriaNosTreeViews m_expansao;

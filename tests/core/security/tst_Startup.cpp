@@ -156,8 +156,9 @@ void TestStartup::principalUpgrades()
     dm->DataModuleCreate();
     QVERIFY2(!dm->Abortou(), qPrintable(f->messages.texts().join(QLatin1Char('|'))));
     QCOMPARE(f->upgrades.ran, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
-    // The splash window is told which step runs.
-    QCOMPARE(shown, QStringList{QStringLiteral("Atualizando o banco de dados (BD1: 1 de 1)...")});
+    // The splash window is told which step runs, and the line is emptied
+    // when the steps end, so that it does not stand through the login.
+    QCOMPARE(shown, (QStringList{QStringLiteral("Atualizando o banco de dados (BD1: 1 de 1)..."), QString()}));
     QVERIFY(f->upgrades.sawUpgradingMark);
     QCOMPARE(shared(QStringLiteral("Atualizacoes"), QStringLiteral("BDSendoAtualizado")), QStringLiteral("0"));
     QVERIFY(QFile::exists(f->folder() + QStringLiteral("QuorvelleRemotoVersaoAnterior.ini")));

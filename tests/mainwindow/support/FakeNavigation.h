@@ -59,6 +59,7 @@ public:
     bool HasPendingChanges() const override { return pendente; }
     ApplyResult ApplyUpdates() override;
     void CancelUpdates() override { passos << "CancelUpdates"; pendente = false; nome = nomeOriginal; }
+    void Retoma() override { passos << "Retoma"; pendente = false; editando = true; }
     bool Reabre(int c) override { passos << "Reabre"; reabertoEm = c; return true; }
     int Codigo() const override { return codigo; }
     QString Nome() const override { return nome; }
