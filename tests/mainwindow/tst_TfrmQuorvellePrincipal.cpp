@@ -582,8 +582,8 @@ private slots:
     void peopleRootListsAndSorts()
     {
         Fixture f;
-        f.granted << QStringLiteral("Pessoas - Consultar");
-        for (const QString &nome : {"Zélia Prado", "Érica Matos", "bruno Lima", "Álvaro Reis"})
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Consultar"));
+        for (const char *nome : {"Zélia Prado", "Érica Matos", "bruno Lima", "Álvaro Reis"})
             f.person(nome, "1980-05-02");
         TfrmQuorvellePrincipal &w = f.open();
         w.show();
@@ -630,7 +630,7 @@ private slots:
     void iconsAndEditMarker()
     {
         Fixture f;
-        f.granted << QStringLiteral("Pessoas - Consultar");
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Consultar"));
         f.person("Ana Souza", "1990-01-01");
         f.db.Execute("Update Participantes Set Sexo = 'F'");
         TfrmQuorvellePrincipal &w = f.open();
@@ -661,7 +661,7 @@ private slots:
     void refreshOnlyWhileBrowsing()
     {
         Fixture f;
-        f.granted << QStringLiteral("Pessoas - Consultar");
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Consultar"));
         f.person("Ana Souza", "1990-01-01");
         TfrmQuorvellePrincipal &w = f.open();
         w.show();
@@ -705,8 +705,6 @@ private slots:
         Fixture f;
         int controle = 0, senha = 0;
         TfrmQuorvellePrincipal::Contexto ctx = f.contexto();
-        bool permitido = false;
-        ctx.podeAcessarProcesso = [&](const QString &p) { return permitido && p == "Segurança - Consultar"; };
         ctx.controleDeAcesso = [&](QWidget *parent) { controle += parent != nullptr; };
         ctx.alteraSenha = [&](QWidget *) { ++senha; };
         TfrmQuorvellePrincipal &w = f.create(ctx);
@@ -716,8 +714,9 @@ private slots:
         QVERIFY(acesso && alteracao);
         QVERIFY(w.mnuUtilitarios()->findChildren<QAction *>().contains(acesso));
         acesso->trigger();
-        QCOMPARE(controle, 0);  // refused by the permission check
-        permitido = true;
+        QCOMPARE(controle, 0);  // refused by the permission check, which says why
+        QVERIFY(!f.messages.texts().isEmpty());
+        f.sessao.permissoes->Concede(QStringLiteral("Segurança - Consultar"));
         acesso->trigger();
         QCOMPARE(controle, 1);
         alteracao->trigger();
