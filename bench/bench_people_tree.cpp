@@ -1,8 +1,15 @@
 // The people tree and the home list filled with 50,000 people, each against
-// the bare query that reads the same rows.
+// the bare query that reads the same rows: the statement as the layer hands
+// it to SQLite, prepared and stepped with sqlite3_* on a plain handle of the
+// same file (with the layer's collation and functions registered on it),
+// every column of every row read.
+#include "BenchRatio.h"
+
 #include "../tests/mainwindow/support/PeopleFixture.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/JetFunctions.h"
+#include "core/db/JetTranslator.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
 #include "core/db/JetTransaction.h"
@@ -19,11 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <sqlite3.h>
 
 namespace {
 
@@ -60,6 +66,7 @@ struct Ambiente
     HomeListModel lista{messages};
     std::unique_ptr<U_ChangeNode> nav;
     std::unique_ptr<PeopleTree> pessoas;
+    sqlite3 *bare = nullptr; // a plain handle: none of the layer's work
 
     Ambiente()
     {
@@ -89,7 +96,10 @@ struct Ambiente
         pessoas->Registra();
         nav->MudouPagina(2);
         nav->Arvore(TreeId::tvParticipantes).Select(nav->Arvore(TreeId::tvParticipantes).FirstNode());
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
+        JetFunctions::registerAll(bare);
     }
+    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()
@@ -98,54 +108,60 @@ Ambiente &ambiente()
     return a;
 }
 
-std::map<std::string, double> g_segundos;
-
-void registra(benchmark::State &state, const char *nome, double total)
+// Steps the statement as the layer translates it, reading every column of
+// every row as SQLite gives it; the number of rows.
+int bareRead(sqlite3 *db, const QString &jetSql)
 {
-    g_segundos[nome] = total / double(state.iterations());
+    const QByteArray sql = JetTranslator::translate(jetSql).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    int rows = 0;
+    qint64 seen = 0;
+    for (; sqlite3_step(stmt) == SQLITE_ROW; ++rows) {
+        for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER: seen += sqlite3_column_int64(stmt, c); break;
+            case SQLITE_FLOAT: seen += qint64(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_NULL: break;
+            default: seen += *sqlite3_column_text(stmt, c) + sqlite3_column_bytes(stmt, c); break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(seen);
+    return rows;
 }
 
-// The statement the people tree runs for the plain list, read and nothing else.
-void BM_BareTreeQuery(benchmark::State &state)
+void bareQuery(benchmark::State &state, const QString &jetSql)
 {
     Ambiente &a = ambiente();
-    const QString sql = a.pessoas->Statement(PeopleTree::Filtro::Todos);
-    double total = 0;
     for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        JetRecordset rows = a.db.Query(sql);
-        benchmark::DoNotOptimize(rows.RecordCount());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (bareRead(a.bare, jetSql) != kPessoas)
+            state.SkipWithError("wrong number of people");
     }
-    registra(state, "bare tree query", total);
+}
+
+// The statement the people tree runs for the plain list.
+void BM_BareTreeQuery(benchmark::State &state)
+{
+    bareQuery(state, ambiente().pessoas->Statement(PeopleTree::Filtro::Todos));
 }
 
 void BM_PeopleTreeExpansion(benchmark::State &state)
 {
     Ambiente &a = ambiente();
     NavTreeModel &tree = a.nav->Arvore(TreeId::tvParticipantes);
-    double total = 0;
     for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
         a.pessoas->CriaNosParticipantes(tree, tree.FirstNode(), PeopleTree::Filtro::Todos);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         if (tree.FirstNode()->Count() != kPessoas)
             state.SkipWithError("wrong number of people");
     }
-    registra(state, "people tree", total);
 }
 
 void BM_BareListQuery(benchmark::State &state)
 {
-    Ambiente &a = ambiente();
-    double total = 0;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        JetRecordset rows = a.db.Query(kListaPessoas);
-        benchmark::DoNotOptimize(rows.RecordCount());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    }
-    registra(state, "bare list query", total);
+    bareQuery(state, kListaPessoas);
 }
 
 void BM_HomeList(benchmark::State &state)
@@ -153,26 +169,28 @@ void BM_HomeList(benchmark::State &state)
     Ambiente &a = ambiente();
     // A new filter result: the list is refilled at every call.
     a.nav->FiltragemParticipantes = 3;
-    double total = 0;
     for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
         a.nav->AtualizaLstVwRegistros({QStringLiteral("Pessoas cadastradas"), kListaPessoas, {}, -1, {}});
         // Every row drawn once, as a scroll through the whole list would.
         int soma = 0;
         for (int r = 0; r < a.lista.rowCount(); ++r)
             soma += int(a.lista.Texto(r, 5).size()) + a.lista.Imagem(r);
         benchmark::DoNotOptimize(soma);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         if (a.lista.rowCount() != kPessoas)
             state.SkipWithError("wrong number of rows");
     }
-    registra(state, "home list", total);
 }
 
-BENCHMARK(BM_BareTreeQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PeopleTreeExpansion)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BareListQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HomeList)->Unit(benchmark::kMillisecond)->Iterations(5);
+void Shape(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
+    BenchRatio::Repeated(b);
+}
+
+BENCHMARK(BM_BareTreeQuery)->Apply(Shape);
+BENCHMARK(BM_PeopleTreeExpansion)->Apply(Shape);
+BENCHMARK(BM_BareListQuery)->Apply(Shape);
+BENCHMARK(BM_HomeList)->Apply(Shape);
 
 } // namespace
 
@@ -180,17 +198,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ambiente(); // 50,000 people, built before anything is timed
+    BenchRatio::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const char *baseline = "the translated statement stepped with sqlite3_* on a plain handle, layer's collation "
+                           "and functions, every column read";
+    reporter.Compare("people tree expansion, 50,000 people", "BM_PeopleTreeExpansion", "BM_BareTreeQuery", baseline,
+                     2.0, "ms");
+    reporter.Compare("home list of 50,000 people, filled and every row drawn", "BM_HomeList", "BM_BareListQuery",
+                     baseline, 2.0, "ms");
     benchmark::Shutdown();
-    const auto razao = [](const char *a, const char *b) {
-        return g_segundos.count(a) && g_segundos.count(b) && g_segundos[b] > 0
-                   ? g_segundos[a] / g_segundos[b] : 0.0;
-    };
-    std::printf("people tree expansion: %.1f ms, bare query %.1f ms, ratio %.2f (target 2.00)\n",
-                g_segundos["people tree"] * 1000, g_segundos["bare tree query"] * 1000,
-                razao("people tree", "bare tree query"));
-    std::printf("home list fill + draw: %.1f ms, bare query %.1f ms, ratio %.2f (target 2.00)\n",
-                g_segundos["home list"] * 1000, g_segundos["bare list query"] * 1000,
-                razao("home list", "bare list query"));
     return 0;
 }

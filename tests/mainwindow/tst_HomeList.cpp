@@ -1,3 +1,4 @@
+#include "core/db/StoredDate.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/homelist/PeopleListFilter.h"
 #include "mainwindow/homelist/U_OV_ListView.h"
@@ -20,6 +21,7 @@ private slots:
     void bothFiltersOffAcceptEverybody();
     void columnWidths_data();
     void columnWidths();
+    void rowsShowAgeImagesAndMemo_data();
     void rowsShowAgeImagesAndMemo();
     void sortByColumn();
     void memoColumnIsNotSorted();
@@ -128,26 +130,39 @@ void tst_HomeList::columnWidths()
 
 namespace {
 
-JetRecordset pessoas()
+// Dates as text, or (`comoOBancoDa`) as the database layer reads them.
+JetRecordset pessoas(bool comoOBancoDa = false)
 {
+    const auto data = [comoOBancoDa](const char *texto) {
+        return comoOBancoDa ? QVariant(StoredDate::parse(QString::fromLatin1(texto))) : QVariant(texto);
+    };
     return JetRecordset({"Nome", "Idade", "Data Nasc", "Sexo", "Tipo", "CodVinculo", "Data Falec", "Obs"},
-                        {{"Ana", QVariant(), "1990-01-16 00:00:00", "Feminino", "Física", "M", QVariant(), "x"},
-                         {"Ângela", QVariant(), QVariant(), "Feminino", "Física", "M", "2020-03-01 00:00:00", QVariant()},
-                         {"Igreja Central", QVariant(), "1950-05-05 00:00:00", QVariant(), "Jurídica", "I", QVariant(), QVariant()},
-                         {"bruno", QVariant(), "2000-01-15 00:00:00", "Masculino", "Física", "V", QVariant(), QVariant()}});
+                        {{"Ana", QVariant(), data("1990-01-16 00:00:00"), "Feminino", "Física", "M", QVariant(), "x"},
+                         {"Ângela", QVariant(), QVariant(), "Feminino", "Física", "M", data("2020-03-01 00:00:00"), QVariant()},
+                         {"Igreja Central", QVariant(), data("1950-05-05 00:00:00"), QVariant(), "Jurídica", "I", QVariant(), QVariant()},
+                         {"bruno", QVariant(), data("2000-01-15 00:00:00"), "Masculino", "Física", "V", QVariant(), QVariant()}});
 }
 
 } // namespace
 
+void tst_HomeList::rowsShowAgeImagesAndMemo_data()
+{
+    QTest::addColumn<bool>("comoOBancoDa");
+    QTest::newRow("dates as text") << false;
+    QTest::newRow("dates as the database layer reads them") << true;
+}
+
 void tst_HomeList::rowsShowAgeImagesAndMemo()
 {
+    QFETCH(bool, comoOBancoDa);
     ScriptedMessageService messages;
     HomeListModel lista(messages);
     QAbstractItemModelTester tester(&lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     lista.SetHoje(QDate(2026, 1, 15));
-    QVector<ListField> campos = U_OV_ListView::CamposDoResultado(pessoas(), {{"Obs", ListField::Type::Memo, 10}});
+    QVector<ListField> campos = U_OV_ListView::CamposDoResultado(pessoas(comoOBancoDa), {{"Obs", ListField::Type::Memo, 10}});
     QCOMPARE(campos.at(2).type, ListField::Type::Date);
-    lista.Preenche("Pessoas cadastradas", pessoas(), campos, -1);
+    QCOMPARE(campos.at(6).type, ListField::Type::Date);
+    lista.Preenche("Pessoas cadastradas", pessoas(comoOBancoDa), campos, -1);
     QCOMPARE(lista.rowCount(), 4);
     QCOMPARE(lista.TituloComContagem(), QStringLiteral("Pessoas cadastradas (4)"));
     QCOMPARE(lista.Texto(0, 1), QStringLiteral("35"));   // birthday tomorrow
@@ -160,7 +175,8 @@ void tst_HomeList::rowsShowAgeImagesAndMemo()
     QCOMPARE(lista.Imagem(2), 53);  // a church
     QCOMPARE(lista.Imagem(3), 7);
 
-    lista.Preenche("Filtrada", pessoas(), campos, 3, [](const JetRecordset &r, int row) {
+    QCOMPARE(lista.Texto(1, 6), QStringLiteral("01/03/2020"));
+    lista.Preenche("Filtrada", pessoas(comoOBancoDa), campos, 3, [](const JetRecordset &r, int row) {
         return !r.value(row, "Data Nasc").isNull();
     });
     QCOMPARE(lista.rowCount(), 3);

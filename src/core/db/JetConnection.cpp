@@ -180,7 +180,23 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
         fail(db);
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn)
+// Whether the text is the plain ASCII text of `utf8`.
+bool sameAscii(const QString &text, QByteArrayView utf8)
+{
+    if (text.size() != utf8.size())
+        return false;
+    const QChar *units = text.constData();
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x80 || units[i].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
+// The value of a column; a text equal to the one the row before had in the
+// same column shares it (a town, a state, a flag repeat down a long result).
+QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn, const QVariant &above)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
@@ -200,6 +216,8 @@ QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn)
             if (dt.isValid())
                 return dt;
         }
+        if (above.typeId() == QMetaType::QString && sameAscii(*static_cast<const QString *>(above.constData()), utf8))
+            return above;
         return QString::fromUtf8(utf8);
     }
     }
@@ -566,7 +584,7 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
     for (; rc == SQLITE_ROW; rc = sqlite3_step(p->stmt)) {
         QVector<QVariant> row(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i));
+            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i), rows.isEmpty() ? QVariant() : rows.last().at(i));
         rows.append(std::move(row));
     }
     if (rc != SQLITE_DONE)

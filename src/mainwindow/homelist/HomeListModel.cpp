@@ -45,6 +45,8 @@ void HomeListModel::carrega(const QString &titulo, JetRecordset rows, QVector<Li
     m_listaManual = false;
     m_manual.clear();
     m_rows = std::move(rows);
+    m_colunasDoIcone = {m_rows.columnIndex(QStringLiteral("Tipo")), m_rows.columnIndex(QStringLiteral("CodVinculo")),
+                        m_rows.columnIndex(QStringLiteral("Data Falec")), m_rows.columnIndex(QStringLiteral("Sexo"))};
     m_fields = std::move(fields);
     m_ordem.clear();
     m_ordem.reserve(m_rows.RecordCount());
@@ -96,10 +98,9 @@ void HomeListModel::recalculaColunas()
     m_colunas = U_OV_ListView::CarregaTitulosListView(m_fields, m_fontSize, m_listWidth);
 }
 
-QString HomeListModel::valor(int rowIndex, const QString &campo) const
+QString HomeListModel::valor(int rowIndex, int column) const
 {
-    const int c = m_rows.columnIndex(campo);
-    return c < 0 ? QString() : m_rows.value(rowIndex, c).toString();
+    return column < 0 ? QString() : m_rows.value(rowIndex, column).toString();
 }
 
 QString HomeListModel::textoDoCampo(int rowIndex, int column) const
@@ -132,10 +133,13 @@ int HomeListModel::Imagem(int row) const
     if (m_icone >= 0 || m_listaManual)
         return m_icone;
     const int r = m_ordem.at(row);
-    if (valor(r, QStringLiteral("Tipo")) != QStringLiteral("Física"))
-        return PersonIcons::RetornaIconePessoaJuridica(valor(r, QStringLiteral("CodVinculo")));
-    const bool falecido = !valor(r, QStringLiteral("Data Falec")).isEmpty();
-    const int imagem = PersonIcons::IconePessoaFisica(valor(r, QStringLiteral("Sexo")), falecido);
+    const ColunasDoIcone &c = m_colunasDoIcone;
+    if (valor(r, c.tipo) != QStringLiteral("Física"))
+        return PersonIcons::RetornaIconePessoaJuridica(valor(r, c.vinculo));
+    const QVariant falecimento = c.falecimento < 0 ? QVariant() : m_rows.value(r, c.falecimento);
+    const bool falecido = !falecimento.isNull() && (falecimento.typeId() == QMetaType::QDateTime
+                                                    || !falecimento.toString().isEmpty());
+    const int imagem = PersonIcons::IconePessoaFisica(valor(r, c.sexo), falecido);
     return imagem == 0 ? -1 : imagem;
 }
 

@@ -68,7 +68,7 @@ private:
     void carrega(const QString &titulo, JetRecordset rows, QVector<ListField> fields, int icone,
                  const std::function<bool(const JetRecordset &, int row)> &filtro, bool consultou);
     QString textoDoCampo(int rowIndex, int column) const;
-    QString valor(int rowIndex, const QString &campo) const;
+    QString valor(int rowIndex, int column) const;
     void recalculaColunas();
 
     MessageService &m_messages;
@@ -82,6 +82,11 @@ private:
     bool m_listaManual = false;
     bool m_consultou = false;
     int m_icone = 0;
+    // The columns a person's icon is chosen by, found once for each result.
+    struct ColunasDoIcone
+    {
+        int tipo = -1, vinculo = -1, falecimento = -1, sexo = -1;
+    } m_colunasDoIcone;
     QString m_colunaNascimento = QStringLiteral("Data Nasc");
     QDate m_hoje = QDate::currentDate();
     int m_fontSize = 8;

@@ -51,7 +51,10 @@ ListField adivinha(const JetRecordset &rows, int c)
         const auto id = v.typeId();
         const bool numero = id == QMetaType::Int || id == QMetaType::LongLong;
         inteiro = inteiro && numero;
-        const QString s = v.toString();
+        // The layer gives a date column as dates; older text may still hold them as text.
+        if (id == QMetaType::QDateTime || id == QMetaType::QDate)
+            continue;
+        const QString s = id == QMetaType::QString ? *static_cast<const QString *>(v.constData()) : v.toString();
         data = data && !numero && ehData(s);
         maior = std::max(maior, int(s.size()));
     }
