@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -519,6 +520,27 @@ private slots:
         QVERIFY(w.mnuRelatorios()->isEnabled());
         button->click();
         QCOMPARE(w.TreeViewAtual(), w.Arvore(TreeId::tvParticipantes));
+    }
+
+    // Every page the Help menu and F1 open is shipped: the pages in the
+    // program folder's Help/, the manuals made by the build.
+    void everyHelpFileIsShipped()
+    {
+        Fixture f;
+        TfrmQuorvellePrincipal &w = f.open();
+        for (QAction *item : w.mnuHelp()->actions())
+            if (!item->isSeparator() && item->objectName() != "Sobre1")
+                item->trigger();
+        for (int t = 0; t < kNumArvores; ++t)
+            f.processes.OpenDocument(f.folder + TfrmQuorvellePrincipal::PaginaDeAjudaDaArvore(w.Arvore(TreeId(t))));
+        QCOMPARE(f.processes.calls.size(), 8 + kNumArvores);
+        for (const auto &call : f.processes.calls) {
+            const QString relative = call.program.mid(f.folder.size());
+            const QString shipped = relative.endsWith(".pdf")
+                                        ? qEnvironmentVariable("QUORVELLE_BINARY_DIR") + "/" + relative
+                                        : qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + "/programfolder/" + relative;
+            QVERIFY2(QFileInfo(shipped).isFile(), qPrintable(shipped));
+        }
     }
 
     void viewsMenu_data()

@@ -5,8 +5,10 @@
 #include "core/users/dtmPermissoesDoGrupo.h"
 #include "core/users/dtmUsuariosGrupos.h"
 #include "core/users/formSegurancaQUORVELLE.h"
+#include "core/services/RecordingProcessService.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +55,7 @@ private slots:
     void auditPageListsWhoGranted();
     void closeQuestionWhileEditing_data();
     void closeQuestionWhileEditing();
+    void f1OpensTheShippedHelpPage();
 
 private:
     QAction *action(const char *name) const;
@@ -303,6 +306,21 @@ void TestTfrmSegurancaQUORVELLE::closeQuestionWhileEditing()
     QCOMPARE(dm->StatusFormSeguranca(), quint8(stillOpen ? 10 : 0));
     // Closing discards the unsaved marks.
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM GruposXPermissoes WHERE CodPermissao = 4")), 0);
+}
+
+// F1 opens the page of this window, and the program folder ships it.
+void TestTfrmSegurancaQUORVELLE::f1OpensTheShippedHelpPage()
+{
+    RecordingProcessService processes;
+    form->setProcessService(&processes);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QCOMPARE(processes.calls.size(), 1);
+    const QString page = processes.calls.first().program;
+    QVERIFY(page.endsWith(QStringLiteral("/Help/ModuloSeguranca.htm")));
+    const QString shipped = qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/programfolder/Help/")
+                            + QFileInfo(page).fileName();
+    QVERIFY2(QFileInfo::exists(shipped), qPrintable(shipped));
+    form->setProcessService(nullptr);
 }
 
 QTEST_MAIN(TestTfrmSegurancaQUORVELLE)
