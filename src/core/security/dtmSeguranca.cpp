@@ -8,6 +8,7 @@
 #include "core/helpers/AtomicFileWriter.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
+#include "core/security/EsperaDeAcesso.h"
 #include "core/security/FileServerClock.h"
 #include "core/security/LockFileProbe.h"
 #include "core/security/MessageLoginDialog.h"
@@ -24,6 +25,7 @@
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SharedSettings.h"
 #include "core/startup/QuorvelleVersion.h"
+#include "core/users/LastAdministratorGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,6 +255,7 @@ void TdmSeguranca::localizaIniRemoto()
     const ProgramFolder folder(m_programFolder);
     m_caminhoIniRemoto = folder.SharedSettingsPath(m_tipoEstacao, m_pastaMaqPrincipal);
     m_iniRemoto = std::make_unique<SharedSettings>(m_caminhoIniRemoto, folder);
+    m_espera = std::make_unique<EsperaDeAcesso>(m_iniRemoto->ini());
     if (!m_caminhoIniRemoto.isEmpty() && m_iniRemoto->exists())
         m_digest = std::make_unique<PasswordDigest>(salSenhas(), salInstalacao());
 }
@@ -527,8 +530,28 @@ void TdmSeguranca::ExibeLogin()
     m_loginEmAndamento = true;
     loginLoop();
     m_loginEmAndamento = false;
-    if (!m_aborted)
-        verificaExpiracaoSenha();
+    if (m_aborted)
+        return;
+    // A new user's first password is his user name, which everyone knows:
+    // it serves only to choose his own.
+    if (m_senhaInicial)
+        exigeTrocaDeSenha(s("Este é o seu primeiro acesso: sua senha inicial é o seu nome de usuário. Por "
+                            "motivos de segurança você precisa escolher uma nova senha."));
+    else if (senhaExpirou())
+        exigeTrocaDeSenha(s("O prazo máximo de expiração de sua senha atual se esgotou. Por motivos de "
+                            "segurança você precisa alterar a sua senha."));
+}
+
+// Offers the password change up to three times; without a change the
+// program ends.
+void TdmSeguranca::exigeTrocaDeSenha(const QString &motivo)
+{
+    messages().ShowMessage(motivo);
+    for (int vez = 0; vez < 3; ++vez) {
+        if (AlteraSenha())
+            return;
+    }
+    fimSemMensagem();
 }
 
 void TdmSeguranca::loginLoop()
@@ -546,12 +569,7 @@ void TdmSeguranca::loginLoop()
             erroBox(s("Cuidado, após a terceira tentativa de acesso com \r\nsenha inválida, seu "
                       "acesso será bloqueado."));
         if (tentativas == 3) {
-            erroBox(s("Você atingiu o número máximo de tentativas de acesso com \r\nsenha "
-                      "inválida. Seu acesso está bloqueado. Entre em contato \r\ncom o suporte "
-                      "técnico para desbloqueá-lo."));
-            m_db.Execute(QStringLiteral("UPDATE Usuarios SET Bloqueado = 'S' WHERE UserName = :u"),
-                         {{QStringLiteral("u"), usuario}});
-            fimSemMensagem();
+            encerraTentativas(usuario);
             return;
         }
         m_horaLogin = DataHoraSistema();
@@ -579,6 +597,40 @@ void TdmSeguranca::loginLoop()
         fimSemMensagem();
 }
 
+// Three wrong passwords block the user typed last, but not the last one who
+// can administer security: blocking him would lock the office out of its own
+// administration for good, so his login waits instead.
+void TdmSeguranca::encerraTentativas(const QString &usuario)
+{
+    if (m_espera && ehUltimoAdministrador(usuario)) {
+        const QDateTime ate = m_espera->RegistraRodada(usuario, DataHoraSistema());
+        erroBox(s("Você atingiu o número máximo de tentativas de acesso com senha inválida. Como \"%1\" é o "
+                  "último usuário que administra a segurança, seu acesso não será bloqueado, mas só poderá ser "
+                  "tentado novamente a partir de %2.")
+                    .arg(usuario, horaDaEspera(ate)));
+    } else {
+        erroBox(s("Você atingiu o número máximo de tentativas de acesso com \r\nsenha "
+                  "inválida. Seu acesso está bloqueado. Entre em contato \r\ncom o suporte "
+                  "técnico para desbloqueá-lo."));
+        m_db.Execute(QStringLiteral("UPDATE Usuarios SET Bloqueado = 'S' WHERE UserName = :u"),
+                     {{QStringLiteral("u"), usuario}});
+    }
+    fimSemMensagem();
+}
+
+bool TdmSeguranca::ehUltimoAdministrador(const QString &userName)
+{
+    const QVariant codigo = m_db.Scalar(QStringLiteral("SELECT CodParticipante FROM Usuarios WHERE UserName = :u"),
+                                        {{QStringLiteral("u"), userName}});
+    return !codigo.isNull()
+           && LastAdministratorGuard(m_db).DeixariaSemAdministrador({.usuarioBloqueado = codigo.toInt()});
+}
+
+QString TdmSeguranca::horaDaEspera(const QDateTime &ate)
+{
+    return ate.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
 bool TdmSeguranca::ValidaLogin(const QString &userName, const QString &password)
 {
     const JetRecordset usuario = m_db.Query(
@@ -594,8 +646,20 @@ bool TdmSeguranca::ValidaLogin(const QString &userName, const QString &password)
         m_bloqueado = true;
         return false;
     }
+    // While the wait runs no password is even compared.
+    const QDateTime ate = m_espera ? m_espera->Ate(userName, DataHoraSistema()) : QDateTime();
+    if (ate.isValid()) {
+        messages().ShowMessage(s("Após três tentativas de acesso com senha inválida, o acesso do usuário \"%1\" só "
+                                 "poderá ser tentado novamente a partir de %2.")
+                                   .arg(userName, horaDaEspera(ate)));
+        m_bloqueado = true;
+        return false;
+    }
     if (!m_digest->Matches(usuario.value(0, QStringLiteral("Senha")).toString(), userName, password))
         return false;
+    if (m_espera)
+        m_espera->Encerra(userName);
+    m_senhaInicial = PasswordDigest::Normalize(password) == PasswordDigest::Normalize(userName);
     // The user's code holds even when the person's row is missing.
     m_codigoUsuarioLogado = usuario.value(0, QStringLiteral("CodParticipante")).toInt();
     m_userNameLogado = userName;
@@ -606,10 +670,10 @@ bool TdmSeguranca::ValidaLogin(const QString &userName, const QString &password)
     return true;
 }
 
-void TdmSeguranca::verificaExpiracaoSenha()
+bool TdmSeguranca::senhaExpirou()
 {
     if (m_trocaObrigatoria <= 0)
-        return;
+        return false;
     // The creation date reads back as a date-time, not as the text it is
     // stored as; both dates are compared by their own fields.
     QDateTime desde = StoredDate::wallClock(DataTrocaSenha(m_userNameLogado));
@@ -617,15 +681,7 @@ void TdmSeguranca::verificaExpiracaoSenha()
         desde = StoredDate::wallClock(m_db.Scalar(QStringLiteral("SELECT DataCriacao FROM Usuarios WHERE UserName = :u"),
                                                   {{QStringLiteral("u"), m_userNameLogado}}));
     }
-    if (desde.isValid() && desde.daysTo(StoredDate::wallClock(DataHoraSistema())) <= m_trocaObrigatoria)
-        return;
-    messages().ShowMessage(s("O prazo máximo de expiração de sua senha atual se esgotou. Por motivos "
-                             "de segurança você precisa alterar a sua senha."));
-    for (int vez = 0; vez < 3; ++vez) {
-        if (AlteraSenha())
-            return;
-    }
-    fimSemMensagem();
+    return !desde.isValid() || desde.daysTo(StoredDate::wallClock(DataHoraSistema())) > m_trocaObrigatoria;
 }
 
 QDateTime TdmSeguranca::DataTrocaSenha(const QString &userName) const

@@ -18,6 +18,7 @@
 
 class DatabaseLockProbe;
 class DdlRoutines;
+class EsperaDeAcesso;
 class FileServerClock;
 class IniFile;
 class LoginDialog;
@@ -147,7 +148,8 @@ private:
     bool copiaBancoDeDados(const QString &destino);
     bool rodaCorrecoes(bool beforeLogin);
     bool limpaMarcaDeAtualizacao();
-    void verificaExpiracaoSenha();
+    bool senhaExpirou();
+    void exigeTrocaDeSenha(const QString &motivo);
     bool principalComPendencias() const;
     bool ehPrincipal() const { return m_tipoEstacao == QStringLiteral("P"); }
     QString naPasta(const QString &fileName) const;
@@ -156,6 +158,9 @@ private:
     void erroBox(const QString &message);
 
     void loginLoop();
+    void encerraTentativas(const QString &usuario);
+    bool ehUltimoAdministrador(const QString &userName);
+    static QString horaDaEspera(const QDateTime &ate);
     bool usuarioExiste(const QString &userName);
     bool executaSemTransacao(const QString &statement, const QVariantMap &params);
     QString perguntaNome(const QString &prompt, const QString &proposal,
@@ -210,11 +215,13 @@ private:
     QDateTime m_horaLogin;
 
     bool m_bloqueado = false;
+    bool m_senhaInicial = false; // the user logged in with his user name as password
     int m_trocasDeSenha = 0;
     bool m_aborted = false;
 
     std::unique_ptr<DdlRoutines> m_ddl;
     std::unique_ptr<SharedSettings> m_iniRemoto;
+    std::unique_ptr<EsperaDeAcesso> m_espera;
     std::unique_ptr<UpgradeContext> m_contexto;
 
     // The file server's offset is read once, at the first stamp.

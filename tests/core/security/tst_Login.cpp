@@ -1,6 +1,7 @@
 #include "support/SecurityFixture.h"
 
 #include "core/security/AbortFlag.h"
+#include "core/security/EsperaDeAcesso.h"
 #include "core/security/PasswordDigest.h"
 #include "core/security/dtmSeguranca.h"
 #include "core/security/TSessao.h"
@@ -23,6 +24,8 @@ const char *const kMaximo = "Você atingiu o número máximo de tentativas de ac
                             "técnico para desbloqueá-lo.";
 const char *const kBloqueado = "Seu acesso está bloqueado!. Entre em contato com o administrador da "
                                "segurança e solicite a ele o desbloqueio.";
+const char *const kPrimeiroAcesso = "Este é o seu primeiro acesso: sua senha inicial é o seu nome de usuário. "
+                                    "Por motivos de segurança você precisa escolher uma nova senha.";
 const char *const kExpirou = "O prazo máximo de expiração de sua senha atual se esgotou. Por motivos "
                              "de segurança você precisa alterar a sua senha.";
 
@@ -41,11 +44,16 @@ private slots:
     void unknownUserCountsNoTry();
     void threeWrongPasswordsBlockTheUser();
     void blockedUserIsRefusedWithTheRightPassword();
+    void lastAdministratorWaitsInsteadOfBlocking();
+    void waitGrowsWithEachRound_data();
+    void waitGrowsWithEachRound();
     void cancelEndsTheProgram();
     void blankFieldsKeepTheDialogOpen();
     void loginAndChangeShareTheCaseRule();
     void missingPersonKeepsTheUserCode();
     void formerDigestWorksUntilTheNextChange();
+    void firstPasswordMustBeChanged_data();
+    void firstPasswordMustBeChanged();
     void expiryForcesAChange();
     void expiryWithoutAChangeEndsTheProgram();
     void expiryCountsFromTheCreationDate_data();
@@ -158,6 +166,95 @@ void TestLogin::blockedUserIsRefusedWithTheRightPassword()
     QCOMPARE(dm->CodigoUsuarioLogado(), 0);
 }
 
+void TestLogin::lastAdministratorWaitsInsteadOfBlocking()
+{
+    const int ana = f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    f->addUser(QStringLiteral("bia"), QStringLiteral("segredo2"));
+    f->grant(ana, 109); // "Segurança - Cadastrar grupos/usuários/permissões"
+    const QString bloqueado = QStringLiteral("SELECT Bloqueado FROM Usuarios WHERE UserName = ?");
+
+    // Another user is still blocked.
+    for (int i = 0; i < 3; ++i)
+        login(QStringLiteral("bia"), QStringLiteral("errada"));
+    start();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.lastText(), u(kMaximo));
+    QCOMPARE(f->scalar(bloqueado, {QStringLiteral("bia")}).toString(), QStringLiteral("S"));
+
+    // The last administrator is made to wait, never blocked.
+    dm.reset();
+    AbortFlag::Clear();
+    f->messages.clear();
+    f->clock.set(QDateTime(QDate(2026, 1, 15), QTime(10, 0, 20)));
+    for (int i = 0; i < 3; ++i)
+        login(QStringLiteral("ana"), QStringLiteral("errada"));
+    start();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.lastText(),
+             u("Você atingiu o número máximo de tentativas de acesso com senha inválida. Como \"ana\" é o último "
+               "usuário que administra a segurança, seu acesso não será bloqueado, mas só poderá ser tentado "
+               "novamente a partir de 15/01/2026 10:06."));
+    QVERIFY(!f->messages.texts().contains(u(kMaximo)));
+    QCOMPARE(f->scalar(bloqueado, {QStringLiteral("ana")}).toString(), QStringLiteral("N"));
+
+    // While the wait runs even the right password is refused, and the
+    // refusal ends the program without counting tries.
+    dm.reset();
+    AbortFlag::Clear();
+    f->messages.clear();
+    f->clock.set(QDateTime(QDate(2026, 1, 15), QTime(10, 5, 59)));
+    login(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    start();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.lastText(), u("Após três tentativas de acesso com senha inválida, o acesso do usuário "
+                                       "\"ana\" só poderá ser tentado novamente a partir de 15/01/2026 10:06."));
+    QVERIFY(!f->messages.texts().contains(u(kInvalida)));
+    QVERIFY(!f->messages.pendingAnswers());
+
+    // After it the office is back in.
+    dm.reset();
+    AbortFlag::Clear();
+    f->messages.clear();
+    f->clock.set(QDateTime(QDate(2026, 1, 15), QTime(10, 6)));
+    login(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    start();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(dm->UserNameLogado(), QStringLiteral("ana"));
+}
+
+void TestLogin::waitGrowsWithEachRound_data()
+{
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("first") << 1 << 5;
+    QTest::newRow("second") << 2 << 10;
+    QTest::newRow("fifth") << 5 << 80;
+    QTest::newRow("at most a day") << 12 << 24 * 60;
+    QTest::newRow("far on") << 1000 << 24 * 60;
+}
+
+void TestLogin::waitGrowsWithEachRound()
+{
+    QFETCH(int, round);
+    QFETCH(int, minutes);
+    QCOMPARE(EsperaDeAcesso::Minutos(round), minutes);
+    // Rounds are counted across starts, and a successful login ends them.
+    IniFile shared(f->sharedIni());
+    EsperaDeAcesso espera(shared);
+    QDateTime agora = f->clock.Now();
+    for (int r = 1; r < std::min(round, 20); ++r) {
+        agora = espera.RegistraRodada(QStringLiteral("ana"), agora);
+        QVERIFY(!EsperaDeAcesso(shared).Ate(QStringLiteral("ana"), agora).isValid());
+    }
+    const QDateTime ate = espera.RegistraRodada(QStringLiteral("ana"), agora);
+    QCOMPARE(agora.secsTo(ate), qint64(minutes) * 60);
+    QCOMPARE(EsperaDeAcesso(shared).Ate(QStringLiteral("ana"), agora), ate);
+    QVERIFY(!EsperaDeAcesso(shared).Ate(QStringLiteral("bia"), agora).isValid());
+    espera.Encerra(QStringLiteral("ana"));
+    QVERIFY(!espera.Ate(QStringLiteral("ana"), agora).isValid());
+    QCOMPARE(agora.secsTo(espera.RegistraRodada(QStringLiteral("ana"), agora)), qint64(5 * 60));
+}
+
 void TestLogin::cancelEndsTheProgram()
 {
     f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
@@ -237,6 +334,59 @@ void TestLogin::formerDigestWorksUntilTheNextChange()
     start();
     QVERIFY(!dm->Abortou());
     QCOMPARE(IniFile(f->sharedIni()).ReadString(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"), {}), sal);
+}
+
+void TestLogin::firstPasswordMustBeChanged_data()
+{
+    QTest::addColumn<QStringList>("answers"); // pairs of new password and confirmation; "cancel"
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a new password") << QStringList{QStringLiteral("bia"), QStringLiteral("bia"),
+                                                   QStringLiteral("minha123"), QStringLiteral("minha123")}
+                                    << true;
+    QTest::newRow("three refusals end the program")
+        << QStringList{QStringLiteral("cancel"), QStringLiteral("cancel"), QStringLiteral("cancel")} << false;
+}
+
+// A new user's first password is his user name (the users window stores it
+// so): his first login makes him choose his own.
+void TestLogin::firstPasswordMustBeChanged()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, changed);
+    f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    f->addUser(QStringLiteral("bia"), QStringLiteral("bia"));
+    f->writeLocal(QStringLiteral("Senhas"), QStringLiteral("MinLen"), QStringLiteral("3"));
+    login(QStringLiteral("Bia"), QStringLiteral("bia"));
+    for (const QString &answer : answers) {
+        if (answer == QStringLiteral("cancel"))
+            f->messages.cancelInput();
+        else
+            f->messages.answerInput(answer);
+    }
+    start();
+    QVERIFY(!f->messages.pendingAnswers());
+    QVERIFY(f->messages.texts().contains(u(kPrimeiroAcesso)));
+    QCOMPARE(dm->Abortou(), !changed);
+    QCOMPARE(AbortFlag::IsSet(), !changed);
+    if (!changed) {
+        QVERIFY(dm->ValidaLogin(QStringLiteral("bia"), QStringLiteral("bia")));
+        return;
+    }
+    // Typing the user name again is refused as the password in use.
+    QVERIFY(f->messages.texts().contains(u("Nova senha já está sendo utilizada! Você deve trocá-la.")));
+    QCOMPARE(f->messages.lastText(), u("Senha alterada com sucesso."));
+    QVERIFY(!dm->ValidaLogin(QStringLiteral("bia"), QStringLiteral("bia")));
+
+    // The next login asks nothing more; another user's login never did.
+    for (const QString &user : {QStringLiteral("bia"), QStringLiteral("ana")}) {
+        dm.reset();
+        AbortFlag::Clear();
+        f->messages.clear();
+        login(user, user == QStringLiteral("bia") ? QStringLiteral("minha123") : QStringLiteral("segredo1"));
+        start();
+        QVERIFY(!dm->Abortou());
+        QVERIFY(!f->messages.texts().contains(u(kPrimeiroAcesso)));
+    }
 }
 
 void TestLogin::expiryForcesAChange()
