@@ -1,15 +1,17 @@
 #include "core/settings/IniFile.h"
 
 #include "core/helpers/AtomicFileWriter.h"
+#include "core/settings/SettingsFileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <memory>
+#include <sys/stat.h>
 
 // The rules are those of the Windows profile functions the settings files were
 // made for, so that files written by earlier versions read the same:
@@ -20,12 +22,20 @@
 // - the first section of a name, and in it the first key of a name, counts;
 // - lines that are neither a section nor a key (comments, blanks) are kept;
 // - every write changes one key and keeps the order of everything else.
+// A key that would not read back as written (one that begins with "[" or
+// ";", or holds "=" or a line break, as a user's login name may) is written
+// as "%%" followed by the key with each of those characters and "%" as "%"
+// and two hex digits ("%%ana%3Dmaria" for "ana=maria"). Only a name in
+// exactly that form is decoded, so the keys of older files (which could not
+// hold such keys) read as they always did.
 // The file is UTF-8; a file of an older version in Windows-1252 still reads
-// right and is stored as UTF-8 at its next write. A write takes a lock file
-// beside the settings file for its read-modify-write, so that two stations
-// writing different keys of the shared file never lose each other's work, and
-// replaces the file through a temporary file, so that a crash never leaves a
-// half-written file.
+// right and is stored as UTF-8 at its next write. A file is parsed once and
+// kept, for every IniFile of its path, until it changes on disk (another
+// identity, size or time), so a large file costs one reading, not one a key.
+// A write takes the settings lock (SettingsFileLock) for its
+// read-modify-write, so that two stations writing different keys of the
+// shared file never lose each other's work, and replaces the file through a
+// temporary file, so that a crash never leaves a half-written file.
 
 namespace {
 
@@ -91,13 +101,62 @@ bool parseSection(const QString &line, QString *name)
     return true;
 }
 
-bool parseKey(const QString &line, QString *key, QString *value)
+const QString kEncodedKey = QStringLiteral("%%");
+
+bool needsEncoding(const QString &key)
+{
+    return key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';')) || key.startsWith(kEncodedKey)
+           || key.contains(QLatin1Char('=')) || key.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\r'));
+}
+
+// The key's name as written in the file.
+QString encodedKey(const QString &key)
+{
+    if (!needsEncoding(key))
+        return key;
+    QString text = kEncodedKey;
+    for (const QChar c : key) {
+        if (c == u'%' || c == u'=' || c == u'[' || c == u';' || c == u'\n' || c == u'\r')
+            text += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            text += c;
+    }
+    return text;
+}
+
+// The key a name of the file stands for. Only a name exactly as encodedKey
+// writes it is decoded; any other stands for itself, as it always did.
+QString decodedKey(const QString &name)
+{
+    if (!name.startsWith(kEncodedKey))
+        return name;
+    QString key;
+    for (qsizetype i = kEncodedKey.size(); i < name.size(); ++i) {
+        if (name.at(i) != u'%') {
+            key += name.at(i);
+            continue;
+        }
+        bool ok = false;
+        const uint code = name.mid(i + 1, 2).toUInt(&ok, 16);
+        if (!ok || i + 2 >= name.size())
+            return name;
+        key += QChar(char16_t(code));
+        i += 2;
+    }
+    return encodedKey(key) == name ? key : name;
+}
+
+// A key line: its name as written (raw) and the key it stands for.
+bool parseKey(const QString &line, QString *key, QString *value, QString *raw = nullptr)
 {
     const QString t = line.trimmed();
     const qsizetype eq = t.indexOf(QLatin1Char('='));
     if (eq < 0 || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
         return false;
-    *key = t.left(eq).trimmed();
+    const QString name = t.left(eq).trimmed();
+    *key = decodedKey(name);
+    if (raw)
+        *raw = name;
     if (value)
         *value = t.mid(eq + 1).trimmed();
     return true;
@@ -135,11 +194,11 @@ Span findSection(const QStringList &lines, const QString &section)
     return span;
 }
 
-qsizetype findKey(const QStringList &lines, Span span, const QString &key, QString *value = nullptr)
+qsizetype findKey(const QStringList &lines, Span span, const QString &key)
 {
     QString name;
     for (qsizetype i = span.header + 1; span.found() && i < span.end; ++i)
-        if (parseKey(lines[i], &name, value) && sameName(name, key))
+        if (parseKey(lines[i], &name, nullptr) && sameName(name, key))
             return i;
     return -1;
 }
@@ -190,49 +249,6 @@ qsizetype lastFilledLine(const QStringList &lines, qsizetype from, qsizetype to)
     return last;
 }
 
-QString writeError(const QString &path, const QString &reason)
-{
-    return QStringLiteral("Não foi possível gravar o arquivo de configurações \"%1\": %2").arg(path, reason);
-}
-
-// An exclusive lock on "<file>.lock", held for one read-modify-write. The lock
-// belongs to the open file description, so it holds between processes and
-// between two objects of one process alike; the lock file stays in place
-// (removing it would let a third writer lock a different file).
-class WriteLock
-{
-public:
-    explicit WriteLock(const QString &path)
-    {
-        const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
-        m_fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0)
-            throw IniFileError(writeError(path, QString::fromLocal8Bit(std::strerror(errno))));
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        int rc;
-        while ((rc = ::fcntl(m_fd, F_OFD_SETLKW, &lock)) < 0 && errno == EINTR) {
-        }
-        // A shared folder mounted without lock support still gets the
-        // replacement through a rename; refusing every write there would
-        // leave the station unable to save anything.
-        if (rc < 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL))
-            return;
-        if (rc < 0) {
-            const int err = errno;
-            ::close(m_fd);
-            throw IniFileError(writeError(path, QString::fromLocal8Bit(std::strerror(err))));
-        }
-    }
-    ~WriteLock() { ::close(m_fd); }
-    WriteLock(const WriteLock &) = delete;
-    WriteLock &operator=(const WriteLock &) = delete;
-
-private:
-    int m_fd = -1;
-};
-
 void save(const QString &path, const Document &doc)
 {
     QString text;
@@ -240,7 +256,7 @@ void save(const QString &path, const Document &doc)
         text += line + doc.eol;
     QString reason;
     if (!AtomicFileWriter::WriteFile(path, text.toUtf8(), &reason))
-        throw IniFileError(writeError(path, reason));
+        throw IniFileError(IniFileError::WriteFailed(path, reason));
 }
 
 QString dateText(const QDate &date)
@@ -274,7 +290,154 @@ QTime parseTime(const QString &text)
     return {};
 }
 
+// What the reads of a file need: where each section and key is, found once
+// when the file is read rather than by a pass over every line a key.
+struct Parsed
+{
+    struct Key
+    {
+        QString name;
+        QString value; // as stored: not yet unquoted or cut
+    };
+    struct Section
+    {
+        QString name;
+        QVector<Key> keys;
+    };
+    QVector<Section> sections; // in file order, a repeated name included
+
+    const Section *section(const QString &name) const
+    {
+        for (const Section &s : sections)
+            if (sameName(s.name, name))
+                return &s;
+        return nullptr;
+    }
+    const Key *key(const QString &sectionName, const QString &keyName) const
+    {
+        const Section *s = section(sectionName);
+        if (!s)
+            return nullptr;
+        for (const Key &k : s->keys)
+            if (sameName(k.name, keyName))
+                return &k;
+        return nullptr;
+    }
+};
+
+Parsed parse(const Document &doc)
+{
+    Parsed parsed;
+    QString name, value;
+    for (const QString &line : doc.lines) {
+        if (parseSection(line, &name))
+            parsed.sections.append({name, {}});
+        else if (!parsed.sections.isEmpty() && parseKey(line, &name, &value))
+            parsed.sections.last().keys.append({name, value});
+    }
+    return parsed;
+}
+
+// Which file a path names now, and how it is: a file replaced or changed in
+// any way has another stamp.
+struct Stamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const Stamp &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+               && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool stampOf(const QString &path, Stamp *stamp)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    *stamp = {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    return true;
+}
+
+// The parsed files of this process, shared by every IniFile of a path.
+struct ParsedCache
+{
+    struct Entry
+    {
+        Stamp stamp;
+        std::shared_ptr<const Parsed> parsed;
+    };
+    static constexpr int kFiles = 32;
+
+    QMutex mutex;
+    QHash<QString, Entry> entries;
+
+    static ParsedCache &instance()
+    {
+        static ParsedCache cache;
+        return cache;
+    }
+
+    std::shared_ptr<const Parsed> get(const QString &path)
+    {
+        static const auto empty = std::make_shared<const Parsed>();
+        Stamp stamp;
+        if (!stampOf(path, &stamp)) // the stamp is taken before the reading
+            return empty;
+        QMutexLocker locker(&mutex);
+        const auto it = entries.constFind(path);
+        if (it != entries.constEnd() && it->stamp == stamp)
+            return it->parsed;
+        auto parsed = std::make_shared<const Parsed>(parse(load(path)));
+        if (entries.size() >= kFiles)
+            entries.clear();
+        entries.insert(path, {stamp, parsed});
+        return parsed;
+    }
+
+    void forget(const QString &path)
+    {
+        QMutexLocker locker(&mutex);
+        entries.remove(path);
+    }
+};
+
+std::shared_ptr<const Parsed> parsed(const QString &path)
+{
+    return ParsedCache::instance().get(path);
+}
+
 } // namespace
+
+QString IniFileError::WriteFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo de configurações \"%1\": %2").arg(path, reason);
+}
+
+QString IniFileError::Reason(int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão de gravação na pasta.");
+    case EROFS:
+        return QStringLiteral("a pasta é somente para leitura.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta não existe.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("não há espaço em disco.");
+    default:
+        return QStringLiteral("o sistema recusou a gravação (erro %1).").arg(errorNumber);
+    }
+}
 
 bool IniFile::exists() const
 {
@@ -283,11 +446,9 @@ bool IniFile::exists() const
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    const Document doc = load(m_path);
-    QString value;
-    if (findKey(doc.lines, findSection(doc.lines, section), key, &value) < 0)
-        return def;
-    return capped(unquote(value));
+    const auto file = parsed(m_path);
+    const Parsed::Key *found = file->key(section, key);
+    return found ? capped(unquote(found->value)) : def;
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
@@ -304,8 +465,7 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool def) con
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
 {
-    const Document doc = load(m_path);
-    return findKey(doc.lines, findSection(doc.lines, section), key) >= 0;
+    return parsed(m_path)->key(section, key) != nullptr;
 }
 
 bool IniFile::SectionExists(const QString &section) const
@@ -315,24 +475,19 @@ bool IniFile::SectionExists(const QString &section) const
 
 QStringList IniFile::ReadSection(const QString &section) const
 {
-    const Document doc = load(m_path);
-    const Span span = findSection(doc.lines, section);
+    const auto file = parsed(m_path);
     QStringList keys;
-    QString key;
-    for (qsizetype i = span.header + 1; span.found() && i < span.end; ++i)
-        if (parseKey(doc.lines[i], &key, nullptr))
-            keys << key;
+    if (const Parsed::Section *found = file->section(section))
+        for (const Parsed::Key &key : found->keys)
+            keys << key.name;
     return keys;
 }
 
 QStringList IniFile::ReadSections() const
 {
-    const Document doc = load(m_path);
     QStringList sections;
-    QString name;
-    for (const QString &line : doc.lines)
-        if (parseSection(line, &name))
-            sections << name;
+    for (const Parsed::Section &section : parsed(m_path)->sections)
+        sections << section.name;
     return sections;
 }
 
@@ -340,29 +495,32 @@ template <typename Change> void IniFile::modify(Change change)
 {
     if (m_path.isEmpty()) // a station without a shared settings file
         throw IniFileError(QStringLiteral("O caminho do arquivo de configurações não foi definido."));
-    WriteLock lock(m_path);
+    const SettingsFileLock lock(m_path);
     Document doc = load(m_path);
-    if (change(doc.lines))
+    if (change(doc.lines)) {
         save(m_path, doc);
+        ParsedCache::instance().forget(m_path);
+    }
 }
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     const QString text = QLatin1Char('=') + stored(value);
+    const QString name = encodedKey(key.trimmed());
     modify([&](QStringList &lines) {
         const Span span = findSection(lines, section);
         if (!span.found()) {
             if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
                 lines << QString();
-            lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << key.trimmed() + text;
+            lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << name + text;
             return true;
         }
-        QString storedName; // a key keeps the spelling it has in the file
+        QString decoded, storedName; // a key keeps the spelling it has in the file
         const qsizetype at = findKey(lines, span, key);
-        if (at >= 0 && parseKey(lines[at], &storedName, nullptr))
+        if (at >= 0 && parseKey(lines[at], &decoded, nullptr, &storedName))
             lines[at] = storedName + text;
         else
-            lines.insert(lastFilledLine(lines, span.header, span.end) + 1, key.trimmed() + text);
+            lines.insert(lastFilledLine(lines, span.header, span.end) + 1, name + text);
         return true;
     });
 }

@@ -17,12 +17,18 @@ public:
         : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
+    // "Não foi possível gravar o arquivo de configurações "<path>": <reason>"
+    static QString WriteFailed(const QString &path, const QString &reason);
+    // The reason for a system error number (errno), in the user's words.
+    static QString Reason(int errorNumber);
+
 private:
     QString m_message;
 };
 
 // A settings file of the Windows profile kind (see IniFile.cpp for the rules).
-// Every read opens the file; every write changes one key in the file.
+// Every read sees the file as it is on disk now (its parsed form is kept
+// until the file changes); every write changes one key in the file.
 //
 // Reads never fail: a missing file, section or key, or a value of the wrong
 // kind, reads as the default the caller gives. Writes throw IniFileError.

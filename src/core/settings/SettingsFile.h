@@ -8,9 +8,9 @@
 #include <QDateTime>
 #include <QString>
 
-// Typed reads and writes of the keys of one settings file. Each read opens the
-// file afresh, so a value written by another program or station meanwhile is
-// seen; each write changes one key. A reader whose default differs from the
+// Typed reads and writes of the keys of one settings file. Each read sees the
+// file as it is now, so a value written by another program or station
+// meanwhile is seen; each write changes one key. A reader whose default differs from the
 // key's passes its own.
 class SettingsFile
 {

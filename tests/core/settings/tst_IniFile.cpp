@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <unistd.h>
 
@@ -74,6 +75,13 @@ private slots:
     void joinLines();
     void splitLines_data();
     void splitLines();
+
+    void awkwardKeysReadBack_data();
+    void awkwardKeysReadBack();
+    void olderKeysReadAsTheyAlwaysDid_data();
+    void olderKeysReadAsTheyAlwaysDid();
+    void readsFollowChangesOnDisk_data();
+    void readsFollowChangesOnDisk();
 
     void twoWritersAtOnceLoseNothing();
 
@@ -378,12 +386,11 @@ void TestIniFile::writeReplacesTheFileThroughARename()
     QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(link).constData()), 0);
     IniFile(path()).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("novo"));
     // The old file is untouched (a new one took its name), and nothing but the
-    // file, its lock file and the old link is left in the folder.
+    // file and the old link is left in the folder (the write's lock is gone).
     QCOMPARE(readBytes(link), QByteArray("[A]\nK=velho\n"));
     QCOMPARE(readBytes(path()), QByteArray("[A]\nK=novo\n"));
     QDir dir(m_dir->path());
-    QCOMPARE(dir.entryList(QDir::Files, QDir::Name),
-             QStringList({QStringLiteral("antigo.ini"), QStringLiteral("t.ini"), QStringLiteral("t.ini.lock")}));
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name), QStringList({QStringLiteral("antigo.ini"), QStringLiteral("t.ini")}));
 }
 
 void TestIniFile::joinLines_data()
@@ -419,6 +426,99 @@ void TestIniFile::splitLines()
     QFETCH(QString, value);
     QFETCH(QStringList, lines);
     QCOMPARE(IniFile::SplitLines(value), lines);
+}
+
+void TestIniFile::awkwardKeysReadBack_data()
+{
+    // Login names are keys of the shared file: any of them must read back.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("line"); // as written into the file
+    QTest::newRow("begins with [") << "[ana]" << QByteArray("%%%5Bana]=1");
+    QTest::newRow("begins with ;") << ";maria" << QByteArray("%%%3Bmaria=1");
+    QTest::newRow("holds =") << "jo=ão" << QByteArray("%%jo%3Dão=1");
+    QTest::newRow("begins with the marker") << "%%x" << QByteArray("%%%25%25x=1");
+    QTest::newRow("holds a line break") << "a\nb" << QByteArray("%%a%0Ab=1");
+    QTest::newRow("ordinary, with %") << "100%" << QByteArray("100%=1");
+    QTest::newRow("ordinary, with ] and ;") << "a]b;c" << QByteArray("a]b;c=1");
+}
+
+void TestIniFile::awkwardKeysReadBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, line);
+    writeBytes(path(), "[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n");
+    IniFile ini(path());
+    ini.WriteString(QStringLiteral("SenhasAlteradas"), key, QStringLiteral("1"));
+    QCOMPARE(readBytes(path()), "[SenhasAlteradas]\nana=0\n" + line + "\n\n[Outra]\nK=v\n");
+    QCOMPARE(ini.ReadString(QStringLiteral("SenhasAlteradas"), key, QString()), QStringLiteral("1"));
+    QCOMPARE(ini.ReadSection(QStringLiteral("SenhasAlteradas")), (QStringList{QStringLiteral("ana"), key}));
+    QCOMPARE(ini.ReadSections(), (QStringList{QStringLiteral("SenhasAlteradas"), QStringLiteral("Outra")}));
+    QCOMPARE(ini.ReadString(QStringLiteral("SenhasAlteradas"), QStringLiteral("ana"), QString()), QStringLiteral("0"));
+    // Written again, the key's one line changes; deleted, it goes.
+    ini.WriteString(QStringLiteral("SenhasAlteradas"), key, QStringLiteral("2"));
+    QCOMPARE(ini.ReadString(QStringLiteral("SenhasAlteradas"), key, QString()), QStringLiteral("2"));
+    QCOMPARE(ini.ReadSection(QStringLiteral("SenhasAlteradas")).size(), 2);
+    ini.DeleteKey(QStringLiteral("SenhasAlteradas"), key);
+    QCOMPARE(readBytes(path()), QByteArray("[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n"));
+}
+
+void TestIniFile::olderKeysReadAsTheyAlwaysDid_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("value"); // of the first key
+    QTest::newRow("percent signs") << QByteArray("[A]\na%3Db=1\n%41=2\n") << QStringList{"a%3Db", "%41"} << "1";
+    QTest::newRow("marker without a valid encoding")
+        << QByteArray("[A]\n%%zz=1\n%%%4=2\n%%%41=3\n%%%3db=4\n") << QStringList{"%%zz", "%%%4", "%%%41", "%%%3db"} << "1";
+    QTest::newRow("first = ends the key") << QByteArray("[A]\nk=a=b\n") << QStringList{"k"} << "a=b";
+    QTest::newRow("comment and stray bracket lines") << QByteArray("[A]\n;x=1\n[y=2\nz=3\n") << QStringList{"z"}
+                                                     << "3";
+}
+
+void TestIniFile::olderKeysReadAsTheyAlwaysDid()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, value);
+    writeBytes(path(), content);
+    const IniFile ini(path());
+    QCOMPARE(ini.ReadSection(QStringLiteral("A")), keys);
+    QCOMPARE(ini.ReadString(QStringLiteral("A"), keys.first(), QString()), value);
+}
+
+void TestIniFile::readsFollowChangesOnDisk_data()
+{
+    // How another program changes the file after this one read it.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rewritten in place, same size") << "in place";
+    QTest::newRow("replaced by a rename") << "rename";
+    QTest::newRow("removed") << "remove";
+    QTest::newRow("written through another object") << "object";
+}
+
+// The parsed file is kept between reads, never past a change of the file.
+void TestIniFile::readsFollowChangesOnDisk()
+{
+    QFETCH(QString, how);
+    writeBytes(path(), "[A]\nK=velho\n");
+    const IniFile ini(path());
+    QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QString()), QStringLiteral("velho"));
+    if (how == QStringLiteral("in place")) {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(6));
+        file.write("novos");
+    } else if (how == QStringLiteral("rename")) {
+        const QString other = m_dir->filePath(QStringLiteral("novo.ini"));
+        writeBytes(other, "[A]\nK=novos\n");
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()) == 0);
+    } else if (how == QStringLiteral("remove")) {
+        QVERIFY(QFile::remove(path()));
+    } else {
+        IniFile(path()).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("novos"));
+    }
+    const QString expected = how == QStringLiteral("remove") ? QStringLiteral("<def>") : QStringLiteral("novos");
+    QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("<def>")), expected);
 }
 
 void TestIniFile::twoWritersAtOnceLoseNothing()
