@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace BenchRatio {
 
 constexpr int kRuns = 7;
@@ -28,6 +30,9 @@ inline void Repeated(benchmark::internal::Benchmark *b)
 class Reporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal: a saved run reads plainly.
+    Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
