@@ -18,6 +18,7 @@ private slots:
         QTest::newRow("principal") << "ManualModuloPessoal.pdf"
                                    << QStringList{"Manual do Módulo Principal", "Ajuda do QUORVELLE",
                                                   "Como iniciar a operação do QUORVELLE",
+                                                  "Entrada no sistema e senhas",
                                                   "A janela principal e seus componentes",
                                                   "Organizando os recursos humanos", "Usuários, grupos e permissões"};
         QTest::newRow("financeiro") << "ManualModuloFinanceiro.pdf"

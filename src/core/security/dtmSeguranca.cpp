@@ -50,6 +50,7 @@ const QString kAssinaturaAtualizador = QStringLiteral("Upfetcher.sig");
 const QString kTituloPrimeiraExecucao = QStringLiteral("QUORVELLE 3.0");
 const QString kSecaoDatasSenhas = QStringLiteral("SenhasAlteradas");
 const QString kSecaoSeguranca = QStringLiteral("Seguranca");
+const QString kChaveSalInstalacao = QStringLiteral("SalInstalacao");
 constexpr int kSemEntidadePai = -10000;
 constexpr int kOutrasEquipes = -9998;
 
@@ -268,22 +269,38 @@ QString TdmSeguranca::salSenhas() const
     return m_iniRemoto->ini().ReadString(kSecaoSeguranca, QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt);
 }
 
-// The installation's own salt is chosen once, by the principal station; a
-// secondary station never writes one (two stations choosing at once would
-// leave digests no salt gives back), and until it finds one it keeps storing
-// the former form, which every station accepts.
-QString TdmSeguranca::salInstalacao()
+QString TdmSeguranca::salInstalacao() const
 {
-    IniFile &ini = m_iniRemoto->ini();
-    const QString chave = QStringLiteral("SalInstalacao");
-    if (ini.ValueExists(kSecaoSeguranca, chave) || !ehPrincipal())
-        return ini.ReadString(kSecaoSeguranca, chave, QString());
-    try {
-        ini.WriteString(kSecaoSeguranca, chave, PasswordDigest::NewInstallationSalt());
-    } catch (const IniFileError &) {
-        // Unwritable: new passwords keep the former form for this run.
+    return m_iniRemoto->ini().ReadString(kSecaoSeguranca, kChaveSalInstalacao, QString());
+}
+
+// The installation's own salt is chosen once, before the first login, by the
+// principal station. A secondary station never writes one (two stations
+// choosing at once would leave digests no salt gives back); until it finds
+// one it stores the former form, which every station accepts. A new salt is
+// never chosen over digests made with a lost one: they would all stop
+// matching, so the administrator is told to put the shared file back.
+void TdmSeguranca::preparaSalInstalacao()
+{
+    if (!ehPrincipal() || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists()
+        || m_iniRemoto->ini().ValueExists(kSecaoSeguranca, kChaveSalInstalacao))
+        return;
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Usuarios WHERE Left(Senha, 1) = :m"),
+                    {{QStringLiteral("m"), QString(QLatin1Char(PasswordDigest::kMarca))}})
+            .toInt()
+        > 0) {
+        messages().ShowMessage(s("O valor que protege as senhas desta instalação não foi encontrado no arquivo "
+                                 "de configurações compartilhado (\"%1\"). As senhas trocadas desde a instalação "
+                                 "não serão aceitas até que esse arquivo seja restaurado de uma cópia.")
+                                   .arg(m_caminhoIniRemoto));
+        return;
     }
-    return ini.ReadString(kSecaoSeguranca, chave, QString());
+    try {
+        m_iniRemoto->ini().WriteString(kSecaoSeguranca, kChaveSalInstalacao, PasswordDigest::NewInstallationSalt());
+    } catch (const IniFileError &) {
+        return; // unwritable: new passwords keep the former form for this run
+    }
+    m_digest = std::make_unique<PasswordDigest>(salSenhas(), salInstalacao());
 }
 
 // The updater of a secondary station follows the principal station's copy,
@@ -527,6 +544,7 @@ void TdmSeguranca::ExibeLogin()
     m_minLen = local.MinLen();
     m_maxLen = local.MaxLen();
     m_trocaObrigatoria = local.TrocaObrigatoria();
+    preparaSalInstalacao();
     m_loginEmAndamento = true;
     loginLoop();
     m_loginEmAndamento = false;

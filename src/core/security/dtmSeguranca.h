@@ -135,7 +135,8 @@ private:
     bool copiaIniDaMaqPrincipal();
     void localizaIniRemoto();
     QString salSenhas() const;
-    QString salInstalacao();
+    QString salInstalacao() const;
+    void preparaSalInstalacao();
     void CopiaAtualizador();
     bool leIniRemoto();
     bool guardasDaEstacaoSecundaria();

@@ -52,6 +52,7 @@ private slots:
     void loginAndChangeShareTheCaseRule();
     void missingPersonKeepsTheUserCode();
     void formerDigestWorksUntilTheNextChange();
+    void lostSaltIsNeverReplaced();
     void firstPasswordMustBeChanged_data();
     void firstPasswordMustBeChanged();
     void expiryForcesAChange();
@@ -334,6 +335,25 @@ void TestLogin::formerDigestWorksUntilTheNextChange()
     start();
     QVERIFY(!dm->Abortou());
     QCOMPARE(IniFile(f->sharedIni()).ReadString(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"), {}), sal);
+}
+
+void TestLogin::lostSaltIsNeverReplaced()
+{
+    // Ana changed her password with the installation's salt, which the
+    // shared file has since lost; Bia still has a former digest.
+    f->addUser(QStringLiteral("ana"), QStringLiteral("segredo1"));
+    f->addUser(QStringLiteral("bia"), QStringLiteral("segredo2"));
+    f->setFormerDigest(QStringLiteral("bia"), QStringLiteral("segredo2"));
+    IniFile(f->sharedIni()).DeleteKey(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao"));
+    login(QStringLiteral("bia"), QStringLiteral("segredo2"));
+    start();
+    QVERIFY(!dm->Abortou());
+    QVERIFY(f->messages.texts().contains(
+        u("O valor que protege as senhas desta instalação não foi encontrado no arquivo de configurações "
+          "compartilhado (\"%1\"). As senhas trocadas desde a instalação não serão aceitas até que esse "
+          "arquivo seja restaurado de uma cópia.").arg(f->sharedIni())));
+    QVERIFY(!IniFile(f->sharedIni()).ValueExists(QStringLiteral("Seguranca"), QStringLiteral("SalInstalacao")));
+    QVERIFY(PasswordDigest::IsFormerForm(dm->DigestSenha(QStringLiteral("bia"), QStringLiteral("outra12"))));
 }
 
 void TestLogin::firstPasswordMustBeChanged_data()
