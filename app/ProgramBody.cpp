@@ -3,6 +3,8 @@
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "people/PeopleSubsystem.h"
+#include "teams/TeamsSubsystem.h"
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepsAfterLogin.h"
 #include "core/schema/StepsBeforeLogin.h"
@@ -82,7 +84,9 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.sharedIniPath = seguranca.CaminhoIniRemoto();
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
     // The subsystems are owned before the window, so that they outlive it.
-    contexto.subsistemas = {context.Own(std::make_unique<PeopleTreeModule>())};
+    contexto.subsistemas = {context.Own(std::make_unique<PeopleTreeModule>()),
+                            context.Own(std::make_unique<PeopleSubsystem>()),
+                            context.Own(std::make_unique<TeamsSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

@@ -44,6 +44,9 @@ void tst_NavigationModule::peopleWalkthrough()
     NavigationModule nav(contexto);
     PeopleTreeModule pessoas;
     nav.Instala(pessoas);
+    // The people subsystem's person page takes the placeholder's place (the
+    // page itself is the one this test puts in the notebook).
+    nav.Paginas().Substitui("Participante", [] { return new QWidget; });
 
     QStackedWidget principal, arvores;
     for (const char *nome : {"Quorvelle", "Participante", "Tema"}) {

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,16 +134,14 @@ void tst_PeopleWalk::plainListClearingAndThePersonPage()
     QVERIFY(f.nav().Lista().rowCount() >= 1);
     QCOMPARE(f.nav().PopUps().Marcada(QStringLiteral("Filtra...")), std::optional<bool>(false));
 
-    // Selecting the person shows the person page, named after the person.
+    // Selecting the person leaves the page as it is: the person page is the
+    // people subsystem's, and here only its placeholder exists.
     NavTreeNode *mestre = nullptr;
     for (int i = 0; i < f.raiz()->Count(); ++i)
         if (f.raiz()->Item(i)->Data()->Nome() == kMestre)
             mestre = f.raiz()->Item(i);
     QVERIFY(f.pessoas().Select(mestre));
-    QCOMPARE(f.window->PaginaPrincipalAtual(), QStringLiteral("Participante"));
-    auto *nome = f.window->findChild<QLabel *>(QStringLiteral("lblNomeParticipante"));
-    QVERIFY(nome);
-    QCOMPARE(nome->text(), kMestre);
+    QCOMPARE(f.window->PaginaPrincipalAtual(), QStringLiteral("Quorvelle"));
 
     // "Limpa Registros" empties the root and the home list, keeping the people columns.
     f.executa(PeopleListCommands::kLimpaRegistros);

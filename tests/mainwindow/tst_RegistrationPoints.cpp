@@ -1,3 +1,4 @@
+#include "support/NavigationFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestSession.h"
 
@@ -99,13 +100,7 @@ void tst_RegistrationPoints::placeholderIsReplacedInItsPlace()
     paginas.Registra("Musica", [] { return new QLabel("música"); });
     QStringList postas;
     paginas.SetDestino([&](const QString &nome, QWidget *pagina, QWidget *anterior) {
-        pagina->setObjectName(nome);
-        const int index = anterior ? principal.indexOf(anterior) : principal.count();
-        principal.insertWidget(index, pagina);
-        if (anterior) {
-            principal.removeWidget(anterior);
-            delete anterior;
-        }
+        NavigationFixture::PoePagina(principal, nome, pagina, anterior);
         postas << nome;
     });
     QCOMPARE(postas, (QStringList{"Tema", "Musica"}));

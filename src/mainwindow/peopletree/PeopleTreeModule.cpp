@@ -1,38 +1,11 @@
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 
-#include "mainwindow/nodes/TNodeType.h"
-#include "mainwindow/dispatch/U_ChangeNode.h"
-#include "mainwindow/navigation/NavTreeNode.h"
-#include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/peopletree/PeopleListCommands.h"
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-
-// The person page: for now it only names the selected person.
-QWidget *criaPaginaParticipante(U_ChangeNode &navegacao)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *nome = new QLabel(page);
-    nome->setObjectName(QStringLiteral("lblNomeParticipante"));
-    QFont destaque = nome->font();
-    destaque.setBold(true);
-    nome->setFont(destaque);
-    layout->addWidget(nome);
-    layout->addStretch(1);
-    navegacao.RegistraPosicionamento(NodeKind::ntParticipante, [nome](NavTreeNode *node) {
-        nome->setText(node->Data() ? node->Data()->Nome() : QString());
-    });
-    return page;
-}
-
-} // namespace
+#include <QWidget>
 
 PeopleTreeModule::PeopleTreeModule(QObject *parent) : Subsystem(parent) {}
 
@@ -47,7 +20,7 @@ void PeopleTreeModule::Registra(RegistrationPoints &pontos)
     m_comandos->Registra(pontos.menus);
     // Expanding the people root lists the people as the people filter gives them.
     m_arvore->SetFiltraPessoas([this] { m_comandos->FiltraPessoas(); });
-    U_ChangeNode &navegacao = pontos.navegacao;
-    pontos.paginas.Registra(QString::fromLatin1(kPaginaParticipante),
-                            [&navegacao] { return criaPaginaParticipante(navegacao); });
+    // The person page is the people subsystem's; until it replaces this
+    // placeholder a person node leaves the page as it is.
+    pontos.paginas.RegistraProvisoria(QString::fromLatin1(kPaginaParticipante), [] { return new QWidget; });
 }

@@ -8,8 +8,8 @@ class PeopleListCommands;
 class PeopleTree;
 
 // The people tree of the main window as one module: the tree's builder and
-// guard, the home list of its root, the commands of the people menu and the
-// person page with its positioning, all through the registration points.
+// guard, the home list of its root, the commands of the people menu and a
+// placeholder of the person page, all through the registration points.
 class PeopleTreeModule : public Subsystem
 {
     Q_OBJECT

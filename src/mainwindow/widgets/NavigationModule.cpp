@@ -146,7 +146,9 @@ NavTreeView *NavigationModule::View(TreeId tree, QWidget *parent)
 
 void NavigationModule::MostraPagina(const QString &nome)
 {
-    if (!m_ntbPrincipal)
+    // A placeholder shows nothing: the page stays as it was, as for a page
+    // whose subsystem has not landed.
+    if (!m_ntbPrincipal || m_paginas.Provisoria(nome))
         return;
     for (int i = 0; i < m_ntbPrincipal->count(); ++i)
         if (m_ntbPrincipal->widget(i)->objectName() == nome) {

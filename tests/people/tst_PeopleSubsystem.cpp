@@ -1,0 +1,67 @@
+#include "mainwindow/support/NavigationFixture.h"
+
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "mainwindow/registry/DuplicateRegistration.h"
+#include "people/PeopleSubsystem.h"
+
+#include <QLabel>
+#include <QTest>
+
+// The people subsystem puts its person page in place of the people tree's
+// placeholder: selecting a person shows it, named after the person.
+class tst_PeopleSubsystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void personPageReplacesThePlaceholder_data();
+    void personPageReplacesThePlaceholder();
+    void needsThePlaceholder();
+};
+
+void tst_PeopleSubsystem::personPageReplacesThePlaceholder_data()
+{
+    QTest::addColumn<bool>("comPessoas");
+    QTest::addColumn<QString>("pagina");
+    QTest::newRow("with the people subsystem") << true << "Participante";
+    QTest::newRow("placeholder keeps the page") << false << "Quorvelle";
+}
+
+void tst_PeopleSubsystem::personPageReplacesThePlaceholder()
+{
+    QFETCH(bool, comPessoas);
+    QFETCH(QString, pagina);
+    NavigationFixture f;
+    PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
+    PeopleTreeModule arvore;
+    PeopleSubsystem pessoas;
+    f.Instala({&arvore});
+    if (comPessoas)
+        f.Instala({&pessoas});
+    QCOMPARE(f.principal.count(), 2);
+    QCOMPARE(f.nav->Paginas().Provisoria("Participante"), !comPessoas);
+
+    arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes";
+    f.nav->Navegacao().FiltragemParticipantes = 2;
+    QVERIFY(f.nav->Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
+    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
+    tree.Expand(tree.FirstNode());
+    QCOMPARE(tree.FirstNode()->Count(), 1);
+    QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
+    QCOMPARE(f.nav->PaginaAtual(), pagina);
+    auto *nome = f.principal.findChild<QLabel *>("lblNomeParticipante");
+    QCOMPARE(nome != nullptr, comPessoas);
+    if (nome)
+        QCOMPARE(nome->text(), QStringLiteral("Ana"));
+}
+
+void tst_PeopleSubsystem::needsThePlaceholder()
+{
+    NavigationFixture f;
+    PeopleSubsystem pessoas;
+    QVERIFY_THROWS_EXCEPTION(DuplicateRegistration, f.Instala({&pessoas}));
+}
+
+QTEST_MAIN(tst_PeopleSubsystem)
+#include "tst_PeopleSubsystem.moc"

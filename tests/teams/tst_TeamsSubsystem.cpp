@@ -1,0 +1,123 @@
+#include "mainwindow/support/NavigationFixture.h"
+
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TBasicNode.h"
+#include "mainwindow/registry/DuplicateRegistration.h"
+#include "mainwindow/registry/PageRegistry.h"
+#include "teams/TeamsSubsystem.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace NodeKind;
+
+namespace {
+
+// A subsystem as the next ones are written: the keywords tree's builder,
+// the home list of its root, the keyword page with its positioning and the
+// menu of a song under a keyword, each through its registration point.
+class KeywordsSubsystem : public Subsystem
+{
+public:
+    int ouvidas = 0;
+
+    void Registra(RegistrationPoints &p) override
+    {
+        p.arvores.Registry().Registra(TreeId::tvPalavrasChave, ntPalavrasChave,
+                                      [this](NavTreeModel &tree, NavTreeNode *raiz) { constroi(tree, raiz); });
+        p.navegacao.RegistraLista(TreeId::tvPalavrasChave, ntPalavrasChave, [](NavTreeNode *) {
+            return HomeListRequest{"Palavras-chave", "SELECT Nome FROM PalavrasChave ORDER BY Nome", {}, 17, {}};
+        });
+        U_ChangeNode &navegacao = p.navegacao;
+        p.paginas.Registra("PalavraChave", [&navegacao] {
+            auto *nome = new QLabel;
+            navegacao.RegistraPosicionamento(ntPalavraChave, [nome](NavTreeNode *node) { nome->setText(node->Text()); });
+            return nome;
+        });
+        p.menus.RegistraAcao("actOuveMusica", {"Ouvir", {}, [this] { ++ouvidas; }, {}});
+        p.menus.RegistraMenu(TreeId::tvPalavrasChave, ntMusica, "pumMusicaDaPalavraChave",
+                             {{PopupMenus::Item::Tipo::Acao, "actOuveMusica", {}, {}}});
+    }
+
+private:
+    void constroi(NavTreeModel &tree, NavTreeNode *raiz)
+    {
+        if (raiz->Count() > 0)
+            return;
+        for (const char *nome : {"Graça", "Louvor"})
+            tree.Add(raiz, {nome, std::make_unique<TBasicNode>(ntPalavraChave, nome, 1), 18, 18, true});
+    }
+};
+
+} // namespace
+
+// The teams subsystem registers the team page's placeholder; a subsystem's
+// page, menu and home list appear where the main window shows them, and a
+// second registration of one key is refused.
+class tst_TeamsSubsystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void teamPageIsAPlaceholder();
+    void registrationsAppear();
+    void secondSubsystemOfOneKeyFails();
+};
+
+void tst_TeamsSubsystem::teamPageIsAPlaceholder()
+{
+    NavigationFixture f;
+    TeamsSubsystem equipes;
+    f.Instala({&equipes});
+    QVERIFY(f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
+    QCOMPARE(f.principal.count(), 2);
+    f.nav->MostraPagina(TeamsSubsystem::kPaginaEquipe);
+    QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Quorvelle"));
+}
+
+void tst_TeamsSubsystem::registrationsAppear()
+{
+    NavigationFixture f;
+    f.t.db.Execute("CREATE TABLE PalavrasChave (Codigo Integer, Nome Text(50))");
+    f.t.db.Execute("INSERT INTO PalavrasChave VALUES (1, 'Louvor'), (2, 'Graça')");
+    TeamsSubsystem equipes;
+    KeywordsSubsystem palavras;
+    f.Instala({&equipes, &palavras});
+
+    // The home list of the root.
+    f.nav->Navegacao().MudouPagina(4);
+    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvPalavrasChave);
+    QVERIFY(tree.Select(tree.FirstNode()));
+    QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Quorvelle"));
+    QCOMPARE(f.nav->Lista().TituloComContagem(), QStringLiteral("Palavras-chave (2)"));
+
+    // The page, positioned on the node.
+    tree.Expand(tree.FirstNode());
+    NavTreeNode *louvor = tree.FirstNode()->Item(1);
+    QVERIFY(tree.Select(louvor));
+    QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("PalavraChave"));
+    QCOMPARE(qobject_cast<QLabel *>(f.principal.currentWidget())->text(), QStringLiteral("Louvor"));
+
+    // The menu of a song under the keyword.
+    NavTreeNode *hino = tree.Add(louvor, {"Castelo forte", std::make_unique<TBasicNode>(ntMusica, "Castelo forte", 9), 19, 19, false});
+    QCOMPARE(f.nav->PopUps().MouseDown(tree, Qt::RightButton, hino), QStringLiteral("pumMusicaDaPalavraChave"));
+    const auto itens = f.nav->PopUps().AbreMenu("pumMusicaDaPalavraChave");
+    QCOMPARE(itens.size(), 1);
+    QCOMPARE(itens.at(0).caption, QStringLiteral("Ouvir"));
+    f.nav->PopUps().AcaoDeNome(itens.at(0).nome)->executa();
+    QCOMPARE(palavras.ouvidas, 1);
+}
+
+void tst_TeamsSubsystem::secondSubsystemOfOneKeyFails()
+{
+    NavigationFixture f;
+    TeamsSubsystem equipes, outras;
+    f.Instala({&equipes});
+    QVERIFY_THROWS_EXCEPTION(DuplicateRegistration, f.Instala({&outras}));
+    KeywordsSubsystem palavras, repetidas;
+    f.Instala({&palavras});
+    QVERIFY_THROWS_EXCEPTION(DuplicateRegistration, f.Instala({&repetidas}));
+}
+
+QTEST_MAIN(tst_TeamsSubsystem)
+#include "tst_TeamsSubsystem.moc"
