@@ -335,7 +335,7 @@ void JetConnection::CreateDatabase(const QString &path)
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA user_version=0;", nullptr, nullptr, nullptr);
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString message = userMessage(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("Não foi possível criar o banco de dados \"%1\": %2")
@@ -774,7 +774,9 @@ void JetConnection::BackupTo(const QString &path)
         }
         rc = sqlite3_errcode(target);
     }
-    const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : copy.ErrorString();
+    const QString message = target ? userMessage(QString::fromUtf8(sqlite3_errmsg(target)),
+                                                 sqlite3_extended_errcode(target))
+                                   : copy.ErrorString();
     sqlite3_close(target);
     if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("Não foi possível copiar o banco de dados para \"%1\": %2").arg(path, message));

@@ -5,18 +5,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemError(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
 
 QByteArray native(const QString &path)
 {
@@ -61,7 +55,7 @@ AtomicFileWriter::AtomicFileWriter(const QString &target) : m_target(target)
     QByteArray pattern = native(target + QStringLiteral(".XXXXXX"));
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
-        fail(systemError(errno));
+        fail(AtomicFileWriter::SystemErrorText(errno));
         return;
     }
     m_temporary = QFile::decodeName(pattern);
@@ -76,6 +70,27 @@ AtomicFileWriter::~AtomicFileWriter()
         ::close(m_fd);
     if (!m_committed && !m_temporary.isEmpty())
         ::unlink(native(m_temporary).constData());
+}
+
+QString AtomicFileWriter::SystemErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão de gravação na pasta.");
+    case EROFS:
+        return QStringLiteral("a pasta é somente para leitura.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta não existe.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("não há espaço em disco.");
+    case EIO:
+        return QStringLiteral("houve um erro de leitura ou gravação no disco.");
+    default:
+        return QStringLiteral("o sistema recusou a gravação (erro %1).").arg(errorNumber);
+    }
 }
 
 bool AtomicFileWriter::fail(const QString &reason)
@@ -95,7 +110,7 @@ bool AtomicFileWriter::Write(const QByteArray &data)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return fail(systemError(written < 0 ? errno : ENOSPC));
+            return fail(AtomicFileWriter::SystemErrorText(written < 0 ? errno : ENOSPC));
         next += written;
         left -= written;
     }
@@ -123,7 +138,7 @@ bool AtomicFileWriter::finishTemporary()
     }
     const int fd = ::open(native(m_temporary).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return fail(systemError(errno));
+        return fail(AtomicFileWriter::SystemErrorText(errno));
     bool ok = ::fchmod(fd, m_mode.value_or(defaultMode())) == 0 && ::fsync(fd) == 0;
     if (ok && m_modified) {
         const struct timespec times[2] = {{0, UTIME_OMIT}, *m_modified};
@@ -131,7 +146,7 @@ bool AtomicFileWriter::finishTemporary()
     }
     const int err = errno;
     ::close(fd);
-    return ok || fail(systemError(err));
+    return ok || fail(AtomicFileWriter::SystemErrorText(err));
 }
 
 bool AtomicFileWriter::Commit()
@@ -141,7 +156,7 @@ bool AtomicFileWriter::Commit()
     if (!finishTemporary())
         return false;
     if (std::rename(native(m_temporary).constData(), native(m_target).constData()) != 0)
-        return fail(systemError(errno));
+        return fail(AtomicFileWriter::SystemErrorText(errno));
     m_committed = true;
     syncFolder(m_target);
     return true;

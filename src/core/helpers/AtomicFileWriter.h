@@ -33,8 +33,11 @@ public:
     // Flushes the temporary file and renames it over the target; false, with
     // the target as it was, when anything failed.
     bool Commit();
-    // Why the last step failed (the system's text, for the caller's message).
+    // Why the last step failed, in the user's words, for the caller's message.
     const QString &ErrorString() const { return m_error; }
+    // A system error number (errno) in the user's words ("não há espaço em
+    // disco."): the system's own texts are English.
+    static QString SystemErrorText(int errorNumber);
 
     static bool WriteFile(const QString &target, const QByteArray &data, QString *error = nullptr);
     // Copies a file over the destination, keeping its permissions and

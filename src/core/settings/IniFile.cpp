@@ -420,25 +420,6 @@ QString IniFileError::WriteFailed(const QString &path, const QString &reason)
     return QStringLiteral("Não foi possível gravar o arquivo de configurações \"%1\": %2").arg(path, reason);
 }
 
-QString IniFileError::Reason(int errorNumber)
-{
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("não há permissão de gravação na pasta.");
-    case EROFS:
-        return QStringLiteral("a pasta é somente para leitura.");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("a pasta não existe.");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("não há espaço em disco.");
-    default:
-        return QStringLiteral("o sistema recusou a gravação (erro %1).").arg(errorNumber);
-    }
-}
-
 bool IniFile::exists() const
 {
     return QFileInfo(m_path).isFile();

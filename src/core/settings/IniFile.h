@@ -19,8 +19,6 @@ public:
 
     // "Não foi possível gravar o arquivo de configurações "<path>": <reason>"
     static QString WriteFailed(const QString &path, const QString &reason);
-    // The reason for a system error number (errno), in the user's words.
-    static QString Reason(int errorNumber);
 
 private:
     QString m_message;

@@ -1,5 +1,6 @@
 #include "core/settings/SettingsFileLock.h"
 
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/settings/IniFile.h"
 
 #include <QElapsedTimer>
@@ -108,7 +109,7 @@ bool SettingsFileLock::tryCreate()
     if (m_fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw IniFileError(IniFileError::WriteFailed(m_settingsPath, IniFileError::Reason(errno)));
+        throw IniFileError(IniFileError::WriteFailed(m_settingsPath, AtomicFileWriter::SystemErrorText(errno)));
     }
     struct flock lock = wholeFile(F_WRLCK);
     const bool byteRange = m_timing.byteRange && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
@@ -118,7 +119,7 @@ bool SettingsFileLock::tryCreate()
         ::unlink(QFile::encodeName(m_lockPath).constData());
         ::close(m_fd);
         m_fd = -1;
-        throw IniFileError(IniFileError::WriteFailed(m_settingsPath, IniFileError::Reason(err)));
+        throw IniFileError(IniFileError::WriteFailed(m_settingsPath, AtomicFileWriter::SystemErrorText(err)));
     }
     return true;
 }
