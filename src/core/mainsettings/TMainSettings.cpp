@@ -5,6 +5,8 @@
 #include "core/settings/LocalSettings.h"
 #include "core/settings/SharedSettings.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kColunasBatismo = QStringLiteral(
@@ -475,4 +477,25 @@ QString TMainSettings::NomeVinculoPessoa(const QString &codigo) const
         &m_VinculoNenhum, &m_VinculoNovoConvertido, &m_Vinculo1, &m_Vinculo2, &m_Vinculo3, &m_Vinculo4};
     const int index = int(CodigosVinculoPessoa().indexOf(codigo));
     return index < 0 ? QString() : *names[index];
+}
+
+QString TMainSettings::NomeDoVinculo(const QString &codigo) const
+{
+    static const QHash<QString, const QString &(TMainSettings::*)() const> nomes = {
+        {"M", &TMainSettings::VinculoMembro}, {"F", &TMainSettings::VinculoFreqEventual},
+        {"C", &TMainSettings::VinculoCongregado}, {"T", &TMainSettings::VinculoContribuinte},
+        {"L", &TMainSettings::VinculoFamiliar}, {"V", &TMainSettings::VinculoVisitante},
+        {"E", &TMainSettings::VinculoExcluido}, {"D", &TMainSettings::VinculoDesligado},
+        {"N", &TMainSettings::VinculoNenhum}, {"O", &TMainSettings::VinculoNovoConvertido},
+        {"1", &TMainSettings::Vinculo1}, {"2", &TMainSettings::Vinculo2},
+        {"3", &TMainSettings::Vinculo3}, {"4", &TMainSettings::Vinculo4},
+        {"S", &TMainSettings::VinculoSeminario}, {"A", &TMainSettings::VinculoAssociacao},
+        {"G", &TMainSettings::VinculoCongregacao}, {"R", &TMainSettings::VinculoFornecedor},
+        {"I", &TMainSettings::VinculoIgreja}, {"X", &TMainSettings::VinculoConvencao},
+        {"W", &TMainSettings::VinculoMissao}, {"P", &TMainSettings::VinculoPontoDePregacao},
+        {"K", &TMainSettings::VinculoEscola}, {"Z", &TMainSettings::VinculoOrgaoExecutivo},
+        {"Y", &TMainSettings::VinculoOrgaoAuxiliar}, {"H", &TMainSettings::VinculoOutros},
+    };
+    const auto it = nomes.constFind(codigo);
+    return it == nomes.constEnd() ? QString() : (this->*(it.value()))();
 }

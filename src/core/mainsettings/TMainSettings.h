@@ -76,6 +76,9 @@ public:
     // configured word of a code (empty for an unknown code).
     static const QStringList &CodigosVinculoPessoa();
     QString NomeVinculoPessoa(const QString &codigo) const;
+    // The configured word of any bond code, of people and of organisations
+    // (empty for an unknown code).
+    QString NomeDoVinculo(const QString &codigo) const;
 
     // The church-name prefix of transfer letters for a denomination, or
     // nothing when the denomination is not one the system knows.

@@ -155,24 +155,7 @@ QString PeopleTree::Statement(Filtro filtro) const
 
 QString PeopleTree::NomeDoVinculo(const QString &codigo) const
 {
-    const TMainSettings &s = m_settings;
-    static const QHash<QString, const QString &(TMainSettings::*)() const> nomes = {
-        {"M", &TMainSettings::VinculoMembro}, {"F", &TMainSettings::VinculoFreqEventual},
-        {"C", &TMainSettings::VinculoCongregado}, {"T", &TMainSettings::VinculoContribuinte},
-        {"L", &TMainSettings::VinculoFamiliar}, {"V", &TMainSettings::VinculoVisitante},
-        {"E", &TMainSettings::VinculoExcluido}, {"D", &TMainSettings::VinculoDesligado},
-        {"N", &TMainSettings::VinculoNenhum}, {"O", &TMainSettings::VinculoNovoConvertido},
-        {"1", &TMainSettings::Vinculo1}, {"2", &TMainSettings::Vinculo2},
-        {"3", &TMainSettings::Vinculo3}, {"4", &TMainSettings::Vinculo4},
-        {"S", &TMainSettings::VinculoSeminario}, {"A", &TMainSettings::VinculoAssociacao},
-        {"G", &TMainSettings::VinculoCongregacao}, {"R", &TMainSettings::VinculoFornecedor},
-        {"I", &TMainSettings::VinculoIgreja}, {"X", &TMainSettings::VinculoConvencao},
-        {"W", &TMainSettings::VinculoMissao}, {"P", &TMainSettings::VinculoPontoDePregacao},
-        {"K", &TMainSettings::VinculoEscola}, {"Z", &TMainSettings::VinculoOrgaoExecutivo},
-        {"Y", &TMainSettings::VinculoOrgaoAuxiliar}, {"H", &TMainSettings::VinculoOutros},
-    };
-    const auto it = nomes.constFind(codigo);
-    return it == nomes.constEnd() ? QString() : (s.*(it.value()))();
+    return m_settings.NomeDoVinculo(codigo);
 }
 
 QString PeopleTree::Legenda(const QString &nome, const QString &tipoPessoa,
