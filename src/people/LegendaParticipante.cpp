@@ -20,12 +20,12 @@ QString LegendaParticipante::Legenda(const Contexto &contexto, const Pessoa &pes
 {
     const QString &nome = pessoa.nome;
     if (contexto.arvoreRede) {
-        if (contexto.tipoNoSelecionado == ntParticipanteXFuncao)
+        if (contexto.tipoNoSelecionado == NodeKind::ntParticipanteXFuncao)
             return nome + QStringLiteral(" / ") + contexto.nomeFuncao;
         return nome;
     }
     const bool comIdade = settings.IdadeNoCadastro();
-    if (contexto.tipoObjeto == ntParticipanteXFuncao) {
+    if (contexto.tipoObjeto == NodeKind::ntParticipanteXFuncao) {
         if (!comIdade)
             return nome + QStringLiteral(" / ") + contexto.nomeFuncao;
         if (pessoa.idade == kSemIdade)

@@ -29,6 +29,11 @@ const QStringList kFlagsNao = {
     QStringLiteral("DoadorDeOrgaos"), QStringLiteral("EmTransito"), QStringLiteral("EmDisciplina"),
     QStringLiteral("AusentePorDoenca"), QStringLiteral("Info1"), QStringLiteral("Info2")};
 
+bool editando(const JetDataset &ds)
+{
+    return ds.state() == JetDataset::State::Insert || ds.state() == JetDataset::State::Edit;
+}
+
 // A dataset's edit as it stood before a save tried to write it.
 struct Edicao
 {
@@ -39,6 +44,8 @@ struct Edicao
 Edicao captura(const JetDataset &ds)
 {
     Edicao e{ds.state(), {}};
+    if (!editando(ds))
+        return e;
     for (const QString &campo : ds.fields())
         e.valores.append(ds.FieldValue(campo));
     return e;
@@ -57,11 +64,6 @@ void restaura(JetDataset &ds, const Edicao &e)
         return;
     for (int i = 0; i < ds.fields().size(); ++i)
         ds.SetFieldValue(ds.fields().at(i), e.valores.at(i));
-}
-
-bool editando(const JetDataset &ds)
-{
-    return ds.state() == JetDataset::State::Insert || ds.state() == JetDataset::State::Edit;
 }
 
 // Posts and writes a dataset that is being edited; drops nothing otherwise.
