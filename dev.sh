@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
+  libzip-dev libxlsxwriter-dev zip unzip
 )
 
 install_packages() {

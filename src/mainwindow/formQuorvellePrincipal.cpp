@@ -2,6 +2,8 @@
 #include "core/helpers/HourglassCursor.h"
 
 #include "mainwindow/AniversariantesDoDia.h"
+#include "mainwindow/backup/BackUpQuorvelle.h"
+#include "mainwindow/backup/MenuBackUp.h"
 #include "mainwindow/peopletree/ColunasPessoa.h"
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/TextosConfiguraveis.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -145,6 +148,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_ntbPrincipal->setObjectName(QStringLiteral("ntbPrincipal"));
     m_splitter->addWidget(m_ntbPrincipal);
     colocaPaginaPrincipal(kPaginaInicial, criaPaginaInicial(), nullptr);
+    criaBackUp();
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
@@ -312,6 +316,40 @@ void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
     bar->addAction(m_actConfiguracao);
     if (QWidget *button = bar->widgetForAction(m_actConfiguracao))
         button->setObjectName(QStringLiteral("tlbtnConfig"));
+}
+
+// The page "BackUp" holds the log of the last backup run.
+void TfrmQuorvellePrincipal::criaBackUp()
+{
+    auto *page = new QWidget;
+    auto *memo = new QPlainTextEdit(page);
+    memo->setObjectName(QStringLiteral("mmStatusBackUp"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(page))->addWidget(memo);
+    colocaPaginaPrincipal(QStringLiteral("BackUp"), page, nullptr);
+
+    BackUpQuorvelle::Contexto backUp(m_ctx.sessao, m_settings);
+    backUp.services = m_ctx.services;
+    backUp.localIniPath = localIniPath();
+    backUp.sharedIniPath = m_ctx.sharedIniPath;
+    backUp.linhaDoLog = [memo](const QString &line) { memo->appendPlainText(line); };
+    backUp.logLimpo = [memo] { memo->clear(); };
+    backUp.status = [this](const QString &text) { statusBar()->showMessage(text); };
+    backUp.mostraPagina = [this] { MostraPaginaPrincipal(QStringLiteral("BackUp")); };
+    backUp.processaEventos = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    m_backUp = std::make_unique<BackUpQuorvelle>(std::move(backUp));
+    m_backUpAmbos = [this] { m_backUp->BackUpAmbos(); };
+
+    MenuBackUp::Contexto menu;
+    menu.backUp = m_backUp.get();
+    menu.permissoes = &m_ctx.sessao.Permissoes();
+    menu.messages = m_ctx.services.messages;
+    menu.processes = m_ctx.services.processes;
+    menu.programFolder = m_ctx.programFolder;
+    menu.fechaJanela = [this] { close(); };
+    m_menuBackUp = new MenuBackUp(std::move(menu), m_mnuUtilitarios, findChild<QToolBar *>(QStringLiteral("tlbPrincipal")),
+                                  this);
 }
 
 void TfrmQuorvellePrincipal::criaBarraDeStatus()
@@ -601,6 +639,7 @@ void TfrmQuorvellePrincipal::ligaEstadoDoRegistro()
     connect(&estado, &RecordStateProtocol::formStatusChanged, this, [this](quint8 status) {
         const bool browsing = status == stNavegando;
         m_actConfiguracao->setEnabled(browsing);
+        m_menuBackUp->SetNavegando(browsing);
         m_actConfiguracaoRemota->setEnabled(browsing
                                             && m_settings.ArquiteturaTipoEstacao() == QLatin1String("P"));
     });

@@ -15,7 +15,9 @@
 #include <functional>
 #include <optional>
 
+class BackUpQuorvelle;
 class JetConnection;
+class MenuBackUp;
 class Subsystem;
 class TSessao;
 class LocalSettings;
@@ -153,6 +155,8 @@ public:
     // Hooks of later subsystems: the backup of both the database and the
     // files, and the posting of pending data before the window closes.
     void SetBackUpAmbos(std::function<void()> backup) { m_backUpAmbos = std::move(backup); }
+    // The backup set and its commands (the utilities menu and the tool bar).
+    BackUpQuorvelle &BackUp() { return *m_backUp; }
     void AdicionaGravacaoPendenteAoFechar(std::function<void()> post);
     // Modal dialogs run through this (tests answer them without waiting).
     void SetExecutorDeDialogos(std::function<int(QDialog &)> executor);
@@ -181,6 +185,7 @@ private:
     void criaMenuUtilitarios();
     void ligaListaInicial();
     void aplicaLargurasDaLista();
+    void criaBackUp();
     void ligaEstadoDoRegistro();
 
     bool carregaIniLocal();
@@ -208,6 +213,8 @@ private:
     Contexto m_ctx;
     TMainSettings m_settings;
     std::function<void()> m_backUpAmbos;
+    std::unique_ptr<BackUpQuorvelle> m_backUp;
+    MenuBackUp *m_menuBackUp = nullptr;
     QList<std::function<void()>> m_gravacoesPendentes;
     std::function<int(QDialog &)> m_execDialog;
 

@@ -763,10 +763,12 @@ void JetConnection::BackupTo(const QString &path)
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(target, "main", m_db, "main");
         if (backup) {
-            // Pages are copied a few at a time; another station writing meanwhile
-            // makes SQLite start over, so the copy is always of one moment.
+            // All pages in one step, under one read lock: the copy is of one
+            // moment, and other stations' writes wait for it (their busy
+            // timeout) instead of making it start over again and again, which
+            // never ends while someone keeps writing.
             do {
-                rc = sqlite3_backup_step(backup, 256);
+                rc = sqlite3_backup_step(backup, -1);
                 if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
                     QThread::msleep(20);
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
