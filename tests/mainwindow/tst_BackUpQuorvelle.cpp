@@ -245,11 +245,26 @@ void tst_BackUpQuorvelle::localDeBackUpQueFalha()
 void tst_BackUpQuorvelle::dataNaoGravadaMantemACopia()
 {
     BackUpFixture f;
-    QDir().mkpath(f.pasta() + QStringLiteral("QuorvelleRemoto.ini.lock/travado"));
+    // The shared file is gone once it was copied (a folder took its name).
+    const QString shared = f.pasta() + QStringLiteral("QuorvelleRemoto.ini");
+    f.backUp = std::make_unique<BackUpQuorvelle>([&] {
+        BackUpQuorvelle::Contexto c(*f.sessao, f.settings);
+        c.services.messages = &f.messages;
+        c.services.clock = &f.clock;
+        c.localIniPath = f.pasta() + QStringLiteral("Quorvelle.ini");
+        c.sharedIniPath = shared;
+        c.status = [&](const QString &text) {
+            if (text == QStringLiteral("Salvando a data/hora do último backup...")) {
+                QFile::remove(shared);
+                QDir().mkpath(shared + QStringLiteral("/pasta"));
+            }
+        };
+        return c;
+    }());
 
     QVERIFY(!f.backUp->BackUpBD());
     QVERIFY(QFile::exists(f.pastaDoBackUp() + QStringLiteral("/QuorvelleBkp.mdb")));
-    QCOMPARE(f.messages.lastText(), QStringLiteral("Falha ao carregar arquivo de inicialização!"));
+    QCOMPARE(f.messages.lastText(), QStringLiteral("Arquivo de inicialização não encontrado!"));
     QVERIFY(!f.messages.texts().join('\n').contains(QStringLiteral("sucesso")));
     QVERIFY(f.backUp->Log().last().startsWith(QStringLiteral("A data/hora do backup não foi gravada: ")));
     QCOMPARE(f.settings.UltimoBackUp(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
