@@ -1,32 +1,56 @@
+// What one login or password change costs in the digest, against the bare
+// library call it wraps: libsodium's Argon2id with the same limits, key size
+// and a salt of the same size, called directly.
+#include "BenchRatio.h"
+
 #include "core/security/PasswordDigest.h"
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
-// What one login or password change costs in the digest alone, beside the
-// bare Argon2id call with the same limits: the salt and the text around it
-// must cost next to nothing.
-static void BM_PasswordDigest(benchmark::State &state)
+namespace {
+
+void BM_PasswordDigest(benchmark::State &state)
 {
     const PasswordDigest digest(PasswordDigest::kDefaultSalt, PasswordDigest::NewInstallationSalt());
     for (auto _ : state)
         benchmark::DoNotOptimize(digest.Digest(QStringLiteral("ana"), QStringLiteral("segredo1")));
 }
-BENCHMARK(BM_PasswordDigest)->Unit(benchmark::kMillisecond);
 
-static void BM_BareArgon2id(benchmark::State &state)
+void BM_BareArgon2id(benchmark::State &state)
 {
-    if (sodium_init() < 0)
-        state.SkipWithError("libsodium");
     unsigned char salt[crypto_pwhash_SALTBYTES] = {};
-    unsigned char key[16];
+    randombytes_buf(salt, sizeof salt);
     const char password[] = "segredo1";
+    unsigned char key[16];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(crypto_pwhash(key, sizeof key, password, sizeof password - 1, salt,
-                                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                                               crypto_pwhash_ALG_ARGON2ID13));
+        if (crypto_pwhash(key, sizeof key, password, sizeof password - 1, salt, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+            state.SkipWithError("out of memory");
+        benchmark::DoNotOptimize(key);
     }
 }
-BENCHMARK(BM_BareArgon2id)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+void Shape(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond);
+    BenchRatio::Repeated(b);
+}
+
+BENCHMARK(BM_PasswordDigest)->Apply(Shape);
+BENCHMARK(BM_BareArgon2id)->Apply(Shape);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (sodium_init() < 0)
+        return 1;
+    BenchRatio::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Compare("password digest", "BM_PasswordDigest", "BM_BareArgon2id",
+                     "crypto_pwhash Argon2id called directly, same limits, key and salt size", 0, "ms");
+    benchmark::Shutdown();
+    return 0;
+}
