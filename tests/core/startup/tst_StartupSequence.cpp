@@ -1,5 +1,8 @@
+#include "core/db/JetConnection.h"
 #include "core/forms/formSplashQuorvelleNew.h"
 #include "core/security/AbortFlag.h"
+#include "core/security/TPermissoesFixas.h"
+#include "core/security/TSessao.h"
 #include "core/services/ScriptedMessageService.h"
 #include "core/startup/ApplicationContext.h"
 #include "core/startup/ScreenCursor.h"
@@ -27,6 +30,17 @@ private:
     QString m_name;
 };
 
+// A permission set that says when the session that owns it is freed.
+class TrackedPermissions : public TPermissoesFixas
+{
+public:
+    TrackedPermissions(MessageService &messages, QStringList &log) : TPermissoesFixas(messages), m_log(log) {}
+    ~TrackedPermissions() override { m_log.append(QStringLiteral("~sessao")); }
+
+private:
+    QStringList &m_log;
+};
+
 TfrmSplashQuorvelleNew *splashWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -51,6 +65,7 @@ private slots:
     void failedMainWindowSaysDprAndEnds();
     void terminateRequestSkipsTheLoop();
     void cursorIsTheArrowAfterAnEscapingError();
+    void sessionIsFreedBetweenItsModules();
 
 private:
     StartupSequence::Create module(const QString &name, std::function<void()> alsoDo = {})
@@ -207,6 +222,23 @@ void TestStartupSequence::cursorIsTheArrowAfterAnEscapingError()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, startup.Run());
     QVERIFY(!ScreenCursor::IsHourglass());
     QVERIFY(!m_loopRan);
+}
+
+// What was created after the session (and may hold it) goes first, then the
+// session, then the modules it borrows from (the connection's owner).
+void TestStartupSequence::sessionIsFreedBetweenItsModules()
+{
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, m_context->Sessao());
+    JetConnection db;
+    m_context->Own(std::make_unique<Tracked>(m_log, u"dmSeguranca"_qs));
+    m_context->AbreSessao(std::make_unique<TSessao>(db, m_messages, TSessao::UsuarioLogado{1, u"ana"_qs, u"Ana"_qs},
+                                                    std::make_unique<TrackedPermissions>(m_messages, m_log)));
+    QCOMPARE(m_context->Sessao().UserNameLogado(), u"ana"_qs);
+    m_context->Own(std::make_unique<Tracked>(m_log, u"dmEquipes"_qs));
+    m_context->ReleaseAll();
+    QCOMPARE(m_log, (QStringList{u"dmSeguranca"_qs, u"dmEquipes"_qs, u"~dmEquipes"_qs, u"~sessao"_qs,
+                                 u"~dmSeguranca"_qs}));
+    QVERIFY(!m_context->SessaoAberta());
 }
 
 QTEST_MAIN(TestStartupSequence)
