@@ -88,7 +88,7 @@ void tst_PopUps::init()
     expansao = std::make_unique<CriaNosTreeViews>(*state, t->db);
     lista = std::make_unique<HomeListModel>(messages);
     nav = std::make_unique<U_ChangeNode>(*state, *expansao, **sessao, pages, *lista, nullptr);
-    pop = std::make_unique<TdmPopUps>(*state, *nav, *expansao, t->db, messages);
+    pop = std::make_unique<TdmPopUps>(*state, *nav, *expansao, **sessao);
     construcoes = releituras = 0;
     expansao->Registry().Registra(TreeId::tvTemas, ntTemas, [this](NavTreeModel &tree, NavTreeNode *node) {
         ++construcoes;

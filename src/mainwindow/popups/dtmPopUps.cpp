@@ -1,7 +1,7 @@
 #include "mainwindow/popups/dtmPopUps.h"
 
-#include "core/db/CheckedNames.h"
 #include "core/db/JetConnection.h"
+#include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -29,9 +29,9 @@ bool registraArrasto(TreeId tree, Qt::MouseButton button)
 } // namespace
 
 TdmPopUps::TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
-                     JetConnection &db, MessageService &messages, QObject *parent)
-    : QObject(parent), m_state(state), m_nav(nav), m_expansao(expansao), m_db(db),
-      m_messages(messages)
+                     TSessao &sessao, QObject *parent)
+    : QObject(parent), m_state(state), m_nav(nav), m_expansao(expansao), m_sessao(sessao),
+      m_db(sessao.Conexao()), m_messages(sessao.Mensagens())
 {
     RegistraAcao(QStringLiteral("actAtualizaNoArvore"),
                  {QStringLiteral("Atualiza"), QString(), [this] { actAtualizaNoArvore(); },
@@ -204,23 +204,14 @@ void TdmPopUps::actAtualizaNoArvore()
 bool TdmPopUps::JaExisteNomeRegistroInsert(const QString &tabela, const QString &coluna,
                                            const QString &valor)
 {
-    using namespace CheckedNames;
-    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE %2 = :valor")
-                            .arg(BracketedTable(m_db, tabela), BracketedColumn(m_db, tabela, coluna));
-    return m_db.Scalar(sql, {{QStringLiteral("valor"), valor}}).toInt() > 0;
+    return m_sessao.JaExisteNomeRegistroInsert(tabela, coluna, valor);
 }
 
 bool TdmPopUps::JaExisteNomeRegistroUpdate(const QString &tabela, const QString &coluna,
                                            int codigo, const QString &valor,
                                            const QString &colunaCodigo)
 {
-    using namespace CheckedNames;
-    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE %2 = :valor AND %3 <> :codigo")
-                            .arg(BracketedTable(m_db, tabela), BracketedColumn(m_db, tabela, coluna),
-                                 BracketedColumn(m_db, tabela, colunaCodigo));
-    return m_db.Scalar(sql, {{QStringLiteral("valor"), valor}, {QStringLiteral("codigo"), codigo}})
-               .toInt()
-           > 0;
+    return m_sessao.JaExisteNomeRegistroUpdate(tabela, coluna, codigo, valor, colunaCodigo);
 }
 
 bool TdmPopUps::NomeIdentificadorJaExiste(const QString &tabela, const QString &valor,

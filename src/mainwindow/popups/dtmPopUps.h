@@ -15,6 +15,7 @@
 
 class CriaNosTreeViews;
 class JetConnection;
+class TSessao;
 class MessageService;
 class NavTreeModel;
 class NavTreeNode;
@@ -57,7 +58,7 @@ public:
     };
 
     TdmPopUps(RecordStateProtocol &state, U_ChangeNode &nav, CriaNosTreeViews &expansao,
-              JetConnection &db, MessageService &messages, QObject *parent = nullptr);
+              TSessao &sessao, QObject *parent = nullptr);
 
     // Registries of the subsystems; a second registration of one name or
     // node kind throws DuplicateRegistration.
@@ -93,7 +94,8 @@ public:
     void actAtualizaNoArvore();
     bool AtualizaHabilitada() const;
 
-    // Save helpers. Table and column names come from code and must exist.
+    // Save helpers (the name checks are the session's). Table and column
+    // names come from code and must exist.
     bool JaExisteNomeRegistroInsert(const QString &tabela, const QString &coluna,
                                     const QString &valor);
     bool JaExisteNomeRegistroUpdate(const QString &tabela, const QString &coluna, int codigo,
@@ -118,6 +120,7 @@ private:
     RecordStateProtocol &m_state;
     U_ChangeNode &m_nav;
     CriaNosTreeViews &m_expansao;
+    TSessao &m_sessao;
     JetConnection &m_db;
     MessageService &m_messages;
     QHash<QString, Acao> m_acoes;

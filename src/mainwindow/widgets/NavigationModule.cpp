@@ -55,7 +55,7 @@ NavigationModule::NavigationModule(const Contexto &contexto)
     for (int t = 0; t < kNumArvores; ++t)
         m_nav->Arvore(TreeId(t)).SetIcones(&m_icones);
     m_lista.SetIcones(&m_icones);
-    m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao.Conexao(), sessao.Mensagens());
+    m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao);
     m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
     m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
 }
