@@ -54,10 +54,10 @@ void DdlRoutines::ExecutaConsulta(const QString &statement)
     transaction.Commit();
 }
 
-bool DdlRoutines::ExecutaConsultaSemTransacao(const QString &statement)
+bool DdlRoutines::ExecutaConsultaSemTransacao(const QString &statement, const QVariantMap &params)
 {
     try {
-        m_db.Execute(statement);
+        JetTransaction::Run(m_db, [&] { m_db.Execute(statement, params); });
         return true;
     } catch (const DbError &) {
         m_messages.ShowMessage(QStringLiteral("Erro na instrução: ") + statement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class JetConnection;
 class MessageService;
@@ -20,8 +21,10 @@ public:
     // Runs the statement in a transaction of its own; an error propagates.
     void ExecutaConsulta(const QString &statement);
     // Runs the statement; an error is shown as "Erro na instrução: " and the
-    // statement, and the caller goes on. Returns false when it failed.
-    bool ExecutaConsultaSemTransacao(const QString &statement);
+    // statement, and the caller goes on. Returns false when it failed. Inside
+    // a transaction the statement has a savepoint of its own, so a failure
+    // costs that statement only.
+    bool ExecutaConsultaSemTransacao(const QString &statement, const QVariantMap &params = {});
     bool ExisteRelacionamento(const QString &name) const;
     void ExcluiRelacionamento(const QString &name);
     void ExcluiRelacionamentoComBaseNosCampos(const QString &table, const QString &column,

@@ -10,6 +10,8 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/SharedSettings.h"
 
+#include <QRegularExpression>
+
 #include <exception>
 
 namespace {
@@ -69,11 +71,40 @@ bool SchemaUpgrader::RunBeforeLogin(UpgradeContext &context)
 
 bool SchemaUpgrader::RunAfterLogin(UpgradeContext &context)
 {
-    return runPhase(m_afterLogin, context);
+    if (!runPhase(m_afterLogin, context))
+        return false;
+    try {
+        markFinishedWhenAllDone(context.db);
+    } catch (const std::exception &error) {
+        // The copies from before the upgrade are kept one start longer.
+        context.messages.ShowMessage(errorText(error));
+    }
+    return true;
+}
+
+const QString &SchemaUpgrader::RedoKey()
+{
+    static const QString key = QStringLiteral("Refazer");
+    return key;
+}
+
+QStringList SchemaUpgrader::RedoRequested(const IniFile &shared)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    QStringList flags;
+    for (const QString &name : shared.ReadString(Section(), RedoKey(), QString()).split(separators, Qt::SkipEmptyParts)) {
+        for (const QString &key : Keys()) {
+            if (key.compare(name, Qt::CaseInsensitive) == 0 || StepId(key).compare(name, Qt::CaseInsensitive) == 0)
+                flags << key;
+        }
+    }
+    return flags;
 }
 
 bool SchemaUpgrader::HasPendingSteps(JetConnection &db, const IniFile &shared)
 {
+    if (!shared.ReadString(Section(), RedoKey(), QString()).trimmed().isEmpty())
+        return true;
     const UpgradeRecord record(db);
     const QStringList done = record.Exists() ? record.DoneSteps() : QStringList();
     for (const QString &key : Keys()) {
@@ -85,20 +116,57 @@ bool SchemaUpgrader::HasPendingSteps(JetConnection &db, const IniFile &shared)
     return false;
 }
 
+bool SchemaUpgrader::UpgradeUnfinished(JetConnection &db)
+{
+    return UpgradeRecord(db).UpgradeUnfinished();
+}
+
 void SchemaUpgrader::prepareRecord(UpgradeContext &context)
 {
     UpgradeRecord record(context.db);
-    if (record.Exists())
-        return;
-    // A database that never kept the record: what its settings file says it
-    // went through is taken as done.
-    JetTransaction transaction(context.db);
-    record.Create();
-    for (const QString &key : Keys()) {
-        if (context.shared.ReadBool(Section(), key, false))
-            record.MarkDone(key);
+    if (!record.Exists()) {
+        // A database that never kept the record: what its settings file says
+        // it went through is taken as done.
+        JetTransaction transaction(context.db);
+        record.Create();
+        for (const QString &key : Keys()) {
+            if (context.shared.ReadBool(Section(), key, false))
+                record.MarkDone(key);
+        }
+        transaction.Commit();
     }
-    transaction.Commit();
+    redoRequested(context);
+}
+
+// The database's record wins over the flags, so a step runs again only when
+// the administrator names it in [Correcoes] Refazer: its record is dropped,
+// its flag cleared, and the request taken away before any step runs.
+void SchemaUpgrader::redoRequested(UpgradeContext &context)
+{
+    if (!context.shared.ValueExists(Section(), RedoKey()))
+        return;
+    const QStringList flags = RedoRequested(context.shared);
+    JetTransaction::Run(context.db, [&] {
+        UpgradeRecord record(context.db);
+        for (const QString &flag : flags)
+            record.Forget(flag);
+    });
+    for (const QString &flag : flags)
+        context.shared.WriteBool(Section(), flag, false);
+    context.shared.DeleteKey(Section(), RedoKey());
+}
+
+void SchemaUpgrader::markFinishedWhenAllDone(JetConnection &db)
+{
+    UpgradeRecord record(db);
+    if (!record.UpgradeUnfinished())
+        return;
+    const QStringList done = record.DoneSteps();
+    for (const QString &key : Keys()) {
+        if (!done.contains(key, Qt::CaseInsensitive))
+            return;
+    }
+    JetTransaction::Run(db, [&] { record.MarkUpgradeFinished(); });
 }
 
 bool SchemaUpgrader::runPhase(const UpgradeSteps &steps, UpgradeContext &context)
@@ -127,9 +195,7 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, int ind
     }
     if (context.progress)
         context.progress(step.flag, index, total);
-    const Outcome outcome = step.shape == UpgradeStep::Shape::WithoutTransaction
-                                ? runWithoutTransaction(step, context)
-                                : runTransactional(step, context);
+    const Outcome outcome = runInTransaction(step, context);
     if (outcome == Outcome::Done) {
         m_ran << step.flag;
         runAfterCommit(step, context);
@@ -138,39 +204,40 @@ SchemaUpgrader::Outcome SchemaUpgrader::runStep(const UpgradeStep &step, int ind
     return outcome;
 }
 
-SchemaUpgrader::Outcome SchemaUpgrader::runTransactional(const UpgradeStep &step,
-                                                         UpgradeContext &context)
+// Every step is one transaction, with its record: a step interrupted or
+// failed leaves nothing of itself, and the next start runs it whole. A
+// statement whose failure the step reports and goes past has a savepoint of
+// its own (ExecutaConsultaSemTransacao), so it costs that statement only.
+SchemaUpgrader::Outcome SchemaUpgrader::runInTransaction(const UpgradeStep &step, UpgradeContext &context)
 {
     try {
         JetTransaction::Run(context.db, [&] {
+            UpgradeRecord record(context.db);
+            // With the first change the upgrade is under way: from here on a
+            // restart keeps the copies taken before it.
+            record.MarkUpgradeStarted();
             step.run(context);
-            UpgradeRecord(context.db).MarkDone(step.flag);
+            record.MarkDone(step.flag);
         });
         return Outcome::Done;
     } catch (const std::exception &error) {
-        if (step.shape == UpgradeStep::Shape::Silent)
-            return Outcome::Failed;
-        context.messages.ShowMessage(step.showErrorText ? step.errorMessage + errorText(error)
-                                                        : step.errorMessage);
+        reportFailure(step, context, errorText(error));
         return step.fatal ? Outcome::Fatal : Outcome::Failed;
     }
 }
 
-SchemaUpgrader::Outcome SchemaUpgrader::runWithoutTransaction(const UpgradeStep &step,
-                                                              UpgradeContext &context)
+void SchemaUpgrader::reportFailure(const UpgradeStep &step, UpgradeContext &context, const QString &error)
 {
-    try {
-        step.run(context);
-        UpgradeRecord(context.db).MarkDone(step.flag);
-        return Outcome::Done;
-    } catch (const std::exception &error) {
-        // The step stays pending; what it did so far stays, as it would
-        // without a transaction, and the next start goes on from there.
-        const QString message = step.errorMessage.isEmpty()
-                                    ? ConversionErrorMessage(StepId(step.flag))
-                                    : step.errorMessage;
-        context.messages.ShowMessage(message + errorText(error));
-        return step.fatal ? Outcome::Fatal : Outcome::Failed;
+    switch (step.shape) {
+    case UpgradeStep::Shape::Silent:
+        return;
+    case UpgradeStep::Shape::WithoutTransaction:
+        context.messages.ShowMessage(
+            (step.errorMessage.isEmpty() ? ConversionErrorMessage(StepId(step.flag)) : step.errorMessage) + error);
+        return;
+    case UpgradeStep::Shape::Transactional:
+        context.messages.ShowMessage(step.showErrorText ? step.errorMessage + error : step.errorMessage);
+        return;
     }
 }
 

@@ -40,8 +40,15 @@ public:
         return HasPendingSteps(db, shared);
     }
 
-    // True when a step is pending by the flags or by the database's record.
+    // True when a step is pending by the flags or by the database's record,
+    // or an administrator asked for a step to run again.
     static bool HasPendingSteps(JetConnection &db, const IniFile &shared);
+    bool UpgradeUnfinished(JetConnection &db) override;
+
+    // [Correcoes] Refazer: the steps an administrator wants run again, by
+    // flag or by id ("Versao220" or "220"), separated by commas or blanks.
+    static const QString &RedoKey();
+    static QStringList RedoRequested(const IniFile &shared);
 
     // The flags this run wrote, in order (for the caller's log and the tests).
     const QStringList &ranSteps() const { return m_ran; }
@@ -51,9 +58,11 @@ private:
 
     bool runPhase(const UpgradeSteps &steps, UpgradeContext &context);
     Outcome runStep(const UpgradeStep &step, int index, int total, UpgradeContext &context);
-    Outcome runTransactional(const UpgradeStep &step, UpgradeContext &context);
-    Outcome runWithoutTransaction(const UpgradeStep &step, UpgradeContext &context);
+    Outcome runInTransaction(const UpgradeStep &step, UpgradeContext &context);
+    static void reportFailure(const UpgradeStep &step, UpgradeContext &context, const QString &error);
     static void prepareRecord(UpgradeContext &context);
+    static void redoRequested(UpgradeContext &context);
+    static void markFinishedWhenAllDone(JetConnection &db);
     static void runAfterCommit(const UpgradeStep &step, UpgradeContext &context);
     static void writeFlag(const UpgradeStep &step, UpgradeContext &context);
 

@@ -1,11 +1,9 @@
 #include "core/schema/StepSql.h"
 
-#include "core/db/DbError.h"
 #include "core/db/DdlRoutines.h"
 #include "core/db/JetCatalogue.h"
 #include "core/db/JetConnection.h"
 #include "core/schema/UpgradeStep.h"
-#include "core/services/MessageService.h"
 #include "core/settings/IniFile.h"
 
 #include <QRegularExpression>
@@ -38,15 +36,7 @@ bool StepSql::Run(const QString &statement, const QVariantMap &params)
         Must(statement, params);
         return true;
     }
-    if (params.isEmpty())
-        return m_ctx.ddl.ExecutaConsultaSemTransacao(statement);
-    try {
-        m_ctx.db.Execute(statement, params);
-        return true;
-    } catch (const DbError &) {
-        m_ctx.messages.ShowMessage(QStringLiteral("Erro na instrução: ") + statement);
-        return false;
-    }
+    return m_ctx.ddl.ExecutaConsultaSemTransacao(statement, params);
 }
 
 void StepSql::Must(const QString &statement, const QVariantMap &params)

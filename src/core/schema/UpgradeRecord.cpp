@@ -12,11 +12,26 @@ const QString &UpgradeRecord::TableName()
     return name;
 }
 
+const QString &UpgradeRecord::UnfinishedTableName()
+{
+    static const QString name = QStringLiteral("qv_AtualizacaoEmAndamento");
+    return name;
+}
+
+namespace {
+
+bool hasTable(JetConnection &db, const QString &name)
+{
+    return !db.QuerySqlite(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :n"),
+                           {{QStringLiteral("n"), name}})
+                .IsEmpty();
+}
+
+} // namespace
+
 bool UpgradeRecord::Exists() const
 {
-    return !m_db.QuerySqlite(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :n"),
-                             {{QStringLiteral("n"), TableName()}})
-                .IsEmpty();
+    return hasTable(m_db, TableName());
 }
 
 void UpgradeRecord::Create()
@@ -37,6 +52,27 @@ QStringList UpgradeRecord::DoneSteps() const
 bool UpgradeRecord::IsDone(const QString &flag) const
 {
     return DoneSteps().contains(flag, Qt::CaseInsensitive);
+}
+
+void UpgradeRecord::Forget(const QString &flag)
+{
+    m_db.ExecuteSqlite(QStringLiteral("DELETE FROM %1 WHERE Chave = :chave").arg(TableName()),
+                       {{QStringLiteral("chave"), flag}});
+}
+
+bool UpgradeRecord::UpgradeUnfinished() const
+{
+    return hasTable(m_db, UnfinishedTableName());
+}
+
+void UpgradeRecord::MarkUpgradeStarted()
+{
+    m_db.ExecuteSqlite(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Inicio TEXT)").arg(UnfinishedTableName()));
+}
+
+void UpgradeRecord::MarkUpgradeFinished()
+{
+    m_db.ExecuteSqlite(QStringLiteral("DROP TABLE IF EXISTS %1").arg(UnfinishedTableName()));
 }
 
 void UpgradeRecord::MarkDone(const QString &flag)

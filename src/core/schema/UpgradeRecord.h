@@ -13,6 +13,7 @@ class UpgradeRecord
 {
 public:
     static const QString &TableName();
+    static const QString &UnfinishedTableName();
 
     explicit UpgradeRecord(JetConnection &db) : m_db(db) {}
 
@@ -22,6 +23,14 @@ public:
     bool IsDone(const QString &flag) const;
     // Inside the caller's transaction, where it has one.
     void MarkDone(const QString &flag);
+    // The step runs again at the next start (an administrator asked for it).
+    void Forget(const QString &flag);
+
+    // An upgrade begun and not yet brought to its end (every step done): the
+    // copies taken before it are the ones to keep.
+    bool UpgradeUnfinished() const;
+    void MarkUpgradeStarted();
+    void MarkUpgradeFinished();
 
 private:
     JetConnection &m_db;

@@ -34,15 +34,17 @@ struct UpgradeContext
 // One step of the upgrade chain, as data for the runner.
 struct UpgradeStep
 {
+    // Every step runs in one transaction with its record; the shapes differ
+    // in what a failure that reaches the runner shows.
     enum class Shape {
-        Transactional,      // one transaction; an error rolls back and shows errorMessage
-        WithoutTransaction, // statements and flag; errors are not caught by the step
-        Silent,             // transactional, an error only rolls back
+        Transactional,      // errorMessage (followed by the error text unless showErrorText is false)
+        WithoutTransaction, // the step catches nothing itself: the conversion error and the error text
+        Silent,             // nothing: the step only rolls back
     };
 
     QString flag;            // the key of [Correcoes], e.g. "BD1", "Versao203"
     Shape shape;
-    QString errorMessage;    // shown before the error text (Transactional only)
+    QString errorMessage;    // shown before the error text
     bool fatal;              // a failure ends the program
     std::function<void(UpgradeContext &)> run;
     // Transactional only: the error text follows errorMessage (a step whose

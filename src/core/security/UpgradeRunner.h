@@ -21,4 +21,7 @@ public:
     // Whether the open database says a step is pending although the flags
     // say every step is done (an older copy was put back).
     virtual bool PendingInDatabase(JetConnection &, const IniFile &) { return false; }
+    // Whether an upgrade of the open database was begun and has not come to
+    // its end: the copies taken before it must then be kept as they are.
+    virtual bool UpgradeUnfinished(JetConnection &) { return false; }
 };

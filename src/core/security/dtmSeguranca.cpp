@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -444,22 +445,44 @@ bool TdmSeguranca::principalComPendencias() const
     return ehPrincipal() && !m_todasCorrecoes;
 }
 
+// The copies from before an upgrade are taken once: a restart of an upgrade
+// that has not come to its end keeps them, since the files now hold what the
+// interrupted upgrade left.
 bool TdmSeguranca::copiasVersaoAnterior()
 {
     const QString consulte = s(" O QUORVELLE será fechado! Consulte a Orvix para a solução deste "
                                "problema.");
-    if (!CopiaArquivo(naPasta(kIniRemoto), naPasta(kIniRemotoAnterior)))
+    const bool emAndamento = m_upgrades && m_upgrades->UpgradeUnfinished(m_db);
+    if (!emAndamento && !copiaConfiguracoes(naPasta(kIniRemoto), naPasta(kIniRemotoAnterior)))
         return fim(s("O backup do arquivo de inicialização remoto do QUORVELLE não pôde ser "
                      "copiado.") + consulte);
     m_iniRemoto->WriteBDSendoAtualizado(true);
     m_marcouAtualizacao = true;
-    if (!CopiaArquivo(CaminhoIniLocal(), naPasta(kIniLocalAnterior)))
+    if (emAndamento)
+        return true;
+    if (!copiaConfiguracoes(CaminhoIniLocal(), naPasta(kIniLocalAnterior)))
         return fim(s("O backup do arquivo de inicialização local do QUORVELLE não pôde ser "
                      "copiado.") + consulte);
     if (!copiaBancoDeDados(naPastaDoBD(kBDAnterior)))
         return fim(s("O backup do banco de dados do QUORVELLE não pôde ser realizado! Sem este "
                      "backup não é seguro fazer as atualizações para a versão 2.0.") + consulte);
     return true;
+}
+
+// A settings file that does not read as one (empty, binary, without a single
+// section) never takes the place of the good copy taken before.
+bool TdmSeguranca::copiaConfiguracoes(const QString &origem, const QString &destino)
+{
+    QFile arquivo(origem);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray texto = arquivo.readAll();
+    static const QRegularExpression secao(QStringLiteral("^\\s*\\[[^\\]\\r\\n]+\\]"),
+                                          QRegularExpression::MultilineOption);
+    const bool legivel = !texto.contains('\0') && secao.match(QString::fromUtf8(texto)).hasMatch();
+    if (!legivel && QFile::exists(destino))
+        return true;
+    return CopiaArquivo(origem, destino);
 }
 
 // The database is open: it is copied through the layer's online backup,
@@ -896,13 +919,7 @@ int TdmSeguranca::CriaEquipeIgreja()
 
 bool TdmSeguranca::executaSemTransacao(const QString &statement, const QVariantMap &params)
 {
-    try {
-        m_db.Execute(statement, params);
-        return true;
-    } catch (const DbError &) {
-        messages().ShowMessage(s("Erro na instrução: ") + statement);
-        return false;
-    }
+    return m_ddl->ExecutaConsultaSemTransacao(statement, params);
 }
 
 void TdmSeguranca::CriaGrupoAdministradores()

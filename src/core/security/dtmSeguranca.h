@@ -147,6 +147,7 @@ private:
     bool avisaSomenteLeitura();
     bool copiasVersaoAnterior();
     bool copiaBancoDeDados(const QString &destino);
+    static bool copiaConfiguracoes(const QString &origem, const QString &destino);
     bool rodaCorrecoes(bool beforeLogin);
     bool limpaMarcaDeAtualizacao();
     bool senhaExpirou();

@@ -27,6 +27,7 @@ private slots:
     void progressIsToldBeforeEachStepThatRuns();
     void failedStepKeepsItsFlagFalse_data();
     void failedStepKeepsItsFlagFalse();
+    void reportedStatementCostsOnlyItself();
     void messageWithoutErrorText();
     void fatalFailureStopsThePhase();
     void stepRecordedInTheDatabaseIsNotRunAgain();
@@ -175,10 +176,11 @@ void TestSchemaUpgrader::failedStepKeepsItsFlagFalse_data()
     QTest::newRow("transactional") << int(UpgradeStep::Shape::Transactional) << QStringList{message}
                                    << QStringList{"Versao3013"};
     QTest::newRow("silent") << int(UpgradeStep::Shape::Silent) << QStringList() << QStringList{"Versao3013"};
-    // Without a transaction what ran stays; the step stays pending.
+    // A step with no transaction of its own runs in the runner's: what it did
+    // before the failure goes too, and the next start runs it whole.
     QTest::newRow("without transaction") << int(UpgradeStep::Shape::WithoutTransaction)
                                          << QStringList{message}
-                                         << QStringList{"Versao240", "Versao3013"};
+                                         << QStringList{"Versao3013"};
 }
 
 void TestSchemaUpgrader::failedStepKeepsItsFlagFalse()
@@ -193,6 +195,23 @@ void TestSchemaUpgrader::failedStepKeepsItsFlagFalse()
     QCOMPARE(rows(), rowsLeft);
     QCOMPARE(flagsSet(*m_ini), QStringList({"Versao3013"}));
     QCOMPARE(UpgradeRecord(*m_db).DoneSteps(), QStringList({"Versao3013"}));
+    QCOMPARE(m_db->TransLevel(), 0);
+}
+
+void TestSchemaUpgrader::reportedStatementCostsOnlyItself()
+{
+    const QString bad = QStringLiteral("INSERT INTO Passos (Nome, Inexistente) VALUES (\"x\", 1)");
+    UpgradeStep step{QStringLiteral("Versao220"), UpgradeStep::Shape::WithoutTransaction, QString(), false,
+                     [&bad](UpgradeContext &context) {
+                         context.ddl.ExecutaConsultaSemTransacao(QStringLiteral("INSERT INTO Passos (Nome) VALUES (\"antes\")"));
+                         context.ddl.ExecutaConsultaSemTransacao(bad);
+                         context.ddl.ExecutaConsultaSemTransacao(QStringLiteral("INSERT INTO Passos (Nome) VALUES (\"depois\")"));
+                     }};
+    SchemaUpgrader upgrader({}, {step});
+    QVERIFY(upgrader.RunAfterLogin(*m_context));
+    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("Erro na instrução: ") + bad});
+    QCOMPARE(rows(), QStringList({"antes", "depois"}));
+    QCOMPARE(flagsSet(*m_ini), QStringList({"Versao220"}));
     QCOMPARE(m_db->TransLevel(), 0);
 }
 
