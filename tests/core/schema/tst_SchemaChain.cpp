@@ -1,3 +1,4 @@
+#include "support/ReferenceSchemaCheck.h"
 #include "support/SchemaFixture.h"
 
 #include "core/schema/SchemaReference.h"
@@ -6,7 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 // The whole chain on a new database: the schema it leaves is the reference
@@ -27,18 +27,7 @@ private:
     static QByteArray digest(const QString &path);
     static void enterUserData(SchemaFixture &f);
     static void checkUserData(SchemaFixture &f);
-    static QStringList tableProblems(SchemaFixture &f, const ReferenceTable &table);
-    static QStringList columnProblems(SchemaFixture &f, const ReferenceTable &table);
-    static QString indexText(const QString &name, const QString &columns, bool unique);
 };
-
-namespace {
-
-const QStringList kFormerKeyColumns = {QStringLiteral("EquipesXParticipantes.CodEquipe"),
-                                       QStringLiteral("EquipesXParticipantes.CodParticipante"),
-                                       QStringLiteral("FaixasEtarias.Nome")};
-
-} // namespace
 
 QStringList TestSchemaChain::stepsBeforeLogin()
 {
@@ -99,87 +88,11 @@ void TestSchemaChain::wholeChainGivesTheReferenceSchema()
     SchemaFixture f;
     QVERIFY(f.Run(SchemaFixture::WholeChain()));
     QCOMPARE(f.messages().texts(), QStringList());
-    QStringList problems;
-    for (const ReferenceTable &table : SchemaReference::Tables())
-        problems << tableProblems(f, table);
-    for (const QString &table : f.db().TableNames()) {
-        if (!SchemaReference::Table(table))
-            problems << QStringLiteral("table %1 left over").arg(table);
-    }
+    // Run in one start, step 20 made the song-name index and the later rebuild leaves it.
+    const QStringList problems = ReferenceSchemaCheck::Problems(f.db());
     for (const QString &problem : std::as_const(problems))
         qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "the schema differs from the reference (warnings above)");
-}
-
-QStringList TestSchemaChain::tableProblems(SchemaFixture &f, const ReferenceTable &table)
-{
-    const QString name = QString::fromUtf8(table.name);
-    if (!f.context().ddl.ExisteTabela(name))
-        return {QStringLiteral("missing table %1").arg(name)};
-    QStringList problems = columnProblems(f, table);
-    QStringList actualKey;
-    QStringList indexes;
-    for (const JetIndex &index : f.db().IndexList(name)) {
-        if (index.primary)
-            actualKey = index.columns;
-        else
-            indexes << indexText(index.name, index.columns.join(QStringLiteral(", ")), index.unique);
-    }
-    const QStringList key = SchemaReference::KeyColumns(table);
-    if (actualKey.join(QLatin1Char(',')).compare(key.join(QLatin1Char(',')), Qt::CaseInsensitive) != 0)
-        problems << QStringLiteral("key of %1 is (%2), not (%3)")
-                        .arg(name, actualKey.join(QStringLiteral(", ")), key.join(QStringLiteral(", ")));
-    for (const ReferenceIndex *index : SchemaReference::IndexesOf(name)) {
-        QString indexName = QString::fromUtf8(index->name);
-        // Run in one start, step 20 made the song-name index and the later rebuild leaves it.
-        if (name == QLatin1String("Musicas") && indexName == QLatin1String("NomeMusica"))
-            indexName = QStringLiteral("Nome");
-        const QString text = indexText(indexName, QString::fromUtf8(index->columns), index->unique);
-        const qsizetype at = indexes.indexOf(QRegularExpression(
-            QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
-        if (at < 0)
-            problems << QStringLiteral("missing index %1: %2").arg(name, text);
-        else
-            indexes.removeAt(at);
-    }
-    for (const QString &extra : std::as_const(indexes))
-        problems << QStringLiteral("index %1: %2 left over").arg(name, extra);
-    return problems;
-}
-
-QStringList TestSchemaChain::columnProblems(SchemaFixture &f, const ReferenceTable &table)
-{
-    const QString name = QString::fromUtf8(table.name);
-    QHash<QString, JetField> fields;
-    for (const JetField &field : f.db().Fields(name))
-        fields.insert(field.name.toLower(), field);
-    const QStringList key = SchemaReference::KeyColumns(table);
-    QStringList problems;
-    for (const ReferenceColumn *column : SchemaReference::ColumnsOf(name)) {
-        const QString columnName = QString::fromUtf8(column->name);
-        const QString expected = SchemaReference::TypeText(column->type, column->width);
-        const JetField field = fields.take(columnName.toLower());
-        // Key columns are required (AutoIncrement ones are by their nature), and
-        // the columns of an older key stay so.
-        const bool keyColumn = key.contains(columnName, Qt::CaseInsensitive) && column->type != JetType::AutoIncrement;
-        const bool formerKey = kFormerKeyColumns.contains(name + QLatin1Char('.') + columnName);
-        const bool required = column->notNull || keyColumn || (formerKey && field.required());
-        if (field.name.isEmpty())
-            problems << QStringLiteral("missing column %1.%2").arg(name, columnName);
-        else if (field.type.jetName() != expected || field.required() != required)
-            problems << QStringLiteral("%1.%2 is %3%4, not %5%6")
-                            .arg(name, columnName, field.type.jetName(),
-                                 field.required() ? QStringLiteral(" Not Null") : QString(), expected,
-                                 required ? QStringLiteral(" Not Null") : QString());
-    }
-    for (const JetField &extra : std::as_const(fields))
-        problems << QStringLiteral("column %1.%2 left over").arg(name, extra.name);
-    return problems;
-}
-
-QString TestSchemaChain::indexText(const QString &name, const QString &columns, bool unique)
-{
-    return QStringLiteral("%1%2 (%3)").arg(unique ? QStringLiteral("unique ") : QString(), name, columns);
 }
 
 void TestSchemaChain::withEveryFlagSetNothingRuns()

@@ -31,6 +31,7 @@ private slots:
     void messageWithoutErrorText();
     void fatalFailureStopsThePhase();
     void stepRecordedInTheDatabaseIsNotRunAgain();
+    void administratorAsksForAStepAgain();
     void restoredOlderDatabaseIsBroughtForward();
     void databaseWithoutRecordAdoptsTheFlags();
     void flagThatCannotBeWrittenIsWrittenAtTheNextStart();
@@ -250,6 +251,26 @@ void TestSchemaUpgrader::stepRecordedInTheDatabaseIsNotRunAgain()
     QCOMPARE(rows(), QStringList({"BD4"}));
     QVERIFY(again.ranSteps().isEmpty());
     QVERIFY(m_ini->ReadBool(QStringLiteral("Correcoes"), QStringLiteral("BD4"), false));
+}
+
+void TestSchemaUpgrader::administratorAsksForAStepAgain()
+{
+    SchemaUpgrader upgrader({insertStep(QStringLiteral("BD4"), UpgradeStep::Shape::Transactional)}, {});
+    QVERIFY(upgrader.RunBeforeLogin(*m_context));
+    // By flag or by id, in any case; a name that is no step is passed over.
+    m_ini->WriteString(QStringLiteral("Correcoes"), QStringLiteral("Refazer"), QStringLiteral("bd4, 240 Versao999"));
+    QCOMPARE(SchemaUpgrader::RedoRequested(*m_ini), QStringList({"BD4", "Versao240"}));
+    QVERIFY(SchemaUpgrader::HasPendingSteps(*m_db, *m_ini));
+    SchemaUpgrader again({insertStep(QStringLiteral("BD4"), UpgradeStep::Shape::Transactional)}, {});
+    QVERIFY(again.RunBeforeLogin(*m_context));
+    QCOMPARE(rows(), QStringList({"BD4", "BD4"}));
+    QCOMPARE(again.ranSteps(), QStringList{QStringLiteral("BD4")});
+    QVERIFY(!m_ini->ValueExists(QStringLiteral("Correcoes"), QStringLiteral("Refazer")));
+    QVERIFY(m_ini->ReadBool(QStringLiteral("Correcoes"), QStringLiteral("BD4"), false));
+    // Asked once, run once.
+    SchemaUpgrader third({insertStep(QStringLiteral("BD4"), UpgradeStep::Shape::Transactional)}, {});
+    QVERIFY(third.RunBeforeLogin(*m_context));
+    QVERIFY(third.ranSteps().isEmpty());
 }
 
 void TestSchemaUpgrader::restoredOlderDatabaseIsBroughtForward()
