@@ -862,6 +862,10 @@ void TfrmQuorvellePrincipal::localizaHinarioKantoval()
 // The small-group team type carries the configured cell word.
 void TfrmQuorvellePrincipal::atualizaNomeDaCelulaNoBanco()
 {
+    // A read-only database was announced at the start; this is no save of
+    // the user's to refuse again.
+    if (m_ctx.sessao.Conexao().IsReadOnly())
+        return;
     try {
         m_ctx.sessao.Conexao().Execute(QStringLiteral("Update TiposEquipe Set Nome = :Nome Where Codigo = 'C'"),
                           {{QStringLiteral("Nome"), m_settings.NomeCelulaSingular()}});

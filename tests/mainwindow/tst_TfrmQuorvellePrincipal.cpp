@@ -271,6 +271,22 @@ private slots:
         QCOMPARE(w.dtpckDataInicial()->date(), QDate(2026, 3, 10));
     }
 
+    // The start announced a read-only database already: the first show's own
+    // bookkeeping write is left out rather than refused with a second message.
+    void readOnlyDatabaseShowsWithoutARefusal()
+    {
+        Fixture f;
+        f.db.Close();
+        QVERIFY(QFile::setPermissions(f.folder + "Quorvelle.mdb", QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        f.db.Open(f.folder + "Quorvelle.mdb");
+        QVERIFY(f.db.IsReadOnly());
+        TfrmQuorvellePrincipal &w = f.open();
+        w.FormShow();
+        QVERIFY(!w.Iniciando());
+        for (const QString &text : f.messages.texts())
+            QVERIFY2(!text.contains(QStringLiteral("somente para leitura")), qPrintable(text));
+    }
+
     void birthdays_data()
     {
         QTest::addColumn<QDate>("today");

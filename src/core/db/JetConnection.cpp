@@ -68,14 +68,12 @@ QString userMessage(const QString &detail, int code)
     if (detail.startsWith(u"UNIQUE constraint failed"))
         return QStringLiteral("As alterações solicitadas na tabela não foram bem-sucedidas porque criariam valores "
                               "duplicados no índice, chave primária ou relacionamento.");
-    if (detail == u"not authorized" || detail.endsWith(u"is prohibited"))
+    if ((code & 0xff) == SQLITE_AUTH || detail == u"not authorized" || detail.endsWith(u"is prohibited"))
         return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("O banco de dados está em uso por outra estação. Tente novamente.");
-    case SQLITE_AUTH:
-        return QStringLiteral("Esta consulta não tem permissão para ler ou alterar o que pediu.");
     case SQLITE_READONLY:
         return QStringLiteral("O banco de dados foi aberto somente para leitura.");
     case SQLITE_CORRUPT:
