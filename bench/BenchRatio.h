@@ -18,7 +18,20 @@
 
 namespace BenchRatio {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
+
+// Google Benchmark's flags, with the runs of ours and of the bare thing
+// interleaved at random (unless the command line says otherwise), so that a
+// change in the machine's load falls on both alike.
+inline void Initialize(int argc, char **argv)
+{
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static std::vector<char *> args;
+    args.assign(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+}
 
 // Repeated, with the minimum among the statistics.
 inline void Repeated(benchmark::internal::Benchmark *b)

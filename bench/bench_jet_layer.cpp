@@ -145,7 +145,7 @@ BENCHMARK(BareInsert)->Apply(BenchRatio::Repeated);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    BenchRatio::Initialize(argc, argv);
     fixture();
     BenchRatio::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

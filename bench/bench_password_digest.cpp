@@ -44,7 +44,7 @@ BENCHMARK(BM_BareArgon2id)->Apply(Shape);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    BenchRatio::Initialize(argc, argv);
     if (sodium_init() < 0)
         return 1;
     BenchRatio::Reporter reporter;

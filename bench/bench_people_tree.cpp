@@ -197,7 +197,7 @@ BENCHMARK(BM_HomeList)->Apply(Shape);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    BenchRatio::Initialize(argc, argv);
     ambiente(); // 50,000 people, built before anything is timed
     BenchRatio::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
