@@ -192,9 +192,32 @@ bool sameAscii(const QString &text, QByteArrayView utf8)
     return true;
 }
 
-// The value of a column; a text equal to the one the row before had in the
-// same column shares it (a town, a state, a flag repeat down a long result).
-QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn, const QVariant &above)
+// The last few short texts of a column: a flag, a code, a state or a town
+// repeats down a long result, and each repeat shares the text already made.
+struct RecentTexts
+{
+    static constexpr int kCount = 4;
+    static constexpr qsizetype kLongest = 24;
+    QString texts[kCount];
+    int next = 0;
+
+    QString text(QByteArrayView utf8)
+    {
+        if (utf8.isEmpty() || utf8.size() > kLongest)
+            return QString::fromUtf8(utf8);
+        for (const QString &known : texts) {
+            if (sameAscii(known, utf8))
+                return known;
+        }
+        QString made = QString::fromUtf8(utf8);
+        texts[next] = made;
+        next = (next + 1) % kCount;
+        return made;
+    }
+};
+
+// The value of a column.
+QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn, RecentTexts &recent)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
@@ -214,9 +237,7 @@ QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn, const QVar
             if (dt.isValid())
                 return dt;
         }
-        if (above.typeId() == QMetaType::QString && sameAscii(*static_cast<const QString *>(above.constData()), utf8))
-            return above;
-        return QString::fromUtf8(utf8);
+        return recent.text(utf8);
     }
     }
 }
@@ -579,10 +600,11 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
         p->describe();
     const int columnCount = int(p->columns.size());
     QVector<QVector<QVariant>> rows;
+    std::vector<RecentTexts> recent(static_cast<size_t>(columnCount));
     for (; rc == SQLITE_ROW; rc = sqlite3_step(p->stmt)) {
         QVector<QVariant> row(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i), rows.isEmpty() ? QVariant() : rows.last().at(i));
+            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i), recent[size_t(i)]);
         rows.append(std::move(row));
     }
     if (rc != SQLITE_DONE)
