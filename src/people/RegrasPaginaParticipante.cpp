@@ -1,0 +1,98 @@
+#include "people/RegrasPaginaParticipante.h"
+
+#include "core/security/TPermissoes.h"
+
+#include <QStringList>
+
+namespace {
+
+QSet<QString> conjunto(std::initializer_list<const char *> nomes)
+{
+    QSet<QString> s;
+    for (const char *n : nomes)
+        s.insert(QString::fromLatin1(n));
+    return s;
+}
+
+// Every legal bond but "Outros" has contributions.
+bool comContribuicoes(const QString &codVinculo)
+{
+    static const QStringList vinculos = {"A", "I", "X", "G", "W", "P", "K", "S", "Y", "Z", "R"};
+    return vinculos.contains(codVinculo);
+}
+
+} // namespace
+
+const QSet<QString> &RegrasPaginaParticipante::CamposDePessoaFisica()
+{
+    static const QSet<QString> campos = conjunto(
+        {"EstadoCivil", "Sexo", "LiderFamiliar", "Doador", "DoadorDeOrgaos", "Info1", "Info2", "ReligiaoAtual",
+         "DataCasam", "DataFalec", "TipoSang", "Ident", "OrgaoEm", "CodNivelInstrucao", "FormaDeComunicacao",
+         "ImovelProprio", "Congrega", "Ativo", "TipoContribuinte", "EmTransito", "EmDisciplina", "ContFamiliar",
+         "DataRecad"});
+    return campos;
+}
+
+QSet<QString> RegrasPaginaParticipante::CamposVisiveis(const Situacao &s)
+{
+    QSet<QString> visiveis;
+    if (s.fisica) {
+        visiveis = CamposDePessoaFisica();
+        visiveis.remove(QStringLiteral("DataRecad"));
+        // In transit only for a member; under discipline for a member or a congregant.
+        if (s.codVinculo != QLatin1String("M"))
+            visiveis.remove(QStringLiteral("EmTransito"));
+        if (s.codVinculo != QLatin1String("M") && s.codVinculo != QLatin1String("C"))
+            visiveis.remove(QStringLiteral("EmDisciplina"));
+    } else if (s.codVinculo != QLatin1String("R")) {
+        // The foundation date and the re-registration date of an organisation that is no supplier.
+        visiveis.insert(QStringLiteral("DataRecad"));
+    }
+    if (s.fisica || s.codVinculo != QLatin1String("R"))
+        visiveis.insert(QStringLiteral("DataNasc"));
+    return visiveis;
+}
+
+QSet<QString> RegrasPaginaParticipante::AbasVisiveis(const Situacao &s, TPermissoes &permissoes)
+{
+    QSet<QString> abas = conjunto({"tsDadosPessoais", "tsContato", "tsEndereco"});
+    abas.insert(QString::fromLatin1(s.fisica ? "tsIdentificacao" : "tsIdentPJ"));
+    if (s.fisica) {
+        abas.unite(conjunto({"tsOrigem", "tsSugestoes", "tsInfoEcles", "tsCaracFisicas", "tsDocumentacao",
+                             "tsPreferencias", "tsLocalTrab"}));
+        if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Visualizar necessidades de oração")))
+            abas.insert(QStringLiteral("tsNecOracao"));
+        if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Visualizar testemunho")))
+            abas.insert(QStringLiteral("tsTestemunho"));
+    }
+    if (s.navegando) {
+        abas.unite(conjunto({"tsNumeros", "tsHistoricoPartic"}));
+        if (s.fisica)
+            abas.insert(QStringLiteral("tsMovimentacao"));
+        if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar anotações")))
+            abas.insert(QStringLiteral("tsAnotacoes"));
+    }
+    if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar contribuições"))
+        && (s.fisica || comContribuicoes(s.codVinculo)))
+        abas.insert(QStringLiteral("tsContribuicoes"));
+    return abas;
+}
+
+QString RegrasPaginaParticipante::RotuloDocumento(bool fisica)
+{
+    return fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+}
+
+QString RegrasPaginaParticipante::RotuloContribuicoes(const QString &codVinculo)
+{
+    return codVinculo == QLatin1String("R") ? QStringLiteral("Fornecimentos") : QStringLiteral("Contribuições");
+}
+
+QString RegrasPaginaParticipante::NomeEmailProposto(const QString &nome, const QString &nomeEmailAtual, bool fisica)
+{
+    const QString limpo = nome.trimmed();
+    if (!fisica || limpo.size() <= 1 || !nomeEmailAtual.trimmed().isEmpty())
+        return nomeEmailAtual;
+    const int branco = int(limpo.indexOf(QLatin1Char(' ')));
+    return branco < 0 ? limpo : limpo.left(branco);
+}

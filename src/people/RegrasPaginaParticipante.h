@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class TPermissoes;
+
+// What the person page shows for the record it holds: the boxes and tabs of
+// a physical or of a legal person, those that hang on the bond, the record's
+// state and the user's permissions, and the proposals the page makes while
+// a person is typed in. The page only applies the answer.
+class RegrasPaginaParticipante
+{
+public:
+    struct Situacao
+    {
+        bool fisica = true;
+        QString codVinculo;
+        bool navegando = true;  // the record is not being inserted or changed
+    };
+
+    // The tabs of the person page that show (object names).
+    static QSet<QString> AbasVisiveis(const Situacao &s, TPermissoes &permissoes);
+    // The boxes (by column) that show only for one kind of person, and of those the ones that show now.
+    static const QSet<QString> &CamposDePessoaFisica();
+    static QSet<QString> CamposVisiveis(const Situacao &s);
+    // The caption of the tax number: "CPF" or "CNPJ"; of the contributions tab by the bond.
+    static QString RotuloDocumento(bool fisica);
+    static QString RotuloContribuicoes(const QString &codVinculo);
+    // The e-mail name proposed when the name box of a new physical person is left.
+    static QString NomeEmailProposto(const QString &nome, const QString &nomeEmailAtual, bool fisica);
+};

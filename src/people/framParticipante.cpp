@@ -1,0 +1,380 @@
+#include "people/framParticipante.h"
+
+#include "core/db/StoredDate.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/security/TPermissoes.h"
+#include "people/RegrasPaginaParticipante.h"
+#include "people/dtmParticipantes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes, const TMainSettings &settings,
+                                   QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_permissoes(permissoes), m_settings(settings)
+{
+    setObjectName(QStringLiteral("Participante"));
+    auto *layout = new QVBoxLayout(this);
+    auto *topo = new QFormLayout;
+    for (const Campo &c : {Campo{"Nome", "Nome", Tipo::Texto}, Campo{"TipoPessoa", "Tipo de pessoa", Tipo::Escolha},
+                           Campo{"CodVinculo", "Vínculo", Tipo::Escolha}}) {
+        QWidget *w = criaCampo(c, this);
+        topo->addRow(m_rotulos.value(w), w);
+    }
+    m_rotulos.value(Campos(QStringLiteral("CodVinculo")).first())->setText(m_settings.NomeVinculo());
+    connect(static_cast<QLineEdit *>(Campos(QStringLiteral("Nome")).first()), &QLineEdit::editingFinished, this,
+            [this] { propoeNomeEmail(); });
+    layout->addLayout(topo);
+
+    m_pcParticipante = new QTabWidget(this);
+    m_pcParticipante->setObjectName(QStringLiteral("pcParticipante"));
+    layout->addWidget(m_pcParticipante, 1);
+    auto *dados = new QWidget;
+    dados->setObjectName(QString::fromLatin1(SalvaParticipante::kDadosPessoais));
+    auto *dadosLayout = new QHBoxLayout(dados);
+    m_pcDadosPessoais = new QTabWidget(dados);
+    m_pcDadosPessoais->setObjectName(QStringLiteral("pcDadosPessoais"));
+    dadosLayout->addWidget(m_pcDadosPessoais, 1);
+    // The photo area: the frame keeps its place; choosing a photo comes with the photo dialog.
+    m_foto = new QFrame(dados);
+    m_foto->setObjectName(QStringLiteral("bvlFoto"));
+    static_cast<QFrame *>(m_foto)->setFrameShape(QFrame::Box);
+    m_foto->setFixedSize(110, 141);
+    auto *fotoLayout = new QVBoxLayout(m_foto);
+    auto *imagem = new QLabel(m_foto);
+    imagem->setObjectName(QStringLiteral("imgFoto"));
+    fotoLayout->addWidget(imagem, 1);
+    for (const char *botao : {"btnAdicionaFoto", "btnRemoveFoto"}) {
+        auto *b = new QPushButton(botao[3] == 'A' ? QStringLiteral("Adiciona") : QStringLiteral("Remove"), m_foto);
+        b->setObjectName(QString::fromLatin1(botao));
+        b->setEnabled(false);
+        fotoLayout->addWidget(b);
+    }
+    dadosLayout->addWidget(m_foto, 0, Qt::AlignTop);
+    m_pcParticipante->addTab(dados, QStringLiteral("Dados Pessoais"));
+
+    criaAba(m_pcDadosPessoais, "tsIdentificacao", "Identificação",
+            {{"Sexo", "Sexo", Tipo::Escolha}, {"DataNasc", "Nascimento", Tipo::Data},
+             {"DataCasam", "Casamento", Tipo::Data}, {"DataFalec", "Falecimento", Tipo::Data},
+             {"EstadoCivil", "Estado civil", Tipo::Texto}, {"NumID", "Nº Identificador", Tipo::Texto},
+             {"CodContribuinte", "Cód. Contribuinte", Tipo::Texto}, {"Ativo", "Ativo", Tipo::Flag},
+             {"EmTransito", "Em trânsito", Tipo::Flag}, {"AusentePorDoenca", "Aus. por doença", Tipo::Flag},
+             {"EmDisciplina", "Em disciplina", Tipo::Flag}, {"Pastor", "Pastor", Tipo::Flag},
+             {"LiderFamiliar", "Líder familiar", Tipo::Flag}, {"Doador", "Doador de sangue", Tipo::Flag},
+             {"DoadorDeOrgaos", "Doador de órgãos", Tipo::Flag}, {"Info1", "Info1", Tipo::Flag},
+             {"Info2", "Info2", Tipo::Flag}});
+    criaAba(m_pcDadosPessoais, "tsIdentPJ", "Identificação",
+            {{"DataNasc", "Fundação", Tipo::Data}, {"DataRecad", "Recadastramento", Tipo::Data}});
+    criaAba(m_pcDadosPessoais, "tsContato", "Contato",
+            {{"NomeEmail", "Nome p/ e-mail/corresp", Tipo::Texto}, {"Tel", "Telefone(s)", Tipo::Texto},
+             {"Email100", "E-mail", Tipo::Texto}, {"Site", "Site", Tipo::Texto},
+             {"FormaDeComunicacao", "Meio de Comunicação", Tipo::Escolha}});
+    criaAba(m_pcDadosPessoais, "tsEndereco", "Endereço",
+            {{"EnderecoCompleto", "Logradouro", Tipo::Texto}, {"Numero", "Nº", Tipo::Texto},
+             {"Complemento", "Complemento", Tipo::Texto}, {"Bairro", "Bairro", Tipo::Texto},
+             {"Cidade", "Cidade", Tipo::Texto}, {"UF", "UF", Tipo::Texto}, {"Pais", "País", Tipo::Texto},
+             {"CEP", "CEP", Tipo::Texto}, {"RegiaoCidade", "Região", Tipo::Texto},
+             {"ReferenciaEnd", "Referência", Tipo::Texto}, {"Etiqueta", "Etiqueta", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsOrigem", "Origem",
+            {{"NomeDoPai", "Nome do pai", Tipo::Texto}, {"NomeDaMae", "Nome da mãe", Tipo::Texto},
+             {"Naturalidade", "Naturalidade", Tipo::Texto}, {"Nacionalidade", "Nacionalidade", Tipo::Texto},
+             {"ReligiaoAtual", "Religião atual", Tipo::Texto}, {"ReligiaoAnterior", "Religião anterior", Tipo::Texto}});
+    criaAba(m_pcDadosPessoais, "tsDocumentacao", "Documentação",
+            {{"CPF", "CPF", Tipo::Texto}, {"Ident", "Identidade", Tipo::Texto}, {"OrgaoEm", "Órgão emissor", Tipo::Texto},
+             {"TipoSang", "Tipo sanguíneo", Tipo::Texto}, {"TitEleitor", "Título de eleitor", Tipo::Texto},
+             {"Passaporte", "Passaporte", Tipo::Texto}});
+    criaAba(m_pcDadosPessoais, "tsInfoEcles", "Informações eclesiásticas",
+            {{"Congrega", "Congrega", Tipo::Escolha}, {"UltIgreja", "Última igreja", Tipo::Texto},
+             {"EraMembroUltIgreja", "Era membro?", Tipo::Flag}, {"TipoContribuinte", "Contribuinte", Tipo::Flag}});
+    criaAba(m_pcDadosPessoais, "tsSugestoes", "Sugestões", {{"Sugestoes", "Sugestões", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsNecOracao", "Necessidades de oração", {{"NecOracao", "Necessidades", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsTestemunho", "Testemunho", {{"Testemunho", "Testemunho", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsCaracFisicas", "Características físicas",
+            {{"Altura", "Altura", Tipo::Texto}, {"Peso", "Peso", Tipo::Texto},
+             {"CaracFisicas", "Características", Tipo::Memo}, {"HistMedico", "Histórico médico", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsPreferencias", "Preferências",
+            {{"Prato", "Prato", Tipo::Texto}, {"Lugar", "Lugar", Tipo::Texto}, {"Hino", "Hino", Tipo::Texto},
+             {"Verso", "Versículo", Tipo::Texto}, {"Opinioes", "Opiniões", Tipo::Memo}});
+    criaAba(m_pcDadosPessoais, "tsLocalTrab", "Local de trabalho",
+            {{"NomeEmpresa", "Empresa", Tipo::Texto}, {"EnderecoTrab", "Logradouro", Tipo::Texto},
+             {"NumeroTrab", "Nº", Tipo::Texto}, {"BairroTrab", "Bairro", Tipo::Texto},
+             {"CidadeTrab", "Cidade", Tipo::Texto}, {"UFTrab", "UF", Tipo::Texto}, {"CEPTrab", "CEP", Tipo::Texto}});
+    m_rotuloDocumento = m_rotulos.value(Campos(QStringLiteral("CPF")).first());
+    m_rotulos.value(Campos(QStringLiteral("Info1")).first())->setText(m_settings.Info1());
+    m_rotulos.value(Campos(QStringLiteral("Info2")).first())->setText(m_settings.Info2());
+    m_rotulos.value(Campos(QStringLiteral("Ativo")).first())->setText(m_settings.VinculoAtivo());
+    for (const char *aba : {"tsContribuicoes", "tsAnotacoes", "tsHistoricoPartic", "tsNumeros", "tsMovimentacao",
+                            "tsAjusteSom"}) {
+        auto *w = new QWidget;
+        w->setObjectName(QString::fromLatin1(aba));
+        static const QHash<QString, QString> titulos = {
+            {"tsContribuicoes", "Contribuições"}, {"tsAnotacoes", "Anotações"}, {"tsHistoricoPartic", "Histórico"},
+            {"tsNumeros", "Números"}, {"tsMovimentacao", "Movimentação"}, {"tsAjusteSom", "Config. som"}};
+        m_pcParticipante->addTab(w, titulos.value(w->objectName()));
+    }
+    auto *nota = new QPlainTextEdit(m_pcParticipante->findChild<QWidget *>(QStringLiteral("tsAnotacoes")));
+    nota->setObjectName(QStringLiteral("dbmAnotacoes"));
+    (new QVBoxLayout(nota->parentWidget()))->addWidget(nota);
+    connect(nota, &QPlainTextEdit::textChanged, this, [this, nota] {
+        if (!m_carregando)
+            m_dm.SetNota(nota->toPlainText());
+    });
+    preencheEscolhas();
+    connect(&m_dm.cdsParticipantes(), &JetDataset::stateChanged, this, [this] { atualizaEstado(); });
+    atualizaEstado();
+}
+
+QWidget *TfraParticipante::criaAba(QTabWidget *pai, const QString &nome, const QString &titulo,
+                                   std::initializer_list<Campo> campos)
+{
+    auto *aba = new QWidget;
+    aba->setObjectName(nome);
+    auto *form = new QFormLayout(aba);
+    for (const Campo &c : campos) {
+        QWidget *w = criaCampo(c, aba);
+        form->addRow(m_rotulos.value(w), w);
+    }
+    pai->addTab(aba, titulo);
+    return aba;
+}
+
+QWidget *TfraParticipante::criaCampo(const Campo &campo, QWidget *pai)
+{
+    const QString coluna = QString::fromLatin1(campo.coluna);
+    QWidget *w = nullptr;
+    switch (campo.tipo) {
+    case Tipo::Texto:
+    case Tipo::Data: {
+        auto *e = new QLineEdit(pai);
+        if (campo.tipo == Tipo::Data)
+            e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+        connect(e, &QLineEdit::textEdited, this, [this, coluna, e, data = campo.tipo == Tipo::Data] {
+            if (!data)
+                return escreve(coluna, e->text());
+            const QDate d = QDate::fromString(e->text(), kFormatoData);
+            escreve(coluna, d.isValid() ? QVariant(StoredDate::wallClock(d)) : QVariant());
+        });
+        w = e;
+        break;
+    }
+    case Tipo::Memo: {
+        auto *m = new QPlainTextEdit(pai);
+        connect(m, &QPlainTextEdit::textChanged, this, [this, coluna, m] { escreve(coluna, m->toPlainText()); });
+        w = m;
+        break;
+    }
+    case Tipo::Flag: {
+        auto *c = new QCheckBox(pai);
+        connect(c, &QCheckBox::toggled, this,
+                [this, coluna](bool marcada) { escreve(coluna, marcada ? QStringLiteral("S") : QStringLiteral("N")); });
+        w = c;
+        break;
+    }
+    case Tipo::Escolha: {
+        auto *c = new QComboBox(pai);
+        connect(c, &QComboBox::activated, this, [this, coluna, c] { escreve(coluna, c->currentData()); });
+        w = c;
+        break;
+    }
+    }
+    w->setObjectName(coluna + QLatin1Char('_') + QString::number(m_campos.count(coluna)));
+    w->setProperty("campo", coluna);
+    m_campos.insert(coluna, w);
+    m_rotulos.insert(w, new QLabel(QString::fromUtf8(campo.rotulo), pai));
+    return w;
+}
+
+void TfraParticipante::preencheEscolhas()
+{
+    auto preenche = [this](const char *coluna, const QList<std::pair<QString, QString>> &itens) {
+        for (QWidget *w : Campos(QString::fromLatin1(coluna))) {
+            auto *c = static_cast<QComboBox *>(w);
+            c->clear();
+            for (const auto &[valor, texto] : itens)
+                c->addItem(texto, valor);
+        }
+    };
+    preenche("TipoPessoa", {{"F", "Física"}, {"J", "Jurídica"}});
+    preenche("Sexo", {{"M", "Masculino"}, {"F", "Feminino"}});
+    preenche("FormaDeComunicacao", {{"EP", "E-mail pessoal"}, {"CP", "Corresp. pessoal"},
+                                    {"EF", "E-mail familiar para ->"}, {"CF", "Corresp. familiar para ->"}});
+    preenche("Congrega", {{"L", "Localmente"}, {"I", "Congregação:"}, {"J", "Na igreja:"}, {"N", "Nenhum local"}});
+    // The bonds of the kind of person, by their configured words, in the order of the words.
+    static const QStringList juridicos = {"R", "I", "G", "A", "X", "W", "H", "P", "Z", "Y", "K", "S"};
+    const bool fisica = m_dm.cdsParticipantes().Active() && !m_dm.cdsParticipantes().IsEmpty()
+                            ? m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J")
+                            : true;
+    QList<std::pair<QString, QString>> vinculos;
+    for (const QString &codigo : fisica ? TMainSettings::CodigosVinculoPessoa() : juridicos)
+        vinculos.append({codigo, m_settings.NomeDoVinculo(codigo)});
+    std::sort(vinculos.begin(), vinculos.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    preenche("CodVinculo", vinculos);
+}
+
+void TfraParticipante::escreve(const QString &coluna, const QVariant &valor)
+{
+    if (m_carregando || !m_dm.EmEdicao())
+        return;
+    m_dm.SetCampo(coluna, valor);
+    if (coluna == QLatin1String("TipoPessoa")) {
+        HabilitaPessoaFisica(valor.toString() != QLatin1String("J"));
+    } else if (coluna == QLatin1String("CodVinculo")) {
+        aplicaRegras();
+    }
+}
+
+void TfraParticipante::propoeNomeEmail()
+{
+    if (!m_dm.Incluindo())
+        return;
+    const QString atual = m_dm.Texto(QStringLiteral("NomeEmail"));
+    const QString proposto = RegrasPaginaParticipante::NomeEmailProposto(
+        m_dm.Texto(QStringLiteral("Nome")), atual, m_dm.Texto(QStringLiteral("TipoPessoa")) == QLatin1String("F"));
+    if (proposto == atual)
+        return;
+    m_dm.SetCampo(QStringLiteral("NomeEmail"), proposto);
+    m_carregando = true;
+    for (QWidget *w : Campos(QStringLiteral("NomeEmail")))
+        mostra(w, QStringLiteral("NomeEmail"));
+    m_carregando = false;
+}
+
+void TfraParticipante::mostra(QWidget *w, const QString &coluna)
+{
+    const QVariant v = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao() ? QVariant() : m_dm.Campo(coluna);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const QDate d = StoredDate::dateOf(v);
+        const bool data = e->placeholderText() == QLatin1String("dd/mm/aaaa");
+        e->setText(data ? (d.isValid() ? d.toString(kFormatoData) : QString()) : v.toString());
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->setPlainText(v.toString());
+    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        c->setChecked(v.toString() == QLatin1String("S"));
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->setCurrentIndex(c->findData(v.toString()));
+    }
+}
+
+void TfraParticipante::Carrega()
+{
+    m_carregando = true;
+    preencheEscolhas();
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
+        mostra(it.value(), it.key());
+    const JetDataset &nota = m_dm.cdsAnotacoes();
+    auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes"));
+    memo->setPlainText(nota.Active() && !nota.IsEmpty() ? nota.FieldValue(QStringLiteral("Anotacoes")).toString() : QString());
+    m_carregando = false;
+    const bool vazio = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao();
+    HabilitaPessoaFisica(vazio || m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J"));
+}
+
+void TfraParticipante::HabilitaPessoaFisica(bool fisica)
+{
+    // The identification number and the contributor code live on the identification tab of the kind.
+    QWidget *destino = m_pcDadosPessoais->findChild<QWidget *>(fisica ? QStringLiteral("tsIdentificacao") : QStringLiteral("tsIdentPJ"));
+    for (const char *coluna : {"NumID", "CodContribuinte"}) {
+        QWidget *w = Campos(QString::fromLatin1(coluna)).first();
+        if (w->parentWidget() != destino) {
+            auto *form = static_cast<QFormLayout *>(destino->layout());
+            form->addRow(m_rotulos.value(w), w);
+        }
+    }
+    m_rotuloDocumento->setText(RegrasPaginaParticipante::RotuloDocumento(fisica));
+    m_foto->setVisible(fisica);
+    m_carregando = true;
+    preencheEscolhas();
+    for (QWidget *w : Campos(QStringLiteral("CodVinculo")))
+        mostra(w, QStringLiteral("CodVinculo"));
+    m_carregando = false;
+    aplicaRegras();
+}
+
+void TfraParticipante::aplicaRegras()
+{
+    const bool vazio = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao();
+    RegrasPaginaParticipante::Situacao s;
+    s.fisica = vazio || m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J");
+    s.codVinculo = vazio ? QString() : m_dm.Texto(QStringLiteral("CodVinculo"));
+    s.navegando = !m_dm.EmEdicao();
+    const QSet<QString> visiveis = RegrasPaginaParticipante::CamposVisiveis(s);
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        if (!RegrasPaginaParticipante::CamposDePessoaFisica().contains(it.key()) && it.key() != QLatin1String("DataNasc"))
+            continue;
+        // The birth date of a person and the foundation date of an organisation are one column on two tabs.
+        const bool naAbaDaPessoa = it.value()->parentWidget()->objectName() == QLatin1String("tsIdentificacao");
+        const bool visivel = visiveis.contains(it.key()) && (it.key() != QLatin1String("DataNasc") || naAbaDaPessoa == s.fisica);
+        it.value()->setVisible(visivel);
+        m_rotulos.value(it.value())->setVisible(visivel);
+    }
+    const QSet<QString> abas = RegrasPaginaParticipante::AbasVisiveis(s, m_permissoes);
+    for (QTabWidget *pc : {m_pcParticipante, m_pcDadosPessoais})
+        for (int i = 0; i < pc->count(); ++i)
+            pc->setTabVisible(i, abas.contains(pc->widget(i)->objectName()));
+    const int contribuicoes = m_pcParticipante->indexOf(m_pcParticipante->findChild<QWidget *>(QStringLiteral("tsContribuicoes")));
+    m_pcParticipante->setTabText(contribuicoes, RegrasPaginaParticipante::RotuloContribuicoes(s.codVinculo));
+}
+
+void TfraParticipante::atualizaEstado()
+{
+    const bool editando = m_dm.EmEdicao();
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        QWidget *w = it.value();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setReadOnly(!editando);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            m->setReadOnly(!editando);
+        else
+            w->setEnabled(editando);
+    }
+    const bool automatico = m_settings.JaGerouNumId();
+    for (QWidget *w : Campos(QStringLiteral("NumID")))
+        static_cast<QLineEdit *>(w)->setReadOnly(!editando || automatico);
+    for (QWidget *w : Campos(QStringLiteral("CodContribuinte")))
+        static_cast<QLineEdit *>(w)->setReadOnly(!editando || m_settings.JaGerouCodContrib());
+    // Testimony and prayer needs are written only with their permissions.
+    const std::pair<const char *, const char *> restritos[] = {
+        {"Testemunho", "Pessoas - Cadastrar testemunho"}, {"NecOracao", "Pessoas - Cadastrar necessidades de oração"}};
+    for (const auto &[coluna, permissao] : restritos)
+        for (QWidget *w : Campos(QString::fromLatin1(coluna)))
+            static_cast<QPlainTextEdit *>(w)->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QString::fromUtf8(permissao)));
+    if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes")))
+        memo->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações")));
+    aplicaRegras();
+}
+
+bool TfraParticipante::AbaVisivel(const QString &aba) const
+{
+    for (QTabWidget *pc : {m_pcParticipante, m_pcDadosPessoais})
+        for (int i = 0; i < pc->count(); ++i)
+            if (pc->widget(i)->objectName() == aba)
+                return pc->isTabVisible(i);
+    return false;
+}
+
+void TfraParticipante::MostraFoco(const SalvaParticipante::Foco &foco)
+{
+    for (QTabWidget *pc : {m_pcParticipante, m_pcDadosPessoais})
+        for (const QString &aba : {foco.aba, foco.subAba})
+            if (QWidget *w = pc->findChild<QWidget *>(aba); w && pc->indexOf(w) >= 0)
+                pc->setCurrentWidget(w);
+    for (QWidget *w : Campos(foco.campo))
+        if (w->isVisibleTo(this)) {
+            w->setFocus();
+            return;
+        }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "people/SalvaParticipante.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QLabel;
+class QTabWidget;
+class TdmParticipantes;
+class TMainSettings;
+class TPermissoes;
+
+// The person page: the boxes of the person record on the personal-data
+// tabs, laid out for a physical or for a legal person, with the photo area.
+// Every box writes its column of the people module's record as it is
+// typed; the rules of what shows come from RegrasPaginaParticipante.
+class TfraParticipante : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes, const TMainSettings &settings,
+                     QWidget *parent = nullptr);
+
+    // Shows the record the module holds now.
+    void Carrega();
+    void HabilitaPessoaFisica(bool fisica);
+    void MostraFoco(const SalvaParticipante::Foco &foco);
+
+    // The boxes of a column (a column may show on two tabs).
+    QList<QWidget *> Campos(const QString &coluna) const { return m_campos.values(coluna); }
+    QTabWidget *pcParticipante() const { return m_pcParticipante; }
+    QTabWidget *pcDadosPessoais() const { return m_pcDadosPessoais; }
+    bool AbaVisivel(const QString &aba) const;
+
+private:
+    enum class Tipo { Texto, Memo, Data, Flag, Escolha };
+    struct Campo
+    {
+        const char *coluna;
+        const char *rotulo;
+        Tipo tipo;
+    };
+
+    QWidget *criaAba(QTabWidget *pai, const QString &nome, const QString &titulo, std::initializer_list<Campo> campos);
+    QWidget *criaCampo(const Campo &campo, QWidget *pai);
+    void preencheEscolhas();
+    void mostra(QWidget *w, const QString &coluna);
+    void escreve(const QString &coluna, const QVariant &valor);
+    void propoeNomeEmail();
+    void atualizaEstado();
+    void aplicaRegras();
+
+    TdmParticipantes &m_dm;
+    TPermissoes &m_permissoes;
+    const TMainSettings &m_settings;
+    QTabWidget *m_pcParticipante = nullptr;
+    QTabWidget *m_pcDadosPessoais = nullptr;
+    QLabel *m_rotuloDocumento = nullptr;
+    QWidget *m_foto = nullptr;
+    QMultiHash<QString, QWidget *> m_campos;
+    QHash<QWidget *, QLabel *> m_rotulos;
+    bool m_carregando = false;
+};
