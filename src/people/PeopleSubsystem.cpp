@@ -1,40 +1,84 @@
 #include "people/PeopleSubsystem.h"
 
+#include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "people/AcoesParticipante.h"
+#include "people/NavegacaoPessoas.h"
+#include "people/dtmParticipantes.h"
+#include "people/framParticipante.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+PeopleSubsystem::PeopleSubsystem(QObject *parent) : Subsystem(parent) {}
 
-namespace {
-
-QWidget *criaPaginaParticipante(U_ChangeNode &navegacao)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *nome = new QLabel(page);
-    nome->setObjectName(QStringLiteral("lblNomeParticipante"));
-    QFont destaque = nome->font();
-    destaque.setBold(true);
-    nome->setFont(destaque);
-    layout->addWidget(nome);
-    layout->addStretch(1);
-    navegacao.RegistraPosicionamento(NodeKind::ntParticipante, [nome](NavTreeNode *node) {
-        nome->setText(node->Data() ? node->Data()->Nome() : QString());
-    });
-    return page;
-}
-
-} // namespace
+PeopleSubsystem::~PeopleSubsystem() = default;
 
 void PeopleSubsystem::Registra(RegistrationPoints &pontos)
 {
+    m_dm = std::make_unique<TdmParticipantes>(pontos.sessao, pontos.settings);
+    m_navegacao = std::make_unique<NavegacaoPessoas>(pontos.navegacao, pontos.estado, pontos.menus);
+    m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
+    RecordStateProtocol &estado = pontos.estado;
+    connect(m_dm.get(), &TdmParticipantes::statusTexto, &estado, &RecordStateProtocol::SetStatusText);
+    estado.AcompanhaDataset(m_dm->cdsParticipantes());
+
+    TSessao &sessao = pontos.sessao;
+    const TMainSettings &settings = pontos.settings;
+    pontos.paginas.Substitui(QString::fromLatin1(PeopleTreeModule::kPaginaParticipante), [this, &sessao, &settings] {
+        auto *pagina = new TfraParticipante(*m_dm, sessao.Permissoes(), settings);
+        m_navegacao->SetPagina(pagina);
+        return pagina;
+    });
+    // Every person node shows the person page on the person's record; an
+    // insert under way keeps its record.
+    for (const quint8 tipo : {NodeKind::ntParticipante, NodeKind::ntParticipanteXFuncao,
+                              NodeKind::ntParticipanteXFuncaoNoEvento})
+        pontos.navegacao.RegistraPosicionamento(tipo, [this](NavTreeNode *node) {
+            if (!node->Data())
+                return;
+            if (!m_dm->EmEdicao())
+                m_dm->AbreParticipante(node->Data()->Codigo());
+            m_navegacao->CarregaPagina();
+        });
+    registraAcoes(pontos);
+}
+
+void PeopleSubsystem::registraAcoes(RegistrationPoints &pontos)
+{
+    TdmPopUps &menus = pontos.menus;
+    RecordStateProtocol &estado = pontos.estado;
     U_ChangeNode &navegacao = pontos.navegacao;
-    pontos.paginas.Substitui(QString::fromLatin1(PeopleTreeModule::kPaginaParticipante),
-                             [&navegacao] { return criaPaginaParticipante(navegacao); });
+    auto navegando = [this, &estado] { return !m_dm->EmEdicao() && estado.FormStatus() == 0; };
+    auto comRegistro = [this, navegando] {
+        return navegando() && m_dm->cdsParticipantes().Active() && !m_dm->cdsParticipantes().IsEmpty();
+    };
+    auto editando = [this] { return m_dm->EmEdicao(); };
+    const struct
+    {
+        const char *nome;
+        const char *caption;
+        std::function<void()> executa;
+        std::function<bool()> habilitada;
+    } acoes[] = {
+        {"actParticipanteNovo", "Novo Participante", [this] { m_acoes->actParticipanteNovo(); }, navegando},
+        {"actParticipanteAltera", "Altera", [this] { m_acoes->actParticipanteAltera(); }, comRegistro},
+        // Nobody is deleted from the affiliates network.
+        {"actParticipanteExclui", "Exclui", [this] { m_acoes->actParticipanteExclui(); },
+         [comRegistro, &navegacao] {
+             return comRegistro() && (!navegacao.TreeViewAtual() || navegacao.TreeViewAtual()->Id() != TreeId::tvRede);
+         }},
+        {"actParticipanteSalva", "Salva", [this] { m_acoes->actParticipanteSalva(); }, editando},
+        {"actParticipanteCancela", "Cancela", [this] { m_acoes->actParticipanteCancela(); }, editando},
+        {"Buscar pelo Nº Id...", "Buscar pelo Nº Id...", [this] { m_acoes->BuscaPorNumId(); }, navegando},
+        {"Buscar pelo Cód. Contribuinte...", "Buscar pelo Cód. Contribuinte...",
+         [this] { m_acoes->BuscaPorCodContribuinte(); }, navegando},
+    };
+    for (const auto &a : acoes)
+        menus.RegistraAcao(QString::fromUtf8(a.nome), {QString::fromUtf8(a.caption), QString(), a.executa, a.habilitada});
 }

@@ -2,15 +2,33 @@
 
 #include "mainwindow/registry/Subsystem.h"
 
-// The people subsystem in the main window: for now the person page, which
-// takes the place of the people tree's placeholder and shows the selected
-// person's name.
+#include <memory>
+
+class AcoesParticipante;
+class NavegacaoPessoas;
+class TdmParticipantes;
+
+// The people subsystem in the main window: the people data module, the
+// person page in place of the people tree's placeholder, positioned on every
+// person node, and the person actions of the trees' menus.
 class PeopleSubsystem : public Subsystem
 {
     Q_OBJECT
 
 public:
-    using Subsystem::Subsystem;
+    explicit PeopleSubsystem(QObject *parent = nullptr);
+    ~PeopleSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
+
+    // Valid once registered.
+    TdmParticipantes &dmParticipantes() { return *m_dm; }
+    AcoesParticipante &Acoes() { return *m_acoes; }
+
+private:
+    void registraAcoes(RegistrationPoints &pontos);
+
+    std::unique_ptr<TdmParticipantes> m_dm;
+    std::unique_ptr<NavegacaoPessoas> m_navegacao;
+    std::unique_ptr<AcoesParticipante> m_acoes;
 };

@@ -255,7 +255,9 @@ void TfraParticipante::propoeNomeEmail()
 
 void TfraParticipante::mostra(QWidget *w, const QString &coluna)
 {
-    const QVariant v = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao() ? QVariant() : m_dm.Campo(coluna);
+    const JetDataset &ds = m_dm.cdsParticipantes();
+    const bool semValor = !ds.Active() || ds.fieldIndex(coluna) < 0 || (ds.IsEmpty() && !m_dm.EmEdicao());
+    const QVariant v = semValor ? QVariant() : m_dm.Campo(coluna);
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
         const QDate d = StoredDate::dateOf(v);
         const bool data = e->placeholderText() == QLatin1String("dd/mm/aaaa");

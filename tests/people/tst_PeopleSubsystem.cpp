@@ -5,7 +5,9 @@
 #include "mainwindow/registry/DuplicateRegistration.h"
 #include "people/PeopleSubsystem.h"
 
-#include <QLabel>
+#include "ReferenceTables.h"
+
+#include <QLineEdit>
 #include <QTest>
 
 // The people subsystem puts its person page in place of the people tree's
@@ -33,6 +35,7 @@ void tst_PeopleSubsystem::personPageReplacesThePlaceholder()
     QFETCH(bool, comPessoas);
     QFETCH(QString, pagina);
     NavigationFixture f;
+    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes"});
     PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
     PeopleTreeModule arvore;
     PeopleSubsystem pessoas;
@@ -50,7 +53,7 @@ void tst_PeopleSubsystem::personPageReplacesThePlaceholder()
     QCOMPARE(tree.FirstNode()->Count(), 1);
     QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
     QCOMPARE(f.nav->PaginaAtual(), pagina);
-    auto *nome = f.principal.findChild<QLabel *>("lblNomeParticipante");
+    auto *nome = f.principal.findChild<QLineEdit *>("Nome_0");
     QCOMPARE(nome != nullptr, comPessoas);
     if (nome)
         QCOMPARE(nome->text(), QStringLiteral("Ana"));
