@@ -4,6 +4,8 @@
 #include "mainwindow/AniversariantesDoDia.h"
 #include "mainwindow/backup/BackUpQuorvelle.h"
 #include "mainwindow/backup/MenuBackUp.h"
+#include "mainwindow/savedsql/dtmConsultaSQL.h"
+#include "mainwindow/savedsql/formConsultaSQL.h"
 #include "mainwindow/peopletree/ColunasPessoa.h"
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/TextosConfiguraveis.h"
@@ -201,6 +203,8 @@ void TfrmQuorvellePrincipal::criaMenus()
     m_actConfiguracaoRemota = m_mnuFerramentas->addAction(QStringLiteral("Configuração Geral"), this,
                                                            &TfrmQuorvellePrincipal::ConfiguraSistemaRemoto);
     m_actConfiguracaoRemota->setObjectName(QStringLiteral("actConfiguracaoRemota"));
+    m_mnuFerramentas->addAction(QStringLiteral("Consultas Via SQL"), this, &TfrmQuorvellePrincipal::ConsultasViaSQL1Click)
+        ->setObjectName(QStringLiteral("ConsultasViaSQL1"));
 
     m_mnuRelatoriosPessoas = m_mnuRelatorios->addMenu(QStringLiteral("Pessoas"));
     m_mnuRelatoriosPessoas->setObjectName(QStringLiteral("mnuRelatoriosPessoas"));
@@ -973,6 +977,19 @@ void TfrmQuorvellePrincipal::MostraAniversariantesDoDia()
     viewer.setWindowTitle(QStringLiteral("Aniversariantes do dia"));
     viewer.SetLinhas(lines);
     execDialog(viewer);
+}
+
+void TfrmQuorvellePrincipal::ConsultasViaSQL1Click()
+{
+    if (!m_ctx.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Consultar Informações Via SQL")))
+        return;
+    try {
+        TdmConsultaSQL dm(m_ctx.sessao, *m_ctx.services.messages);
+        TfrmConsultaSQL form(dm, m_ctx.services, m_ctx.programFolder, this);
+        execDialog(form);
+    } catch (const DbError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
 }
 
 // --------------------------------------------------------------------- close

@@ -89,6 +89,8 @@ public:
     void ApplicationEvents1Exception(const QString &message);
 
     void MostraAniversariantesDoDia();
+    // The saved SQL queries window.
+    void ConsultasViaSQL1Click();
     void ControledeAcessp1Click();
     void AlteraodeSenha1Click();
     // The "Visões" menu: the view of a tree page, the outlook bar following.

@@ -601,13 +601,13 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
     const int columnCount = int(p->columns.size());
     QVector<QVector<QVariant>> rows;
     std::vector<RecentTexts> recent(static_cast<size_t>(columnCount));
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(p->stmt)) {
+    for (; rc == SQLITE_ROW && (m_rowLimit == 0 || rows.size() < m_rowLimit); rc = sqlite3_step(p->stmt)) {
         QVector<QVariant> row(columnCount);
         for (int i = 0; i < columnCount; ++i)
             row[i] = columnValue(p->stmt, i, p->dateColumns.at(i), recent[size_t(i)]);
         rows.append(std::move(row));
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(m_db);
     return JetRecordset(p->columns, std::move(rows));
 }

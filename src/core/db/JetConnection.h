@@ -70,6 +70,10 @@ public:
     // file and renamed into place.
     void BackupTo(const QString &path);
 
+    // A query on this connection reads at most this many rows (0: all of
+    // them); the caller asks one more than it shows to tell that more exist.
+    void SetRowLimit(int rows) { m_rowLimit = rows; }
+
     // Columns no statement on this connection may read ("Usuarios.Senha"):
     // for the connection that runs the user's own saved queries.
     void SetProtectedColumns(const QStringList &tableDotColumns);
@@ -122,6 +126,7 @@ private:
     Mode m_mode = Mode::ReadWrite;
     bool m_readOnlyFile = false;
     int m_busyTimeoutMs;
+    int m_rowLimit = 0;
     int m_transLevel = 0;
     quint64 m_generation = 0;
     std::unique_ptr<JetLockFile> m_lock;
