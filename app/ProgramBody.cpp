@@ -84,8 +84,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.sharedIniPath = seguranca.CaminhoIniRemoto();
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
     // The subsystems are owned before the window, so that they outlive it.
-    contexto.subsistemas = {context.Own(std::make_unique<PeopleTreeModule>()),
-                            context.Own(std::make_unique<PeopleSubsystem>()),
+    PeopleTreeModule *arvorePessoas = context.Own(std::make_unique<PeopleTreeModule>());
+    contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<TeamsSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {

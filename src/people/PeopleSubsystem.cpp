@@ -5,6 +5,7 @@
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/peopletree/PeopleListCommands.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
@@ -12,10 +13,11 @@
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "people/AcoesParticipante.h"
 #include "people/NavegacaoPessoas.h"
+#include "people/SQLListaPessoas.h"
 #include "people/dtmParticipantes.h"
 #include "people/framParticipante.h"
 
-PeopleSubsystem::PeopleSubsystem(QObject *parent) : Subsystem(parent) {}
+PeopleSubsystem::PeopleSubsystem(PeopleTreeModule *arvore, QObject *parent) : Subsystem(parent), m_arvore(arvore) {}
 
 PeopleSubsystem::~PeopleSubsystem() = default;
 
@@ -47,6 +49,11 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
             m_navegacao->CarregaPagina();
         });
     registraAcoes(pontos);
+    if (m_arvore)
+        m_arvore->Comandos().SetListaSimples([&sessao, &settings] {
+            const bool restritas = sessao.Permissoes().PossuiPermissao(QString::fromUtf8(SQLListaPessoas::kPermissaoRestritas));
+            return std::pair{SQLListaPessoas::Statement(settings, restritas), SQLListaPessoas::Parametros(settings)};
+        });
 }
 
 void PeopleSubsystem::registraAcoes(RegistrationPoints &pontos)

@@ -6,6 +6,7 @@
 
 class AcoesParticipante;
 class NavegacaoPessoas;
+class PeopleTreeModule;
 class TdmParticipantes;
 
 // The people subsystem in the main window: the people data module, the
@@ -16,7 +17,8 @@ class PeopleSubsystem : public Subsystem
     Q_OBJECT
 
 public:
-    explicit PeopleSubsystem(QObject *parent = nullptr);
+    // With the people tree, the plain people list shows the people subsystem's columns.
+    explicit PeopleSubsystem(PeopleTreeModule *arvore = nullptr, QObject *parent = nullptr);
     ~PeopleSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
@@ -28,6 +30,7 @@ public:
 private:
     void registraAcoes(RegistrationPoints &pontos);
 
+    PeopleTreeModule *m_arvore;
     std::unique_ptr<TdmParticipantes> m_dm;
     std::unique_ptr<NavegacaoPessoas> m_navegacao;
     std::unique_ptr<AcoesParticipante> m_acoes;

@@ -6,6 +6,8 @@
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/popups/dtmPopUps.h"
 
+#include <tuple>
+
 namespace {
 
 // The people nodes of the plain list read every person.
@@ -53,9 +55,13 @@ void PeopleListCommands::FiltraPessoas()
         m_nav.FiltroPessoas.FiltroIdade = false;
         m_nav.FiltroPessoas.FiltroAniversario = false;
         m_pessoas.SQLParticipantesFiltrados = kTodosOsParticipantes;
-        m_pessoas.SQLFiltraPessoas = ColunasPessoa::SQLCabecalho(m_settings, false)
-                                     + QStringLiteral(" FROM Participantes ORDER BY Participantes.Nome");
-        m_pessoas.ParametrosFiltraPessoas = ColunasPessoa::Parametros(m_settings);
+        if (m_listaSimples) {
+            std::tie(m_pessoas.SQLFiltraPessoas, m_pessoas.ParametrosFiltraPessoas) = m_listaSimples();
+        } else {
+            m_pessoas.SQLFiltraPessoas = ColunasPessoa::SQLCabecalho(m_settings, false)
+                                         + QStringLiteral(" FROM Participantes ORDER BY Participantes.Nome");
+            m_pessoas.ParametrosFiltraPessoas = ColunasPessoa::Parametros(m_settings);
+        }
         selecionaRaiz();
         m_nav.FiltragemParticipantes = 2;
         NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <utility>
 
 class PeopleTree;
 class TdmPopUps;
@@ -27,6 +31,10 @@ public:
     void LimpaRegistros1Click();
     // Builds and shows the people list by the check of "Filtra...".
     void FiltraPessoas();
+    // The statement and values of the plain list of everybody, when the
+    // people subsystem gives its own; the standard columns otherwise.
+    using ListaSimples = std::function<std::pair<QString, QVariantMap>()>;
+    void SetListaSimples(ListaSimples lista) { m_listaSimples = std::move(lista); }
 
 private:
     void selecionaRaiz();
@@ -34,4 +42,5 @@ private:
     PeopleTree &m_pessoas;
     U_ChangeNode &m_nav;
     const TMainSettings &m_settings;
+    ListaSimples m_listaSimples;
 };
