@@ -377,6 +377,9 @@ void JetConnection::configure()
     }
     // WAL does not work over a shared network folder.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // The savepoints of nested transactions keep their journals in memory:
+    // the upgrade steps open one per statement.
+    run(QStringLiteral("PRAGMA temp_store=MEMORY"));
     const QStringList missing = [&] {
         QStringList names;
         for (const QString &sql : JetCatalogue::createStatements()) {
