@@ -1,0 +1,20 @@
+#include "teams/MovimentoEquipe.h"
+
+#include "teams/HierarquiaEquipes.h"
+
+bool MovimentoEquipe::Aceita(const Arraste &a, const HierarquiaEquipes &hierarquia)
+{
+    if (a.selecionados != 1 || a.formStatus != 0 || !a.origem.ehEquipe || !a.destino.ehEquipe)
+        return false;
+    if (a.destino.tipo == QLatin1String("U") || a.destino.tipo == QLatin1String("C"))
+        return false;
+    if (a.origem.legenda == a.destino.legenda || a.destino.legenda == a.legendaPaiDaOrigem)
+        return false;
+    return !hierarquia.EquipeEhPai(a.destino.codigo, a.origem.codigo);
+}
+
+QString MovimentoEquipe::Pergunta(const Arraste &a)
+{
+    return QStringLiteral("Confirma a movimentação da equipe \"%1\" para a equipe \"%2\"?")
+        .arg(a.origem.legenda, a.destino.legenda);
+}

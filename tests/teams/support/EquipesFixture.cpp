@@ -1,0 +1,82 @@
+#include "EquipesFixture.h"
+
+#include "ReferenceTables.h"
+
+#include "core/db/JetTransaction.h"
+
+namespace {
+
+const QStringList kTabelas = {
+    QStringLiteral("Equipes"), QStringLiteral("TiposEquipe"), QStringLiteral("EquipesXParticipantes"),
+    QStringLiteral("Participantes"), QStringLiteral("Funcoes"), QStringLiteral("ArquivosXUsuarios"),
+    QStringLiteral("EquipesNaMusica"), QStringLiteral("CentroDeCusto"), QStringLiteral("PreRequisitosTurma"),
+    QStringLiteral("TemasEstudados"), QStringLiteral("DiasTurma"), QStringLiteral("AulasEReunioes"),
+    QStringLiteral("PresencaClasse"), QStringLiteral("HistoricoMultiplicacaoCelula"),
+    QStringLiteral("BibliografiasUtilizadas"), QStringLiteral("InclusoesConfirmadas"),
+    QStringLiteral("LiderancaAulasEReunioes"),
+};
+
+} // namespace
+
+EquipesFixture::EquipesFixture()
+{
+    JetConnection::CreateDatabase(caminho());
+    {
+        JetConnection db;
+        db.Open(caminho());
+        JetTransaction::Run(db, [&db] { ReferenceTables::Create(db, kTabelas); });
+    }
+    settings.SetNomeIgreja(QStringLiteral("Igreja Central"));
+    principal = std::make_unique<Estacao>(*this);
+    igreja = addEquipe(QStringLiteral("Igreja Central"), 0, QStringLiteral("O"));
+}
+
+EquipesFixture::Estacao::Estacao(EquipesFixture &f)
+{
+    db.Open(f.caminho());
+    auto todas = std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true);
+    permissoes = todas.get();
+    sessao = std::make_unique<TSessao>(
+        db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Administrador")},
+        std::move(todas),
+        TSessao::Servicos{[&f] { return f.agora; }, [](const QString &u, const QString &s) { return u + s; }});
+}
+
+int EquipesFixture::addEquipe(const QString &nome, int codPai, const QString &tipo, const QString &ativa)
+{
+    exec(QStringLiteral("INSERT INTO Equipes (Nome, CodEquipePai, TipoEquipe, Ativa, Externa, Virtual) "
+                        "VALUES (:n, :p, :t, :a, 'N', 'N')"),
+         {{QStringLiteral("n"), nome}, {QStringLiteral("p"), codPai}, {QStringLiteral("t"), tipo},
+          {QStringLiteral("a"), ativa}});
+    return int(db().LastInsertCode());
+}
+
+int EquipesFixture::addPessoa(const QString &nome)
+{
+    const int codigo = count(QStringLiteral("SELECT Count(*) FROM Participantes")) + 1;
+    exec(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, Tel, NomeEmail) VALUES (:c, :n, 'F', 'M', 'NI', :n)"),
+         {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), nome}});
+    return codigo;
+}
+
+int EquipesFixture::addFuncao(const QString &nome)
+{
+    exec(QStringLiteral("INSERT INTO Funcoes (Nome) VALUES (:n)"), {{QStringLiteral("n"), nome}});
+    return int(db().LastInsertCode());
+}
+
+void EquipesFixture::addMembro(int codEquipe, int codPessoa, const QVariant &codFuncao)
+{
+    exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao) VALUES (:e, :p, :f)"),
+         {{QStringLiteral("e"), codEquipe}, {QStringLiteral("p"), codPessoa}, {QStringLiteral("f"), codFuncao}});
+}
+
+int EquipesFixture::count(const QString &sql, const QVariantMap &params)
+{
+    return db().Scalar(sql, params).toInt();
+}
+
+void EquipesFixture::exec(const QString &sql, const QVariantMap &params)
+{
+    db().Execute(sql, params);
+}
