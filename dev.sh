@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
   libzip-dev libxlsxwriter-dev zip unzip
+  unrtf poppler-utils
 )
 
 install_packages() {
