@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
   libzip-dev libxlsxwriter-dev zip unzip
-  unrtf poppler-utils
+  unrtf poppler-utils clang
 )
 
 install_packages() {
@@ -30,6 +30,15 @@ build() {
   cmake --install build --prefix build/Quorvelle >/dev/null
 }
 
+# The RTF reader's fuzz target, built with clang in a folder of its own, runs
+# for a short while; longer runs are made by hand (tests/fuzz/CMakeLists.txt).
+fuzz_briefly() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVELLE_FUZZ=ON -DQUORVELLE_BENCH=OFF >/dev/null
+  cmake --build build-fuzz --target fuzz_RtfReader
+  (cd build-fuzz && ctest -R '^fuzz_' --output-on-failure)
+}
+
 case "${1:-}" in
   run)
     install_packages
@@ -39,8 +48,8 @@ case "${1:-}" in
   test)
     install_packages
     build
-    cd build
-    ctest --output-on-failure --parallel "$(nproc)"
+    (cd build && ctest --output-on-failure --parallel "$(nproc)")
+    fuzz_briefly
     ;;
   *)
     echo "uso: $0 run|test" >&2

@@ -560,11 +560,8 @@ void Parser::textBytes(const char *begin, const char *end)
     switch (top().destination) {
     case Destination::Text:
         for (const char *p = begin; p < end; ++p) {
-            if (static_cast<unsigned char>(*p) < 0x20 && *p != '\t')
-                continue;
-            if (consumeFallback())
-                continue;
-            hexByte(*p);
+            if (!consumeFallback())
+                hexByte(*p);
         }
         break;
     case Destination::FontTable:
@@ -601,7 +598,7 @@ void Parser::hexByte(char byte)
         m_fontName += RtfCodePage::Decode(QByteArray(1, byte), RtfCodePage::Default);
         return;
     }
-    if (destination != Destination::Text)
+    if (destination != Destination::Text || (static_cast<unsigned char>(byte) < 0x20 && byte != '\t'))
         return;
     const CharState &chars = top().chars;
     const int codePage = codePageOf(chars);
@@ -782,8 +779,12 @@ void Parser::paragraphBreak()
     m_paragraphPending = true;
 }
 
+// A page break inside a table has no place to go; it is left out, as word
+// processors do.
 void Parser::pageBreak()
 {
+    if (top().paragraph.inTable || m_table)
+        return;
     flushText();
     if (m_paragraphPending) {
         m_breakBeforeNext = true;

@@ -120,7 +120,7 @@ void Writer::table(const QTextTable *table)
 
 void Writer::block(const QTextBlock &block, bool inTable)
 {
-    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    if (!inTable && (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
         m_body += "\\page\n";
     paragraphProperties(block, inTable);
     for (auto it = block.begin(); !it.atEnd(); ++it)

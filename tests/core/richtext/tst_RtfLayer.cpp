@@ -198,6 +198,10 @@ void TestRtfLayer::badInputGivesTheReadableTextOrAnError_data()
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919 + 13) % 256);
     QTest::newRow("binary garbage") << garbage << Status::Incomplete << QString();
+    QTest::newRow("control bytes written as hex") << QByteArray("{\\rtf1 a\\'01\\'1fb}") << Status::Read << "ab";
+    QTest::newRow("page break inside a table")
+        << QByteArray("{\\rtf1\\trowd\\cellx100\\pard\\intbl a\\cell\\page\\pard\\intbl b\\cell\\row}") << Status::Read
+        << "\na\nb"; // a table always has a paragraph before it
     QTest::newRow("table words out of place") << QByteArray("{\\rtf1 \\cell\\row\\cell x\\row\\intbl y}") << Status::Read
                                               << QString();
 }
