@@ -2,8 +2,15 @@
 
 #include "mainwindow/registry/Subsystem.h"
 
-// The teams subsystem in the main window: for now the placeholder of the
-// team page, which the team editor will replace.
+#include <memory>
+
+class AcoesEquipe;
+class ArvoreEquipes;
+class TdmEquipes;
+
+// The teams subsystem in the main window: the builders of the organisation
+// chart, of the suppliers tree and of the affiliates network, the team
+// actions of their menus, and the team page.
 class TeamsSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -11,7 +18,19 @@ class TeamsSubsystem : public Subsystem
 public:
     static constexpr const char *kPaginaEquipe = "Equipe";
 
-    using Subsystem::Subsystem;
+    TeamsSubsystem();
+    ~TeamsSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
+
+    // Present once registered.
+    TdmEquipes *Equipes() const { return m_dm.get(); }
+    AcoesEquipe *Acoes() const { return m_acoes.get(); }
+
+private:
+    void registraAcoes(RegistrationPoints &pontos);
+
+    std::unique_ptr<TdmEquipes> m_dm;
+    std::unique_ptr<ArvoreEquipes> m_arvore;
+    std::unique_ptr<AcoesEquipe> m_acoes;
 };

@@ -28,9 +28,15 @@ TdmEquipes::TdmEquipes(TSessao &sessao, const TMainSettings &settings, QObject *
     : QObject(parent), m_sessao(sessao), m_settings(settings), m_equipes(sessao.Conexao())
 {
     m_equipes.setRecordNoun(QStringLiteral("Equipe"), true);
-    m_codEquipeIgreja = m_sessao.Conexao()
-                            .Scalar(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0 ORDER BY Codigo"))
-                            .toInt();
+}
+
+int TdmEquipes::RetornaCodEquipeIgreja() const
+{
+    if (!m_codEquipeIgreja)
+        m_codEquipeIgreja = m_sessao.Conexao()
+                                .Scalar(QStringLiteral("SELECT Codigo FROM Equipes WHERE CodEquipePai = 0 ORDER BY Codigo"))
+                                .toInt();
+    return *m_codEquipeIgreja;
 }
 
 QDate TdmEquipes::hoje() const
@@ -303,7 +309,7 @@ QString TdmEquipes::GetNomeEquipePaiNivelZero(int codEquipe) const
         return QStringLiteral("Outras Equipes");
     if (*topo == kCodFornecedores)
         return QStringLiteral("Fornecedores");
-    return *topo == m_codEquipeIgreja ? m_settings.NomeIgreja() : QString();
+    return *topo == RetornaCodEquipeIgreja() ? m_settings.NomeIgreja() : QString();
 }
 
 NavTreeNode *TdmEquipes::GetEquipePaiNivelZero(NavTreeNode *no)

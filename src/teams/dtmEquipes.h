@@ -47,7 +47,8 @@ public:
     TdmEquipes(TSessao &sessao, const TMainSettings &settings, QObject *parent = nullptr);
 
     JetDataset &cdsEquipes() { return m_equipes; }
-    int RetornaCodEquipeIgreja() const { return m_codEquipeIgreja; }
+    // Read once, when first asked.
+    int RetornaCodEquipeIgreja() const;
 
     // Loads the team of the code (active or not).
     void AbreEquipe(int codigo);
@@ -109,7 +110,7 @@ private:
     TSessao &m_sessao;
     const TMainSettings &m_settings;
     JetDataset m_equipes;
-    int m_codEquipeIgreja = 0;
+    mutable std::optional<int> m_codEquipeIgreja;
     bool m_modificado = false;
     bool m_turma = false;
     EscolheData m_escolheData;

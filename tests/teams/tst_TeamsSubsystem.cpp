@@ -70,6 +70,9 @@ void tst_TeamsSubsystem::teamPageIsAPlaceholder()
     TeamsSubsystem equipes;
     f.Instala({&equipes});
     QVERIFY(f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
+    for (const char *acao : {"actEquipeNova", "actEquipeAltera", "actEquipeExclui", "actEquipeSalva",
+                             "actEquipeCancela", "actImprimeOrganograma"})
+        QVERIFY2(f.nav->PopUps().ExisteAcao(QString::fromLatin1(acao)), acao);
     QCOMPARE(f.principal.count(), 2);
     f.nav->MostraPagina(TeamsSubsystem::kPaginaEquipe);
     QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Quorvelle"));

@@ -13,7 +13,8 @@ const QStringList kTabelas = {
     QStringLiteral("TemasEstudados"), QStringLiteral("DiasTurma"), QStringLiteral("AulasEReunioes"),
     QStringLiteral("PresencaClasse"), QStringLiteral("HistoricoMultiplicacaoCelula"),
     QStringLiteral("BibliografiasUtilizadas"), QStringLiteral("InclusoesConfirmadas"),
-    QStringLiteral("LiderancaAulasEReunioes"),
+    QStringLiteral("LiderancaAulasEReunioes"), QStringLiteral("Historico"), QStringLiteral("Relacionamentos"),
+    QStringLiteral("EntidadesXFuncoes"),
 };
 
 } // namespace
