@@ -4,6 +4,10 @@
 #include "mainwindow/AniversariantesDoDia.h"
 #include "mainwindow/backup/BackUpQuorvelle.h"
 #include "mainwindow/backup/MenuBackUp.h"
+#include "mainwindow/export/U_OV_Exportacao.h"
+#include "mainwindow/export/formEscolheCamposExportacao.h"
+#include "mainwindow/export/formEscolhePlanilha.h"
+#include "mainwindow/numbering/GeracaoAutomatica.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 #include "mainwindow/savedsql/formConsultaSQL.h"
 #include "mainwindow/peopletree/ColunasPessoa.h"
@@ -52,6 +56,7 @@
 #include <QSplitter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -151,6 +156,8 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_splitter->addWidget(m_ntbPrincipal);
     colocaPaginaPrincipal(kPaginaInicial, criaPaginaInicial(), nullptr);
     criaBackUp();
+    criaExportacao();
+    criaGeracaoAutomatica();
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
@@ -354,6 +361,81 @@ void TfrmQuorvellePrincipal::criaBackUp()
     menu.fechaJanela = [this] { close(); };
     m_menuBackUp = new MenuBackUp(std::move(menu), m_mnuUtilitarios, findChild<QToolBar *>(QStringLiteral("tlbPrincipal")),
                                   this);
+}
+
+// The export works on the grid that has the focus; clicking the menu or the
+// tool bar does not take it away, and the last grid stays the source.
+void TfrmQuorvellePrincipal::criaExportacao()
+{
+    U_OV_Exportacao::Servicos servicos;
+    servicos.messages = m_ctx.services.messages;
+    servicos.processes = m_ctx.services.processes;
+    servicos.pasta = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/Quorvelle");
+    servicos.agora = [this] { return m_ctx.services.clock->Now(); };
+    m_exportacao = std::make_unique<U_OV_Exportacao>(std::move(servicos));
+    m_actExcel = m_mnuFerramentas->addAction(QStringLiteral("Exportação para o MS Excel e Calc (brOffice/Open Office)"),
+                                             this, &TfrmQuorvellePrincipal::actExcelExecute);
+    m_actExcel->setObjectName(QStringLiteral("actExcel"));
+    m_actExcel->setIconText(QStringLiteral("Exporta para o MS Excel e Calc (brOffice/Open Office)"));
+    m_actExcel->setToolTip(QStringLiteral("Exporta a tabela selecionada para o MS Excel ou brOffice Calc"));
+    m_actExcel->setEnabled(false);
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("tlbPrincipal"))) {
+        bar->addAction(m_actExcel);
+        if (QWidget *button = bar->widgetForAction(m_actExcel))
+            button->setObjectName(QStringLiteral("tlbtnExcel"));
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || now->window() != this)
+            return;
+        m_gradeAtual = qobject_cast<QAbstractItemView *>(now);
+        m_actExcel->setEnabled(m_gradeAtual && m_gradeAtual->model());
+    });
+}
+
+// Renumbering runs only on the principal station, while browsing.
+void TfrmQuorvellePrincipal::criaGeracaoAutomatica()
+{
+    GeracaoAutomatica::Contexto contexto(m_ctx.sessao, m_settings);
+    contexto.messages = m_ctx.services.messages;
+    contexto.sharedIniPath = m_ctx.sharedIniPath;
+    m_geracaoAutomatica = std::make_unique<GeracaoAutomatica>(std::move(contexto));
+    QMenu *menu = m_mnuUtilitarios->addMenu(QStringLiteral("Geração Automática"));
+    menu->setObjectName(QStringLiteral("mnuGeracaoAutomatica"));
+    const std::pair<const char *, const char *> items[] = {
+        {"actGeraCodContrib", "Código de Contribuinte"}, {"actGeraNumId", "Nº Identificador"},
+        {"actGeraNumPatrim", "Nº de Patrimônio"}};
+    const std::function<bool()> runs[] = {[this] { return m_geracaoAutomatica->actGeraCodContribExecute(); },
+                                          [this] { return m_geracaoAutomatica->actGeraNumIdExecute(); },
+                                          [this] { return m_geracaoAutomatica->actGeraNumPatrimExecute(); }};
+    for (int i = 0; i < 3; ++i) {
+        QAction *action = menu->addAction(QString::fromUtf8(items[i].second), this, runs[i]);
+        action->setObjectName(QString::fromLatin1(items[i].first));
+    }
+    connect(m_mnuUtilitarios, &QMenu::aboutToShow, menu, [this, menu] {
+        menu->setEnabled(GeracaoAutomatica::Habilitado(FormStatus() == stNavegando, m_settings.ArquiteturaTipoEstacao()));
+    });
+}
+
+void TfrmQuorvellePrincipal::actExcelExecute()
+{
+    ExportaParaPlanilha(m_gradeAtual ? m_gradeAtual->model() : nullptr);
+}
+
+void TfrmQuorvellePrincipal::ExportaParaPlanilha(const QAbstractItemModel *origem)
+{
+    m_exportacao->Exporta(
+        origem,
+        [this](bool calc) -> std::optional<bool> {
+            TfrmEscolhePlanilha dialog(calc, this);
+            if (execDialog(dialog) != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.Calc();
+        },
+        [this](const QStringList &campos) {
+            TfrmEscolheCamposExportacao dialog(m_ctx.applicationTitle, campos, this);
+            execDialog(dialog);
+            return dialog.CamposExcel();
+        });
 }
 
 void TfrmQuorvellePrincipal::criaBarraDeStatus()
@@ -986,6 +1068,7 @@ void TfrmQuorvellePrincipal::ConsultasViaSQL1Click()
     try {
         TdmConsultaSQL dm(m_ctx.sessao, *m_ctx.services.messages);
         TfrmConsultaSQL form(dm, m_ctx.services, m_ctx.programFolder, this);
+        form.SetExportacao([this](const QAbstractItemModel &model) { ExportaParaPlanilha(&model); });
         execDialog(form);
     } catch (const DbError &error) {
         m_ctx.services.messages->ShowMessage(error.message());

@@ -18,6 +18,10 @@
 class BackUpQuorvelle;
 class JetConnection;
 class MenuBackUp;
+class QAbstractItemModel;
+class QAbstractItemView;
+class U_OV_Exportacao;
+class GeracaoAutomatica;
 class Subsystem;
 class TSessao;
 class LocalSettings;
@@ -91,6 +95,10 @@ public:
     void MostraAniversariantesDoDia();
     // The saved SQL queries window.
     void ConsultasViaSQL1Click();
+    // The spreadsheet export of the grid that has (or last had) the focus,
+    // and of a given grid's model.
+    void actExcelExecute();
+    void ExportaParaPlanilha(const QAbstractItemModel *origem);
     void ControledeAcessp1Click();
     void AlteraodeSenha1Click();
     // The "Visões" menu: the view of a tree page, the outlook bar following.
@@ -188,6 +196,8 @@ private:
     void ligaListaInicial();
     void aplicaLargurasDaLista();
     void criaBackUp();
+    void criaExportacao();
+    void criaGeracaoAutomatica();
     void ligaEstadoDoRegistro();
 
     bool carregaIniLocal();
@@ -217,6 +227,10 @@ private:
     std::function<void()> m_backUpAmbos;
     std::unique_ptr<BackUpQuorvelle> m_backUp;
     MenuBackUp *m_menuBackUp = nullptr;
+    std::unique_ptr<U_OV_Exportacao> m_exportacao;
+    std::unique_ptr<GeracaoAutomatica> m_geracaoAutomatica;
+    QAction *m_actExcel = nullptr;
+    QPointer<QAbstractItemView> m_gradeAtual;
     QList<std::function<void()>> m_gravacoesPendentes;
     std::function<int(QDialog &)> m_execDialog;
 

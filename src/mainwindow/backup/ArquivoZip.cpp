@@ -6,6 +6,9 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // libzip's own texts are English: the user reads these instead.
@@ -80,23 +83,49 @@ bool ArquivoZip::Abre(const QString &path)
 
 bool ArquivoZip::AdicionaArquivo(const QString &arquivo, const QString &entrada)
 {
+    const QString contexto = QStringLiteral("Não foi possível incluir o arquivo \"%1\"").arg(arquivo);
     zip_source_t *source = zip_source_file(m_zip, QFile::encodeName(arquivo).constData(), 0, -1);
     if (!source) {
-        registraErro(QStringLiteral("Não foi possível incluir o arquivo \"%1\"").arg(arquivo));
+        registraErro(contexto);
         return false;
     }
-    const zip_int64_t index = zip_file_add(m_zip, entrada.toUtf8().constData(), source,
+    return adiciona(source, entrada, ArmazenaSemCompressao(entrada), contexto);
+}
+
+bool ArquivoZip::AdicionaDados(const QByteArray &data, const QString &entrada, bool armazena)
+{
+    const QString contexto = QStringLiteral("Não foi possível incluir \"%1\"").arg(entrada);
+    // libzip reads the data when the archive is written: it keeps a copy of its own.
+    void *copy = std::malloc(size_t(qMax<qsizetype>(data.size(), 1)));
+    if (!copy) {
+        m_codigoErro = ZIP_ER_MEMORY;
+        m_erro = contexto + QStringLiteral(": ") + motivo(ZIP_ER_MEMORY) + QLatin1Char('.');
+        return false;
+    }
+    std::memcpy(copy, data.constData(), size_t(data.size()));
+    zip_source_t *source = zip_source_buffer(m_zip, copy, zip_uint64_t(data.size()), 1);
+    if (!source) {
+        std::free(copy);
+        registraErro(contexto);
+        return false;
+    }
+    return adiciona(source, entrada, armazena, contexto);
+}
+
+bool ArquivoZip::adiciona(void *source, const QString &entrada, bool armazena, const QString &contexto)
+{
+    auto *zipSource = static_cast<zip_source_t *>(source);
+    const zip_int64_t index = zip_file_add(m_zip, entrada.toUtf8().constData(), zipSource,
                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
-        zip_source_free(source);
-        registraErro(QStringLiteral("Não foi possível incluir o arquivo \"%1\"").arg(arquivo));
+        zip_source_free(zipSource);
+        registraErro(contexto);
         return false;
     }
-    const bool store = ArmazenaSemCompressao(entrada);
-    if (zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 store ? 0 : 9)
+    if (zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), armazena ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 armazena ? 0 : 9)
         != 0) {
-        registraErro(QStringLiteral("Não foi possível incluir o arquivo \"%1\"").arg(arquivo));
+        registraErro(contexto);
         return false;
     }
     return true;

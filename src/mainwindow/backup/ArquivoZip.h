@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,9 @@ public:
     bool Abre(const QString &path);
     // Adds the file on disk under the entry name (a relative path with "/").
     bool AdicionaArquivo(const QString &arquivo, const QString &entrada);
+    // Adds data held in memory (copied) under the entry name, stored as it
+    // is or deflated.
+    bool AdicionaDados(const QByteArray &data, const QString &entrada, bool armazena);
     // Writes the archive; progress runs from 0 to 1 meanwhile.
     bool Fecha(const std::function<void(double)> &progresso = {});
     // Drops what was added; the target is left as it was.
@@ -38,6 +42,7 @@ public:
 
 private:
     void registraErro(const QString &contexto);
+    bool adiciona(void *source, const QString &entrada, bool armazena, const QString &contexto);
 
     zip *m_zip = nullptr;
     QString m_erro;

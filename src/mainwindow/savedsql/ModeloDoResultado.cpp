@@ -20,7 +20,7 @@ int ModeloDoResultado::columnCount(const QModelIndex &parent) const
 
 QVariant ModeloDoResultado::data(const QModelIndex &index, int role) const
 {
-    if (!m_resultado || !index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!m_resultado || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole))
         return {};
     return m_resultado->value(index.row(), index.column());
 }

@@ -179,7 +179,7 @@ void TfrmConsultaSQL::actExportaExecute()
         return;
     }
     if (m_exporta)
-        m_exporta(m_dm.Resultado());
+        m_exporta(*m_modelo);
 }
 
 void TfrmConsultaSQL::keyPressEvent(QKeyEvent *event)

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class JetRecordset;
+class QAbstractItemModel;
 class ModeloDoResultado;
 class QAction;
 class QComboBox;
@@ -27,7 +27,7 @@ public:
     ~TfrmConsultaSQL() override;
 
     // The export of the result (the spreadsheet export of the main window).
-    void SetExportacao(std::function<void(const JetRecordset &)> exporta) { m_exporta = std::move(exporta); }
+    void SetExportacao(std::function<void(const QAbstractItemModel &)> exporta) { m_exporta = std::move(exporta); }
 
     void actSQLExecutaExecute();
     void actExportaExecute();
@@ -45,7 +45,7 @@ private:
     TdmConsultaSQL &m_dm;
     AppServices m_services;
     QString m_programFolder;
-    std::function<void(const JetRecordset &)> m_exporta;
+    std::function<void(const QAbstractItemModel &)> m_exporta;
     QComboBox *m_dblcNomeSQL = nullptr;
     QPlainTextEdit *m_dbMmSQL = nullptr;
     QTableView *m_grid = nullptr;
