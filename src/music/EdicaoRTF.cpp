@@ -1,0 +1,64 @@
+#include "music/EdicaoRTF.h"
+
+#include "core/richtext/RtfPlainText.h"
+#include "core/richtext/RtfReader.h"
+#include "core/richtext/RtfWriter.h"
+
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString kRtfMime = QStringLiteral("text/rtf");
+
+} // namespace
+
+EdicaoRTF::EdicaoRTF(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+}
+
+QByteArray EdicaoRTF::Rtf() const
+{
+    return RtfWriter::Write(*document());
+}
+
+void EdicaoRTF::SetRtf(const QByteArray &rtf)
+{
+    if (RtfReader::LooksLikeRtf(rtf))
+        RtfReader::Read(rtf, *document());
+    else
+        document()->setPlainText(RtfPlainText::FromStored(rtf));
+    document()->setModified(false);
+}
+
+bool EdicaoRTF::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(kRtfMime) || QTextEdit::canInsertFromMimeData(source);
+}
+
+// Formatted text goes through the writer and the reader: what comes out is
+// exactly what a save keeps (no links, styles or spacings of the source).
+void EdicaoRTF::insertFromMimeData(const QMimeData *source)
+{
+    InsereLimpo(source);
+}
+
+void EdicaoRTF::InsereLimpo(const QMimeData *source)
+{
+    QTextDocument formatted;
+    if (source->hasFormat(kRtfMime)) {
+        RtfReader::Read(source->data(kRtfMime), formatted);
+    } else if (source->hasHtml()) {
+        QTextDocument html;
+        html.setHtml(source->html());
+        RtfReader::Read(RtfWriter::Write(html), formatted);
+    } else {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    textCursor().insertFragment(QTextDocumentFragment(&formatted));
+    ensureCursorVisible();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The rich edit of the formatted texts. Whatever is pasted or dropped into
+// it, from this program or another, keeps only the formats the RTF layer
+// writes, so that a saved text reads back the same as it was shown.
+class EdicaoRTF : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit EdicaoRTF(QWidget *parent = nullptr);
+
+    // The text as RTF, and a text given as RTF or plain text.
+    QByteArray Rtf() const;
+    void SetRtf(const QByteArray &rtf);
+    // Inserts at the caret what a paste or a drop brings, cleaned as above.
+    void InsereLimpo(const QMimeData *source);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
