@@ -2,16 +2,17 @@
 
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "teams/AcoesEquipe.h"
 #include "teams/ArvoreEquipes.h"
+#include "teams/PaginaEquipe.h"
 #include "teams/dtmEquipes.h"
-
-#include <QWidget>
 
 TeamsSubsystem::TeamsSubsystem() = default;
 TeamsSubsystem::~TeamsSubsystem() = default;
@@ -25,7 +26,21 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesEquipe>(*m_dm, pontos.sessao, pontos.settings, pontos.estado, pontos.navegacao,
                                             pontos.arvores);
     registraAcoes(pontos);
-    pontos.paginas.RegistraProvisoria(QString::fromLatin1(kPaginaEquipe), [] { return new QWidget; });
+    pontos.estado.AcompanhaDataset(m_dm->cdsEquipes());
+    TdmEquipes &dm = *m_dm;
+    AcoesEquipe &acoes = *m_acoes;
+    U_ChangeNode &navegacao = pontos.navegacao;
+    const TMainSettings &settings = pontos.settings;
+    TPermissoes &permissoes = pontos.sessao.Permissoes();
+    pontos.paginas.Registra(QString::fromLatin1(kPaginaEquipe), [&dm, &acoes, &navegacao, &settings, &permissoes] {
+        auto *pagina = new PaginaEquipe(dm, settings, permissoes);
+        QObject::connect(&dm.cdsEquipes(), &JetDataset::stateChanged, pagina, [pagina] { pagina->Forma(); });
+        navegacao.RegistraPosicionamento(NodeKind::ntEquipe, [&acoes, pagina](NavTreeNode *node) {
+            acoes.Posiciona(node);
+            pagina->Mostra();
+        });
+        return pagina;
+    });
 }
 
 void TeamsSubsystem::registraAcoes(RegistrationPoints &pontos)

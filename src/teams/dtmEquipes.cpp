@@ -327,6 +327,15 @@ QString TdmEquipes::TipoDaEquipe(int codEquipe) const
         .toString();
 }
 
+QVector<QPair<QString, QString>> TdmEquipes::TiposDeEquipe() const
+{
+    QVector<QPair<QString, QString>> tipos;
+    const JetRecordset rs = m_sessao.Conexao().Query(QStringLiteral("SELECT Codigo, Nome FROM TiposEquipe ORDER BY Nome"));
+    for (const QVector<QVariant> &r : rs.rows())
+        tipos.append({r.at(0).toString(), r.at(1).toString()});
+    return tipos;
+}
+
 int TdmEquipes::TipoDoHistoricoDaEquipe(const QString &tipoEquipe, const QString &momento, bool comFuncao) const
 {
     const QString fase = momento == QLatin1String("I") ? QStringLiteral("Inicio") : QStringLiteral("Fim");

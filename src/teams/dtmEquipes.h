@@ -83,6 +83,8 @@ public:
     QString GetNomeEquipePaiNivelZero(int codEquipe) const;
     static NavTreeNode *GetEquipePaiNivelZero(NavTreeNode *no);
     QString TipoDaEquipe(int codEquipe) const;
+    // The team types (code, name) by name.
+    QVector<QPair<QString, QString>> TiposDeEquipe() const;
     int TipoDoHistoricoDaEquipe(const QString &tipoEquipe, const QString &momento, bool comFuncao) const;
     FiltroEquipesFilhas::Fragmento GeraWhereEquipesFilhas(int codEquipe, FiltroEquipesFilhas::Tabela tabela,
                                                           const FiltroEquipesFilhas::Caixas &caixas) const;

@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-// The teams subsystem registers the team page's placeholder; a subsystem's
+// The teams subsystem registers the team page and the team actions; a subsystem's
 // page, menu and home list appear where the main window shows them, and a
 // second registration of one key is refused.
 class tst_TeamsSubsystem : public QObject
@@ -59,23 +59,23 @@ class tst_TeamsSubsystem : public QObject
     Q_OBJECT
 
 private slots:
-    void teamPageIsAPlaceholder();
+    void teamPageAndActionsAreRegistered();
     void registrationsAppear();
     void secondSubsystemOfOneKeyFails();
 };
 
-void tst_TeamsSubsystem::teamPageIsAPlaceholder()
+void tst_TeamsSubsystem::teamPageAndActionsAreRegistered()
 {
     NavigationFixture f;
     TeamsSubsystem equipes;
     f.Instala({&equipes});
-    QVERIFY(f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
+    QVERIFY(!f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
     for (const char *acao : {"actEquipeNova", "actEquipeAltera", "actEquipeExclui", "actEquipeSalva",
                              "actEquipeCancela", "actImprimeOrganograma"})
         QVERIFY2(f.nav->PopUps().ExisteAcao(QString::fromLatin1(acao)), acao);
     QCOMPARE(f.principal.count(), 2);
     f.nav->MostraPagina(TeamsSubsystem::kPaginaEquipe);
-    QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Quorvelle"));
+    QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Equipe"));
 }
 
 void tst_TeamsSubsystem::registrationsAppear()

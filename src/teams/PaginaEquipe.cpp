@@ -1,0 +1,226 @@
+#include "teams/PaginaEquipe.h"
+
+#include "core/db/JetConnection.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/security/TPermissoes.h"
+#include "teams/dtmEquipes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tabs in the page's order; the content of the class and cell tabs is
+// filled by the pages of days, lessons, grades and multiplication history.
+const char *const kAbas[] = {"tsEquipe", "tsCelula", "tsPreRequisitos", "tsDatasTurma", "tsBibliografiaUtilizada",
+                             "tsHistoricoCelula", "tsPresencaClasse", "tsAvaliacaoAlunos", "tsObservacoesEquipe",
+                             "tsContribuicoesEquipes"};
+
+} // namespace
+
+PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermissoes &permissoes, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_settings(settings), m_permissoes(permissoes)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("pcEquipes"));
+    layout->addWidget(m_abas);
+    for (const char *nome : kAbas) {
+        const QString n = QString::fromLatin1(nome);
+        QWidget *aba = n == QLatin1String("tsEquipe") ? criaAbaEquipe()
+            : n == QLatin1String("tsCelula")           ? criaAbaCelula()
+                                                       : new QWidget;
+        aba->setObjectName(n);
+        // Kept by the page while its tab is not shown.
+        aba->setParent(this);
+        aba->hide();
+        if (n == QLatin1String("tsObservacoesEquipe"))
+            (new QVBoxLayout(aba))->addWidget(memo(aba, QStringLiteral("txtObs"), QStringLiteral("Obs")));
+        m_paginasDasAbas.insert(n, aba);
+    }
+}
+
+QLineEdit *PaginaEquipe::texto(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    m_campos.insert(e, campo);
+    connect(e, &QLineEdit::textEdited, this, [this, campo](const QString &t) { m_dm.SetCampo(campo, t); });
+    return e;
+}
+
+QCheckBox *PaginaEquipe::marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo)
+{
+    auto *c = new QCheckBox(caption, pai);
+    c->setObjectName(nome);
+    m_campos.insert(c, campo);
+    connect(c, &QCheckBox::clicked, this, [this, c, campo](bool marcada) {
+        if (campo == QLatin1String("Ativa") && !marcada) {
+            ativaClicada(c);
+            return;
+        }
+        m_dm.SetCampo(campo, marcada ? QStringLiteral("S") : QStringLiteral("N"));
+    });
+    return c;
+}
+
+QPlainTextEdit *PaginaEquipe::memo(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *m = new QPlainTextEdit(pai);
+    m->setObjectName(nome);
+    m_campos.insert(m, campo);
+    connect(m, &QPlainTextEdit::textChanged, this, [this, m, campo] {
+        if (!m_carregando)
+            m_dm.SetCampo(campo, m->toPlainText());
+    });
+    return m;
+}
+
+// An active cost centre keeps the team active: the box is ticked again.
+void PaginaEquipe::ativaClicada(QCheckBox *caixa)
+{
+    if (!m_dm.PodeDesativar()) {
+        caixa->setChecked(true);
+        return;
+    }
+    m_dm.SetCampo(QStringLiteral("Ativa"), QStringLiteral("N"));
+}
+
+QWidget *PaginaEquipe::criaAbaEquipe()
+{
+    auto *aba = new QWidget;
+    auto *form = new QFormLayout(aba);
+    form->addRow(QStringLiteral("Nome:"), texto(aba, QStringLiteral("edNome"), QStringLiteral("Nome")));
+    m_tipo = new QComboBox(aba);
+    m_tipo->setObjectName(QStringLiteral("cbTipo"));
+    connect(m_tipo, &QComboBox::activated, this, [this] { tipoEscolhido(); });
+    form->addRow(QStringLiteral("Tipo:"), m_tipo);
+    auto *lider = new QComboBox(aba);
+    lider->setObjectName(QStringLiteral("cbLider"));
+    form->addRow(QStringLiteral("Líder:"), lider);
+    form->addRow(marca(aba, QStringLiteral("chkVirtual"), QStringLiteral("Virtual"), QStringLiteral("Virtual")));
+    form->addRow(marca(aba, QStringLiteral("chkExterna"), QStringLiteral("Externa"), QStringLiteral("Externa")));
+    form->addRow(marca(aba, QStringLiteral("chkAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
+
+    m_notebook = new QStackedWidget(aba);
+    m_notebook->setObjectName(QStringLiteral("ntbkEquipe"));
+    auto *ministerio = new QWidget;
+    ministerio->setObjectName(QStringLiteral("Ministerio"));
+    auto *fm = new QFormLayout(ministerio);
+    fm->addRow(QStringLiteral("Missão:"), memo(ministerio, QStringLiteral("txtMissao"), QStringLiteral("Missao")));
+    fm->addRow(QStringLiteral("Visão:"), memo(ministerio, QStringLiteral("txtVisao"), QStringLiteral("Visao")));
+    fm->addRow(QStringLiteral("Valores:"), memo(ministerio, QStringLiteral("txtValores"), QStringLiteral("Valores")));
+    auto *turma = new QWidget;
+    turma->setObjectName(QStringLiteral("Turma"));
+    auto *ft = new QFormLayout(turma);
+    ft->addRow(QStringLiteral("Assunto:"), texto(turma, QStringLiteral("edAssunto"), QStringLiteral("Assunto")));
+    ft->addRow(QStringLiteral("Programa:"), memo(turma, QStringLiteral("txtPrograma"), QStringLiteral("Programa")));
+    ft->addRow(QStringLiteral("Objetivo:"), memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
+    ft->addRow(QStringLiteral("Última aula:"), texto(turma, QStringLiteral("edUltimaAula"), QStringLiteral("UltimaAula")));
+    ft->addRow(marca(turma, QStringLiteral("chkEscolaBiblica"), QStringLiteral("Escola Bíblica"), QStringLiteral("EscolaBiblica")));
+    ft->addRow(marca(turma, QStringLiteral("chkPlanilha"), QStringLiteral("Criar Planilha"), QStringLiteral("Planilha")));
+    ft->addRow(marca(turma, QStringLiteral("chkAvaliacao"), QStringLiteral("Avaliação"), QStringLiteral("Avaliacao")));
+    m_notebook->addWidget(ministerio);
+    m_notebook->addWidget(turma);
+    form->addRow(m_notebook);
+    return aba;
+}
+
+QWidget *PaginaEquipe::criaAbaCelula()
+{
+    auto *aba = new QWidget;
+    auto *form = new QFormLayout(aba);
+    form->addRow(QStringLiteral("Nome:"), texto(aba, QStringLiteral("edNomeCelula"), QStringLiteral("Nome")));
+    form->addRow(marca(aba, QStringLiteral("chkCelulaAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
+    auto *local = new QLabel(QStringLiteral(" Local de reunião "), aba);
+    local->setObjectName(QStringLiteral("gbLocal"));
+    form->addRow(local);
+    return aba;
+}
+
+void PaginaEquipe::Mostra()
+{
+    m_carregando = true;
+    if (m_tipo->count() == 0) {
+        for (const auto &tipo : m_dm.TiposDeEquipe())
+            m_tipo->addItem(tipo.second, tipo.first);
+    }
+    const bool vazio = !m_dm.cdsEquipes().Active() || (m_dm.cdsEquipes().IsEmpty() && !m_dm.EmEdicao());
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        const QString valor = vazio ? QString() : m_dm.Texto(it.value());
+        if (auto *e = qobject_cast<QLineEdit *>(it.key()))
+            e->setText(valor);
+        else if (auto *c = qobject_cast<QCheckBox *>(it.key()))
+            c->setChecked(valor == QLatin1String("S"));
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
+            m->setPlainText(valor);
+    }
+    m_tipo->setCurrentIndex(vazio ? -1 : m_tipo->findData(m_dm.Texto(QStringLiteral("TipoEquipe"))));
+    m_carregando = false;
+    Forma();
+}
+
+void PaginaEquipe::Forma()
+{
+    const bool temRegistro = m_dm.cdsEquipes().Active() && (m_dm.EmEdicao() || !m_dm.cdsEquipes().IsEmpty());
+    FormaPaginaEquipe::Entrada e;
+    if (temRegistro) {
+        e.tipo = m_dm.Texto(QStringLiteral("TipoEquipe"));
+        e.externa = m_dm.Texto(QStringLiteral("Externa")) == QLatin1String("S");
+        e.avaliacao = m_dm.Texto(QStringLiteral("Avaliacao")) == QLatin1String("S");
+        const int codigo = m_dm.Campo(QStringLiteral("Codigo")).toInt();
+        e.contribuicoes = !m_dm.Incluindo()
+            && m_permissoes.PossuiPermissaoHierarquica(QStringLiteral("Equipes - Consultar contribuições"), codigo);
+    }
+    e.navegando = !m_dm.EmEdicao();
+    e.nomeCelula = m_settings.NomeCelulaSingular();
+    m_forma = FormaPaginaEquipe::Para(e);
+
+    QWidget *ativa = m_abas->currentWidget();
+    m_abas->clear();
+    for (const FormaPaginaEquipe::Aba &aba : m_forma.abas)
+        m_abas->addTab(m_paginasDasAbas.value(aba.nome), aba.caption);
+    if (ativa && m_abas->indexOf(ativa) >= 0)
+        m_abas->setCurrentWidget(ativa);
+    for (const char *controle : {"edNome", "cbTipo", "cbLider", "chkVirtual", "chkExterna", "chkAtiva", "ntbkEquipe",
+                                 "edAssunto", "txtObjetivo", "txtPrograma", "edUltimaAula", "chkEscolaBiblica",
+                                 "chkPlanilha", "chkAvaliacao", "txtMissao", "txtVisao", "txtValores"}) {
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(controle)))
+            w->setVisible(m_forma.Mostra(QString::fromLatin1(controle)));
+    }
+    if (!m_forma.paginaNotebook.isEmpty())
+        m_notebook->setCurrentWidget(m_notebook->findChild<QWidget *>(m_forma.paginaNotebook));
+    const bool editavel = m_dm.EmEdicao();
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        if (auto *e2 = qobject_cast<QLineEdit *>(it.key()))
+            e2->setReadOnly(!editavel);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
+            m->setReadOnly(!editavel);
+        else
+            it.key()->setEnabled(editavel);
+    }
+    m_tipo->setEnabled(editavel);
+}
+
+// A cell made now meets in a variable place; a class group belongs to the Bible school.
+void PaginaEquipe::tipoEscolhido()
+{
+    const QString tipo = m_tipo->currentData().toString();
+    if (!m_dm.EmEdicao() || tipo.isEmpty())
+        return;
+    m_dm.SetCampo(QStringLiteral("TipoEquipe"), tipo);
+    if (tipo == QLatin1String("C") && m_dm.Incluindo() && m_dm.Texto(QStringLiteral("TipoLocal")).isEmpty())
+        m_dm.SetCampo(QStringLiteral("TipoLocal"), QStringLiteral("V"));
+    if (tipo == QLatin1String("U"))
+        m_dm.SetCampo(QStringLiteral("EscolaBiblica"), QStringLiteral("S"));
+    Forma();
+    if (tipo == QLatin1String("C"))
+        m_abas->setCurrentWidget(m_paginasDasAbas.value(QStringLiteral("tsCelula")));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "teams/FormaPaginaEquipe.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabWidget;
+class TdmEquipes;
+class TMainSettings;
+class TPermissoes;
+
+// The "Equipe" page: every team, class, class group and cell, shaped by its
+// type. Its boxes show the teams data module's record and write what the
+// user types back into it; they are read-only while the record is browsed.
+class PaginaEquipe : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermissoes &permissoes, QWidget *parent = nullptr);
+
+    // Loads the team into the boxes and shapes the page for it.
+    void Mostra();
+    // Shapes the page again (after a save, a change of type or of the record's state).
+    void Forma();
+    const FormaPaginaEquipe::Forma &FormaAtual() const { return m_forma; }
+
+private:
+    QWidget *criaAbaEquipe();
+    QWidget *criaAbaCelula();
+    QLineEdit *texto(QWidget *pai, const QString &nome, const QString &campo);
+    QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
+    QPlainTextEdit *memo(QWidget *pai, const QString &nome, const QString &campo);
+    void tipoEscolhido();
+    void ativaClicada(QCheckBox *caixa);
+
+    TdmEquipes &m_dm;
+    const TMainSettings &m_settings;
+    TPermissoes &m_permissoes;
+    QTabWidget *m_abas = nullptr;
+    QHash<QString, QWidget *> m_paginasDasAbas;  // every tab's widget by name, shown or not
+    QHash<QWidget *, QString> m_campos;          // each bound box and its field
+    QComboBox *m_tipo = nullptr;
+    QStackedWidget *m_notebook = nullptr;
+    FormaPaginaEquipe::Forma m_forma;
+    bool m_carregando = false;
+};
