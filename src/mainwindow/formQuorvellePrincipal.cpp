@@ -7,6 +7,8 @@
 #include "mainwindow/export/U_OV_Exportacao.h"
 #include "mainwindow/export/formEscolheCamposExportacao.h"
 #include "mainwindow/export/formEscolhePlanilha.h"
+#include "mainwindow/imports/ImportacaoDeListas.h"
+#include "mainwindow/imports/formImportaRegistros.h"
 #include "mainwindow/numbering/GeracaoAutomatica.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 #include "mainwindow/savedsql/formConsultaSQL.h"
@@ -157,6 +159,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaPaginaPrincipal(kPaginaInicial, criaPaginaInicial(), nullptr);
     criaBackUp();
     criaExportacao();
+    criaImportacoes();
     criaGeracaoAutomatica();
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
@@ -390,6 +393,28 @@ void TfrmQuorvellePrincipal::criaExportacao()
         m_gradeAtual = qobject_cast<QAbstractItemView *>(now);
         m_actExcel->setEnabled(m_gradeAtual && m_gradeAtual->model());
     });
+}
+
+void TfrmQuorvellePrincipal::criaImportacoes()
+{
+    m_importacao = std::make_unique<ImportacaoDeListas>(m_ctx.sessao, *m_ctx.services.messages, m_ctx.programFolder);
+    QMenu *menu = m_mnuUtilitarios->addMenu(QStringLiteral("Importação"));
+    menu->setObjectName(QStringLiteral("mnuImportacao"));
+    for (int i = 0; i < ImportacaoDeListas::Definicoes().size(); ++i) {
+        const ImportacaoDeListas::Definicao &d = ImportacaoDeListas::Definicoes().at(i);
+        menu->addAction(d.menu, this, [this, i] { ImportaLista(i); })->setObjectName(d.objeto);
+    }
+}
+
+void TfrmQuorvellePrincipal::ImportaLista(int indice)
+{
+    const ImportacaoDeListas::Definicao &d = ImportacaoDeListas::Definicoes().at(indice);
+    const QList<ImportacaoDeListas::Candidato> candidates = m_importacao->Inicia(d);
+    if (candidates.isEmpty())
+        return;
+    TfrmImportaRegistros form(*m_importacao, d, candidates, *m_ctx.services.messages, this);
+    form.setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - ") + d.titulo);
+    execDialog(form);
 }
 
 // Renumbering runs only on the principal station, while browsing.

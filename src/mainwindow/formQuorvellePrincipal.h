@@ -22,6 +22,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class U_OV_Exportacao;
 class GeracaoAutomatica;
+class ImportacaoDeListas;
 class Subsystem;
 class TSessao;
 class LocalSettings;
@@ -99,6 +100,8 @@ public:
     // and of a given grid's model.
     void actExcelExecute();
     void ExportaParaPlanilha(const QAbstractItemModel *origem);
+    // The import of a standard list (by its place in the import menu).
+    void ImportaLista(int indice);
     void ControledeAcessp1Click();
     void AlteraodeSenha1Click();
     // The "Visões" menu: the view of a tree page, the outlook bar following.
@@ -198,6 +201,7 @@ private:
     void criaBackUp();
     void criaExportacao();
     void criaGeracaoAutomatica();
+    void criaImportacoes();
     void ligaEstadoDoRegistro();
 
     bool carregaIniLocal();
@@ -229,6 +233,7 @@ private:
     MenuBackUp *m_menuBackUp = nullptr;
     std::unique_ptr<U_OV_Exportacao> m_exportacao;
     std::unique_ptr<GeracaoAutomatica> m_geracaoAutomatica;
+    std::unique_ptr<ImportacaoDeListas> m_importacao;
     QAction *m_actExcel = nullptr;
     QPointer<QAbstractItemView> m_gradeAtual;
     QList<std::function<void()>> m_gravacoesPendentes;
