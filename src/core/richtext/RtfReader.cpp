@@ -877,8 +877,13 @@ RtfReadResult RtfReader::Read(const QByteArray &rtf, QTextDocument &document)
         result.status = RtfReadResult::Status::NotRtf;
         result.message = QStringLiteral("O conteúdo não é um texto formatado (RTF).");
     } else {
+        // One edit block for the whole text: the document lays out its
+        // frames once at the end instead of after every table.
+        QTextCursor edit(&document);
+        edit.beginEditBlock();
         Parser parser(rtf, document);
         result = parser.Run();
+        edit.endEditBlock();
     }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
