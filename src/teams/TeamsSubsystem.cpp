@@ -12,6 +12,7 @@
 #include "teams/AcoesEquipe.h"
 #include "teams/ArvoreEquipes.h"
 #include "teams/PaginaEquipe.h"
+#include "teams/TfrmEscolheData.h"
 #include "teams/dtmEquipes.h"
 
 TeamsSubsystem::TeamsSubsystem() = default;
@@ -20,6 +21,7 @@ TeamsSubsystem::~TeamsSubsystem() = default;
 void TeamsSubsystem::Registra(RegistrationPoints &pontos)
 {
     m_dm = std::make_unique<TdmEquipes>(pontos.sessao, pontos.settings);
+    m_dm->SetEscolheData([] { return TfrmEscolheData::Escolhe(); });
     m_arvore = std::make_unique<ArvoreEquipes>(pontos.sessao.Conexao(), pontos.sessao.Permissoes(), pontos.settings,
                                                pontos.arvores);
     m_arvore->Registra(pontos.arvores.Registry());
