@@ -78,6 +78,10 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
                       const QStringList &keyFields)
 {
     const JetRecordset rs = m_db.Query(jetSql, params);
+    // The same statement on the same table with the same columns (a record
+    // re-pointed to another key) keeps what the catalogue said of them.
+    const bool mesmasColunas = m_state != State::Inactive && jetSql == m_sql && table == m_table
+                               && keyFields == m_pedidoKeyFields && rs.columns() == m_fields;
     m_sql = jetSql;
     m_params = params;
     m_table = table;
@@ -86,6 +90,18 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
     m_deleted.clear();
     for (const auto &values : rs.rows())
         m_rows.append({values, values, Status::Unchanged});
+    if (!mesmasColunas)
+        leCatalogo(table, keyFields);
+    setState(State::Browse);
+    First();
+    emit rowsChanged();
+}
+
+// Which result columns are fields of the table, which hold dates, the
+// AutoIncrement field and the key.
+void JetDataset::leCatalogo(const QString &table, const QStringList &keyFields)
+{
+    m_pedidoKeyFields = keyFields;
     m_tableColumns.clear();
     m_dateColumns.clear();
     m_keyFields = keyFields;
@@ -107,9 +123,6 @@ void JetDataset::Open(const QString &jetSql, const QVariantMap &params, const QS
             }
         }
     }
-    setState(State::Browse);
-    First();
-    emit rowsChanged();
 }
 
 void JetDataset::Close()

@@ -81,6 +81,7 @@ private:
     };
 
     void setState(State state);
+    void leCatalogo(const QString &table, const QStringList &keyFields);
     void requireBrowse(const char *what) const;
     void setCurrent(int row);
     void applyDelete(const Row &row);
@@ -94,6 +95,7 @@ private:
     QVariantMap m_params;
     QString m_table;
     QStringList m_keyFields;
+    QStringList m_pedidoKeyFields;  // as the caller of Open gave them
     QStringList m_fields;
     QVector<int> m_tableColumns; // result columns that are fields of the table
     QVector<int> m_dateColumns;  // those of them that hold dates
