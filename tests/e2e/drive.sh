@@ -1,0 +1,328 @@
+#!/usr/bin/env bash
+# The driver of the end-to-end scenarios: a private X display (Xvfb), a fresh
+# copy of the installed program folder, real key presses and clicks
+# (xdotool), screenshots and the database of the copy (sqlite3).
+#
+# A scenario sources this file, then:
+#     e2e_begin <name>           # display, traps, screenshot folder
+#     e2e_copy_folder [<base>]   # a fresh program folder (the installed one, or a prepared base)
+#     e2e_start                  # starts quorvelle in the copy
+#     w=$(e2e_wait_window '^QUORVELLE 3.0$')
+#     e2e_type 'Igreja da Conceição'; e2e_key Return
+#     e2e_shot first-dialog "$w"
+#     e2e_sql "SELECT Nome FROM Equipes WHERE CodEquipePai = 0"
+#
+# What it guards against, learnt the hard way:
+# - There is no window manager: nothing gives a window the focus. Before
+#   input the driver focuses the newest shown window of the program itself.
+# - xdotool types non-ASCII letters through a key it rebinds for a moment;
+#   a capital accented letter then arrives in lower case. Each such letter is
+#   first bound to a spare key of its own (xmodmap), lower and upper case.
+# - Key auto-repeat is off: a late key release must not type twice.
+# - "xwd -root" shows Qt's menus and dialogs as black boxes on Xvfb: the
+#   screenshots read Xvfb's own screen file instead.
+# - Every wait has a timeout; a failure saves a screenshot and the program's
+#   output, and every process started here is ended by its id.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_BINARY_DIR=${QUORVELLE_BINARY_DIR:?QUORVELLE_BINARY_DIR is not set}
+E2E_INSTALLED=${QUORVELLE_INSTALLED:-$E2E_BINARY_DIR/Quorvelle}
+E2E_SHOTS=$E2E_BINARY_DIR/screenshots
+E2E_WIDTH=1280
+E2E_HEIGHT=800
+
+e2e_log() { printf '[%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+
+e2e_fail() {
+  e2e_log "FALHOU: $*"
+  if [[ -n ${DISPLAY:-} && -d ${E2E_DIR:-} ]]; then
+    e2e_shot "falha" >/dev/null 2>&1
+    e2e_log "janelas: $(e2e_windows | tr '\n' ';')"
+  fi
+  [[ -f ${E2E_DIR:-}/program.log ]] && { e2e_log "saída do programa:"; tail -n 30 "$E2E_DIR/program.log" >&2; }
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in ${E2E_PIDS:-}; do
+    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
+  done
+  sleep 0.3
+  for pid in ${E2E_PIDS:-}; do
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
+  done
+  if [[ -n ${E2E_XVFB:-} ]]; then
+    kill -TERM "$E2E_XVFB" 2>/dev/null
+    wait "$E2E_XVFB" 2>/dev/null
+  fi
+  [[ -n ${E2E_DIR:-} && ${E2E_KEEP:-0} != 1 ]] && rm -rf "$E2E_DIR"
+}
+
+# e2e_begin NAME: the scenario's display and its temporary folder.
+e2e_begin() {
+  E2E_NAME=$1
+  E2E_DIR=$(mktemp -d "/tmp/quorvelle-e2e-$E2E_NAME.XXXXXX") || exit 1
+  E2E_PIDS=""
+  mkdir -p "$E2E_SHOTS" "$E2E_DIR/fb"
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  local n auth="$E2E_DIR/Xauthority"
+  for n in $(seq 70 89); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    : >"$auth"
+    xauth -q -f "$auth" add ":$n" . "$(mcookie)" || e2e_fail "xauth"
+    Xvfb ":$n" -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -fbdir "$E2E_DIR/fb" -nolisten tcp -auth "$auth" \
+      -noreset >"$E2E_DIR/xvfb.log" 2>&1 </dev/null &
+    E2E_XVFB=$!
+    local i
+    for i in $(seq 50); do
+      DISPLAY=":$n" XAUTHORITY="$auth" xwininfo -root >/dev/null 2>&1 && break
+      kill -0 "$E2E_XVFB" 2>/dev/null || break
+      sleep 0.1
+    done
+    if DISPLAY=":$n" XAUTHORITY="$auth" xwininfo -root >/dev/null 2>&1; then
+      export DISPLAY=":$n" XAUTHORITY="$auth"
+      break
+    fi
+    kill "$E2E_XVFB" 2>/dev/null; wait "$E2E_XVFB" 2>/dev/null; E2E_XVFB=""
+  done
+  [[ -n ${E2E_XVFB:-} ]] || e2e_fail "nenhum display livre para o Xvfb"
+  xset r off 2>/dev/null
+  # the pointer out of the way of centred dialogs
+  xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1))
+  e2e_log "cenário $E2E_NAME no display $DISPLAY"
+}
+
+# e2e_copy_folder [BASE]: the program folder the scenario runs in, copied
+# from the installed program folder (a first start) or from BASE.
+e2e_copy_folder() {
+  local base=${1:-$E2E_INSTALLED}
+  [[ -x $E2E_INSTALLED/quorvelle ]] || e2e_fail "programa instalado não encontrado em $E2E_INSTALLED"
+  [[ -d $base ]] || e2e_fail "pasta base $base não existe"
+  E2E_FOLDER=$E2E_DIR/Quorvelle
+  rm -rf "$E2E_FOLDER"
+  cp -a "$base" "$E2E_FOLDER" || e2e_fail "cópia da pasta do programa"
+  # the program of this build, whatever base the data come from
+  cp -a "$E2E_INSTALLED/quorvelle" "$E2E_INSTALLED/libquorvelle_sqlite.so" "$E2E_FOLDER/"
+  if (($# == 0)); then
+    # A first start: the data files as a new installation has them, even
+    # where the installed folder was used since.
+    cp "$E2E_BINARY_DIR/Quorvelle.mdb" "$E2E_FOLDER/" || e2e_fail "banco de dados novo"
+    cp "${QUORVELLE_SOURCE_DIR:?}"/programfolder-defaults/*.ini "$E2E_FOLDER/" || e2e_fail "configurações novas"
+    rm -f "$E2E_FOLDER"/*.ldb "$E2E_FOLDER"/*VersaoAnterior*
+  fi
+}
+
+# e2e_start: starts the program in the copy, in a session of its own.
+e2e_start() {
+  ( cd "$E2E_FOLDER" && XDG_RUNTIME_DIR="$E2E_DIR/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+      exec setsid ./quorvelle ) >>"$E2E_DIR/program.log" 2>&1 </dev/null &
+  E2E_APP=$!
+  E2E_PIDS="$E2E_PIDS $E2E_APP"
+  mkdir -p -m 700 "$E2E_DIR/runtime"
+  e2e_log "programa iniciado ($E2E_APP)"
+}
+
+e2e_running() { kill -0 "${E2E_APP:-0}" 2>/dev/null; }
+
+# e2e_wait_exit [SECONDS]: waits for the program to end; prints its exit code.
+e2e_wait_exit() {
+  local t=$(( ${1:-$E2E_TIMEOUT} * 10 )) i
+  for ((i = 0; i < t; i++)); do
+    e2e_running || { wait "$E2E_APP" 2>/dev/null; echo $?; return 0; }
+    sleep 0.1
+  done
+  e2e_fail "o programa não terminou"
+}
+
+# The program's shown top-level windows: "id name" lines, oldest first.
+e2e_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+    printf '%s %s\n' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)"
+  done
+}
+
+# e2e_wait_window REGEX [SECONDS]: the id of a shown window whose title
+# matches (the newest); it gets the focus.
+e2e_wait_window() {
+  local re=$1 t=$(( ${2:-$E2E_TIMEOUT} * 10 )) i w
+  for ((i = 0; i < t; i++)); do
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name "$re" 2>/dev/null | tail -n 1)
+    if [[ -n $w ]]; then
+      sleep 0.3
+      e2e_focus "$w"
+      echo "$w"
+      return 0
+    fi
+    e2e_running || e2e_fail "o programa terminou esperando a janela /$re/"
+    sleep 0.1
+  done
+  e2e_fail "nenhuma janela /$re/ em ${2:-$E2E_TIMEOUT}s"
+}
+
+# e2e_wait_gone ID [SECONDS]
+e2e_wait_gone() {
+  local t=$(( ${2:-$E2E_TIMEOUT} * 10 )) i
+  for ((i = 0; i < t; i++)); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  e2e_fail "a janela $1 não fechou"
+}
+
+e2e_title() { xdotool getwindowname "$1" 2>/dev/null; }
+
+e2e_focus() {
+  local i
+  for ((i = 0; i < 10; i++)); do
+    xdotool windowraise "$1" windowfocus --sync "$1" 2>/dev/null
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  e2e_fail "não foi possível dar o foco à janela $1 ($(e2e_title "$1"))"
+}
+
+# The X keysym of one character: Latin-1 as it is, the rest as Unicode keysyms.
+e2e_keysym() {
+  local cp
+  printf -v cp '%d' "'$1"
+  printf '0x%x' $(( cp < 256 ? cp : cp + 0x1000000 ))
+}
+
+# Binds each non-ASCII letter of TEXT, lower and upper case, to a spare key.
+e2e_bind_letters() {
+  local text=$1 c i lo up code
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    [[ $c == [[:ascii:]] ]] && continue
+    lo=${c,,} up=${c^^}
+    grep -qx -- "$lo" "$E2E_DIR/bound" 2>/dev/null && continue
+    code=$(xmodmap -pke | awk '$3 == "" || NF == 3 {print $2}' | sed -n 2p)
+    [[ -n $code ]] || e2e_fail "nenhuma tecla livre para \"$c\""
+    xmodmap -e "keycode $code = $(e2e_keysym "$lo") $(e2e_keysym "$up")" || e2e_fail "xmodmap para \"$c\""
+    echo "$lo" >>"$E2E_DIR/bound"
+  done
+  sleep 0.1
+}
+
+# e2e_type TEXT: types TEXT into the focused window.
+e2e_type() {
+  e2e_bind_letters "$1"
+  LC_ALL=C.UTF-8 xdotool type --delay 25 -- "$1" || e2e_fail "xdotool type"
+  sleep 0.2
+}
+
+# e2e_key KEY...: key names or chords (Return, Tab, alt+v, ctrl+c).
+e2e_key() {
+  xdotool key --delay 40 "$@" || e2e_fail "xdotool key $*"
+  sleep 0.25
+}
+
+# e2e_click WINDOW X Y [BUTTON]: a click at a point of a window.
+e2e_click() {
+  xdotool mousemove --window "$1" --sync "$2" "$3" click "${4:-1}" || e2e_fail "clique em $2,$3"
+  sleep 0.3
+  xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1))
+}
+
+# e2e_shot NAME [WINDOW [X Y W H]]: a PNG of the screen, of a window or of an
+# area of it, in build/screenshots/; prints its path. Taken once two grabs
+# agree, so a window caught while painting is not saved.
+e2e_shot() {
+  local name=$1 wid=${2:-} out="$E2E_SHOTS/e2e-$E2E_NAME-$1.png" crop="" geo prev="" sum i
+  if [[ -n $wid ]]; then
+    geo=$(xwininfo -id "$wid" 2>/dev/null) || e2e_fail "janela $wid não existe"
+    local x y w h
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geo")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geo")
+    w=$(awk '/Width:/ {print $2}' <<<"$geo")
+    h=$(awk '/Height:/ {print $2}' <<<"$geo")
+    if (($# >= 6)); then x=$((x + $3)) y=$((y + $4)) w=$5 h=$6; fi
+    crop="-crop ${w}x${h}+${x}+${y} +repage"
+  fi
+  for ((i = 0; i < 20; i++)); do
+    sum=$(md5sum <"$E2E_DIR/fb/Xvfb_screen0")
+    [[ $sum == "$prev" ]] && break
+    prev=$sum
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086
+  convert "xwd:$E2E_DIR/fb/Xvfb_screen0" $crop "$out" 2>/dev/null || e2e_fail "captura $name"
+  echo "$out"
+}
+
+# e2e_same A.png B.png: whether two pictures are equal, pixel for pixel.
+e2e_same() {
+  local d
+  d=$(compare -metric AE "$1" "$2" null: 2>&1)
+  [[ $d == 0 ]]
+}
+
+# e2e_sql QUERY: runs QUERY on the copy's database (the layer's collation
+# and functions loaded); prints the rows, "|" between columns.
+e2e_sql() {
+  sqlite3 -batch -noheader -cmd ".load $E2E_FOLDER/libquorvelle_sqlite" "$E2E_FOLDER/Quorvelle.mdb" "$1" \
+    || e2e_fail "consulta: $1"
+}
+
+# e2e_expect DESCRIPTION ACTUAL EXPECTED
+e2e_expect() {
+  [[ $2 == "$3" ]] || e2e_fail "$1: esperado \"$3\", obtido \"$2\""
+  e2e_log "ok: $1"
+}
+
+# e2e_wait_new_window REGEX OLD_ID [SECONDS]: a shown window matching REGEX
+# other than OLD_ID (the next dialog of the same title).
+e2e_wait_new_window() {
+  local re=$1 old=$2 t=$(( ${3:-$E2E_TIMEOUT} * 10 )) i w
+  for ((i = 0; i < t; i++)); do
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name "$re" 2>/dev/null | grep -vx -- "$old" | tail -n 1)
+    if [[ -n $w ]]; then
+      sleep 0.3
+      e2e_focus "$w"
+      echo "$w"
+      return 0
+    fi
+    e2e_running || e2e_fail "o programa terminou esperando a janela /$re/"
+    sleep 0.1
+  done
+  e2e_fail "nenhuma nova janela /$re/ em ${3:-$E2E_TIMEOUT}s"
+}
+
+# The prepared program folder of the scenarios after the first run.
+E2E_BASE=$E2E_BINARY_DIR/e2e/base
+E2E_IGREJA='Igreja Evangélica Ágape da Conceição'
+E2E_MESTRE='José Antônio Araújo'
+E2E_SENHA='Segredo1'
+E2E_TITULO='QUORVELLE 3.13.02'
+
+# e2e_login USER PASSWORD: answers the login window; prints the main window's id.
+e2e_login() {
+  local w
+  w=$(e2e_wait_window "^$E2E_TITULO\$" 60)
+  e2e_shot login "$w" >/dev/null
+  e2e_type "$1"; e2e_key Tab; e2e_type "$2"; e2e_key Return
+  local main note
+  main=$(e2e_wait_window "^$E2E_TITULO - Usuário: " 60)
+  # The first activation tells the birthdays of the day.
+  note=$(e2e_wait_window "^$E2E_TITULO\$" 10)
+  e2e_shot aniversariantes "$note" >/dev/null
+  e2e_key Return
+  e2e_wait_gone "$note"
+  e2e_focus "$main"
+  echo "$main"
+}
+
+# e2e_quit MAIN: "Arquivo > Sair"; the program must end by itself.
+e2e_quit() {
+  e2e_focus "$1"
+  e2e_key alt+a
+  e2e_key s
+  local rc
+  rc=$(e2e_wait_exit 20)
+  e2e_expect "o programa termina pelo menu Sair" "$rc" 0
+}
