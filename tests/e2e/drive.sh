@@ -295,6 +295,8 @@ e2e_wait_new_window() {
 
 # The prepared program folder of the scenarios after the first run.
 E2E_BASE=$E2E_BINARY_DIR/e2e/base
+# ... and after a second user, "marcia" (password "Louvor22"), was made.
+E2E_BASE_USUARIO=$E2E_BINARY_DIR/e2e/base-usuario
 E2E_IGREJA='Igreja Evangélica Ágape da Conceição'
 E2E_MESTRE='José Antônio Araújo'
 E2E_SENHA='Segredo1'
@@ -325,4 +327,49 @@ e2e_quit() {
   local rc
   rc=$(e2e_wait_exit 20)
   e2e_expect "o programa termina pelo menu Sair" "$rc" 0
+}
+
+# e2e_answer [KEY]: the message box the program shows now (a window titled
+# with the program's title alone), screenshot NAME, answered with KEY.
+e2e_answer() {
+  local name=$1 key=${2:-Return} w
+  w=$(e2e_wait_window "^$E2E_TITULO\$")
+  e2e_shot "$name" "$w" >/dev/null
+  e2e_key "$key"
+  e2e_wait_gone "$w"
+}
+
+e2e_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+
+# e2e_after_login NAME LOGIN_SIZE: after the login was answered, answers
+# each message the program shows (saved as NAME-1.png, NAME-2.png ...) until
+# the login window is back ("login"), the main window is shown ("principal")
+# or the program ends ("fim"); prints which.
+e2e_after_login() {
+  local name=$1 size=$2 n=0 i w ids
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    if ! e2e_running; then echo fim; return 0; fi
+    if [[ -n $(xdotool search --onlyvisible --maxdepth 1 --name "^$E2E_TITULO - Usuário: " 2>/dev/null) ]]; then
+      echo principal; return 0
+    fi
+    ids=$(xdotool search --onlyvisible --maxdepth 1 --name '.' 2>/dev/null | sort -n)
+    w=""
+    for id in $ids; do
+      [[ $(e2e_title "$id") == 'QUORVELLE 2.0' ]] && continue   # the splash
+      if [[ $(e2e_title "$id") == "$E2E_TITULO" && $(e2e_size "$id") == "$size" ]]; then
+        sleep 0.3; echo login; return 0
+      fi
+      w=$id
+    done
+    if [[ -n $w ]]; then
+      sleep 0.3
+      n=$((n + 1))
+      e2e_focus "$w"
+      e2e_shot "$name-$n" "$w" >/dev/null
+      e2e_key Return
+      e2e_wait_gone "$w"
+    fi
+    sleep 0.1
+  done
+  e2e_fail "nem mensagem, nem entrada, nem janela principal depois da entrada"
 }
