@@ -61,7 +61,7 @@ e2e_shot 7-nova-senha "$w" >/dev/null
 e2e_type 'Louvor22'; e2e_key Tab; e2e_type 'Louvor22'
 e2e_shot 8-nova-senha-digitada "$w" >/dev/null
 e2e_key Return
-aviso=$(e2e_wait_new_window "^$E2E_TITULO\$" "$w")
+aviso=$(e2e_wait_window "^$E2E_TITULO\$" "$E2E_TIMEOUT" "$w")
 e2e_shot 9-senha-alterada "$aviso" >/dev/null
 e2e_key Return
 e2e_wait_gone "$w"

@@ -146,12 +146,13 @@ e2e_windows() {
   done
 }
 
-# e2e_wait_window REGEX [SECONDS]: the id of a shown window whose title
-# matches (the newest); it gets the focus.
+# e2e_wait_window REGEX [SECONDS [OLD_ID]]: the id of a shown window whose
+# title matches (the newest), other than OLD_ID (the next dialog of the same
+# title); it gets the focus.
 e2e_wait_window() {
-  local re=$1 t=$(( ${2:-$E2E_TIMEOUT} * 10 )) i w
+  local re=$1 t=$(( ${2:-$E2E_TIMEOUT} * 10 )) old=${3:-none} i w
   for ((i = 0; i < t; i++)); do
-    w=$(xdotool search --onlyvisible --maxdepth 1 --name "$re" 2>/dev/null | tail -n 1)
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name "$re" 2>/dev/null | grep -vx -- "$old" | tail -n 1)
     if [[ -n $w ]]; then
       sleep 0.3
       e2e_focus "$w"
@@ -273,24 +274,6 @@ e2e_sql() {
 e2e_expect() {
   [[ $2 == "$3" ]] || e2e_fail "$1: esperado \"$3\", obtido \"$2\""
   e2e_log "ok: $1"
-}
-
-# e2e_wait_new_window REGEX OLD_ID [SECONDS]: a shown window matching REGEX
-# other than OLD_ID (the next dialog of the same title).
-e2e_wait_new_window() {
-  local re=$1 old=$2 t=$(( ${3:-$E2E_TIMEOUT} * 10 )) i w
-  for ((i = 0; i < t; i++)); do
-    w=$(xdotool search --onlyvisible --maxdepth 1 --name "$re" 2>/dev/null | grep -vx -- "$old" | tail -n 1)
-    if [[ -n $w ]]; then
-      sleep 0.3
-      e2e_focus "$w"
-      echo "$w"
-      return 0
-    fi
-    e2e_running || e2e_fail "o programa terminou esperando a janela /$re/"
-    sleep 0.1
-  done
-  e2e_fail "nenhuma nova janela /$re/ em ${3:-$E2E_TIMEOUT}s"
 }
 
 # The prepared program folder of the scenarios after the first run.

@@ -11,12 +11,12 @@ e2e_start
 w=$(e2e_wait_window '^QUORVELLE 3.0$' 120)
 e2e_shot 1-nome-da-igreja "$w" >/dev/null
 e2e_type "$E2E_IGREJA"; e2e_key Return
-w=$(e2e_wait_new_window '^QUORVELLE 3.0$' "$w")
+w=$(e2e_wait_window '^QUORVELLE 3.0$' "$E2E_TIMEOUT" "$w")
 e2e_shot 2-nome-do-mestre "$w" >/dev/null
 e2e_type "$E2E_MESTRE"; e2e_key Return
-w=$(e2e_wait_new_window '^QUORVELLE 3.0$' "$w")
+w=$(e2e_wait_window '^QUORVELLE 3.0$' "$E2E_TIMEOUT" "$w")
 e2e_type "$E2E_SENHA"; e2e_key Return
-w=$(e2e_wait_new_window '^QUORVELLE 3.0$' "$w")
+w=$(e2e_wait_window '^QUORVELLE 3.0$' "$E2E_TIMEOUT" "$w")
 e2e_type "$E2E_SENHA"; e2e_key Return
 # The note on the help pages, then the login.
 w=$(e2e_wait_window "^$E2E_TITULO\$")
