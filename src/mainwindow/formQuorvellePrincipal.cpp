@@ -623,7 +623,10 @@ void TfrmQuorvellePrincipal::ligaListaInicial()
     header->setHighlightSections(false);
     disconnect(header, &QHeaderView::sectionPressed, m_lstvwRegistros, nullptr);
     connect(&lista, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        m_nav->Lista().SetGeometria(m_lstvwRegistros->font().pointSize(), m_lstvwRegistros->viewport()->width());
+        // The builder's widths are in halves of the font's size; here the font's
+        // own average character stands for it, so that a date fits its column.
+        m_nav->Lista().SetGeometria(2 * m_lstvwRegistros->fontMetrics().averageCharWidth(),
+                                    m_lstvwRegistros->viewport()->width());
     });
     connect(&lista, &QAbstractItemModel::modelReset, this, [this] {
         m_pnlTituloLstVw->setText(m_nav->Lista().TituloComContagem());

@@ -91,7 +91,8 @@ struct Fixture
         db.Execute("Create Table TiposEquipe (Codigo Text(1), Nome Text(50))");
         db.Execute("Insert Into TiposEquipe (Codigo, Nome) Values ('C', 'Célula')");
         schemaTable("Participantes");
-        schemaTable("EquipesXParticipantes");
+        for (const char *table : {"EquipesXParticipantes", "Funcoes", "TiposFuncao"})
+            schemaTable(QString::fromLatin1(table));
     }
 
     // A table as the schema defines it.
@@ -729,6 +730,14 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Igreja da Praça"));
+        // The qualifications root lists the functions with their types.
+        f.db.Execute("Insert Into TiposFuncao (Codigo, Nome, ExecucaoMusical) Values (1, 'Ministério', 'N')");
+        for (const char *funcao : {"Pastor", "Diácono", "Regente"})
+            f.db.Execute("Insert Into Funcoes (Nome, TipoFuncao) Values (:N, 1)", {{"N", QString::fromUtf8(funcao)}});
+        w.findChild<QAction *>("Funes2")->trigger();
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Qualificação (3)"));
+        QCOMPARE(w.Navegacao().Lista().Texto(0, 0), QStringLiteral("Diácono"));
+        QCOMPARE(w.Navegacao().Lista().Texto(0, 1), QStringLiteral("Ministério"));
         w.findChild<QAction *>("Agenda1")->trigger();
         for (QDateEdit *picker : {w.dtpckDataInicial(), w.dtpckDataFinal()}) {
             picker->setDate(QDate(2026, 12, 31));

@@ -58,6 +58,15 @@ NavigationModule::NavigationModule(const Contexto &contexto)
     m_popups = std::make_unique<TdmPopUps>(m_state, *m_nav, m_expansao, sessao);
     m_nav->RegistraRaiz(TreeId::tvEquipes, [this](NavTreeModel &tree) { criaRaizesDasEquipes(tree); });
     m_nav->RegistraRaiz(TreeId::tvRede, [this](NavTreeModel &tree) { criaRaizDaRede(tree); });
+    // The qualifications root lists every function with its type.
+    m_nav->RegistraLista(TreeId::tvFuncoes, NodeKind::ntQualificacao, [](NavTreeNode *) {
+        return std::optional<HomeListRequest>(HomeListRequest{
+            QStringLiteral("Qualificação"),
+            QStringLiteral("SELECT Funcoes.Nome AS Nome, TiposFuncao.Nome AS Tipo, "
+                           "TiposFuncao.ExecucaoMusical AS [Musical(S/N)] FROM Funcoes LEFT JOIN TiposFuncao "
+                           "ON TiposFuncao.Codigo = Funcoes.TipoFuncao ORDER BY Funcoes.Nome"),
+            {}, 0, {}});
+    });
 }
 
 void NavigationModule::criaRaizesDasEquipes(NavTreeModel &tree)
