@@ -302,12 +302,25 @@ e2e_login() {
   echo "$main"
 }
 
-# e2e_quit MAIN: "Arquivo > Sair"; the program must end by itself.
+# e2e_quit MAIN: "Arquivo > Sair", no backup now; the program must end by itself.
 e2e_quit() {
   e2e_focus "$1"
   e2e_key alt+a
   e2e_key s
-  local rc
+  # The backup reminder at close: not now.
+  local rc i w
+  for ((i = 0; i < 30; i++)); do
+    e2e_running || break
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name '^Confirmação$' 2>/dev/null | tail -n 1)
+    if [[ -n $w ]]; then
+      sleep 0.3
+      e2e_focus "$w"
+      e2e_shot lembrete-de-backup "$w" >/dev/null
+      e2e_key alt+n
+      break
+    fi
+    sleep 0.1
+  done
   rc=$(e2e_wait_exit 20)
   e2e_expect "o programa termina pelo menu Sair" "$rc" 0
 }
