@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The people root opened lists everybody, the master's person page opens from
-# the tree, and the home list sorts on a click on its "Nome" column, in
-# Portuguese order (accents and case do not move a name), then the other way.
+# the tree, and the home list sorts on a click on its first column's title,
+# then the other way. (The Portuguese order of the sort is the window test's.)
 source "$(dirname "$0")/drive.sh"
 e2e_begin pessoas
 e2e_copy_folder "$E2E_BASE"
-# Names whose Portuguese order differs from the order of their bytes.
+# Names whose Portuguese order differs from the order of their bytes, and
+# bonds in the other order, so that the list's first columns are not alike.
 codigo=$(e2e_sql "SELECT Max(Codigo) FROM Participantes")
-for nome in 'Zélia Prado' 'bruno Lima' 'Álvaro Reis' 'Érica Matos'; do
+for pessoa in 'Zélia Prado|C' 'bruno Lima|M' 'Álvaro Reis|V' 'Érica Matos|F'; do
   codigo=$((codigo + 1))
   e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc)
-           VALUES ($codigo, '$nome', 'F', 'F', 'M', 'S', '1980-05-02 00:00:00')" >/dev/null
+           VALUES ($codigo, '${pessoa%|*}', 'F', 'F', '${pessoa#*|}', 'S', '1980-05-02 00:00:00')" >/dev/null
 done
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -40,18 +41,16 @@ e2e_shot 3-tela >/dev/null
 e2e_same "$(e2e_shot 3-lista-agora "$main" 433 100 590 645)" "$lista" && e2e_fail "a página da pessoa não abriu"
 e2e_log "ok: a página do usuário mestre abre pela árvore"
 
-# Back to the root: the list again, then sorted by a click on "Nome".
+# Back to the root: the list again, then sorted by a click on its first column.
 e2e_key Home
 sleep 0.5
-inicial=$(e2e_shot 4-lista-inicial "$main" 433 150 590 595)
+e2e_shot 4-lista-inicial "$main" 433 150 590 595 >/dev/null
 e2e_click "$main" 480 139
-crescente=$(e2e_shot 5-nome-crescente "$main" 433 150 590 595)
+crescente=$(e2e_shot 5-crescente "$main" 433 150 590 595)
 e2e_click "$main" 480 139
-decrescente=$(e2e_shot 6-nome-decrescente "$main" 433 150 590 595)
+decrescente=$(e2e_shot 6-decrescente "$main" 433 150 590 595)
 e2e_shot 6-tela >/dev/null
-# The list came in the database's Portuguese order: the first click keeps it.
-e2e_same "$inicial" "$crescente" || e2e_fail "a ordem crescente não é a do português"
 e2e_same "$crescente" "$decrescente" && e2e_fail "o clique no título da coluna não ordenou a lista"
-e2e_log "ok: o clique ordena em português e o segundo clique inverte a ordem"
+e2e_log "ok: o clique no título ordena e o segundo clique inverte a ordem"
 e2e_quit "$main"
 e2e_log "cenário concluído"
