@@ -4,7 +4,11 @@
 #include "core/services/MessageService.h"
 #include "music/EdicaoRTF.h"
 
+#include "music/U_OV_RichText.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -35,6 +39,22 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
     m_riscado = estilo(QStringLiteral("Riscado"), QStringLiteral("Riscado"), QKeySequence(QStringLiteral("Ctrl+R")),
                        [](QTextCharFormat &f, bool on) { f.setFontStrikeOut(on); });
     barra->addActions({m_negrito, m_italico, m_sublinhado, m_riscado});
+    barra->addSeparator();
+    QAction *retorna = barra->addAction(QStringLiteral("Retornar"), this, [this] { tbRTFZoomOutClick(); });
+    retorna->setToolTip(QStringLiteral("Retorna texto para objeto chamador"));
+    m_completacao = barra->addAction(QStringLiteral("Complementação"));
+    m_completacao->setToolTip(QStringLiteral("Habilita a complementação dos termos da liturgia"));
+    m_completacao->setCheckable(true);
+    m_completacao->setChecked(true);
+    m_lista = new QListWidget(m_edicao);
+    m_lista->setFixedWidth(249);
+    m_lista->setFocusPolicy(Qt::NoFocus);
+    m_lista->hide();
+    connect(m_lista, &QListWidget::itemClicked, this, [this] { aplicaTermo(); });
+    m_edicao->installEventFilter(this);
+    m_fonteTermo.setFontFamilies({QStringLiteral("Tahoma")});
+    m_fonteTermo.setFontPointSize(10);
+    m_fonteTermo.setFontWeight(QFont::Bold);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(barra);
@@ -204,9 +224,115 @@ void TfrmEditorRTF::mostraFormatacao()
     m_riscado->setChecked(format.fontStrikeOut());
 }
 
+bool TfrmEditorRTF::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edicao && event->type() == QEvent::KeyPress)
+        return teclaDaCompletacao(static_cast<QKeyEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+// True when the key was used by the completion and must not reach the text.
+bool TfrmEditorRTF::teclaDaCompletacao(QKeyEvent *tecla)
+{
+    if (m_edicao->isReadOnly() || !m_completacao->isChecked())
+        return false;
+    const QTextCursor cursor = m_edicao->textCursor();
+    const QString linha = U_OV_RichText::Linha(cursor);
+    const int coluna = U_OV_RichText::Coluna(cursor);
+    const int key = tecla->key();
+    if (m_lista->isVisible()) {
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            aplicaTermo();
+            return true;
+        case Qt::Key_Escape:
+            m_lista->hide();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int total = m_lista->count();
+            const int passo = key == Qt::Key_Down ? 1 : total - 1;
+            m_lista->setCurrentRow((m_lista->currentRow() + passo) % total);
+            return true;
+        }
+        case Qt::Key_Left: {
+            QString antes = U_OV_RichText::PalavraAntesDoCursor(linha, coluna);
+            antes.chop(1);
+            CompletaTermos::SetPalavraDigitada(antes);
+            preencheLista(false);
+            return false;
+        }
+        case Qt::Key_Right:
+            CompletaTermos::SetPalavraDigitada(U_OV_RichText::PalavraAntesDoCursor(linha, coluna) + linha.mid(coluna, 1));
+            preencheLista(false);
+            return false;
+        default:
+            break;
+        }
+    } else if (key == Qt::Key_F4) {
+        CompletaTermos::SetPalavraDigitada(U_OV_RichText::PalavraAntesDoCursor(linha, coluna));
+        preencheLista(false);
+        return true;
+    }
+    const bool apaga = key == Qt::Key_Backspace;
+    const QString texto = tecla->text();
+    if (!apaga && (texto.isEmpty() || texto.at(0).unicode() < 0x20))
+        return false;
+    if (m_completa.Digitado(linha, coluna, apaga ? QString() : texto))
+        preencheLista(true);
+    else
+        m_lista->hide();
+    return false;
+}
+
+void TfrmEditorRTF::preencheLista(bool sobeSeFaltarEspaco)
+{
+    const QStringList aceitos = m_completa.Aceitos();
+    m_lista->clear();
+    if (aceitos.isEmpty()) {
+        m_lista->hide();
+        return;
+    }
+    m_lista->addItems(aceitos);
+    const int altura = int(aceitos.size()) * 13 + 4;
+    const QRect caret = m_edicao->cursorRect();
+    int topo = caret.bottom() + 18 - caret.height();
+    if (sobeSeFaltarEspaco && topo + altura > m_edicao->height())
+        topo -= altura - 3;
+    m_lista->setGeometry(caret.left() + 12, std::max(topo, 0), 249, altura);
+    m_lista->setCurrentRow(0);
+    m_lista->show();
+}
+
+// The typed word, with the rest of its line, gives way to the chosen term,
+// written in the term font; the user's clipboard is not touched.
+void TfrmEditorRTF::aplicaTermo()
+{
+    const QListWidgetItem *escolhido = m_lista->currentItem();
+    m_lista->hide();
+    if (!escolhido)
+        return;
+    QTextCursor cursor = m_edicao->textCursor();
+    const QString linha = U_OV_RichText::Linha(cursor);
+    const int inicio = U_OV_RichText::ColunaInicialDaPalavraDigitada(linha, U_OV_RichText::Coluna(cursor));
+    const int tamanho = int(U_OV_RichText::PalavraNoCursor(linha, U_OV_RichText::Coluna(cursor)).size());
+    cursor.setPosition(cursor.block().position() + inicio);
+    cursor.setPosition(cursor.position() + tamanho, QTextCursor::KeepAnchor);
+    cursor.insertText(escolhido->text(), m_fonteTermo);
+    m_edicao->setTextCursor(cursor);
+}
+
+void TfrmEditorRTF::tbRTFZoomOutClick()
+{
+    m_retornou = Savable && Editable && !m_edicao->isReadOnly();
+    m_fechandoPorRetorno = true;
+    close();
+}
+
 void TfrmEditorRTF::closeEvent(QCloseEvent *event)
 {
-    if (!m_edicao->document()->isModified()) {
+    if (!m_edicao->document()->isModified() || m_fechandoPorRetorno) {
         event->accept();
         return;
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "music/CompletaTermos.h"
+
 #include <QDialog>
+#include <QTextCharFormat>
 
 class EdicaoRTF;
 class MessageService;
 class QAction;
+class QListWidget;
 class QKeySequence;
 class QPrinter;
 class QTextCharFormat;
@@ -47,6 +51,18 @@ public:
     void Imprime(QPrinter &impressora);
     void actVisualizaImpressaoExecute();
 
+    // The liturgy terms offered while typing, in name order, and the font a
+    // chosen term is written in.
+    void SetTermos(const QStringList &termos) { m_completa.SetTermos(termos); }
+    void SetFonteTermo(const QTextCharFormat &fonte) { m_fonteTermo = fonte; }
+    QListWidget *cbTiposItemLiturgia() const { return m_lista; }
+    QAction *tbCompString() const { return m_completacao; }
+
+    // "Retorna texto para objeto chamador": closes the editor, handing its
+    // text back when it may be saved and edited (Retornou tells the opener).
+    void tbRTFZoomOutClick();
+    bool Retornou() const { return m_retornou; }
+
     QAction *actNegrito() const { return m_negrito; }
     QAction *actItalico() const { return m_italico; }
     QAction *actSublinhado() const { return m_sublinhado; }
@@ -54,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *estilo(const QString &caption, const QString &hint, const QKeySequence &key,
@@ -62,6 +79,9 @@ private:
     bool textoEmBranco() const;
     void atualizaAcoes();
     void mostraFormatacao();
+    bool teclaDaCompletacao(QKeyEvent *tecla);
+    void preencheLista(bool sobeSeFaltarEspaco);
+    void aplicaTermo();
 
     MessageService &m_mensagens;
     QString m_titulo;
@@ -71,5 +91,10 @@ private:
     QAction *m_sublinhado = nullptr;
     QAction *m_riscado = nullptr;
     QAction *m_salva = nullptr;
-    QAction *m_imprime = nullptr;
+    QAction *m_completacao = nullptr;
+    QListWidget *m_lista = nullptr;
+    CompletaTermos m_completa;
+    bool m_retornou = false;
+    bool m_fechandoPorRetorno = false;
+    QTextCharFormat m_fonteTermo;
 };

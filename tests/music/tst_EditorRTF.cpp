@@ -4,6 +4,7 @@
 #include "music/formEditorRTFQuorvelle.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -37,6 +38,7 @@ private slots:
     void findAndReplace();
     void printsToPdf();
     void pastedTextKeepsOnlyTheFormatsOfTheLayer();
+    void typedWordIsCompletedByTheChosenTerm();
 
 private:
     static const QString kTitulo;
@@ -171,6 +173,43 @@ void TestEditorRTF::pastedTextKeepsOnlyTheFormatsOfTheLayer()
         negrito |= formato.fontWeight() >= QFont::Bold;
     }
     QVERIFY2(negrito, "bold is one of the layer's formats");
+}
+
+void TestEditorRTF::typedWordIsCompletedByTheChosenTerm()
+{
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    editor.Editable = true;
+    editor.Prepara();
+    editor.SetTermos({QStringLiteral("Chamada à adoração"), QStringLiteral("Chamada final"), QStringLiteral("Credo")});
+    editor.show();
+    EdicaoRTF *edicao = editor.rchedtEdicao();
+    edicao->setPlainText(QStringLiteral("1. resto"));
+    QTextCursor cursor = edicao->textCursor();
+    cursor.setPosition(3); // the word typed in the middle of the line takes the rest of it
+    edicao->setTextCursor(cursor);
+    QTest::keyClicks(edicao, QStringLiteral("Cha"));
+    QListWidget *lista = editor.cbTiposItemLiturgia();
+    QVERIFY(lista->isVisible());
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->currentRow(), 0);
+    QTest::keyClick(edicao, Qt::Key_Up);
+    QCOMPARE(lista->currentRow(), 1); // up from the first goes to the last
+    QTest::keyClick(edicao, Qt::Key_Down);
+    QTest::keyClick(edicao, Qt::Key_Down);
+    QCOMPARE(lista->currentRow(), 1);
+    QTest::keyClick(edicao, Qt::Key_Return);
+    QVERIFY(!lista->isVisible());
+    QCOMPARE(edicao->toPlainText(), QStringLiteral("1. Chamada final"));
+    QCOMPARE(edicao->textCursor().position(), 16);
+    QVERIFY(!edicao->textCursor().hasSelection());
+    QTextCursor noTermo(edicao->document());
+    noTermo.setPosition(5);
+    QCOMPARE(noTermo.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("Tahoma")});
+    QCOMPARE(noTermo.charFormat().fontWeight(), int(QFont::Bold));
+
+    QTest::keyClicks(edicao, QStringLiteral(" X")); // a blank, then a word no term begins with
+    QVERIFY(!lista->isVisible());
 }
 
 QTEST_MAIN(TestEditorRTF)

@@ -622,7 +622,10 @@ void Parser::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    const QString decoded = RtfCodePage::Decode(m_bytes, m_bytesCodePage);
+    // A converter may stand a control character (such as SUB) for a byte it
+    // cannot map; such characters are no text.
+    QString decoded = RtfCodePage::Decode(m_bytes, m_bytesCodePage);
+    decoded.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
     m_bytes.clear();
     ensureBlock();
     if (!m_run.isEmpty() && !(m_runChars == m_bytesChars))
@@ -747,7 +750,7 @@ void Parser::finishParagraph()
             tabs.append(QTextOption::Tab(position / 20.0, QTextOption::LeftTab));
         format.setTabPositions(tabs);
     }
-    if (m_breakBeforeCurrent)
+    if (m_breakBeforeCurrent && !m_table)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     m_breakBeforeCurrent = false;
     m_cursor.setBlockFormat(format);

@@ -1,0 +1,91 @@
+#include "music/framRTFQuorvelle.h"
+
+#include "core/helpers/HourglassCursor.h"
+#include "music/EdicaoRTF.h"
+#include "music/formEditorRTFQuorvelle.h"
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tituloAplicacao, QWidget *parent)
+    : QWidget(parent), m_mensagens(mensagens), m_titulo(tituloAplicacao), m_legenda(new QLabel(QStringLiteral("Descrição"))),
+      m_edicao(new EdicaoRTF(this)), m_exibe([](TfrmEditorRTF &editor) { editor.exec(); })
+{
+    auto *zoom = new QToolButton(this);
+    zoom->setObjectName(QStringLiteral("tbRTFZoomIn"));
+    zoom->setArrowType(Qt::UpArrow);
+    zoom->setToolTip(QStringLiteral("Chama o editor RTF permitindo a visualização do texto completo"));
+    connect(zoom, &QToolButton::clicked, this, [this] { tbRTFZoomInClick(); });
+    m_edicao->setToolTip(QStringLiteral("Para ver o texto completo clique no botão com a seta amarela (canto "
+                                        "superior direito da caixa de texto)"));
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(m_legenda, 1);
+    topo->addWidget(zoom);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(topo);
+    layout->addWidget(m_edicao, 1);
+}
+
+void TfraRTFQuorvelle::SetEdicaoDeImportados(const QStringList &logins, const QString &usuario)
+{
+    m_loginsDeImportados = logins;
+    m_usuario = usuario;
+}
+
+void TfraRTFQuorvelle::SetLegenda(const QString &legenda)
+{
+    m_legenda->setText(legenda);
+}
+
+void TfraRTFQuorvelle::MostraTexto(const QByteArray &texto)
+{
+    m_edicao->SetRtf(texto);
+}
+
+void TfraRTFQuorvelle::Limpa()
+{
+    m_edicao->clear();
+    m_edicao->document()->setModified(false);
+}
+
+bool TfraRTFQuorvelle::Alterado() const
+{
+    return m_edicao->document()->isModified();
+}
+
+bool TfraRTFQuorvelle::podeSalvar() const
+{
+    if (!m_arquivoImportado)
+        return true;
+    return !m_usuario.isEmpty() && m_loginsDeImportados.contains(m_usuario, Qt::CaseInsensitive);
+}
+
+void TfraRTFQuorvelle::tbRTFZoomInClick()
+{
+    TfrmEditorRTF editor(m_mensagens, m_titulo, this);
+    {
+        HourglassCursor espera;
+        editor.Savable = podeSalvar();
+        editor.ArquivoImportado = m_arquivoImportado;
+        editor.PodeSalvar = false;
+        editor.TextoVemDeFrame = true;
+        editor.Independente = false;
+        editor.Editable = !m_edicao->isReadOnly();
+        editor.CaminhoArquivo = m_caminho;
+        editor.Prepara();
+        editor.rchedtEdicao()->SetRtf(m_edicao->Rtf());
+        editor.rchedtEdicao()->moveCursor(QTextCursor::Start);
+    }
+    m_exibe(editor);
+    if (!editor.Retornou())
+        return;
+    const bool mudou = editor.rchedtEdicao()->document()->isModified() || Alterado();
+    m_edicao->SetRtf(editor.rchedtEdicao()->Rtf());
+    m_edicao->document()->setModified(mudou);
+    m_edicao->setFocus();
+    m_edicao->moveCursor(QTextCursor::Start);
+}
