@@ -1,7 +1,6 @@
 #include "teams/AcoesEquipe.h"
 
 #include "core/db/JetConnection.h"
-#include "core/helpers/AtomicFileWriter.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/NavigationHost.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "teams/ArvoreEmTexto.h"
 #include "teams/MovimentoEquipe.h"
 
 #include <QTextDocumentFragment>
@@ -32,21 +32,6 @@ QString tipoDe(const NavTreeNode *node)
 {
     const TEquipe *e = equipeDe(node);
     return e ? e->Tipo() : QString();
-}
-
-// Each node below, one line each, indented by one tab per level.
-void escreve(const NavTreeNode *node, QString &texto)
-{
-    texto += QString(node->Level(), QLatin1Char('\t')) + node->Text() + QStringLiteral("\r\n");
-    for (int i = 0; i < node->Count(); ++i)
-        escreve(node->Item(i), texto);
-}
-
-void expandeTudo(NavTreeModel &tree, NavTreeNode *node)
-{
-    tree.Expand(node);
-    for (int i = 0; i < node->Count(); ++i)
-        expandeTudo(tree, node->Item(i));
 }
 
 } // namespace
@@ -319,19 +304,10 @@ bool AcoesEquipe::actImprimeOrganograma()
     try {
         QString texto;
         for (int i = 0; i < tree->RootCount() && i < 2; ++i) {
-            expandeTudo(*tree, tree->Root(i));
-            escreve(tree->Root(i), texto);
+            ArvoreEmTexto::ExpandeTudo(*tree, tree->Root(i));
+            texto += ArvoreEmTexto::Texto(tree->Root(i));
         }
-        // Written as what it is: plain text under a ".txt" name.
-        const QString caminho = mensagens.SaveFileName(QStringLiteral("Salvar organograma"),
-                                                       QStringLiteral("Organograma.txt"),
-                                                       QStringLiteral("Texto (*.txt)"));
-        QString erro;
-        if (!caminho.isEmpty()) {
-            gravado = AtomicFileWriter::WriteFile(caminho, texto.toUtf8(), &erro);
-            if (!gravado)
-                mensagens.ShowMessage(QStringLiteral("Não foi possível gravar o organograma: ") + erro);
-        }
+        gravado = ArvoreEmTexto::Grava(mensagens, QStringLiteral("Organograma.txt"), texto);
     } catch (const std::exception &) {
         mensagens.ShowMessage(QStringLiteral("Não foi possível montar o organograma!"));
     }

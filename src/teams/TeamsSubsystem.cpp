@@ -2,6 +2,7 @@
 
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TNodeType.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "teams/AcoesEquipe.h"
+#include "teams/AcoesRede.h"
 #include "teams/ArvoreEquipes.h"
 #include "teams/PaginaEquipe.h"
 #include "teams/TfrmEscolheData.h"
@@ -28,6 +30,9 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesEquipe>(*m_dm, pontos.sessao, pontos.settings, pontos.estado, pontos.navegacao,
                                             pontos.arvores);
     registraAcoes(pontos);
+    m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
+                                         pontos.arvores);
+    registraAcoesDaRede(pontos);
     pontos.estado.AcompanhaDataset(m_dm->cdsEquipes());
     TdmEquipes &dm = *m_dm;
     AcoesEquipe &acoes = *m_acoes;
@@ -59,4 +64,26 @@ void TeamsSubsystem::registraAcoes(RegistrationPoints &pontos)
     pontos.menus.RegistraAcao(QStringLiteral("actImprimeOrganograma"),
                               {QStringLiteral("Imprimir..."), {}, [&a] { a.actImprimeOrganograma(); },
                                [&a] { return a.VisivelImprime(); }});
+}
+
+void TeamsSubsystem::registraAcoesDaRede(RegistrationPoints &pontos)
+{
+    U_ChangeNode &nav = pontos.navegacao;
+    RecordStateProtocol &estado = pontos.estado;
+    AcoesRede &rede = *m_rede;
+    auto naRede = [&nav, &estado] {
+        NavTreeModel *tree = nav.TreeViewAtual();
+        return tree && tree->Id() == TreeId::tvRede && estado.Navegando();
+    };
+    pontos.menus.RegistraAcao(QStringLiteral("actImprimeRede"),
+                              {QStringLiteral("Imprime Rede..."), {}, [&nav, &rede] { rede.ImprimeRede(*nav.TreeViewAtual()); },
+                               naRede});
+    pontos.menus.RegistraAcao(
+        QStringLiteral("actRemoveParticXFuncaoDaPessoaJur"),
+        {QStringLiteral("Remove"), {},
+         [&nav, &rede] { rede.RemovePessoaFuncao(*nav.TreeViewAtual(), nav.TreeViewAtual()->Selected()); },
+         [&nav, naRede] {
+             const NavTreeNode *node = naRede() ? nav.TreeViewAtual()->Selected() : nullptr;
+             return node && node->Level() > 0 && node->Kind() == NodeKind::ntParticipanteXFuncao;
+         }});
 }

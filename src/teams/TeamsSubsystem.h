@@ -5,6 +5,7 @@
 #include <memory>
 
 class AcoesEquipe;
+class AcoesRede;
 class ArvoreEquipes;
 class TdmEquipes;
 
@@ -29,8 +30,10 @@ public:
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
+    void registraAcoesDaRede(RegistrationPoints &pontos);
 
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;
+    std::unique_ptr<AcoesRede> m_rede;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class CriaNosTreeViews;
+class JetConnection;
+class MessageService;
+class NavTreeModel;
+class NavTreeNode;
+class TPermissoes;
+
+// The actions of the affiliates network: affiliating organisations under
+// the selected one, removing a person's function in an organisation, and
+// the network written to a text file. Each checks the change permission of
+// people first.
+class AcoesRede
+{
+public:
+    static constexpr int kAfiliacao = 12;  // the relationship type of an affiliation
+
+    AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores);
+
+    // The organisations of the given bonds ("X", "A", "I"...), (code, name) by name.
+    QVector<QPair<int, QString>> Afiliaveis(const QStringList &vinculos) const;
+    // Affiliates the organisations under the node, in order; each one the
+    // node itself or an organisation above it is refused with its message,
+    // one already affiliated is skipped. The number affiliated.
+    int Afilia(NavTreeModel &tree, NavTreeNode *node, const QVector<int> &codigos);
+    // Removes the person's row (with its function, or the rows without one) from the parent organisation.
+    bool RemovePessoaFuncao(NavTreeModel &tree, NavTreeNode *node);
+    // Writes the network below the root as plain text, one node a line, to the file the user picks.
+    bool ImprimeRede(NavTreeModel &tree);
+
+private:
+    bool permite();
+    bool confirma(const QString &texto);
+    void reconstroi(NavTreeModel &tree, NavTreeNode *node);
+
+    JetConnection &m_db;
+    MessageService &m_messages;
+    TPermissoes &m_permissoes;
+    CriaNosTreeViews &m_arvores;
+};

@@ -1,0 +1,164 @@
+#include "support/EquipesFixture.h"
+
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/nodes/TParticipante.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "teams/AcoesRede.h"
+#include "teams/ArvoreEquipes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace NodeKind;
+
+namespace {
+
+// The network of a church "Sede" with one congregation below it, the
+// builders installed and the actions over it.
+struct Rede
+{
+    explicit Rede(EquipesFixture &f)
+        : estado(f.messages()), protocolo(estado, f.db()),
+          arvore(f.db(), f.sessao().Permissoes(), f.settings, protocolo),
+          acoes(f.db(), f.messages(), f.sessao().Permissoes(), protocolo)
+    {
+        arvore.Registra(protocolo.Registry());
+        protocolo.Instala(tree);
+        auto org = [&f](const QString &nome, const QString &vinculo) {
+            const int c = f.addPessoa(nome);
+            f.exec(QStringLiteral("UPDATE Participantes SET TipoPessoa = 'J', CodVinculo = :v WHERE Codigo = :c"),
+                   {{QStringLiteral("v"), vinculo}, {QStringLiteral("c"), c}});
+            return c;
+        };
+        sede = org(QStringLiteral("Sede"), QStringLiteral("I"));
+        norte = org(QStringLiteral("Congregação Norte"), QStringLiteral("G"));
+        escola = org(QStringLiteral("Escola Bíblica"), QStringLiteral("K"));
+        grafica = org(QStringLiteral("Gráfica"), QStringLiteral("R"));
+        f.exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:s, :n, 12)"),
+               {{QStringLiteral("s"), sede}, {QStringLiteral("n"), norte}});
+        raiz = tree.Add(nullptr, {QStringLiteral("Sede"),
+                                  std::make_unique<TParticipante>(ntParticipante, QStringLiteral("Sede"), QString(), QString(),
+                                                                  QString(), QString(), QStringLiteral("M"), QStringLiteral("J"), sede),
+                                  93, 93, true});
+        protocolo.Expanding(tree, raiz);
+    }
+
+    QStringList filhos(NavTreeNode *node) const
+    {
+        QStringList c;
+        for (int i = 0; i < node->Count(); ++i)
+            c << node->Item(i)->Text();
+        return c;
+    }
+
+    RecordStateProtocol estado;
+    CriaNosTreeViews protocolo;
+    ArvoreEquipes arvore;
+    AcoesRede acoes;
+    NavTreeModel tree{TreeId::tvRede};
+    NavTreeNode *raiz = nullptr;
+    int sede = 0, norte = 0, escola = 0, grafica = 0;
+};
+
+} // namespace
+
+// The actions of the affiliates network.
+class tst_AcoesRede : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void organisationsByBond();
+    void affiliateRefusals();
+    void removeOneFunction();
+    void printedNetwork();
+    void refusedWithoutPermission();
+};
+
+void tst_AcoesRede::organisationsByBond()
+{
+    EquipesFixture f;
+    Rede r(f);
+    const auto todas = r.acoes.Afiliaveis({"X", "A", "I", "G", "S", "W", "P", "K", "Z", "Y", "H"});
+    QCOMPARE(todas.size(), 3);  // the supplier never shows
+    QCOMPARE(todas.at(0).second, QStringLiteral("Congregação Norte"));
+    QCOMPARE(r.acoes.Afiliaveis({"K"}).size(), 1);
+    QVERIFY(r.acoes.Afiliaveis({}).isEmpty());
+}
+
+void tst_AcoesRede::affiliateRefusals()
+{
+    EquipesFixture f;
+    Rede r(f);
+    NavTreeNode *norte = r.raiz->Item(0);
+    r.protocolo.Expanding(r.tree, norte);
+    // Under the congregation: itself, the church above it, the school, and the school again.
+    QCOMPARE(r.acoes.Afilia(r.tree, norte, {r.norte, r.sede, r.escola}), 1);
+    QCOMPARE(f.messages().texts(),
+             (QStringList{"Você não pode relacionar \"Congregação Norte\" consigo mesmo!",
+                          "Você não pode relacionar \"Congregação Norte\" com uma entidade hierarquicamente posicionada acima dela!"}));
+    QCOMPARE(r.filhos(norte), QStringList{"Escola Bíblica"});
+    f.messages().clear();
+    QCOMPARE(r.acoes.Afilia(r.tree, norte, {r.escola}), 0);  // already affiliated: skipped silently
+    QVERIFY(f.messages().entries().isEmpty());
+    // Two levels up is refused as well: the network would loop.
+    NavTreeNode *escola = norte->Item(0);
+    r.protocolo.Expanding(r.tree, escola);
+    QCOMPARE(r.acoes.Afilia(r.tree, escola, {r.sede}), 0);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos WHERE CodTipoRelacionamento = 12")), 2);
+}
+
+void tst_AcoesRede::removeOneFunction()
+{
+    EquipesFixture f;
+    Rede r(f);
+    const int ana = f.addPessoa(QStringLiteral("Ana"));
+    const int diretora = f.addFuncao(QStringLiteral("Diretora")), tesoureira = f.addFuncao(QStringLiteral("Tesoureira"));
+    f.exec(QStringLiteral("INSERT INTO EntidadesXFuncoes (CodPessoaJur, CodParticipante, CodFuncao) VALUES (:s, :a, :d), (:s, :a, :t)"),
+           {{QStringLiteral("s"), r.sede}, {QStringLiteral("a"), ana}, {QStringLiteral("d"), diretora}, {QStringLiteral("t"), tesoureira}});
+    r.protocolo.Expanding(r.tree, r.raiz);
+    QCOMPARE(r.filhos(r.raiz), (QStringList{"Ana / Diretora", "Ana / Tesoureira", "Congregação Norte"}));
+    f.messages().answerDialog(MessageService::mrNo);
+    QVERIFY(!r.acoes.RemovePessoaFuncao(r.tree, r.raiz->Item(0)));
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(r.acoes.RemovePessoaFuncao(r.tree, r.raiz->Item(0)));
+    QCOMPARE(r.filhos(r.raiz), (QStringList{"Ana / Tesoureira", "Congregação Norte"}));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM EntidadesXFuncoes")), 1);
+}
+
+void tst_AcoesRede::printedNetwork()
+{
+    EquipesFixture f;
+    Rede r(f);
+    const int ana = f.addPessoa(QStringLiteral("Ana"));
+    f.exec(QStringLiteral("INSERT INTO EntidadesXFuncoes (CodPessoaJur, CodParticipante) VALUES (:n, :a)"),
+           {{QStringLiteral("n"), r.norte}, {QStringLiteral("a"), ana}});
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("Rede de Afiliados.txt"));
+    f.messages().answerDialog(MessageService::mrNo);  // without people
+    f.messages().answerFile(caminho);
+    QVERIFY(r.acoes.ImprimeRede(r.tree));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(arquivo.readAll()), QStringLiteral("Sede\r\n\tCongregação Norte\r\n"));
+    // People show again afterwards.
+    QVERIFY(r.protocolo.RedeComPessoas);
+    r.protocolo.Expanding(r.tree, r.raiz->Item(0));
+    QCOMPARE(r.filhos(r.raiz->Item(0)), QStringList{"Ana"});
+}
+
+void tst_AcoesRede::refusedWithoutPermission()
+{
+    EquipesFixture f;
+    Rede r(f);
+    f.principal->permissoes->SetTodas(false);
+    QCOMPARE(r.acoes.Afilia(r.tree, r.raiz, {r.escola}), 0);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos")), 1);
+    QCOMPARE(f.messages().entries().size(), 1);
+}
+
+QTEST_MAIN(tst_AcoesRede)
+#include "tst_AcoesRede.moc"
