@@ -1,4 +1,5 @@
 #include "ReferenceTables.h"
+#include "support/PrimeiraColuna.h"
 
 #include "core/db/JetConnection.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -47,14 +48,7 @@ struct Fixture
                        {{"c", i * 10}, {"n", QStringLiteral("Pessoa %1").arg(i)}, {"id", QStringLiteral("A%1").arg(i)}});
     }
 
-    QStringList coluna(const QString &sql) const
-    {
-        QStringList values;
-        const JetRecordset rows = const_cast<JetConnection &>(db).Query(sql);
-        for (int r = 0; r < rows.RecordCount(); ++r)
-            values << rows.value(r, 0).toString();
-        return values;
-    }
+    QStringList coluna(const QString &sql) { return PrimeiraColuna(db, sql); }
 
     QTemporaryDir dir;
     ScriptedMessageService messages;

@@ -176,6 +176,10 @@ void tst_HomeList::rowsShowAgeImagesAndMemo()
     QCOMPARE(lista.Imagem(3), 7);
 
     QCOMPARE(lista.Texto(1, 6), QStringLiteral("01/03/2020"));
+    // What the spreadsheet export reads: the age a number, the date as the database gave it.
+    QCOMPARE(lista.data(lista.index(0, 1), Qt::EditRole), QVariant(35));
+    QVERIFY(lista.data(lista.index(1, 1), Qt::EditRole).isNull());
+    QCOMPARE(lista.data(lista.index(0, 2), Qt::EditRole), pessoas(comoOBancoDa).value(0, 2));
     lista.Preenche("Filtrada", pessoas(comoOBancoDa), campos, 3, [](const JetRecordset &r, int row) {
         return !r.value(row, "Data Nasc").isNull();
     });

@@ -1,4 +1,5 @@
 #include "ReferenceTables.h"
+#include "support/PrimeiraColuna.h"
 
 #include "core/db/JetConnection.h"
 #include "core/security/TPermissoesFixas.h"
@@ -44,14 +45,7 @@ struct Fixture
         file.open(QIODevice::WriteOnly);
         file.write(text);
     }
-    QStringList coluna(const QString &sql)
-    {
-        QStringList values;
-        const JetRecordset rows = db.Query(sql);
-        for (int r = 0; r < rows.RecordCount(); ++r)
-            values << rows.value(r, 0).toString();
-        return values;
-    }
+    QStringList coluna(const QString &sql) { return PrimeiraColuna(db, sql); }
 
     QTemporaryDir dir;
     ScriptedMessageService messages;

@@ -1,9 +1,9 @@
 #include "mainwindow/export/formEscolheCamposExportacao.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include "mainwindow/widgets/LinhaDeBotoes.h"
+
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmEscolheCamposExportacao::TfrmEscolheCamposExportacao(const QString &caption, const QStringList &campos,
@@ -22,16 +22,11 @@ TfrmEscolheCamposExportacao::TfrmEscolheCamposExportacao(const QString &caption,
         item->setCheckState(Qt::Unchecked);
     }
     layout->addWidget(m_lista, 1);
-    auto *row = new QHBoxLayout;
-    const auto button = [&](const QString &text, auto handler) {
-        auto *b = new QPushButton(text, this);
-        connect(b, &QPushButton::clicked, this, handler);
-        row->addWidget(b);
-    };
-    button(QStringLiteral("Marca todos"), [this] { MarcaTodos(true); });
-    button(QStringLiteral("Desmarca todos"), [this] { MarcaTodos(false); });
-    button(QStringLiteral("OK"), [this] { accept(); });
-    button(QStringLiteral("Cancela"), [this] { reject(); });
+    auto *row = new LinhaDeBotoes(this);
+    row->Adiciona(QStringLiteral("Marca todos"), [this] { MarcaTodos(true); });
+    row->Adiciona(QStringLiteral("Desmarca todos"), [this] { MarcaTodos(false); });
+    row->Adiciona(QStringLiteral("OK"), [this] { accept(); });
+    row->Adiciona(QStringLiteral("Cancela"), [this] { reject(); });
     layout->addLayout(row);
 }
 

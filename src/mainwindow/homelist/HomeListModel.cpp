@@ -128,6 +128,22 @@ QString HomeListModel::Texto(int row, int column) const
     return textoDoCampo(m_ordem.at(row), column);
 }
 
+// What the spreadsheet export writes: numbers and dates keep their types,
+// the age is a number, a memo shows as the list shows it.
+QVariant HomeListModel::Valor(int row, int column) const
+{
+    if (m_listaManual)
+        return Texto(row, column);
+    const ListField &f = m_fields.at(column);
+    if (f.type == ListField::Type::Memo || (column > 0 && f.name == QLatin1String("Idade"))) {
+        const QString text = Texto(row, column);
+        bool number = false;
+        const int value = text.toInt(&number);
+        return number ? QVariant(value) : text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    return m_rows.value(m_ordem.at(row), column);
+}
+
 int HomeListModel::Imagem(int row) const
 {
     if (m_icone >= 0 || m_listaManual)
@@ -192,6 +208,8 @@ QVariant HomeListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return Texto(index.row(), index.column());
+    case Qt::EditRole:
+        return Valor(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_colunas.at(index.column()).alignment);
     case ImageRole:

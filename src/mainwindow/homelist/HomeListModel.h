@@ -57,6 +57,8 @@ public:
 
     // The text of a cell as the list shows it.
     QString Texto(int row, int column) const;
+    // The value of a cell with its own type (the edit role).
+    QVariant Valor(int row, int column) const;
     int Imagem(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

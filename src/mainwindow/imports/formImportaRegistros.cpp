@@ -2,9 +2,9 @@
 
 #include "core/services/MessageService.h"
 
-#include <QHBoxLayout>
+#include "mainwindow/widgets/LinhaDeBotoes.h"
+
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,15 +23,10 @@ TfrmImportaRegistros::TfrmImportaRegistros(ImportacaoDeListas &importacao,
     for (const ImportacaoDeListas::Candidato &c : m_candidatos)
         m_lista->addItem(c.nome);
     layout->addWidget(m_lista, 1);
-    auto *row = new QHBoxLayout;
-    const auto button = [&](const QString &text, auto handler) {
-        auto *b = new QPushButton(text, this);
-        connect(b, &QPushButton::clicked, this, handler);
-        row->addWidget(b);
-    };
-    button(QStringLiteral("Seleciona todos"), [this] { SelecionaTodos(); });
-    button(QStringLiteral("Inserir"), [this] { Inserir(); });
-    button(QStringLiteral("Sair"), [this] { reject(); });
+    auto *row = new LinhaDeBotoes(this);
+    row->Adiciona(QStringLiteral("Seleciona todos"), [this] { SelecionaTodos(); });
+    row->Adiciona(QStringLiteral("Inserir"), [this] { Inserir(); });
+    row->Adiciona(QStringLiteral("Sair"), [this] { reject(); });
     layout->addLayout(row);
     resize(480, 420);
 }
