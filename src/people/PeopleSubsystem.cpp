@@ -15,6 +15,7 @@
 #include "people/NavegacaoPessoas.h"
 #include "people/SQLListaPessoas.h"
 #include "people/dtmParticipantes.h"
+#include "people/formEscolheLogradouro.h"
 #include "people/framParticipante.h"
 
 PeopleSubsystem::PeopleSubsystem(PeopleTreeModule *arvore, QObject *parent) : Subsystem(parent), m_arvore(arvore) {}
@@ -35,6 +36,16 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     pontos.paginas.Substitui(QString::fromLatin1(PeopleTreeModule::kPaginaParticipante), [this, &sessao, &settings] {
         auto *pagina = new TfraParticipante(*m_dm, sessao.Permissoes(), settings);
         m_navegacao->SetPagina(pagina);
+        // The chooser is made once and kept with the page.
+        auto *escolha = new TfrmEscolheLogradouro(sessao.Conexao(), *m_dm, pagina);
+        pagina->SetEscolheEndereco([this, pagina, escolha](bool empresa, const QString &cep) {
+            escolha->SetTituloAplicacao(pagina->window()->windowTitle());
+            escolha->SetEhEmpresa(empresa);
+            escolha->SetCodPartic(m_dm->Campo(QStringLiteral("Codigo")).toInt());
+            escolha->SetCEPEscolhido(cep);
+            escolha->Atualiza();
+            escolha->exec();
+        });
         return pagina;
     });
     // Every person node shows the person page on the person's record; an

@@ -96,3 +96,14 @@ QString RegrasPaginaParticipante::NomeEmailProposto(const QString &nome, const Q
     const int branco = int(limpo.indexOf(QLatin1Char(' ')));
     return branco < 0 ? limpo : limpo.left(branco);
 }
+
+RegrasPaginaParticipante::AcaoCEP RegrasPaginaParticipante::AoDigitarCEP(const QString &cep, const QString &logradouro,
+                                                                         const std::function<int()> &quantos)
+{
+    // A postal code is five digits, a hyphen and three digits.
+    if (cep.size() != 9)
+        return AcaoCEP::Nada;
+    if (!logradouro.trimmed().isEmpty())
+        return AcaoCEP::FocaBairro;
+    return quantos() > 0 ? AcaoCEP::EscolheEndereco : AcaoCEP::FocaLogradouro;
+}

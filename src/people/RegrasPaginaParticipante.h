@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class TPermissoes;
 
 // What the person page shows for the record it holds: the boxes and tabs of
@@ -27,6 +29,10 @@ public:
     // The caption of the tax number: "CPF" or "CNPJ"; of the contributions tab by the bond.
     static QString RotuloDocumento(bool fisica);
     static QString RotuloContribuicoes(const QString &codVinculo);
+    // What completing a home postal code does while a person is edited.
+    enum class AcaoCEP { Nada, FocaBairro, FocaLogradouro, EscolheEndereco };
+    // quantos: the people registered with that code (asked only when needed).
+    static AcaoCEP AoDigitarCEP(const QString &cep, const QString &logradouro, const std::function<int()> &quantos);
     // The e-mail name proposed when the name box of a new physical person is left.
     static QString NomeEmailProposto(const QString &nome, const QString &nomeEmailAtual, bool fisica);
 };

@@ -43,6 +43,7 @@ public:
     static bool ImportacaoEmAndamento();
     static void SetImportacaoEmAndamento(bool emAndamento);
 
+    TSessao &Sessao() const { return m_sessao; }
     JetDataset &cdsParticipantes() { return m_participantes; }
     JetDataset &cdsPastores() { return m_pastores; }
     JetDataset &cdsAnotacoes() { return m_anotacoes; }

@@ -1,8 +1,11 @@
 #include "people/framParticipante.h"
 
+#include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
+#include "core/security/TSessao.h"
+#include "people/EscolheLogradouro.h"
 #include "people/RegrasPaginaParticipante.h"
 #include "people/dtmParticipantes.h"
 
@@ -38,6 +41,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     m_rotulos.value(Campos(QStringLiteral("CodVinculo")).first())->setText(m_settings.NomeVinculo());
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("Nome")).first()), &QLineEdit::editingFinished, this,
             [this] { propoeNomeEmail(); });
+
     layout->addLayout(topo);
 
     m_pcParticipante = new QTabWidget(this);
@@ -133,6 +137,8 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
         if (!m_carregando)
             m_dm.SetNota(nota->toPlainText());
     });
+    connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEP")).first()), &QLineEdit::textEdited, this,
+            [this](const QString &cep) { aoDigitarCEP(cep); });
     preencheEscolhas();
     connect(&m_dm.cdsParticipantes(), &JetDataset::stateChanged, this, [this] { atualizaEstado(); });
     atualizaEstado();
@@ -379,4 +385,28 @@ void TfraParticipante::MostraFoco(const SalvaParticipante::Foco &foco)
             w->setFocus();
             return;
         }
+}
+
+void TfraParticipante::foca(const char *coluna)
+{
+    Campos(QString::fromLatin1(coluna)).first()->setFocus();
+}
+
+void TfraParticipante::aoDigitarCEP(const QString &cep)
+{
+    if (!m_dm.EmEdicao())
+        return;
+    using Acao = RegrasPaginaParticipante::AcaoCEP;
+    const Acao acao = RegrasPaginaParticipante::AoDigitarCEP(cep, m_dm.Texto(QStringLiteral("EnderecoCompleto")), [this, &cep] {
+        return EscolheLogradouro::ContaCEP(m_dm.Sessao().Conexao(), cep, false);
+    });
+    if (acao == Acao::FocaBairro)
+        foca("Bairro");
+    else if (acao == Acao::FocaLogradouro)
+        foca("EnderecoCompleto");
+    else if (acao == Acao::EscolheEndereco && m_escolheEndereco) {
+        m_escolheEndereco(false, cep);
+        Carrega();
+        foca("Numero");
+    }
 }

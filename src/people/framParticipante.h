@@ -3,6 +3,8 @@
 #include "people/SalvaParticipante.h"
 
 #include <QHash>
+
+#include <functional>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,9 @@ public:
     QTabWidget *pcParticipante() const { return m_pcParticipante; }
     QTabWidget *pcDadosPessoais() const { return m_pcDadosPessoais; }
     bool AbaVisivel(const QString &aba) const;
+    // Shows the address chooser for a home (or work) postal code; the page shows what it copied.
+    using EscolheEndereco = std::function<void(bool empresa, const QString &cep)>;
+    void SetEscolheEndereco(EscolheEndereco escolhe) { m_escolheEndereco = std::move(escolhe); }
 
 private:
     enum class Tipo { Texto, Memo, Data, Flag, Escolha };
@@ -49,6 +54,8 @@ private:
     void mostra(QWidget *w, const QString &coluna);
     void escreve(const QString &coluna, const QVariant &valor);
     void propoeNomeEmail();
+    void aoDigitarCEP(const QString &cep);
+    void foca(const char *coluna);
     void atualizaEstado();
     void aplicaRegras();
 
@@ -62,4 +69,5 @@ private:
     QMultiHash<QString, QWidget *> m_campos;
     QHash<QWidget *, QLabel *> m_rotulos;
     bool m_carregando = false;
+    EscolheEndereco m_escolheEndereco;
 };

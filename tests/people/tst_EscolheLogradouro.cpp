@@ -2,6 +2,9 @@
 
 #include "people/EscolheLogradouro.h"
 #include "people/dtmParticipantes.h"
+#include "people/formEscolheLogradouro.h"
+
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -16,6 +19,7 @@ private slots:
     void importHomeLeavesWork();
     void importWorkLeavesHome_data();
     void importWorkLeavesHome();
+    void chooserWindow();
 };
 
 namespace {
@@ -125,5 +129,25 @@ void tst_EscolheLogradouro::importWorkLeavesHome()
     QCOMPARE(dm.Texto("EnderecoCompleto"), QString("Rua A"));
 }
 
-QTEST_GUILESS_MAIN(tst_EscolheLogradouro)
+void tst_EscolheLogradouro::chooserWindow()
+{
+    Vizinhos v;
+    TdmParticipantes dm(v.f.sessao(), v.f.settings);
+    dm.AbreParticipante(v.ana);
+    dm.Altera();
+    TfrmEscolheLogradouro escolha(v.f.db(), dm);
+    escolha.SetTituloAplicacao("QUORVELLE 3.0");
+    escolha.SetCodPartic(v.ana);
+    escolha.SetCEPEscolhido("24020-000");
+    escolha.Atualiza();
+    QCOMPARE(escolha.windowTitle(), QString("QUORVELLE 3.0 - Escolha de Logradouro"));
+    QCOMPARE(escolha.Linhas(), 2);
+    QCOMPARE(escolha.Grade()->horizontalHeaderItem(0)->text(), QString("Nome"));
+    escolha.Grade()->selectRow(1);
+    escolha.Importa();
+    QCOMPARE(escolha.result(), int(QDialog::Accepted));
+    QCOMPARE(dm.Texto("EnderecoCompleto"), QString("Rua B"));
+}
+
+QTEST_MAIN(tst_EscolheLogradouro)
 #include "tst_EscolheLogradouro.moc"

@@ -22,6 +22,8 @@ private slots:
     void editingHidesTheSatelliteTabs();
     void typingWritesTheRecord();
     void focusOfAFailedCheck();
+    void postalCodeOpensTheChooser_data();
+    void postalCodeOpensTheChooser();
 };
 
 namespace {
@@ -145,6 +147,42 @@ void tst_TfraParticipante::focusOfAFailedCheck()
     p.pagina.MostraFoco({"tsDadosPessoais", "tsDocumentacao", "CPF"});
     QCOMPARE(p.pagina.pcDadosPessoais()->currentWidget()->objectName(), QString("tsDocumentacao"));
     QCOMPARE(p.pagina.pcParticipante()->currentWidget()->objectName(), QString("tsDadosPessoais"));
+}
+
+void tst_TfraParticipante::postalCodeOpensTheChooser_data()
+{
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("street empty") << "" << true;
+    QTest::newRow("street typed") << "Rua A" << false;
+}
+
+void tst_TfraParticipante::postalCodeOpensTheChooser()
+{
+    QFETCH(QString, rua);
+    QFETCH(bool, abre);
+    Pagina p;
+    for (const char *nome : {"Bia", "Caio"}) {
+        const int c = p.f.addPessoa(nome);
+        p.f.exec("UPDATE Participantes SET CEP = '24020-000' WHERE Codigo = :c", {{"c", c}});
+    }
+    p.abre(p.f.addPessoa("Ana"));
+    QStringList pedidos;
+    p.pagina.SetEscolheEndereco([&](bool empresa, const QString &cep) {
+        pedidos << QString::number(empresa) + cep;
+        p.dm.SetCampo("EnderecoCompleto", "Rua Copiada");
+    });
+    p.dm.Altera();
+    p.dm.SetCampo("EnderecoCompleto", rua);
+    auto *cep = static_cast<QLineEdit *>(p.pagina.Campos("CEP").first());
+    for (const QString &texto : {QString("24020-00"), QString("24020-000")}) {
+        cep->setText(texto);
+        emit cep->textEdited(texto);
+    }
+    QCOMPARE(pedidos, abre ? QStringList{"024020-000"} : QStringList{});
+    // What the chooser copied shows on the page.
+    if (abre)
+        QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("EnderecoCompleto").first())->text(), QString("Rua Copiada"));
 }
 
 QTEST_MAIN(tst_TfraParticipante)

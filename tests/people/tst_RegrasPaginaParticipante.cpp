@@ -1,0 +1,96 @@
+#include "core/services/ScriptedMessageService.h"
+#include "core/security/TPermissoesFixas.h"
+#include "people/RegrasPaginaParticipante.h"
+
+#include <QTest>
+
+// The person page's rules that need no window.
+class tst_RegrasPaginaParticipante : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void postalCode_data();
+    void postalCode();
+    void emailName_data();
+    void emailName();
+    void contributionsTab_data();
+    void contributionsTab();
+};
+
+using Acao = RegrasPaginaParticipante::AcaoCEP;
+Q_DECLARE_METATYPE(RegrasPaginaParticipante::AcaoCEP)
+
+void tst_RegrasPaginaParticipante::postalCode_data()
+{
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<Acao>("acao");
+    QTest::newRow("incomplete") << "24020-00" << "" << 2 << Acao::Nada;
+    QTest::newRow("street typed") << "24020-000" << "Rua A" << 2 << Acao::FocaBairro;
+    QTest::newRow("nobody has it") << "24020-000" << " " << 0 << Acao::FocaLogradouro;
+    QTest::newRow("two people have it") << "24020-000" << "" << 2 << Acao::EscolheEndereco;
+}
+
+void tst_RegrasPaginaParticipante::postalCode()
+{
+    QFETCH(QString, cep);
+    QFETCH(QString, rua);
+    QFETCH(int, quantos);
+    QFETCH(Acao, acao);
+    int contagens = 0;
+    QCOMPARE(RegrasPaginaParticipante::AoDigitarCEP(cep, rua, [&] { ++contagens; return quantos; }), acao);
+    // The database is asked only when the street is empty and the code complete.
+    QCOMPARE(contagens, acao == Acao::FocaLogradouro || acao == Acao::EscolheEndereco ? 1 : 0);
+}
+
+void tst_RegrasPaginaParticipante::emailName_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("atual");
+    QTest::addColumn<bool>("fisica");
+    QTest::addColumn<QString>("proposto");
+    QTest::newRow("several words") << "  João da Silva " << "" << true << "João";
+    QTest::newRow("one word") << "Márcia" << "" << true << "Márcia";
+    QTest::newRow("already typed") << "João da Silva" << "Jota" << true << "Jota";
+    QTest::newRow("organisation") << "Igreja da Paz" << "" << false << "";
+    QTest::newRow("one letter") << "J" << "" << true << "";
+}
+
+void tst_RegrasPaginaParticipante::emailName()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, atual);
+    QFETCH(bool, fisica);
+    QFETCH(QString, proposto);
+    QCOMPARE(RegrasPaginaParticipante::NomeEmailProposto(nome, atual, fisica), proposto);
+}
+
+void tst_RegrasPaginaParticipante::contributionsTab_data()
+{
+    QTest::addColumn<bool>("fisica");
+    QTest::addColumn<QString>("vinculo");
+    QTest::addColumn<bool>("permissao");
+    QTest::addColumn<bool>("mostra");
+    QTest::newRow("member") << true << "M" << true << true;
+    QTest::newRow("member without the permission") << true << "M" << false << false;
+    QTest::newRow("supplier") << false << "R" << true << true;
+    QTest::newRow("other organisation") << false << "H" << true << false;
+}
+
+void tst_RegrasPaginaParticipante::contributionsTab()
+{
+    QFETCH(bool, fisica);
+    QFETCH(QString, vinculo);
+    QFETCH(bool, permissao);
+    QFETCH(bool, mostra);
+    ScriptedMessageService messages;
+    TPermissoesFixas permissoes(messages, permissao ? QSet<QString>{"Pessoas - Consultar contribuições"} : QSet<QString>{});
+    const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, true}, permissoes);
+    QCOMPARE(abas.contains("tsContribuicoes"), mostra);
+    QVERIFY(!abas.contains("tsAnotacoes"));  // not granted here
+}
+
+QTEST_GUILESS_MAIN(tst_RegrasPaginaParticipante)
+#include "tst_RegrasPaginaParticipante.moc"
