@@ -25,13 +25,15 @@ QByteArray EdicaoRTF::Rtf() const
     return RtfWriter::Write(*document());
 }
 
-void EdicaoRTF::SetRtf(const QByteArray &rtf)
+RtfReadResult EdicaoRTF::SetRtf(const QByteArray &rtf)
 {
+    RtfReadResult result;
     if (RtfReader::LooksLikeRtf(rtf))
-        RtfReader::Read(rtf, *document());
+        result = RtfReader::Read(rtf, *document());
     else
         document()->setPlainText(RtfPlainText::FromStored(rtf));
     document()->setModified(false);
+    return result;
 }
 
 bool EdicaoRTF::canInsertFromMimeData(const QMimeData *source) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/richtext/RtfReadResult.h"
+
 #include <QTextEdit>
 
 // The rich edit of the formatted texts. Whatever is pasted or dropped into
@@ -12,9 +14,10 @@ class EdicaoRTF : public QTextEdit
 public:
     explicit EdicaoRTF(QWidget *parent = nullptr);
 
-    // The text as RTF, and a text given as RTF or plain text.
+    // The text as RTF, and a text given as RTF or plain text (read as far as
+    // it can be; the result says what was wrong).
     QByteArray Rtf() const;
-    void SetRtf(const QByteArray &rtf);
+    RtfReadResult SetRtf(const QByteArray &rtf);
     // Inserts at the caret what a paste or a drop brings, cleaned as above.
     void InsereLimpo(const QMimeData *source);
 

@@ -105,7 +105,9 @@ bool TfrmEditorRTF::Abre(const QString &caminho)
                                MessageService::DlgType::Error, MessageService::mbOK);
         return false;
     }
-    m_edicao->SetRtf(arquivo.readAll());
+    const RtfReadResult lido = m_edicao->SetRtf(arquivo.readAll());
+    if (!lido.Ok())
+        m_mensagens.MessageDlg(lido.message, MessageService::DlgType::Warning, MessageService::mbOK);
     ArquivoAberto = true;
     CaminhoArquivo = caminho;
     Savable = true;

@@ -33,6 +33,7 @@ class TestEditorRTF : public QObject
 
 private slots:
     void savedTextReopensWithItsFormats();
+    void aCutFileOpensWhatCanBeRead();
     void closingAsks_data();
     void closingAsks();
     void findAndReplace();
@@ -76,6 +77,22 @@ void TestEditorRTF::savedTextReopensWithItsFormats()
     QCOMPARE(lido->firstBlock().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
     QVERIFY(lido->lastBlock().begin().fragment().charFormat().fontWeight() < QFont::Bold);
     QVERIFY(!lido->isModified());
+}
+
+void TestEditorRTF::aCutFileOpensWhatCanBeRead()
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("cortado.rtf"));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("{\\rtf1 {\\b Ordem de cul");
+    arquivo.close();
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    QVERIFY(editor.Abre(caminho));
+    QCOMPARE(editor.rchedtEdicao()->toPlainText(), QStringLiteral("Ordem de cul"));
+    QVERIFY2(mensagens.lastText().contains(QStringLiteral("cortado")), qPrintable(mensagens.lastText()));
+    QVERIFY(editor.ArquivoAberto);
 }
 
 void TestEditorRTF::closingAsks_data()
