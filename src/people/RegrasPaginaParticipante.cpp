@@ -1,6 +1,7 @@
 #include "people/RegrasPaginaParticipante.h"
 
 #include "core/security/TPermissoes.h"
+#include "core/services/MessageService.h"
 
 #include <QStringList>
 
@@ -106,4 +107,49 @@ RegrasPaginaParticipante::AcaoCEP RegrasPaginaParticipante::AoDigitarCEP(const Q
     if (!logradouro.trimmed().isEmpty())
         return AcaoCEP::FocaBairro;
     return quantos() > 0 ? AcaoCEP::EscolheEndereco : AcaoCEP::FocaLogradouro;
+}
+
+namespace {
+
+// The absence flags with the captions of their boxes, in the order the questions come.
+const std::pair<const char *, const char *> kAusencias[] = {
+    {"AusentePorDoenca", "Aus. por doença"}, {"EmTransito", "Em trânsito"}, {"EmDisciplina", "Em disciplina"}};
+
+bool pergunta(MessageService &mensagens, const QString &caption, const char *valor)
+{
+    return mensagens.MessageDlg(QStringLiteral("Deseja mudar o campo \"") + caption + QStringLiteral("\" para \"")
+                                    + QString::fromUtf8(valor) + QStringLiteral("\"?"),
+                                MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
+           == MessageService::mrYes;
+}
+
+} // namespace
+
+const QStringList &RegrasPaginaParticipante::ColunasDeSituacao()
+{
+    static const QStringList colunas = {"Ativo", "AusentePorDoenca", "EmTransito", "EmDisciplina"};
+    return colunas;
+}
+
+void RegrasPaginaParticipante::AoClicarSituacao(const QString &coluna, QHash<QString, bool> &marcadas, bool incluindo,
+                                                MessageService &mensagens)
+{
+    const QString ativo = QStringLiteral("Ativo");
+    if (coluna == ativo) {
+        if (!marcadas.value(ativo))
+            return;
+        for (const auto &[campo, caption] : kAusencias)
+            if (marcadas.value(QString::fromLatin1(campo)) && pergunta(mensagens, QString::fromUtf8(caption), "Não"))
+                marcadas[QString::fromLatin1(campo)] = false;
+        return;
+    }
+    if (marcadas.value(coluna) && marcadas.value(ativo) && pergunta(mensagens, ativo, "Não"))
+        marcadas[ativo] = false;
+    if (incluindo)
+        return;
+    for (const auto &ausencia : kAusencias)
+        if (marcadas.value(QString::fromLatin1(ausencia.first)))
+            return;
+    if (!marcadas.value(ativo) && pergunta(mensagens, ativo, "Sim"))
+        marcadas[ativo] = true;
 }

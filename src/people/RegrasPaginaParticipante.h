@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class MessageService;
 class TPermissoes;
 
 // What the person page shows for the record it holds: the boxes and tabs of
@@ -33,6 +36,12 @@ public:
     enum class AcaoCEP { Nada, FocaBairro, FocaLogradouro, EscolheEndereco };
     // quantos: the people registered with that code (asked only when needed).
     static AcaoCEP AoDigitarCEP(const QString &cep, const QString &logradouro, const std::function<int()> &quantos);
+    // The four status flags keep one another consistent: after the user
+    // clicked one of them (column and its new check), the questions asked and
+    // the flags as the answers leave them (column -> checked).
+    static void AoClicarSituacao(const QString &coluna, QHash<QString, bool> &marcadas, bool incluindo,
+                                 MessageService &mensagens);
+    static const QStringList &ColunasDeSituacao();
     // The e-mail name proposed when the name box of a new physical person is left.
     static QString NomeEmailProposto(const QString &nome, const QString &nomeEmailAtual, bool fisica);
 };

@@ -5,6 +5,7 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
+#include "core/services/MessageService.h"
 #include "people/EscolheLogradouro.h"
 #include "people/RegrasPaginaParticipante.h"
 #include "people/dtmParticipantes.h"
@@ -240,7 +241,24 @@ void TfraParticipante::escreve(const QString &coluna, const QVariant &valor)
         HabilitaPessoaFisica(valor.toString() != QLatin1String("J"));
     } else if (coluna == QLatin1String("CodVinculo")) {
         aplicaRegras();
+    } else if (RegrasPaginaParticipante::ColunasDeSituacao().contains(coluna)) {
+        mantemSituacao(coluna);
     }
+}
+
+void TfraParticipante::mantemSituacao(const QString &coluna)
+{
+    QHash<QString, bool> marcadas;
+    for (const QString &c : RegrasPaginaParticipante::ColunasDeSituacao())
+        marcadas.insert(c, m_dm.Texto(c) == QLatin1String("S"));
+    RegrasPaginaParticipante::AoClicarSituacao(coluna, marcadas, m_dm.Incluindo(), m_dm.Sessao().Mensagens());
+    m_carregando = true;
+    for (auto it = marcadas.cbegin(); it != marcadas.cend(); ++it) {
+        m_dm.SetCampo(it.key(), it.value() ? QStringLiteral("S") : QStringLiteral("N"));
+        for (QWidget *w : Campos(it.key()))
+            mostra(w, it.key());
+    }
+    m_carregando = false;
 }
 
 void TfraParticipante::propoeNomeEmail()

@@ -55,6 +55,7 @@ private:
     void escreve(const QString &coluna, const QVariant &valor);
     void propoeNomeEmail();
     void aoDigitarCEP(const QString &cep);
+    void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
     void atualizaEstado();
     void aplicaRegras();

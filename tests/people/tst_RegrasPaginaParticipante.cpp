@@ -16,6 +16,8 @@ private slots:
     void emailName();
     void contributionsTab_data();
     void contributionsTab();
+    void statusFlags_data();
+    void statusFlags();
 };
 
 using Acao = RegrasPaginaParticipante::AcaoCEP;
@@ -90,6 +92,51 @@ void tst_RegrasPaginaParticipante::contributionsTab()
     const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, true}, permissoes);
     QCOMPARE(abas.contains("tsContribuicoes"), mostra);
     QVERIFY(!abas.contains("tsAnotacoes"));  // not granted here
+}
+
+using Marcadas = QHash<QString, bool>;
+Q_DECLARE_METATYPE(Marcadas)
+
+void tst_RegrasPaginaParticipante::statusFlags_data()
+{
+    QTest::addColumn<QString>("clicada");
+    QTest::addColumn<Marcadas>("antes");  // after the click
+    QTest::addColumn<bool>("incluindo");
+    QTest::addColumn<QStringList>("perguntas");
+    QTest::addColumn<Marcadas>("depois");
+    const Marcadas nenhuma{{"Ativo", false}, {"AusentePorDoenca", false}, {"EmTransito", false}, {"EmDisciplina", false}};
+    auto com = [nenhuma](std::initializer_list<const char *> marcadas) {
+        Marcadas m = nenhuma;
+        for (const char *c : marcadas)
+            m[QString::fromLatin1(c)] = true;
+        return m;
+    };
+    QTest::newRow("active asks about discipline only")
+        << "Ativo" << com({"Ativo", "EmDisciplina"}) << false
+        << QStringList{"Deseja mudar o campo \"Em disciplina\" para \"Não\"?"} << com({"Ativo"});
+    QTest::newRow("in transit while active")
+        << "EmTransito" << com({"Ativo", "EmTransito"}) << false
+        << QStringList{"Deseja mudar o campo \"Ativo\" para \"Não\"?"} << com({"EmTransito"});
+    QTest::newRow("last absence unchecked")
+        << "AusentePorDoenca" << nenhuma << false << QStringList{"Deseja mudar o campo \"Ativo\" para \"Sim\"?"}
+        << com({"Ativo"});
+    QTest::newRow("last absence unchecked while inserting") << "AusentePorDoenca" << nenhuma << true << QStringList{}
+                                                            << nenhuma;
+}
+
+void tst_RegrasPaginaParticipante::statusFlags()
+{
+    QFETCH(QString, clicada);
+    QFETCH(Marcadas, antes);
+    QFETCH(bool, incluindo);
+    QFETCH(QStringList, perguntas);
+    QFETCH(Marcadas, depois);
+    ScriptedMessageService messages;
+    for (int i = 0; i < perguntas.size(); ++i)
+        messages.answerDialog(MessageService::mrYes);
+    RegrasPaginaParticipante::AoClicarSituacao(clicada, antes, incluindo, messages);
+    QCOMPARE(messages.texts(), perguntas);
+    QCOMPARE(antes, depois);
 }
 
 QTEST_GUILESS_MAIN(tst_RegrasPaginaParticipante)
