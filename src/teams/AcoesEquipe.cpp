@@ -307,7 +307,7 @@ bool AcoesEquipe::actImprimeOrganograma()
             ArvoreEmTexto::ExpandeTudo(*tree, tree->Root(i));
             texto += ArvoreEmTexto::Texto(tree->Root(i));
         }
-        gravado = ArvoreEmTexto::Grava(mensagens, QStringLiteral("Organograma.txt"), texto);
+        gravado = ArvoreEmTexto::Grava(mensagens, QStringLiteral("Organograma.rtf"), texto);
     } catch (const std::exception &) {
         mensagens.ShowMessage(QStringLiteral("Não foi possível montar o organograma!"));
     }

@@ -116,7 +116,7 @@ bool AcoesRede::ImprimeRede(NavTreeModel &tree)
     tree.DeleteChildren(raiz);
     tree.SetHasChildren(raiz, true);
     ArvoreEmTexto::ExpandeTudo(tree, raiz);
-    const bool gravado = ArvoreEmTexto::Grava(m_messages, QStringLiteral("Rede de Afiliados.txt"), ArvoreEmTexto::Texto(raiz));
+    const bool gravado = ArvoreEmTexto::Grava(m_messages, QStringLiteral("Rede de Afiliados.rtf"), ArvoreEmTexto::Texto(raiz));
     m_arvores.RedeComPessoas = true;
     tree.Collapse(raiz);
     reconstroi(tree, raiz);

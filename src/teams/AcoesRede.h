@@ -31,7 +31,7 @@ public:
     int Afilia(NavTreeModel &tree, NavTreeNode *node, const QVector<int> &codigos);
     // Removes the person's row (with its function, or the rows without one) from the parent organisation.
     bool RemovePessoaFuncao(NavTreeModel &tree, NavTreeNode *node);
-    // Writes the network below the root as plain text, one node a line, to the file the user picks.
+    // Writes the network below the root, one node a line, to the RTF file the user picks.
     bool ImprimeRede(NavTreeModel &tree);
 
 private:

@@ -1,9 +1,12 @@
 #include "teams/ArvoreEmTexto.h"
 
 #include "core/helpers/AtomicFileWriter.h"
+#include "core/richtext/RtfWriter.h"
 #include "core/services/MessageService.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
+
+#include <QTextDocument>
 
 void ArvoreEmTexto::ExpandeTudo(NavTreeModel &tree, NavTreeNode *node)
 {
@@ -14,21 +17,25 @@ void ArvoreEmTexto::ExpandeTudo(NavTreeModel &tree, NavTreeNode *node)
 
 QString ArvoreEmTexto::Texto(const NavTreeNode *node)
 {
-    QString texto = QString(node->Level(), QLatin1Char('\t')) + node->Text() + QStringLiteral("\r\n");
+    QString texto = QString(node->Level(), QLatin1Char('\t')) + node->Text() + QLatin1Char('\n');
     for (int i = 0; i < node->Count(); ++i)
         texto += Texto(node->Item(i));
     return texto;
 }
 
-// Plain text goes under a ".txt" name, never under a rich-text one.
+// Written as real RTF (the text in a document of its own), so the word
+// processor the file opens with reads it as what its name says.
 bool ArvoreEmTexto::Grava(MessageService &messages, const QString &nomeProposto, const QString &texto)
 {
     const QString caminho = messages.SaveFileName(QStringLiteral("Salvar como"), nomeProposto,
-                                                  QStringLiteral("Texto (*.txt)"));
+                                                  QStringLiteral("Documento RTF (*.rtf)"));
     if (caminho.isEmpty())
         return false;
+    QTextDocument documento;
+    // One paragraph a node: the last line break would only add an empty one.
+    documento.setPlainText(texto.endsWith(QLatin1Char('\n')) ? texto.chopped(1) : texto);
     QString erro;
-    if (AtomicFileWriter::WriteFile(caminho, texto.toUtf8(), &erro))
+    if (AtomicFileWriter::WriteFile(caminho, RtfWriter::Write(documento), &erro))
         return true;
     messages.ShowMessage(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, erro));
     return false;

@@ -9,6 +9,8 @@
 #include "teams/AcoesEquipe.h"
 #include "teams/ArvoreEquipes.h"
 
+#include "core/richtext/RtfPlainText.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,9 +297,9 @@ void tst_AcoesEquipe::printedChart_data()
     QTest::addColumn<QString>("texto");
 
     QTest::newRow("with people") << int(MessageService::mrYes) << true
-                                 << "Igreja Central\r\n\tLouvor\r\n\t\tBanda\r\n\t\tAna\r\nOutras Equipes\r\n\tVisitantes\r\n";
+                                 << "Igreja Central\n\tLouvor\n\t\tBanda\n\t\tAna\nOutras Equipes\n\tVisitantes";
     QTest::newRow("without people") << int(MessageService::mrNo) << true
-                                    << "Igreja Central\r\n\tLouvor\r\n\t\tBanda\r\nOutras Equipes\r\n\tVisitantes\r\n";
+                                    << "Igreja Central\n\tLouvor\n\t\tBanda\nOutras Equipes\n\tVisitantes";
     QTest::newRow("save cancelled") << int(MessageService::mrYes) << false << "";
 }
 
@@ -312,7 +314,7 @@ void tst_AcoesEquipe::printedChart()
     f.addMembro(louvor, f.addPessoa(QStringLiteral("Ana")));
     Organograma o(f);
     QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("Organograma.txt"));
+    const QString caminho = dir.filePath(QStringLiteral("Organograma.rtf"));
     QFETCH(int, pessoas);
     f.messages().answerDialog(pessoas);
     f.messages().answerFile(salva ? caminho : QString());
@@ -320,7 +322,9 @@ void tst_AcoesEquipe::printedChart()
     if (salva) {
         QFile arquivo(caminho);
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        QTEST(QString::fromUtf8(arquivo.readAll()), "texto");
+        const QByteArray rtf = arquivo.readAll();
+        QVERIFY(rtf.startsWith("{\\rtf"));
+        QTEST(RtfPlainText::FromStored(rtf), "texto");
     }
     // Afterwards both roots show their first level again, with people back on.
     QVERIFY(!o.protocolo.OrganogramaSemPessoas);

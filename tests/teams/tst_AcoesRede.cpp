@@ -8,6 +8,8 @@
 #include "teams/AcoesRede.h"
 #include "teams/ArvoreEquipes.h"
 
+#include "core/richtext/RtfPlainText.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,13 +139,15 @@ void tst_AcoesRede::printedNetwork()
     f.exec(QStringLiteral("INSERT INTO EntidadesXFuncoes (CodPessoaJur, CodParticipante) VALUES (:n, :a)"),
            {{QStringLiteral("n"), r.norte}, {QStringLiteral("a"), ana}});
     QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("Rede de Afiliados.txt"));
+    const QString caminho = dir.filePath(QStringLiteral("Rede de Afiliados.rtf"));
     f.messages().answerDialog(MessageService::mrNo);  // without people
     f.messages().answerFile(caminho);
     QVERIFY(r.acoes.ImprimeRede(r.tree));
     QFile arquivo(caminho);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(arquivo.readAll()), QStringLiteral("Sede\r\n\tCongregação Norte\r\n"));
+    const QByteArray rtf = arquivo.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf"));
+    QCOMPARE(RtfPlainText::FromStored(rtf), QStringLiteral("Sede\n\tCongregação Norte"));
     // People show again afterwards.
     QVERIFY(r.protocolo.RedeComPessoas);
     r.protocolo.Expanding(r.tree, r.raiz->Item(0));
