@@ -3,6 +3,7 @@
 // it to SQLite, prepared and stepped with sqlite3_* on a plain handle of the
 // same file (with the layer's collation and functions registered on it),
 // every column of every row read.
+#include "BareRow.h"
 #include "BenchRatio.h"
 
 #include "../tests/mainwindow/support/PeopleFixture.h"
@@ -118,16 +119,8 @@ int bareRead(sqlite3 *db, const QString &jetSql)
         return -1;
     int rows = 0;
     qint64 seen = 0;
-    for (; sqlite3_step(stmt) == SQLITE_ROW; ++rows) {
-        for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: seen += sqlite3_column_int64(stmt, c); break;
-            case SQLITE_FLOAT: seen += qint64(sqlite3_column_double(stmt, c)); break;
-            case SQLITE_NULL: break;
-            default: seen += *sqlite3_column_text(stmt, c) + sqlite3_column_bytes(stmt, c); break;
-            }
-        }
-    }
+    for (; sqlite3_step(stmt) == SQLITE_ROW; ++rows)
+        seen += ReadBareRow(stmt);
     sqlite3_finalize(stmt);
     benchmark::DoNotOptimize(seen);
     return rows;

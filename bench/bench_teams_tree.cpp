@@ -3,6 +3,7 @@
 // queries that read the same rows: the statements the builders run, as the
 // layer hands them to SQLite, prepared once and stepped with sqlite3_* on a
 // plain handle of the same file, every column of every row read.
+#include "BareRow.h"
 #include "BenchRatio.h"
 
 #include "ReferenceTables.h"
@@ -137,14 +138,7 @@ struct Bare
         sqlite3_bind_int(stmt, 1, codigo);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             primeiros << sqlite3_column_int(stmt, 0);
-            for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER: seen += sqlite3_column_int64(stmt, c); break;
-                case SQLITE_FLOAT: seen += qint64(sqlite3_column_double(stmt, c)); break;
-                case SQLITE_NULL: break;
-                default: seen += *sqlite3_column_text(stmt, c) + sqlite3_column_bytes(stmt, c); break;
-                }
-            }
+            seen += ReadBareRow(stmt);
         }
         return primeiros;
     }
