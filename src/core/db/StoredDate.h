@@ -24,7 +24,7 @@ QDate dayZero();
 
 // The stored text of a date and time (milliseconds left out).
 QString text(const QDate &date, const QTime &time = QTime(0, 0));
-// The stored text of a date-time by its own fields, whatever its time spec.
+// The stored text of a date-time by its own fields, whatever its Qt::TimeSpec.
 QString text(const QDateTime &value);
 
 // The zone-less date-time of stored text ('YYYY-MM-DD HH:MM:SS',
