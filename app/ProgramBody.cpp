@@ -3,6 +3,7 @@
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "music/MusicSubsystem.h"
 #include "people/PeopleSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 #include "core/schema/SchemaUpgrader.h"
@@ -86,7 +87,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     // The subsystems are owned before the window, so that they outlive it.
     PeopleTreeModule *arvorePessoas = context.Own(std::make_unique<PeopleTreeModule>());
     contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
-                            context.Own(std::make_unique<TeamsSubsystem>())};
+                            context.Own(std::make_unique<TeamsSubsystem>()),
+                            context.Own(std::make_unique<MusicSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

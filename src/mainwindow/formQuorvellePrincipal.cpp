@@ -175,6 +175,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     });
     for (Subsystem *subsistema : m_ctx.subsistemas)
         m_nav->Instala(*subsistema);
+    colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
@@ -330,6 +331,31 @@ void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
     bar->addAction(m_actConfiguracao);
     if (QWidget *button = bar->widgetForAction(m_actConfiguracao))
         button->setObjectName(QStringLiteral("tlbtnConfig"));
+}
+
+// A subsystem's command with a place in the menu and the toolbar; absent
+// while no subsystem registered it, enabled as the command says.
+void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu)
+{
+    const TdmPopUps::Acao *acao = m_nav->PopUps().AcaoDeNome(nome);
+    if (!acao)
+        return;
+    // The registry is looked up each time: its entries may move as it grows.
+    const auto habilitada = [this, nome] {
+        const TdmPopUps::Acao *a = m_nav->PopUps().AcaoDeNome(nome);
+        return a && (!a->habilitada || a->habilitada());
+    };
+    QAction *action = menu->addAction(acao->caption, this, [this, nome, habilitada] {
+        if (habilitada())
+            m_nav->PopUps().AcaoDeNome(nome)->executa();
+    });
+    action->setObjectName(nome);
+    action->setToolTip(acao->hint);
+    action->setStatusTip(acao->hint);
+    findChild<QToolBar *>(QStringLiteral("tlbPrincipal"))->addAction(action);
+    const auto atualiza = [action, habilitada] { action->setEnabled(habilitada()); };
+    connect(&m_nav->State(), &RecordStateProtocol::formStatusChanged, action, atualiza);
+    atualiza();
 }
 
 // The page "BackUp" holds the log of the last backup run.

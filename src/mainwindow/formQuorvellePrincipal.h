@@ -185,6 +185,7 @@ protected:
 
 private:
     void criaMenus();
+    void colocaComandoRegistrado(const QString &nome, QMenu *menu);
     void criaBarraDeFerramentas();
     void criaBarraDeStatus();
     QWidget *criaOutlookBar();

@@ -40,8 +40,8 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
                        [](QTextCharFormat &f, bool on) { f.setFontStrikeOut(on); });
     barra->addActions({m_negrito, m_italico, m_sublinhado, m_riscado});
     barra->addSeparator();
-    QAction *retorna = barra->addAction(QStringLiteral("Retornar"), this, [this] { tbRTFZoomOutClick(); });
-    retorna->setToolTip(QStringLiteral("Retorna texto para objeto chamador"));
+    m_retorna = barra->addAction(QStringLiteral("Retornar"), this, [this] { tbRTFZoomOutClick(); });
+    m_retorna->setToolTip(QStringLiteral("Retorna texto para objeto chamador"));
     m_completacao = barra->addAction(QStringLiteral("Complementação"));
     m_completacao->setToolTip(QStringLiteral("Habilita a complementação dos termos da liturgia"));
     m_completacao->setCheckable(true);

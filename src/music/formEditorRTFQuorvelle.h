@@ -61,6 +61,7 @@ public:
     // "Retorna texto para objeto chamador": closes the editor, handing its
     // text back when it may be saved and edited (Retornou tells the opener).
     void tbRTFZoomOutClick();
+    QAction *tbRTFZoomOut() const { return m_retorna; }
     bool Retornou() const { return m_retornou; }
 
     QAction *actNegrito() const { return m_negrito; }
@@ -92,6 +93,7 @@ private:
     QAction *m_riscado = nullptr;
     QAction *m_salva = nullptr;
     QAction *m_completacao = nullptr;
+    QAction *m_retorna = nullptr;
     QListWidget *m_lista = nullptr;
     CompletaTermos m_completa;
     bool m_retornou = false;
