@@ -1,9 +1,5 @@
 #include "PessoasFixture.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetTransaction.h"
-
 namespace {
 
 const QStringList kTabelas = {
@@ -22,26 +18,9 @@ const QStringList kTabelas = {
 
 PessoasFixture::PessoasFixture()
 {
-    JetConnection::CreateDatabase(caminho());
-    {
-        JetConnection db;
-        db.Open(caminho());
-        JetTransaction::Run(db, [&db] {
-            ReferenceTables::Create(db, kTabelas);
-            db.Execute(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('Participantes', 0)"));
-        });
-    }
-    principal = std::make_unique<Estacao>(*this);
-}
-
-PessoasFixture::Estacao::Estacao(PessoasFixture &f, const QString &userName)
-{
-    db.Open(f.caminho());
-    auto todas = std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true);
-    permissoes = todas.get();
-    sessao = std::make_unique<TSessao>(
-        db, messages, TSessao::UsuarioLogado{1, userName, QStringLiteral("Administrador")}, std::move(todas),
-        TSessao::Servicos{[&f] { return f.agora; }, [](const QString &u, const QString &s) { return u + s; }});
+    Cria(kTabelas, [](JetConnection &db) {
+        db.Execute(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('Participantes', 0)"));
+    });
 }
 
 int PessoasFixture::addPessoa(const QString &nome, const QString &tipo, const QString &vinculo, const QString &sexo)
@@ -55,14 +34,4 @@ int PessoasFixture::addPessoa(const QString &nome, const QString &tipo, const QS
          {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), nome}, {QStringLiteral("t"), tipo},
           {QStringLiteral("v"), vinculo}, {QStringLiteral("s"), sexo}});
     return codigo;
-}
-
-int PessoasFixture::count(const QString &sql, const QVariantMap &params)
-{
-    return db().Scalar(sql, params).toInt();
-}
-
-void PessoasFixture::exec(const QString &sql, const QVariantMap &params)
-{
-    db().Execute(sql, params);
 }

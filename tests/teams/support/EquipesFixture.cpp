@@ -1,9 +1,5 @@
 #include "EquipesFixture.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetTransaction.h"
-
 namespace {
 
 const QStringList kTabelas = {
@@ -21,26 +17,9 @@ const QStringList kTabelas = {
 
 EquipesFixture::EquipesFixture()
 {
-    JetConnection::CreateDatabase(caminho());
-    {
-        JetConnection db;
-        db.Open(caminho());
-        JetTransaction::Run(db, [&db] { ReferenceTables::Create(db, kTabelas); });
-    }
     settings.SetNomeIgreja(QStringLiteral("Igreja Central"));
-    principal = std::make_unique<Estacao>(*this);
+    Cria(kTabelas);
     igreja = addEquipe(QStringLiteral("Igreja Central"), 0, QStringLiteral("O"));
-}
-
-EquipesFixture::Estacao::Estacao(EquipesFixture &f)
-{
-    db.Open(f.caminho());
-    auto todas = std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true);
-    permissoes = todas.get();
-    sessao = std::make_unique<TSessao>(
-        db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Administrador")},
-        std::move(todas),
-        TSessao::Servicos{[&f] { return f.agora; }, [](const QString &u, const QString &s) { return u + s; }});
 }
 
 int EquipesFixture::addEquipe(const QString &nome, int codPai, const QString &tipo, const QString &ativa)
@@ -70,14 +49,4 @@ void EquipesFixture::addMembro(int codEquipe, int codPessoa, const QVariant &cod
 {
     exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao) VALUES (:e, :p, :f)"),
          {{QStringLiteral("e"), codEquipe}, {QStringLiteral("p"), codPessoa}, {QStringLiteral("f"), codFuncao}});
-}
-
-int EquipesFixture::count(const QString &sql, const QVariantMap &params)
-{
-    return db().Scalar(sql, params).toInt();
-}
-
-void EquipesFixture::exec(const QString &sql, const QVariantMap &params)
-{
-    db().Execute(sql, params);
 }
