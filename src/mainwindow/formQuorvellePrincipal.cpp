@@ -176,6 +176,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     for (Subsystem *subsistema : m_ctx.subsistemas)
         m_nav->Instala(*subsistema);
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
+    colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
@@ -333,9 +334,9 @@ void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
         button->setObjectName(QStringLiteral("tlbtnConfig"));
 }
 
-// A subsystem's command with a place in the menu and the toolbar; absent
+// A subsystem's command with a place in the menu (and the toolbar); absent
 // while no subsystem registered it, enabled as the command says.
-void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu)
+void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra)
 {
     const TdmPopUps::Acao *acao = m_nav->PopUps().AcaoDeNome(nome);
     if (!acao)
@@ -352,7 +353,8 @@ void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu 
     action->setObjectName(nome);
     action->setToolTip(acao->hint);
     action->setStatusTip(acao->hint);
-    findChild<QToolBar *>(QStringLiteral("tlbPrincipal"))->addAction(action);
+    if (naBarra)
+        findChild<QToolBar *>(QStringLiteral("tlbPrincipal"))->addAction(action);
     const auto atualiza = [action, habilitada] { action->setEnabled(habilitada()); };
     connect(&m_nav->State(), &RecordStateProtocol::formStatusChanged, action, atualiza);
     atualiza();

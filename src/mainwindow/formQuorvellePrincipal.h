@@ -185,7 +185,7 @@ protected:
 
 private:
     void criaMenus();
-    void colocaComandoRegistrado(const QString &nome, QMenu *menu);
+    void colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra = true);
     void criaBarraDeFerramentas();
     void criaBarraDeStatus();
     QWidget *criaOutlookBar();

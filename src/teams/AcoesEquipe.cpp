@@ -264,8 +264,7 @@ bool AcoesEquipe::Solta(NavTreeNode *origem, NavTreeNode *destino)
     if (!PermissaoEquipe::Verifica(m_sessao.Permissoes(), PermissaoEquipe::Acao::Altera, Topo(*tree, destino),
                                    destino->Data()->Codigo()))
         return false;
-    if (!confirma(QStringLiteral("Confirma a movimentação da equipe \"%1\" para a equipe \"%2\"?")
-                      .arg(origem->Text(), destino->Text())))
+    if (!confirma(MovimentoEquipe::Pergunta(origem->Text(), destino->Text(), fornecedores())))
         return false;
     m_dm.AbreEquipe(origem->Data()->Codigo());
     m_dm.Altera();

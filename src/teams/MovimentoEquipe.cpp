@@ -13,8 +13,11 @@ bool MovimentoEquipe::Aceita(const Arraste &a, const HierarquiaEquipes &hierarqu
     return !hierarquia.EquipeEhPai(a.destino.codigo, a.origem.codigo);
 }
 
-QString MovimentoEquipe::Pergunta(const Arraste &a)
+QString MovimentoEquipe::Pergunta(const QString &origem, const QString &destino, bool fornecedores)
 {
-    return QStringLiteral("Confirma a movimentação da equipe \"%1\" para a equipe \"%2\"?")
-        .arg(a.origem.legenda, a.destino.legenda);
+    const QString texto =
+        fornecedores
+            ? QStringLiteral("Confirma a movimentação do grupo de fornecedores \"%1\" para o grupo de fornecedores \"%2\"?")
+            : QStringLiteral("Confirma a movimentação da equipe \"%1\" para a equipe \"%2\"?");
+    return texto.arg(origem, destino);
 }

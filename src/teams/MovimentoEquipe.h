@@ -27,5 +27,7 @@ public:
     };
 
     static bool Aceita(const Arraste &a, const HierarquiaEquipes &hierarquia);
-    static QString Pergunta(const Arraste &a);
+    // The question before the move: of teams in the chart, of supplier
+    // groups in the suppliers tree.
+    static QString Pergunta(const QString &origem, const QString &destino, bool fornecedores);
 };

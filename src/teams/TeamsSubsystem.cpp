@@ -1,5 +1,6 @@
 #include "teams/TeamsSubsystem.h"
 
+#include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -8,14 +9,19 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "teams/AcoesEquipe.h"
 #include "teams/AcoesRede.h"
 #include "teams/ArvoreEquipes.h"
 #include "teams/PaginaEquipe.h"
+#include "teams/ReativacaoEquipes.h"
 #include "teams/TfrmEscolheData.h"
+#include "teams/TfrmReativaEquipe.h"
 #include "teams/dtmEquipes.h"
+
+#include <QApplication>
 
 TeamsSubsystem::TeamsSubsystem() = default;
 TeamsSubsystem::~TeamsSubsystem() = default;
@@ -33,6 +39,8 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
                                          pontos.arvores);
     registraAcoesDaRede(pontos);
+    registraArrastes(pontos);
+    registraReativacao(pontos);
     pontos.estado.AcompanhaDataset(m_dm->cdsEquipes());
     TdmEquipes &dm = *m_dm;
     AcoesEquipe &acoes = *m_acoes;
@@ -61,6 +69,7 @@ void TeamsSubsystem::registraAcoes(RegistrationPoints &pontos)
     pontos.menus.RegistraAcao(QStringLiteral("actEquipeCancela"), {QStringLiteral("Cancela"), {}, [&a] { a.actEquipeCancela(); }, habilitadaSC});
     pontos.menus.RegistraAcao(QStringLiteral("actEquipeNova"), {QStringLiteral("Nova Equipe"), {}, [&a] { a.actEquipeNova(); },
                                                                [&a] { return a.HabilitadaNova(); }});
+    pontos.menus.RegistraLegenda(QStringLiteral("actEquipeNova"), [&a] { return a.CaptionNova(); });
     pontos.menus.RegistraAcao(QStringLiteral("actImprimeOrganograma"),
                               {QStringLiteral("Imprimir..."), {}, [&a] { a.actImprimeOrganograma(); },
                                [&a] { return a.VisivelImprime(); }});
@@ -86,4 +95,31 @@ void TeamsSubsystem::registraAcoesDaRede(RegistrationPoints &pontos)
              const NavTreeNode *node = naRede() ? nav.TreeViewAtual()->Selected() : nullptr;
              return node && node->Level() > 0 && node->Kind() == NodeKind::ntParticipanteXFuncao;
          }});
+}
+
+// Teams move in the chart, supplier groups in the suppliers tree.
+void TeamsSubsystem::registraArrastes(RegistrationPoints &pontos)
+{
+    AcoesEquipe &a = *m_acoes;
+    for (TreeId tree : {TreeId::tvEquipes, TreeId::tvFornecedores})
+        pontos.ganchos.RegistraArraste(tree, {[&a](NavTreeNode *origem, NavTreeNode *destino) {
+                                                  return a.AceitaArraste(origem, destino);
+                                              },
+                                              [&a](NavTreeNode *origem, NavTreeNode *destino) { a.Solta(origem, destino); }});
+}
+
+void TeamsSubsystem::registraReativacao(RegistrationPoints &pontos)
+{
+    m_reativacao = std::make_unique<ReativacaoEquipes>(pontos.sessao.Conexao(), pontos.sessao.Mensagens());
+    ReativacaoEquipes &reativacao = *m_reativacao;
+    TPermissoes &permissoes = pontos.sessao.Permissoes();
+    pontos.menus.RegistraAcao(QStringLiteral("actReativaEquipe"),
+                              {QStringLiteral("Reativação de Equipes..."), {}, [&reativacao, &permissoes] {
+                                   if (!permissoes.PodeAcessarProcesso(QStringLiteral("Equipes - Reativar equipes")))
+                                       return;
+                                   TfrmReativaEquipe dialogo(reativacao, QApplication::activeWindow());
+                                   dialogo.SetRotulo(QStringLiteral("Equipe a ser reativada"));
+                                   dialogo.exec();
+                               },
+                               {}});
 }

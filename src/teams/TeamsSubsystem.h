@@ -7,11 +7,13 @@
 class AcoesEquipe;
 class AcoesRede;
 class ArvoreEquipes;
+class ReativacaoEquipes;
 class TdmEquipes;
 
 // The teams subsystem in the main window: the builders of the organisation
 // chart, of the suppliers tree and of the affiliates network, the team
-// actions of their menus, and the team page.
+// actions of their menus with the moves by dragging, the team page and the
+// reactivation of inactive teams of the utilities menu ("actReativaEquipe").
 class TeamsSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -31,9 +33,12 @@ public:
 private:
     void registraAcoes(RegistrationPoints &pontos);
     void registraAcoesDaRede(RegistrationPoints &pontos);
+    void registraArrastes(RegistrationPoints &pontos);
+    void registraReativacao(RegistrationPoints &pontos);
 
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;
     std::unique_ptr<AcoesRede> m_rede;
+    std::unique_ptr<ReativacaoEquipes> m_reativacao;
 };

@@ -164,6 +164,13 @@ void tst_PopUps::menuShowsOnlyRegisteredActions()
     QCOMPARE(nomes(pop->AbreMenu("pumTemas")), (QStringList{"Novo Tema", "-", "Atualiza"}));
     QCOMPARE(nomes(pop->AbreMenu("pumFornecedores")),
              (QStringList{"Novo Grupo de Fornecedores", "-", "Atualiza"}));
+    // A caption of the moment the menu opens; the table's own caption still wins.
+    QString legenda = QStringLiteral("Nova Turma");
+    pop->RegistraLegenda("actEquipeNova", [&legenda] { return legenda; });
+    QCOMPARE(nomes(pop->AbreMenu("pumEquipes")).first(), QStringLiteral("Nova Turma"));
+    legenda = QStringLiteral("Nova Equipe");
+    QCOMPARE(nomes(pop->AbreMenu("pumEquipes")).first(), QStringLiteral("Nova Equipe"));
+    QCOMPARE(nomes(pop->AbreMenu("pumFornecedores")).first(), QStringLiteral("Novo Grupo de Fornecedores"));
     state->SetFormStatus(stAlterando);
     QVERIFY(!pop->AbreMenu("pumTemas").last().habilitado);
 }

@@ -61,6 +61,8 @@ void tst_RegistrationPoints::secondRegistrationFails_data()
     QTest::newRow("menu of a node kind") << 5;
     QTest::newRow("menu of a kind the table has") << 6;
     QTest::newRow("tree root") << 7;
+    QTest::newRow("drag and drop of a tree") << 8;
+    QTest::newRow("caption of an action") << 9;
 }
 
 void tst_RegistrationPoints::secondRegistrationFails()
@@ -77,6 +79,9 @@ void tst_RegistrationPoints::secondRegistrationFails()
         case 5: p.menus.RegistraMenu(TreeId::tvRede, ntFamilia, "pumRedeFamilia", {}); break;
         case 6: p.menus.RegistraMenu(TreeId::tvEquipes, ntEquipe, "pumOutro", {}); break;
         case 7: p.navegacao.RegistraRaiz(TreeId::tvTemas, [](NavTreeModel &) {}); break;
+        case 8: p.ganchos.RegistraArraste(TreeId::tvTemas, {[](NavTreeNode *, NavTreeNode *) { return true; },
+                                                            [](NavTreeNode *, NavTreeNode *) {}}); break;
+        case 9: p.menus.RegistraLegenda("actTemaNovo", [] { return QStringLiteral("Novo tema"); }); break;
         }
     };
     if (ponto != 6)  // the built-in table already gives the team node its menu
@@ -89,6 +94,8 @@ void tst_RegistrationPoints::secondRegistrationFails()
         QCOMPARE(nav->PopUps().AcaoDeNome("actTemaNovo")->caption, QStringLiteral("Novo tema"));
     if (ponto == 5)
         QCOMPARE(nav->PopUps().MenuDoNo(TreeId::tvRede, ntFamilia), QStringLiteral("pumRedeFamilia"));
+    if (ponto == 8)
+        QVERIFY(p.ganchos.ArrasteDe(TreeId::tvTemas) && !p.ganchos.ArrasteDe(TreeId::tvMusicas));
 }
 
 void tst_RegistrationPoints::placeholderIsReplacedInItsPlace()

@@ -102,6 +102,7 @@ private slots:
     void deactivatedTeamLeavesTheTree();
     void deleteRefusedWithMembers();
     void dragMovesAndRefuses();
+    void supplierGroupMoves();
     void printedChart_data();
     void printedChart();
 };
@@ -288,6 +289,28 @@ void tst_AcoesEquipe::dragMovesAndRefuses()
     QCOMPARE(Organograma::filhos(nDiaconia), QStringList{"Banda"});
     QCOMPARE(Organograma::filhos(nLouvor), QStringList());
     QCOMPARE(o.equipes.Selected(), nDiaconia);
+}
+
+// In the suppliers tree a group moves under another group, or back to the
+// root, asking in the words of supplier groups.
+void tst_AcoesEquipe::supplierGroupMoves()
+{
+    EquipesFixture f;
+    const int graficas = f.addEquipe(QStringLiteral("Gráficas"), -9997, QStringLiteral("F"));
+    f.addEquipe(QStringLiteral("Papelarias"), -9997, QStringLiteral("F"));
+    Organograma o(f);
+    o.atual = &o.fornecedores;
+    o.abre(o.raizFornecedores);
+    NavTreeNode *nGraficas = o.abre(o.raizFornecedores, QStringLiteral("Gráficas"));
+    NavTreeNode *nPapelarias = o.abre(o.raizFornecedores, QStringLiteral("Papelarias"));
+    QVERIFY(!o.acoes.AceitaArraste(nPapelarias, o.raizFornecedores));  // its own parent
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(o.acoes.Solta(nPapelarias, nGraficas));
+    QCOMPARE(f.messages().lastText(), QStringLiteral("Confirma a movimentação do grupo de fornecedores \"Papelarias\" "
+                                                     "para o grupo de fornecedores \"Gráficas\"?"));
+    QCOMPARE(f.count(QStringLiteral("SELECT CodEquipePai FROM Equipes WHERE Nome = 'Papelarias'")), graficas);
+    QCOMPARE(Organograma::filhos(nGraficas), QStringList{"Papelarias"});
+    QCOMPARE(Organograma::filhos(o.raizFornecedores), QStringList{"Gráficas"});
 }
 
 void tst_AcoesEquipe::printedChart_data()

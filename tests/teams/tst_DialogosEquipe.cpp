@@ -2,8 +2,10 @@
 
 #include "teams/ReativacaoEquipes.h"
 #include "teams/TfrmEscolheData.h"
+#include "teams/TfrmReativaEquipe.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@ class tst_DialogosEquipe : public QObject
 private slots:
     void reactivationKeepsTheExtinctionDate();
     void reactivationWithoutATeam();
+    void reactivationDialog();
     void pickedDateClosesTheDialog();
     void cancelledDateIsNone();
 };
@@ -48,6 +51,35 @@ void tst_DialogosEquipe::reactivationWithoutATeam()
     QVERIFY(!r.Reativa(std::nullopt));
     QCOMPARE(f.messages().lastText(), QStringLiteral("Você esqueceu de escolher a equipe!"));
     QCOMPARE(r.EquipesInativas().size(), 1);
+}
+
+// The dialog lists the inactive teams when it shows; "Reativar" without a
+// choice tells the user and stays open, with one it reactivates and closes.
+void tst_DialogosEquipe::reactivationDialog()
+{
+    EquipesFixture f;
+    f.addEquipe(QStringLiteral("Coral"), f.igreja);
+    const int banda = f.addEquipe(QStringLiteral("Banda antiga"), f.igreja, QStringLiteral("M"), QStringLiteral("N"));
+    f.addEquipe(QStringLiteral("Avulsa"), f.igreja, QStringLiteral("M"), QStringLiteral("N"));
+    ReativacaoEquipes r(f.db(), f.messages());
+    TfrmReativaEquipe d(r);
+    d.SetRotulo(QStringLiteral("Equipe a ser reativada"));
+    d.show();
+    QCOMPARE(d.windowTitle(), QStringLiteral("QUORVELLE 3.13.02 - Reativação de Equipes"));
+    auto *equipes = d.findChild<QComboBox *>(QStringLiteral("dblkpcmbEquipe"));
+    QCOMPARE(equipes->count(), 2);
+    QCOMPARE(equipes->itemText(0), QStringLiteral("Avulsa"));
+    QCOMPARE(equipes->currentIndex(), -1);
+    auto *reativar = d.findChild<QPushButton *>(QStringLiteral("btnReativar"));
+    reativar->click();
+    QCOMPARE(f.messages().lastText(), QStringLiteral("Você esqueceu de escolher a equipe!"));
+    QVERIFY(d.isVisible());
+    equipes->setCurrentIndex(equipes->findText(QStringLiteral("Banda antiga")));
+    reativar->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Ativa FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), banda}}).toString(),
+             QStringLiteral("S"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Equipes WHERE Ativa = 'N'")), 1);
 }
 
 void tst_DialogosEquipe::pickedDateClosesTheDialog()

@@ -3,6 +3,7 @@
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/registry/DuplicateRegistration.h"
+#include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "teams/TeamsSubsystem.h"
 
@@ -76,6 +77,17 @@ void tst_TeamsSubsystem::teamPageAndActionsAreRegistered()
     QCOMPARE(f.principal.count(), 2);
     f.nav->MostraPagina(TeamsSubsystem::kPaginaEquipe);
     QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Equipe"));
+    // Teams are dragged in the chart and supplier groups in their tree, nothing else.
+    const NavigationHooks &ganchos = f.nav->Navegacao().Ganchos();
+    QVERIFY(ganchos.ArrasteDe(TreeId::tvEquipes) && ganchos.ArrasteDe(TreeId::tvFornecedores));
+    QVERIFY(!ganchos.ArrasteDe(TreeId::tvParticipantes));
+    // The reactivation of the utilities menu asks for its permission first.
+    const TdmPopUps::Acao *reativa = f.nav->PopUps().AcaoDeNome(QStringLiteral("actReativaEquipe"));
+    QVERIFY(reativa);
+    QCOMPARE(reativa->caption, QStringLiteral("Reativação de Equipes..."));
+    f.sessao.permissoes->SetTodas(false);
+    reativa->executa();
+    QVERIFY(f.messages.lastText().contains(QStringLiteral("Equipes - Reativar equipes")));
 }
 
 void tst_TeamsSubsystem::registrationsAppear()

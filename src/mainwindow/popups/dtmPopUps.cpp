@@ -64,6 +64,11 @@ std::optional<bool> TdmPopUps::Marcada(const QString &nome) const
     return it.value()();
 }
 
+void TdmPopUps::RegistraLegenda(const QString &nome, std::function<QString()> legenda)
+{
+    DuplicateRegistration::Insere(m_legendas, nome, std::move(legenda), QStringLiteral("legendas"), nome);
+}
+
 void TdmPopUps::RegistraReleitura(TreeId tree, quint8 kind, std::function<void()> releitura)
 {
     DuplicateRegistration::Insere(m_releituras, chave(tree, kind), std::move(releitura), QStringLiteral("releituras"),
@@ -139,8 +144,12 @@ QVector<TdmPopUps::ItemAberto> TdmPopUps::resolve(const QVector<PopupMenus::Item
                 bool habilitada = !a->habilitada || a->habilitada();
                 if (item.nome == QLatin1String("actSequenciaMusicas"))
                     habilitada = habilitada && m_sequenciaHabilitada;
-                abertos.append({Tipo::Acao, item.nome,
-                                item.caption.isEmpty() ? a->caption : item.caption, habilitada, {}});
+                QString caption = item.caption;
+                if (caption.isEmpty()) {
+                    const auto legenda = m_legendas.constFind(item.nome);
+                    caption = legenda != m_legendas.constEnd() ? legenda.value()() : a->caption;
+                }
+                abertos.append({Tipo::Acao, item.nome, caption, habilitada, {}});
             }
             break;
         case Tipo::Proprio:

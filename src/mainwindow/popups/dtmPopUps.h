@@ -69,6 +69,9 @@ public:
     void RegistraMarcacao(const QString &nome, std::function<bool()> marcada);
     // The check of a check item; nothing for a plain item.
     std::optional<bool> Marcada(const QString &nome) const;
+    // An action whose caption depends on the node it opens on ("Nova Turma"
+    // on a course); a caption the menu's table gives the item still wins.
+    void RegistraLegenda(const QString &nome, std::function<QString()> legenda);
     // The menu a node kind of a tree opens, for a kind the built-in table
     // gives none; its items name registered actions.
     void RegistraMenu(TreeId tree, quint8 kind, const QString &menu, QVector<PopupMenus::Item> itens);
@@ -125,6 +128,7 @@ private:
     MessageService &m_messages;
     QHash<QString, Acao> m_acoes;
     QHash<QString, std::function<bool()>> m_marcacoes;
+    QHash<QString, std::function<QString()>> m_legendas;
     QHash<int, std::function<void()>> m_releituras;
     QHash<int, QString> m_menusDosNos;
     QHash<QString, QVector<PopupMenus::Item>> m_menus;

@@ -1,5 +1,7 @@
 #include "mainwindow/registry/NavigationHooks.h"
 
+#include "mainwindow/registry/DuplicateRegistration.h"
+
 void NavigationHooks::Despachou(TreeId tree, NavTreeNode *node) const
 {
     for (const AoDespachar &hook : m_despachos)
@@ -16,4 +18,16 @@ void NavigationHooks::MudouPagina(const QString &pagina) const
 {
     for (const AoMudarPagina &hook : m_paginas)
         hook(pagina);
+}
+
+void NavigationHooks::RegistraArraste(TreeId tree, Arraste arraste)
+{
+    DuplicateRegistration::Insere(m_arrastes, int(tree), std::move(arraste), QStringLiteral("arrastes"),
+                                  NomeDaArvore(tree));
+}
+
+const NavigationHooks::Arraste *NavigationHooks::ArrasteDe(TreeId tree) const
+{
+    const auto it = m_arrastes.constFind(int(tree));
+    return it == m_arrastes.constEnd() ? nullptr : &it.value();
 }

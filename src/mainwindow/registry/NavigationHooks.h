@@ -2,6 +2,7 @@
 
 #include "mainwindow/navigation/TreeId.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,7 +13,8 @@ class NavTreeNode;
 // What subsystems run as the user moves through the main window: after
 // every dispatch of a selected node, on entering a tree page, and when the
 // editor page shown changes. Any number of hooks may run at each point, in
-// the order they were registered.
+// the order they were registered. A tree's drag and drop is one
+// subsystem's: a second registration for one tree throws DuplicateRegistration.
 class NavigationHooks
 {
 public:
@@ -20,9 +22,20 @@ public:
     using AoEntrarNaArvore = std::function<void(int paginaArvore)>;
     using AoMudarPagina = std::function<void(const QString &pagina)>;
 
+    // Whether the node dragged may be dropped on the node under the mouse,
+    // and the drop itself.
+    struct Arraste
+    {
+        std::function<bool(NavTreeNode *origem, NavTreeNode *destino)> aceita;
+        std::function<void(NavTreeNode *origem, NavTreeNode *destino)> solta;
+    };
+
     void RegistraDespacho(AoDespachar hook) { m_despachos.append(std::move(hook)); }
     void RegistraEntradaNaArvore(AoEntrarNaArvore hook) { m_entradas.append(std::move(hook)); }
     void RegistraMudancaDePagina(AoMudarPagina hook) { m_paginas.append(std::move(hook)); }
+    void RegistraArraste(TreeId tree, Arraste arraste);
+    // The drag and drop of a tree; null when its nodes are not dragged.
+    const Arraste *ArrasteDe(TreeId tree) const;
 
     void Despachou(TreeId tree, NavTreeNode *node) const;
     void EntrouNaArvore(int paginaArvore) const;
@@ -32,4 +45,5 @@ private:
     QList<AoDespachar> m_despachos;
     QList<AoEntrarNaArvore> m_entradas;
     QList<AoMudarPagina> m_paginas;
+    QHash<int, Arraste> m_arrastes;
 };

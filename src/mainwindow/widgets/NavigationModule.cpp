@@ -140,6 +140,7 @@ NavTreeView *NavigationModule::View(TreeId tree, QWidget *parent)
         view = new NavTreeView(m_nav->Arvore(tree), parent);
         view->setIconSize(IconRegistry::kTamanhoComEstado);
         view->SetAoPressionarF5([this] { m_expansao.TeclaF5(m_nav->TreeViewAtual()); });
+        view->SetArraste([this, tree] { return m_nav->Ganchos().ArrasteDe(tree); });
         view->SetAoClicar([this, view](Qt::MouseButton button, NavTreeNode *node, const QPoint &ponto) {
             const QString nome = m_popups->MouseDown(view->Model(), button, node);
             if (nome.isEmpty())
