@@ -415,11 +415,30 @@ void TfrmQuorvellePrincipal::criaExportacao()
         if (QWidget *button = bar->widgetForAction(m_actExcel))
             button->setObjectName(QStringLiteral("tlbtnExcel"));
     }
+    // A grid or the record list is a source; a tree is not.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (!now || now->window() != this)
             return;
-        m_gradeAtual = qobject_cast<QAbstractItemView *>(now);
+        m_gradeAtual = qobject_cast<QTableView *>(now);
         m_actExcel->setEnabled(m_gradeAtual && m_gradeAtual->model());
+    });
+    criaPopupDaLista();
+}
+
+// The popup of the home list: the export, and its statement kept as a saved query.
+void TfrmQuorvellePrincipal::criaPopupDaLista()
+{
+    m_pumTabelas = new QMenu(m_lstvwRegistros);
+    m_pumTabelas->setObjectName(QStringLiteral("pumTabelas"));
+    m_pumTabelas->addAction(m_actExcel);
+    QAction *salva = m_pumTabelas->addAction(QStringLiteral("Salva SQL"), this, &TfrmQuorvellePrincipal::SalvaSQL1Click);
+    salva->setObjectName(QStringLiteral("SalvaSQL1"));
+    connect(m_pumTabelas, &QMenu::aboutToShow, this,
+            [this, salva] { salva->setEnabled(!m_nav->Lista().ComandoSQL().isEmpty()); });
+    m_lstvwRegistros->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_lstvwRegistros, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        m_lstvwRegistros->setFocus(Qt::PopupFocusReason);
+        m_pumTabelas->popup(m_lstvwRegistros->viewport()->mapToGlobal(pos));
     });
 }
 
@@ -443,6 +462,15 @@ void TfrmQuorvellePrincipal::ImportaLista(int indice)
     TfrmImportaRegistros form(*m_importacao, d, candidates, *m_ctx.services.messages, this);
     form.setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - ") + d.titulo);
     execDialog(form);
+    releDados();
+}
+
+// Rows changed behind the pages: what the selected node shows is read again,
+// unless a record is being edited (its typing is kept).
+void TfrmQuorvellePrincipal::releDados()
+{
+    if (FormStatus() == stNavegando)
+        m_nav->Navegacao().ReleNoSelecionado();
 }
 
 // Renumbering runs only on the principal station, while browsing.
@@ -451,6 +479,8 @@ void TfrmQuorvellePrincipal::criaGeracaoAutomatica()
     GeracaoAutomatica::Contexto contexto(m_ctx.sessao, m_settings);
     contexto.messages = m_ctx.services.messages;
     contexto.sharedIniPath = m_ctx.sharedIniPath;
+    contexto.releDadosPessoas = [this] { releDados(); };
+    contexto.releDadosRecursos = [this] { releDados(); };
     m_geracaoAutomatica = std::make_unique<GeracaoAutomatica>(std::move(contexto));
     QMenu *menu = m_mnuUtilitarios->addMenu(QStringLiteral("Geração Automática"));
     menu->setObjectName(QStringLiteral("mnuGeracaoAutomatica"));
@@ -1126,6 +1156,19 @@ void TfrmQuorvellePrincipal::ConsultasViaSQL1Click()
         TfrmConsultaSQL form(dm, m_ctx.services, m_ctx.programFolder, this);
         form.SetExportacao([this](const QAbstractItemModel &model) { ExportaParaPlanilha(&model); });
         execDialog(form);
+    } catch (const DbError &error) {
+        m_ctx.services.messages->ShowMessage(error.message());
+    }
+}
+
+void TfrmQuorvellePrincipal::SalvaSQL1Click()
+{
+    const QString comando = m_nav->Lista().ComandoSQL();
+    if (comando.isEmpty())
+        return;
+    try {
+        TdmConsultaSQL dm(m_ctx.sessao, *m_ctx.services.messages);
+        dm.SalvaSQLDaLista(comando);
     } catch (const DbError &error) {
         m_ctx.services.messages->ShowMessage(error.message());
     }

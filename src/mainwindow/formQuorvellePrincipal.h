@@ -96,6 +96,8 @@ public:
     void MostraAniversariantesDoDia();
     // The saved SQL queries window.
     void ConsultasViaSQL1Click();
+    // "Salva SQL" of the home list's popup: its statement as a new saved query.
+    void SalvaSQL1Click();
     // The spreadsheet export of the grid that has (or last had) the focus,
     // and of a given grid's model.
     void actExcelExecute();
@@ -201,6 +203,8 @@ private:
     void aplicaLargurasDaLista();
     void criaBackUp();
     void criaExportacao();
+    void criaPopupDaLista();
+    void releDados();
     void criaGeracaoAutomatica();
     void criaImportacoes();
     void ligaEstadoDoRegistro();
@@ -236,6 +240,7 @@ private:
     std::unique_ptr<GeracaoAutomatica> m_geracaoAutomatica;
     std::unique_ptr<ImportacaoDeListas> m_importacao;
     QAction *m_actExcel = nullptr;
+    QMenu *m_pumTabelas = nullptr;
     QPointer<QAbstractItemView> m_gradeAtual;
     QList<std::function<void()>> m_gravacoesPendentes;
     std::function<int(QDialog &)> m_execDialog;

@@ -6,6 +6,7 @@
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
 #include "core/services/ScriptedMessageService.h"
+#include "mainwindow/savedsql/ComandoComValores.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 #include "mainwindow/savedsql/formConsultaSQL.h"
 
@@ -85,6 +86,8 @@ private slots:
     void salvarIncluirAlterarRenomear();
     void excluirAUltima();
     void salvaSQLDaLista();
+    void comandoComValores_data();
+    void comandoComValores();
     void janelaExecutaEMostra();
 };
 
@@ -283,6 +286,45 @@ void tst_ConsultaSQL::salvaSQLDaLista()
     f.dm->SalvaSQLDaLista("SELECT Nome FROM Participantes WHERE Nome = 'O''Brien'");
     QCOMPARE(nomes(*f.dm), QStringList({"Lista de O'Brien", "Pessoas"}));
     QCOMPARE(f.dm->Consultas().first().textoSQL, QStringLiteral("SELECT Nome FROM Participantes WHERE Nome = 'O''Brien'"));
+}
+
+// The home list's statement is saved with its values written in: the saved
+// text gives the rows the statement gave with its parameters.
+void tst_ConsultaSQL::comandoComValores_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("linhas");
+    const QString base = QStringLiteral("SELECT Nome FROM Participantes WHERE ");
+    QTest::newRow("texto com apóstrofo")
+        << base + "Nome = :nome OR Nome = :outro" << QVariantMap{{"nome", "Pessoa 1"}, {"outro", "O'Brien"}}
+        << base + "Nome = 'Pessoa 1' OR Nome = 'O''Brien'" << 1;
+    QTest::newRow("o mesmo parâmetro duas vezes")
+        << base + "Codigo = :c OR Codigo = :c + 1" << QVariantMap{{"c", 2}} << base + "Codigo = 2 OR Codigo = 2 + 1" << 2;
+    QTest::newRow("nada dentro de textos e comentários")
+        << base + "Nome <> ':nome' -- :nome\n AND Codigo = :c" << QVariantMap{{"nome", "x"}, {"c", 1}}
+        << base + "Nome <> ':nome' -- :nome\n AND Codigo = 1" << 1;
+    QTest::newRow("número com casas e nulo")
+        << base + "Codigo < :limite AND Nz(:nada, 1) = 1" << QVariantMap{{"limite", 2.5}, {"nada", QVariant()}}
+        << base + "Codigo < 2.5 AND Nz(Null, 1) = 1" << 2;
+    QTest::newRow("verdadeiro e data")
+        << base + ":sim AND Nz(DataNasc, :dia) = :dia"
+        << QVariantMap{{"sim", true}, {"dia", QDateTime(QDate(2026, 3, 10), QTime(8, 5, 0))}}
+        << base + "True AND Nz(DataNasc, #2026/03/10 08:05:00#) = #2026/03/10 08:05:00#" << 3;
+}
+
+void tst_ConsultaSQL::comandoComValores()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, texto);
+    QFETCH(int, linhas);
+    Fixture f;
+    const QString escrito = ComandoComValores::Texto(sql, params);
+    QCOMPARE(escrito, texto);
+    QCOMPARE(f.db.Query(sql, params).RecordCount(), linhas);
+    QCOMPARE(f.db.Query(escrito).RecordCount(), linhas);
 }
 
 // The window runs the statement on its worker thread and shows the rows.

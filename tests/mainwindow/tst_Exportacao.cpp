@@ -243,9 +243,10 @@ void tst_Exportacao::copiaParaAreaDeTransferencia_data()
     QTest::addColumn<bool>("selectedOnly");
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tudo com títulos") << true << false << QList<int>() << "Nome\tTel\nAna\t1\nRui\t2\nEva\tx\ty";
-    QTest::newRow("selecionadas na ordem") << false << true << QList<int>{2, 0} << "Eva\tx\ty\nAna\t1";
-    QTest::newRow("nenhuma selecionada") << true << true << QList<int>() << "Nome\tTel";
+    QTest::newRow("tudo com títulos") << true << false << QList<int>() << "Nome\tTel\nAna\t1\nRui\t2\nEva\tx\ty\n";
+    QTest::newRow("selecionadas na ordem") << false << true << QList<int>{2, 0} << "Eva\tx\ty\nAna\t1\n";
+    QTest::newRow("nenhuma selecionada") << true << true << QList<int>() << "Nome\tTel\n";
+    QTest::newRow("nada, sem títulos") << false << true << QList<int>() << "";
 }
 
 // A value holding a tab is copied as it stands.

@@ -77,6 +77,8 @@ private slots:
     void tiposDeEventoEmColunas();
     void arquivoProcuradoEmOutraPasta();
     void janelaInsereSelecionados();
+    void listasDistribuidas_data();
+    void listasDistribuidas();
 };
 
 void tst_ImportacaoDeListas::listaSimples()
@@ -185,6 +187,32 @@ void tst_ImportacaoDeListas::janelaInsereSelecionados()
     QCOMPARE(f.messages.lastText(), QStringLiteral("Não existe mais nenhum item a ser inserido!"));
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(f.coluna("SELECT Count(*) FROM Temas"), QStringList{"3"});
+}
+
+
+// The lists shipped in the program folder: every line is in its layout, every
+// entry goes in, and a second import finds nothing new.
+void tst_ImportacaoDeListas::listasDistribuidas_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < ImportacaoDeListas::Definicoes().size(); ++i)
+        QTest::newRow(qPrintable(ImportacaoDeListas::Definicoes().at(i).arquivo)) << i;
+}
+
+void tst_ImportacaoDeListas::listasDistribuidas()
+{
+    QFETCH(int, indice);
+    Fixture f;
+    const Def &d = ImportacaoDeListas::Definicoes().at(indice);
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + "/programfolder/" + d.arquivo, f.pasta() + d.arquivo));
+    const auto candidates = f.importacao->Inicia(d);
+    QVERIFY(candidates.size() >= 10);
+    for (const auto &c : candidates)
+        QVERIFY2(c.erro.isEmpty(), qPrintable(c.erro));
+    QVERIFY(f.importacao->Insere(d, candidates));
+    QCOMPARE(f.db.Scalar("SELECT Count(*) FROM " + d.tabela).toInt(), int(candidates.size()));
+    QVERIFY(f.importacao->Inicia(d).isEmpty());
+    QCOMPARE(f.messages.lastText(), d.nadaNovo);
 }
 
 QTEST_MAIN(tst_ImportacaoDeListas)

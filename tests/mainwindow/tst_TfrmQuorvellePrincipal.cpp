@@ -664,6 +664,84 @@ private slots:
         f.messages.answerDialog(MessageService::mrNo);
     }
 
+    // The record list's popup: the export (only while a grid or the list has
+    // the focus, never a tree) and "Salva SQL", which keeps the list's
+    // statement, values written in, as a saved query that gives the same rows.
+    void homeListPopup()
+    {
+        Fixture f;
+        f.schemaTable("ConsultasSQL");
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Consultar"));
+        for (const char *nome : {"Zélia Prado", "Érica Matos", "bruno Lima"})
+            f.person(nome, "1980-05-02");
+        f.person("Carlos Ramos", "1975-01-09", "V");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QAction *>("Participantes3")->trigger();
+        NavTreeModel *pessoas = w.Arvore(TreeId::tvParticipantes);
+        QTreeView *tree = w.VisaoDaArvore(TreeId::tvParticipantes);
+        tree->expand(pessoas->indexOf(pessoas->FirstNode()));
+        QCOMPARE(w.Navegacao().Lista().rowCount(), 4);
+
+        auto *actExcel = w.findChild<QAction *>("actExcel");
+        tree->setFocus();
+        QVERIFY(!actExcel->isEnabled());
+        w.lstvwRegistros()->setFocus();
+        QVERIFY(actExcel->isEnabled());
+        auto *popup = w.findChild<QMenu *>("pumTabelas");
+        QVERIFY(popup);
+        auto *salva = w.findChild<QAction *>("SalvaSQL1");
+        QCOMPARE(popup->actions(), QList<QAction *>({actExcel, salva}));
+        QCOMPARE(salva->text(), QStringLiteral("Salva SQL"));
+
+        f.messages.answerInput("Pessoas da lista");
+        salva->trigger();
+        const JetRecordset saved = f.db.Query("SELECT Nome, TextoSQL FROM ConsultasSQL");
+        QCOMPARE(saved.RecordCount(), 1);
+        QCOMPARE(saved.value(0, 0).toString(), QStringLiteral("Pessoas da lista"));
+        const QString texto = saved.value(0, 1).toString();
+        QCOMPARE(texto, w.Navegacao().Lista().ComandoSQL());
+        QCOMPARE(f.db.Query(texto).RecordCount(), 4);
+        f.messages.answerInput("pessoas da lista");
+        salva->trigger();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Já existe uma consulta com este nome!"));
+        QCOMPARE(f.db.Scalar("SELECT Count(*) FROM ConsultasSQL").toInt(), 1);
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+
+    // A renumbering changes what the list shows: the list is read again.
+    void renumberingRereadsTheList()
+    {
+        Fixture f;
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Consultar"));
+        f.sessao.permissoes->Concede(QStringLiteral("Pessoas - Alterar pessoas"));
+        for (const char *nome : {"Zélia Prado", "Érica Matos"})
+            f.person(nome, "1980-05-02");
+        TfrmQuorvellePrincipal &w = f.open();
+        w.findChild<QAction *>("Participantes3")->trigger();
+        NavTreeModel *pessoas = w.Arvore(TreeId::tvParticipantes);
+        w.VisaoDaArvore(TreeId::tvParticipantes)->expand(pessoas->indexOf(pessoas->FirstNode()));
+        const HomeListModel &lista = w.Navegacao().Lista();
+        const auto numeros = [&] {
+            int coluna = -1;
+            for (int c = 0; c < lista.columnCount(); ++c)
+                if (lista.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == "Nº Identif")
+                    coluna = c;
+            QStringList n;
+            for (int r = 0; coluna >= 0 && r < lista.rowCount(); ++r)
+                n << lista.Texto(r, coluna);
+            return n;
+        };
+        QCOMPARE(numeros(), QStringList({"", ""}));
+        f.messages.answerDialog(MessageService::mrYes);
+        w.findChild<QAction *>("actGeraNumId")->trigger();
+        QStringList depois = numeros();
+        depois.sort();
+        QCOMPARE(depois, QStringList({"0001", "0002"}));
+        f.messages.answerDialog(MessageService::mrNo);
+    }
+
     // Every node and row is drawn with its picture; the node being edited
     // carries the marker beside it.
     void iconsAndEditMarker()

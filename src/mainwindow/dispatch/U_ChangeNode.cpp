@@ -10,6 +10,7 @@
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/savedsql/ComandoComValores.h"
 #include "mainwindow/registry/DuplicateRegistration.h"
 #include "core/services/ClockService.h"
 
@@ -239,8 +240,17 @@ void U_ChangeNode::AtualizaLstVwRegistros(const HomeListRequest &request)
         };
     }
     m_lista.Preenche(request.titulo, std::move(rows), std::move(campos), request.icone, filtro);
+    m_lista.SetComandoSQL(ComandoComValores::Texto(request.sql, request.params));
     m_marcador = marcadorAtual();
     UltimaFiltragemParticipantes = FiltragemParticipantes;
+}
+
+void U_ChangeNode::ReleNoSelecionado()
+{
+    if (!m_atual || !m_atual->Selected())
+        return;
+    m_marcador = {};
+    despacha(m_atual->Selected());
 }
 
 void U_ChangeNode::criaRaizes(int pagina)

@@ -71,6 +71,9 @@ public:
 
     // Fills the home list, unless it already shows the selected node.
     void AtualizaLstVwRegistros(const HomeListRequest &request);
+    // The data behind the pages changed (a renumbering, an import): the
+    // selected node's list runs again, or its module reads its record again.
+    void ReleNoSelecionado();
 
     // NavigationHost
     NavTreeModel *TreeViewAtual() override { return m_atual; }

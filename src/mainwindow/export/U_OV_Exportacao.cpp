@@ -82,5 +82,10 @@ void U_OV_Exportacao::CopyDBGridToClipboard(const QAbstractItemModel &model, boo
     }
     for (int r : rows)
         line([&](int c) { return model.data(model.index(r, c), Qt::DisplayRole).toString(); });
-    clipboard.SetText(lines.join(QLatin1Char('\n')));
+    // Every line ends with its line break, the last one too, as a pasted
+    // block of rows expects.
+    QString text;
+    for (const QString &l : lines)
+        text += l + QLatin1Char('\n');
+    clipboard.SetText(text);
 }

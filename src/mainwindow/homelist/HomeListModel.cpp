@@ -41,6 +41,7 @@ void HomeListModel::carrega(const QString &titulo, JetRecordset rows, QVector<Li
     beginResetModel();
     m_consultou = consultou;
     m_titulo = titulo;
+    m_comandoSQL.clear();
     m_icone = icone;
     m_listaManual = false;
     m_manual.clear();
@@ -65,6 +66,7 @@ void HomeListModel::PreencheManual(const QString &titulo, const QString &coluna,
     m_icone = icone;
     m_listaManual = true;
     m_consultou = true;
+    m_comandoSQL.clear();
     m_rows = JetRecordset();
     m_fields = {{coluna, ListField::Type::String, 0}};
     m_colunas = {{coluna, largura, Qt::AlignLeft | Qt::AlignVCenter}};

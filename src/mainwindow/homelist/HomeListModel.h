@@ -41,6 +41,10 @@ public:
     const JetRecordset &Rows() const { return m_rows; }
     const QVector<ListField> &Fields() const { return m_fields; }
     const QVector<U_OV_ListView::Coluna> &Colunas() const { return m_colunas; }
+    // The statement of the rows shown, with its values written in (empty for
+    // a list filled item by item or not filled by a statement).
+    void SetComandoSQL(const QString &comando) { m_comandoSQL = comando; }
+    const QString &ComandoSQL() const { return m_comandoSQL; }
 
     // The field the "Idade" column is computed from.
     void SetColunaNascimento(const QString &nome) { m_colunaNascimento = nome; }
@@ -76,6 +80,7 @@ private:
     MessageService &m_messages;
     const IconRegistry *m_icones = nullptr;
     QString m_titulo;
+    QString m_comandoSQL;
     JetRecordset m_rows;
     QVector<ListField> m_fields;
     QVector<U_OV_ListView::Coluna> m_colunas;
