@@ -10,6 +10,7 @@
 #include "mainwindow/imports/ImportacaoDeListas.h"
 #include "mainwindow/imports/formImportaRegistros.h"
 #include "mainwindow/numbering/GeracaoAutomatica.h"
+#include "mainwindow/tools/ComandosDeFerramentas.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 #include "mainwindow/savedsql/formConsultaSQL.h"
 #include "mainwindow/peopletree/ColunasPessoa.h"
@@ -161,6 +162,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     criaExportacao();
     criaImportacoes();
     criaGeracaoAutomatica();
+    criaComandosDeFerramentas();
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 0);
     m_splitter->setStretchFactor(2, 1);
@@ -224,14 +226,6 @@ void TfrmQuorvellePrincipal::criaMenus()
         QStringLiteral("Aniversariantes do Dia"), this, &TfrmQuorvellePrincipal::MostraAniversariantesDoDia);
     aniversariantes->setObjectName(QStringLiteral("AniversariantesdoDia1"));
 
-    QAction *fotos = m_mnuFerramentas->addAction(QStringLiteral("Abrir Pasta de Fotos"), this, [this] {
-        m_ctx.services.processes->OpenDocument(m_settings.PastaFotos());
-    });
-    fotos->setObjectName(QStringLiteral("AbrirPastadeFotos1"));
-    QAction *cartas = m_mnuFerramentas->addAction(
-        QStringLiteral("Abrir Pasta de Modelos de Cartas e Documentos"), this,
-        [this] { m_ctx.services.processes->OpenDocument(m_settings.PastaCartas()); });
-    cartas->setObjectName(QStringLiteral("AbrirPastadeModelosdeCartaseDocumentos1"));
 
     criaMenuVisoes();
     criaMenuUtilitarios();
@@ -471,6 +465,41 @@ void TfrmQuorvellePrincipal::releDados()
 {
     if (FormStatus() == stNavegando)
         m_nav->Navegacao().ReleNoSelecionado();
+}
+
+// The commands that open other programs and folders, and the two rewrites
+// of stored data (readings' texts and CPF/CNPJ numbers).
+void TfrmQuorvellePrincipal::criaComandosDeFerramentas()
+{
+    ComandosDeFerramentas::Contexto contexto(m_ctx.sessao);
+    contexto.processes = m_ctx.services.processes;
+    contexto.clipboard = m_ctx.services.clipboard;
+    contexto.programFolder = m_ctx.programFolder;
+    m_ferramentas = std::make_unique<ComandosDeFerramentas>(std::move(contexto));
+    const auto item = [this](QMenu *menu, const char *nome, const QString &caption, auto slot) {
+        QAction *action = menu->addAction(caption, this, slot);
+        action->setObjectName(QString::fromLatin1(nome));
+        return action;
+    };
+    m_actControlePagtos = item(m_mnuFerramentas, "actControlePagtos", QStringLiteral("Controle Financeiro"),
+                               [this] { m_ferramentas->actControlePagtosExecute(); });
+    m_actControlePagtos->setToolTip(QStringLiteral("Abre o módulo financeiro"));
+    item(m_mnuFerramentas, "AbrirPastadeFotos1", QStringLiteral("Abrir Pasta de Fotos"),
+         [this] { m_ferramentas->AbrePasta(m_settings.PastaFotos()); });
+    item(m_mnuFerramentas, "AbrirPastadeModelosdeCartaseDocumentos1",
+         QStringLiteral("Abrir Pasta de Modelos de Cartas e Documentos"),
+         [this] { m_ferramentas->AbrePasta(m_settings.PastaCartas()); });
+    QMenu *validacao = m_mnuUtilitarios->addMenu(QStringLiteral("Validação"));
+    validacao->setObjectName(QStringLiteral("mniValidacao"));
+    item(validacao, "CPFseCNPJs1", QStringLiteral("CPFs e CNPJs"), [this] { m_ferramentas->CPFseCNPJs(); });
+    if (QMenu *importacao = m_mnuUtilitarios->findChild<QMenu *>(QStringLiteral("mnuImportacao")))
+        item(importacao, "Leituras1", QStringLiteral("Leituras"), [this] { m_ferramentas->ImportaTextosDasLeituras(); });
+    QAction *assistencia = new QAction(QStringLiteral("Solicitar Assistência Remota"), this);
+    assistencia->setObjectName(QStringLiteral("SolicitarAssistnciaRemota1"));
+    connect(assistencia, &QAction::triggered, this, [this] { m_ferramentas->SolicitarAssistenciaRemota(); });
+    // Between the manuals and "Sobre...", on its own between two separators.
+    const QList<QAction *> ajuda = m_mnuHelp->actions();
+    m_mnuHelp->insertAction(ajuda.size() >= 2 ? ajuda.at(ajuda.size() - 2) : nullptr, assistencia);
 }
 
 // Renumbering runs only on the principal station, while browsing.
@@ -811,6 +840,7 @@ void TfrmQuorvellePrincipal::ligaEstadoDoRegistro()
     connect(&estado, &RecordStateProtocol::formStatusChanged, this, [this](quint8 status) {
         const bool browsing = status == stNavegando;
         m_actConfiguracao->setEnabled(browsing);
+        m_actControlePagtos->setEnabled(browsing);
         m_menuBackUp->SetNavegando(browsing);
         m_actConfiguracaoRemota->setEnabled(browsing
                                             && m_settings.ArquiteturaTipoEstacao() == QLatin1String("P"));

@@ -38,6 +38,7 @@ class NavTreeModel;
 class NavigationModule;
 class QTableView;
 class QTreeView;
+class ComandosDeFerramentas;
 
 // The main window: the holder of the session state every subsystem reads, and
 // the frame that the subsystems fill with their trees, pages and menu items:
@@ -206,6 +207,7 @@ private:
     void criaPopupDaLista();
     void releDados();
     void criaGeracaoAutomatica();
+    void criaComandosDeFerramentas();
     void criaImportacoes();
     void ligaEstadoDoRegistro();
 
@@ -238,6 +240,8 @@ private:
     MenuBackUp *m_menuBackUp = nullptr;
     std::unique_ptr<U_OV_Exportacao> m_exportacao;
     std::unique_ptr<GeracaoAutomatica> m_geracaoAutomatica;
+    std::unique_ptr<ComandosDeFerramentas> m_ferramentas;
+    QAction *m_actControlePagtos = nullptr;
     std::unique_ptr<ImportacaoDeListas> m_importacao;
     QAction *m_actExcel = nullptr;
     QMenu *m_pumTabelas = nullptr;

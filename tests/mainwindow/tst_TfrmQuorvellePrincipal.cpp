@@ -514,6 +514,8 @@ private slots:
             captions << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(captions.first(), QStringLiteral("Conteúdo da Ajuda"));
         QCOMPARE(captions.count("-"), 4);
+        QCOMPARE(captions.mid(captions.size() - 4),
+                 (QStringList{"-", "Solicitar Assistência Remota", "-", "Sobre..."}));
         QCOMPARE(captions.last(), QStringLiteral("Sobre..."));
         items.first()->trigger();
         QCOMPARE(f.processes.calls.last().program, f.folder + "Help/IndexHelpQuorvelle.htm");

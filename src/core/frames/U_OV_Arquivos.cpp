@@ -3,6 +3,7 @@
 #include "core/services/ProcessService.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 QString dataHora(const QDateTime &value)
 {
     return value.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+// A file the opener would run instead of show.
+bool ehPrograma(const QFileInfo &file)
+{
+    return file.isExecutable() || file.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -31,4 +38,43 @@ bool U_OV_Arquivos::InformacoesDoArquivo(const QString &path, InformacoesArquivo
 bool U_OV_Arquivos::ExecExplorer(ProcessService &processes, const QString &path)
 {
     return processes.OpenDocument(path).isEmpty();
+}
+
+bool U_OV_Arquivos::ExecFile(ProcessService &processes, const QString &path, QString &erro)
+{
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || !file.absoluteDir().exists()) {
+        erro = QStringLiteral("O caminho especificado não foi encontrado.");
+        return false;
+    }
+    if (!file.exists()) {
+        erro = path.endsWith(QLatin1Char('/'))
+                   ? QStringLiteral("O caminho especificado não foi encontrado.")
+                   : QStringLiteral("O arquivo especificado não foi encontrado.");
+        return false;
+    }
+    if (!file.isDir() && (!file.isFile() || ehPrograma(file))) {
+        erro = QStringLiteral("O arquivo \"%1\" é um programa ou um atalho de programa e não será aberto pelo "
+                              "QUORVELLE.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    erro = processes.OpenDocument(file.absoluteFilePath());
+    return erro.isEmpty();
+}
+
+bool U_OV_Arquivos::ExecAndWait(ProcessService &processes, const QString &programa,
+                                const QStringList &argumentos)
+{
+    const QFileInfo file(programa);
+    if (!file.isFile())
+        return false;
+    return processes.RunAndWait(file.absoluteFilePath(), argumentos, file.absolutePath()) != -1;
+}
+
+QString U_OV_Arquivos::RetiraZerosAEsquerda(const QString &texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == QLatin1Char('0'))
+        ++i;
+    return texto.mid(i);
 }

@@ -5,6 +5,7 @@
 #include "core/db/DdlRoutines.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
+#include "core/frames/U_OV_Arquivos.h"
 #include "core/helpers/AtomicFileWriter.h"
 #include "core/schema/UpgradeStep.h"
 #include "core/security/AbortFlag.h"
@@ -1037,11 +1038,7 @@ int TdmSeguranca::CodigoEntidadePai(const QString &table, const QString &parentC
 
 bool TdmSeguranca::ExecAndWait(const QString &arquivo, const QString &parametros)
 {
-    if (!QFileInfo(arquivo).isFile())
-        return false;
-    return m_services.processes->RunAndWait(arquivo, QProcess::splitCommand(parametros),
-                                            m_programFolder)
-           != -1;
+    return U_OV_Arquivos::ExecAndWait(*m_services.processes, arquivo, QProcess::splitCommand(parametros));
 }
 
 bool TdmSeguranca::CopiaArquivo(const QString &origem, const QString &destino)

@@ -12,7 +12,7 @@ QString DesktopProcessService::OpenDocument(const QString &path)
     if (!QFileInfo::exists(path))
         return QStringLiteral("O arquivo especificado não foi encontrado.");
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return QStringLiteral("Não há aplicativo associado a esse tipo de arquivo.");
+        return QStringLiteral("Não existe aplicação associada à esta extensão de arquivo.");
     return QString();
 }
 
