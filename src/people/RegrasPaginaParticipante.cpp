@@ -29,7 +29,7 @@ const QSet<QString> &RegrasPaginaParticipante::CamposDePessoaFisica()
     static const QSet<QString> campos = conjunto(
         {"EstadoCivil", "Sexo", "LiderFamiliar", "Doador", "DoadorDeOrgaos", "Info1", "Info2", "ReligiaoAtual",
          "DataCasam", "DataFalec", "TipoSang", "Ident", "OrgaoEm", "CodNivelInstrucao", "FormaDeComunicacao",
-         "ImovelProprio", "Congrega", "Ativo", "TipoContribuinte", "EmTransito", "EmDisciplina", "ContFamiliar",
+         "ImovelProprio", "Congrega", "CodIgreja", "Ativo", "TipoContribuinte", "EmTransito", "EmDisciplina", "ContFamiliar",
          "DataRecad"});
     return campos;
 }
@@ -45,6 +45,9 @@ QSet<QString> RegrasPaginaParticipante::CamposVisiveis(const Situacao &s)
             visiveis.remove(QStringLiteral("EmTransito"));
         if (s.codVinculo != QLatin1String("M") && s.codVinculo != QLatin1String("C"))
             visiveis.remove(QStringLiteral("EmDisciplina"));
+        // The church is chosen only for a congregation or another church.
+        if (s.congrega != QLatin1String("I") && s.congrega != QLatin1String("J"))
+            visiveis.remove(QStringLiteral("CodIgreja"));
     } else if (s.codVinculo != QLatin1String("R")) {
         // The foundation date and the re-registration date of an organisation that is no supplier.
         visiveis.insert(QStringLiteral("DataRecad"));

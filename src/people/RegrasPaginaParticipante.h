@@ -21,6 +21,7 @@ public:
     {
         bool fisica = true;
         QString codVinculo;
+        QString congrega;  // where the person congregates: "L", "I", "J" or "N"
         bool navegando = true;  // the record is not being inserted or changed
     };
 

@@ -400,6 +400,23 @@ QString TdmParticipantes::RetornaVinculo(const QString &codigo, const QString &a
     return nome.isEmpty() ? atual : nome;
 }
 
+QList<std::pair<int, QString>> TdmParticipantes::IgrejasParaCongregar(const QString &congrega) const
+{
+    // The bonds come from here, never from the record.
+    const char *vinculos = congrega == QLatin1String("I")   ? "'W', 'G'"
+                           : congrega == QLatin1String("J") ? "'I'"
+                                                            : nullptr;
+    if (!vinculos)
+        return {};
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE CodVinculo IN (%1) ORDER BY Nome")
+            .arg(QLatin1String(vinculos)));
+    QList<std::pair<int, QString>> igrejas;
+    for (const QVector<QVariant> &linha : rs.rows())
+        igrejas.append({linha.at(0).toInt(), linha.at(1).toString()});
+    return igrejas;
+}
+
 bool TdmParticipantes::RetornaHintPessoa(int codigo, QString &hint)
 {
     const JetRecordset rs = m_sessao.Conexao().Query(

@@ -94,6 +94,9 @@ public:
                                const QString &complemento);
     // An organisation of bond "R" or a member of a team whose name begins with "Fornecedor".
     bool ParticipanteEhFornecedor(int codigo);
+    // The organisations a person may congregate in, by name, as (code, name):
+    // congregations and missions for "I", churches for "J", none otherwise.
+    QList<std::pair<int, QString>> IgrejasParaCongregar(const QString &congrega) const;
     int UltimoCodigoDeParticipanteIncluido() const { return m_ultimoCodigo; }
     void SetUltimoCodigoDeParticipanteIncluido(int codigo) { m_ultimoCodigo = codigo; }
     void SetOfertaParentesco(OfertaParentesco oferta) { m_ofertaParentesco = std::move(oferta); }

@@ -10,10 +10,12 @@
 #include "people/RegrasPaginaParticipante.h"
 #include "people/dtmParticipantes.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,9 +23,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+// The keys that drop a combo box's list down.
+bool abreLista(const QKeyEvent &tecla)
+{
+    const bool alt = tecla.modifiers() & Qt::AltModifier;
+    return tecla.key() == Qt::Key_F4 || (alt && (tecla.key() == Qt::Key_Down || tecla.key() == Qt::Key_Up));
+}
 
 } // namespace
 
@@ -103,7 +114,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
              {"TipoSang", "Tipo sanguíneo", Tipo::Texto}, {"TitEleitor", "Título de eleitor", Tipo::Texto},
              {"Passaporte", "Passaporte", Tipo::Texto}});
     criaAba(m_pcDadosPessoais, "tsInfoEcles", "Informações eclesiásticas",
-            {{"Congrega", "Congrega", Tipo::Escolha}, {"UltIgreja", "Última igreja", Tipo::Texto},
+            {{"Congrega", "Congrega", Tipo::Escolha}, {"CodIgreja", "", Tipo::Escolha}, {"UltIgreja", "Última igreja", Tipo::Texto},
              {"EraMembroUltIgreja", "Era membro?", Tipo::Flag}, {"TipoContribuinte", "Contribuinte", Tipo::Flag}});
     criaAba(m_pcDadosPessoais, "tsSugestoes", "Sugestões", {{"Sugestoes", "Sugestões", Tipo::Memo}});
     criaAba(m_pcDadosPessoais, "tsNecOracao", "Necessidades de oração", {{"NecOracao", "Necessidades", Tipo::Memo}});
@@ -140,6 +151,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     });
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEP")).first()), &QLineEdit::textEdited, this,
             [this](const QString &cep) { aoDigitarCEP(cep); });
+    criaIgrejaCongrega();
     preencheEscolhas();
     connect(&m_dm.cdsParticipantes(), &JetDataset::stateChanged, this, [this] { atualizaEstado(); });
     atualizaEstado();
@@ -230,17 +242,84 @@ void TfraParticipante::preencheEscolhas()
         vinculos.append({codigo, m_settings.NomeDoVinculo(codigo)});
     std::sort(vinculos.begin(), vinculos.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     preenche("CodVinculo", vinculos);
+    preencheIgrejas();
+}
+
+void TfraParticipante::criaIgrejaCongrega()
+{
+    QComboBox *igreja = igrejaCongrega();
+    // Its list is read again when it drops down and by its pop-up item.
+    igreja->installEventFilter(this);
+    igreja->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *atualizar = new QAction(QStringLiteral("Atualizar"), igreja);
+    connect(atualizar, &QAction::triggered, this, [this] { preencheIgrejas(); });
+    igreja->addAction(atualizar);
+    connect(igreja, &QComboBox::currentTextChanged, igreja, &QWidget::setToolTip);
+}
+
+QComboBox *TfraParticipante::igrejaCongrega() const
+{
+    return static_cast<QComboBox *>(Campos(QStringLiteral("CodIgreja")).first());
+}
+
+void TfraParticipante::preencheIgrejas()
+{
+    const JetDataset &ds = m_dm.cdsParticipantes();
+    const bool comRegistro = ds.Active() && (!ds.IsEmpty() || m_dm.EmEdicao());
+    QComboBox *igreja = igrejaCongrega();
+    const bool carregando = std::exchange(m_carregando, true);
+    igreja->clear();
+    igreja->addItem(QString(), QString());
+    for (const auto &[codigo, nome] : m_dm.IgrejasParaCongregar(comRegistro ? m_dm.Texto(QStringLiteral("Congrega")) : QString()))
+        igreja->addItem(nome, QString::number(codigo));
+    mostra(igreja, QStringLiteral("CodIgreja"));
+    m_carregando = carregando;
+}
+
+void TfraParticipante::aoEscolherCongrega()
+{
+    QComboBox *igreja = igrejaCongrega();
+    const QString congrega = m_dm.Texto(QStringLiteral("Congrega"));
+    const bool escolhe = congrega == QLatin1String("I") || congrega == QLatin1String("J");
+    const QVariant atual = m_dm.Campo(QStringLiteral("CodIgreja"));
+    preencheIgrejas();
+    // A church that the new choice does not list is no longer the person's.
+    if (!atual.isNull() && igreja->currentIndex() <= 0) {
+        m_dm.SetCampo(QStringLiteral("CodIgreja"), QVariant());
+        igreja->setCurrentIndex(0);
+    }
+    aplicaRegras();
+    if (escolhe)
+        igreja->setFocus();
+    else
+        Campos(QStringLiteral("Congrega")).first()->setFocus();
+}
+
+bool TfraParticipante::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == igrejaCongrega() && m_dm.EmEdicao()) {
+        const bool abre = evento->type() == QEvent::MouseButtonPress
+                          || (evento->type() == QEvent::KeyPress
+                              && abreLista(*static_cast<QKeyEvent *>(evento)));
+        if (abre)
+            preencheIgrejas();
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TfraParticipante::escreve(const QString &coluna, const QVariant &valor)
 {
     if (m_carregando || !m_dm.EmEdicao())
         return;
-    m_dm.SetCampo(coluna, valor);
+    // The church's code, or none for the empty item.
+    const bool igreja = coluna == QLatin1String("CodIgreja");
+    m_dm.SetCampo(coluna, igreja && valor.toString().isEmpty() ? QVariant() : igreja ? QVariant(valor.toInt()) : valor);
     if (coluna == QLatin1String("TipoPessoa")) {
         HabilitaPessoaFisica(valor.toString() != QLatin1String("J"));
     } else if (coluna == QLatin1String("CodVinculo")) {
         aplicaRegras();
+    } else if (coluna == QLatin1String("Congrega")) {
+        aoEscolherCongrega();
     } else if (RegrasPaginaParticipante::ColunasDeSituacao().contains(coluna)) {
         mantemSituacao(coluna);
     }
@@ -336,6 +415,7 @@ void TfraParticipante::aplicaRegras()
     RegrasPaginaParticipante::Situacao s;
     s.fisica = vazio || m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J");
     s.codVinculo = vazio ? QString() : m_dm.Texto(QStringLiteral("CodVinculo"));
+    s.congrega = vazio ? QString() : m_dm.Texto(QStringLiteral("Congrega"));
     s.navegando = !m_dm.EmEdicao();
     const QSet<QString> visiveis = RegrasPaginaParticipante::CamposVisiveis(s);
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {

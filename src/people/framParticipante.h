@@ -7,6 +7,7 @@
 #include <functional>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class TdmParticipantes;
@@ -39,6 +40,9 @@ public:
     using EscolheEndereco = std::function<void(bool empresa, const QString &cep)>;
     void SetEscolheEndereco(EscolheEndereco escolhe) { m_escolheEndereco = std::move(escolhe); }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     enum class Tipo { Texto, Memo, Data, Flag, Escolha };
     struct Campo
@@ -51,6 +55,11 @@ private:
     QWidget *criaAba(QTabWidget *pai, const QString &nome, const QString &titulo, std::initializer_list<Campo> campos);
     QWidget *criaCampo(const Campo &campo, QWidget *pai);
     void preencheEscolhas();
+    // The church of congregation: listed by where the person congregates.
+    void criaIgrejaCongrega();
+    QComboBox *igrejaCongrega() const;
+    void preencheIgrejas();
+    void aoEscolherCongrega();
     void mostra(QWidget *w, const QString &coluna);
     void escreve(const QString &coluna, const QVariant &valor);
     void propoeNomeEmail();

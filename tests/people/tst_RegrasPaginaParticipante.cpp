@@ -89,7 +89,7 @@ void tst_RegrasPaginaParticipante::contributionsTab()
     QFETCH(bool, mostra);
     ScriptedMessageService messages;
     TPermissoesFixas permissoes(messages, permissao ? QSet<QString>{"Pessoas - Consultar contribuições"} : QSet<QString>{});
-    const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, true}, permissoes);
+    const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, QString(), true}, permissoes);
     QCOMPARE(abas.contains("tsContribuicoes"), mostra);
     QVERIFY(!abas.contains("tsAnotacoes"));  // not granted here
 }

@@ -3,7 +3,9 @@
 #include "people/dtmParticipantes.h"
 #include "people/framParticipante.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -24,6 +26,9 @@ private slots:
     void focusOfAFailedCheck();
     void postalCodeOpensTheChooser_data();
     void postalCodeOpensTheChooser();
+    void churchOfCongregation_data();
+    void churchOfCongregation();
+    void anotherPlaceClearsTheChurch();
 };
 
 namespace {
@@ -51,6 +56,37 @@ struct Pagina
             if (w->parentWidget()->objectName() == QLatin1String(aba))
                 return !w->isHidden();
         return false;
+    }
+    void naAba(const char *aba)
+    {
+        pagina.pcDadosPessoais()->setCurrentWidget(pagina.findChild<QWidget *>(QString::fromLatin1(aba)));
+    }
+    QComboBox *lista(const char *coluna) const
+    {
+        return static_cast<QComboBox *>(pagina.Campos(QString::fromLatin1(coluna)).first());
+    }
+    // Chooses an item of a list box by its value, as a click does.
+    void escolhe(const char *coluna, const QString &valor) const
+    {
+        QComboBox *c = lista(coluna);
+        c->setCurrentIndex(c->findData(valor));
+        emit c->activated(c->currentIndex());
+    }
+    QStringList itens(const char *coluna) const
+    {
+        QStringList textos;
+        for (int i = 0; i < lista(coluna)->count(); ++i)
+            textos << lista(coluna)->itemText(i);
+        return textos;
+    }
+    // Organisations of every bond that matters to the church of congregation.
+    QHash<QString, int> igrejas()
+    {
+        QHash<QString, int> codigos;
+        for (const auto &[nome, vinculo] : {std::pair{"Missão Sul", "G"}, {"Igreja Central", "I"},
+                                            {"Congregação Norte", "W"}, {"Papelaria Boa Nova", "R"}})
+            codigos.insert(QString::fromUtf8(nome), f.addPessoa(QString::fromUtf8(nome), "J", vinculo));
+        return codigos;
     }
     QString abaDe(const char *coluna) const
     {
@@ -183,6 +219,70 @@ void tst_TfraParticipante::postalCodeOpensTheChooser()
     // What the chooser copied shows on the page.
     if (abre)
         QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("EnderecoCompleto").first())->text(), QString("Rua Copiada"));
+}
+
+void tst_TfraParticipante::churchOfCongregation_data()
+{
+    QTest::addColumn<QString>("congrega");
+    QTest::addColumn<QStringList>("igrejas");
+    QTest::newRow("congregation") << "I" << QStringList{"Congregação Norte", "Missão Sul"};
+    QTest::newRow("another church") << "J" << QStringList{"Igreja Central"};
+    QTest::newRow("locally") << "L" << QStringList{};
+    QTest::newRow("nowhere") << "N" << QStringList{};
+}
+
+void tst_TfraParticipante::churchOfCongregation()
+{
+    QFETCH(QString, congrega);
+    QFETCH(QStringList, igrejas);
+    Pagina p;
+    const QHash<QString, int> codigos = p.igrejas();
+    p.abre(p.f.addPessoa("Ana", "F", "M", "F"));
+    QVERIFY(!p.mostra("CodIgreja"));
+    p.dm.Altera();
+    p.naAba("tsInfoEcles");
+    p.escolhe("Congrega", congrega);
+    QCOMPARE(p.mostra("CodIgreja"), !igrejas.isEmpty());
+    if (igrejas.isEmpty())
+        return;
+    QCOMPARE(p.itens("CodIgreja"), QStringList{""} + igrejas);
+    QCOMPARE(p.pagina.focusWidget(), p.lista("CodIgreja"));
+    p.escolhe("CodIgreja", QString::number(codigos.value(igrejas.last())));
+    QCOMPARE(p.dm.Campo("CodIgreja").toInt(), codigos.value(igrejas.last()));
+    QCOMPARE(p.lista("CodIgreja")->toolTip(), igrejas.last());
+    // The empty item leaves the person without a church.
+    p.escolhe("CodIgreja", QString());
+    QVERIFY(p.dm.Campo("CodIgreja").isNull());
+}
+
+void tst_TfraParticipante::anotherPlaceClearsTheChurch()
+{
+    Pagina p;
+    const QHash<QString, int> codigos = p.igrejas();
+    const int ana = p.f.addPessoa("Ana", "F", "M", "F");
+    p.f.exec("UPDATE Participantes SET Congrega = 'J', CodIgreja = :c WHERE Codigo = :ana",
+             {{"c", codigos.value("Igreja Central")}, {"ana", ana}});
+    p.abre(ana);
+    p.naAba("tsInfoEcles");
+    // A saved church shows by its name.
+    QVERIFY(p.mostra("CodIgreja"));
+    QCOMPARE(p.lista("CodIgreja")->currentText(), QString("Igreja Central"));
+    p.dm.Altera();
+    // A congregation's list does not hold the church: it is no longer the person's.
+    p.escolhe("Congrega", "I");
+    QVERIFY(p.dm.Campo("CodIgreja").isNull());
+    QCOMPARE(p.lista("CodIgreja")->currentText(), QString());
+    p.escolhe("CodIgreja", QString::number(codigos.value("Missão Sul")));
+    p.escolhe("Congrega", "L");
+    QVERIFY(p.dm.Campo("CodIgreja").isNull());
+    QVERIFY(!p.mostra("CodIgreja"));
+    QCOMPARE(p.pagina.focusWidget(), p.lista("Congrega"));
+    // A church registered meanwhile is listed again by the pop-up item.
+    p.escolhe("Congrega", "J");
+    const int nova = p.f.addPessoa("Igreja do Porto", "J", "I");
+    p.lista("CodIgreja")->actions().first()->trigger();
+    QCOMPARE(p.itens("CodIgreja"), (QStringList{"", "Igreja Central", "Igreja do Porto"}));
+    QVERIFY(nova > 0);
 }
 
 QTEST_MAIN(tst_TfraParticipante)
