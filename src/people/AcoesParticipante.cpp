@@ -35,6 +35,7 @@ void AcoesParticipante::actParticipanteNovo()
     m_nav.SetFormStatus(kPreparandoInclusao);
     m_nav.CriaNoProvisorio();
     m_dm.Novo();
+    m_nav.CarregaPagina();
     m_nav.SetFormStatus(kIncluindo);
 }
 

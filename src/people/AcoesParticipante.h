@@ -36,6 +36,8 @@ public:
         virtual void MostraFoco(const SalvaParticipante::Foco &foco) = 0;
         // Shows the page of the selected node again.
         virtual void MostraPagina() = 0;
+        // The person page shows the record the people module holds now.
+        virtual void CarregaPagina() = 0;
         virtual void SetStatus(const QString &texto) = 0;
         virtual void SetFormStatus(int status) = 0;
     };

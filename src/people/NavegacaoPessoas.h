@@ -20,7 +20,7 @@ public:
 
     void SetPagina(TfraParticipante *pagina);
     // Shows the module's record on the person page, once the page exists.
-    void CarregaPagina();
+    void CarregaPagina() override;
 
     void CriaNoProvisorio() override;
     void RemoveNoProvisorio() override;

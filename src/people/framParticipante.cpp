@@ -219,12 +219,15 @@ QWidget *TfraParticipante::criaCampo(const Campo &campo, QWidget *pai)
 
 void TfraParticipante::preencheEscolhas()
 {
+    // A list filled again still shows the record's value.
+    const bool carregando = std::exchange(m_carregando, true);
     auto preenche = [this](const char *coluna, const QList<std::pair<QString, QString>> &itens) {
         for (QWidget *w : Campos(QString::fromLatin1(coluna))) {
             auto *c = static_cast<QComboBox *>(w);
             c->clear();
             for (const auto &[valor, texto] : itens)
                 c->addItem(texto, valor);
+            mostra(c, QString::fromLatin1(coluna));
         }
     };
     preenche("TipoPessoa", {{"F", "Física"}, {"J", "Jurídica"}});
@@ -242,6 +245,7 @@ void TfraParticipante::preencheEscolhas()
         vinculos.append({codigo, m_settings.NomeDoVinculo(codigo)});
     std::sort(vinculos.begin(), vinculos.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     preenche("CodVinculo", vinculos);
+    m_carregando = carregando;
     preencheIgrejas();
 }
 
@@ -401,11 +405,7 @@ void TfraParticipante::HabilitaPessoaFisica(bool fisica)
     }
     m_rotuloDocumento->setText(RegrasPaginaParticipante::RotuloDocumento(fisica));
     m_foto->setVisible(fisica);
-    m_carregando = true;
     preencheEscolhas();
-    for (QWidget *w : Campos(QStringLiteral("CodVinculo")))
-        mostra(w, QStringLiteral("CodVinculo"));
-    m_carregando = false;
     aplicaRegras();
 }
 

@@ -42,6 +42,8 @@ public:
     }
     void MostraFoco(const SalvaParticipante::Foco &foco) override { eventos << "foco " + foco.subAba + "/" + foco.campo; }
     void MostraPagina() override { eventos << "pagina"; }
+    // The page shows the record as it is now: a new person with the defaults already set.
+    void CarregaPagina() override { eventos << "carrega " + (dm ? dm->Texto("CodVinculo") + dm->Texto("Ativo") : QString()); }
     void SetStatus(const QString &texto) override { status = texto; }
     void SetFormStatus(int s) override { formStatus = s; }
 
@@ -49,6 +51,7 @@ public:
     QString legenda = QStringLiteral("Ana");
     QString status;
     int formStatus = 0;
+    const TdmParticipantes *dm = nullptr;
 };
 
 struct Cenario
@@ -57,6 +60,7 @@ struct Cenario
     TdmParticipantes dm{f.sessao(), f.settings};
     NavegacaoGravada nav;
     AcoesParticipante acoes{dm, f.sessao(), f.settings, nav};
+    Cenario() { nav.dm = &dm; }
 
     void novo(const QString &nome)
     {
@@ -109,7 +113,7 @@ void tst_AcoesParticipante::cancelRemovesTheProvisionalNode()
     Cenario c;
     c.novo("Caio");
     c.acoes.actParticipanteCancela();
-    QCOMPARE(c.nav.eventos, (QStringList{"provisorio", "remove provisorio"}));
+    QCOMPARE(c.nav.eventos, (QStringList{"provisorio", "carrega MS", "remove provisorio"}));
     QVERIFY(!c.acoes.IncluindoPessoa());
     QCOMPARE(c.nav.formStatus, 0);
     QVERIFY(!c.dm.EmEdicao());

@@ -23,6 +23,7 @@ private slots:
     void layout();
     void editingHidesTheSatelliteTabs();
     void typingWritesTheRecord();
+    void choosingTheKindKeepsWhatTheListsShow();
     void focusOfAFailedCheck();
     void postalCodeOpensTheChooser_data();
     void postalCodeOpensTheChooser();
@@ -173,6 +174,24 @@ void tst_TfraParticipante::typingWritesTheRecord()
     QTest::keyClicks(nascimento, "29/02/2000");
     QCOMPARE(p.dm.DataNascPartic(0), QDate());  // nothing saved yet
     QCOMPARE(p.dm.Campo("DataNasc").toDateTime().date(), QDate(2000, 2, 29));
+}
+
+void tst_TfraParticipante::choosingTheKindKeepsWhatTheListsShow()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Bia"));
+    p.dm.Novo();
+    p.pagina.Carrega();
+    QCOMPARE(p.lista("CodVinculo")->currentData().toString(), QString("M"));  // the new person's default
+    p.escolhe("FormaDeComunicacao", "CP");
+    // The lists are filled again for an organisation: each still shows the record's value.
+    p.escolhe("TipoPessoa", "J");
+    QCOMPARE(p.lista("TipoPessoa")->currentText(), QString("Jurídica"));
+    QCOMPARE(p.lista("FormaDeComunicacao")->currentData().toString(), QString("CP"));
+    p.escolhe("CodVinculo", "I");
+    p.escolhe("TipoPessoa", "F");
+    QCOMPARE(p.lista("TipoPessoa")->currentText(), QString("Física"));
+    QCOMPARE(p.dm.Texto("TipoPessoa"), QString("F"));
 }
 
 void tst_TfraParticipante::focusOfAFailedCheck()
