@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
@@ -149,6 +150,8 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
         if (!m_carregando)
             m_dm.SetNota(nota->toPlainText());
     });
+    connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CPF")).first()), &QLineEdit::editingFinished, this,
+            [this] { formataDocumento(); });
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEP")).first()), &QLineEdit::textEdited, this,
             [this](const QString &cep) { aoDigitarCEP(cep); });
     criaIgrejaCongrega();
@@ -360,6 +363,21 @@ void TfraParticipante::propoeNomeEmail()
     m_carregando = false;
 }
 
+void TfraParticipante::formataDocumento()
+{
+    if (!m_dm.EmEdicao())
+        return;
+    const QString atual = m_dm.Texto(QStringLiteral("CPF"));
+    const QString formatado = m_dm.Texto(QStringLiteral("TipoPessoa")) == QLatin1String("J")
+                                  ? U_OV_VarConversion::FormataCNPJ(atual)
+                                  : U_OV_VarConversion::FormataCPF(atual);
+    if (formatado == atual)
+        return;
+    m_dm.SetCampo(QStringLiteral("CPF"), formatado);
+    for (QWidget *w : Campos(QStringLiteral("CPF")))
+        mostra(w, QStringLiteral("CPF"));
+}
+
 void TfraParticipante::mostra(QWidget *w, const QString &coluna)
 {
     const JetDataset &ds = m_dm.cdsParticipantes();
@@ -394,14 +412,19 @@ void TfraParticipante::Carrega()
 
 void TfraParticipante::HabilitaPessoaFisica(bool fisica)
 {
-    // The identification number and the contributor code live on the identification tab of the kind.
-    QWidget *destino = m_pcDadosPessoais->findChild<QWidget *>(fisica ? QStringLiteral("tsIdentificacao") : QStringLiteral("tsIdentPJ"));
-    for (const char *coluna : {"NumID", "CodContribuinte"}) {
-        QWidget *w = Campos(QString::fromLatin1(coluna)).first();
-        if (w->parentWidget() != destino) {
-            auto *form = static_cast<QFormLayout *>(destino->layout());
-            form->addRow(m_rotulos.value(w), w);
-        }
+    // The identification number and the contributor code live on the identification tab of the kind; the
+    // CNPJ of an organisation, which has no documents tab, there too, while a person's CPF heads the documents.
+    const struct
+    {
+        const char *coluna, *abaFisica;
+    } movidos[] = {{"NumID", "tsIdentificacao"}, {"CodContribuinte", "tsIdentificacao"}, {"CPF", "tsDocumentacao"}};
+    for (const auto &m : movidos) {
+        QWidget *destino = m_pcDadosPessoais->findChild<QWidget *>(QString::fromLatin1(fisica ? m.abaFisica : "tsIdentPJ"));
+        QWidget *w = Campos(QString::fromLatin1(m.coluna)).first();
+        if (w->parentWidget() == destino)
+            continue;
+        auto *form = static_cast<QFormLayout *>(destino->layout());
+        form->insertRow(qstrcmp(m.coluna, "CPF") == 0 && fisica ? 0 : form->rowCount(), m_rotulos.value(w), w);
     }
     m_rotuloDocumento->setText(RegrasPaginaParticipante::RotuloDocumento(fisica));
     m_foto->setVisible(fisica);

@@ -63,6 +63,8 @@ private:
     void mostra(QWidget *w, const QString &coluna);
     void escreve(const QString &coluna, const QVariant &valor);
     void propoeNomeEmail();
+    // The CPF or CNPJ in its layout once the box is left.
+    void formataDocumento();
     void aoDigitarCEP(const QString &cep);
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);

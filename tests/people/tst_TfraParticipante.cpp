@@ -24,6 +24,8 @@ private slots:
     void editingHidesTheSatelliteTabs();
     void typingWritesTheRecord();
     void choosingTheKindKeepsWhatTheListsShow();
+    void documentFormattedOnLeaving_data();
+    void documentFormattedOnLeaving();
     void focusOfAFailedCheck();
     void postalCodeOpensTheChooser_data();
     void postalCodeOpensTheChooser();
@@ -132,6 +134,9 @@ void tst_TfraParticipante::layout()
     QCOMPARE(p.mostra("DataRecad"), recadastro);
     QCOMPARE(p.abaDe("NumID"), QString(fisica ? "tsIdentificacao" : "tsIdentPJ"));
     QCOMPARE(p.abaDe("CodContribuinte"), QString(fisica ? "tsIdentificacao" : "tsIdentPJ"));
+    // An organisation has no documents tab: its CNPJ is typed on its identification tab.
+    QCOMPARE(p.abaDe("CPF"), QString(fisica ? "tsDocumentacao" : "tsIdentPJ"));
+    QVERIFY(p.pagina.AbaVisivel(p.abaDe("CPF")));
     QCOMPARE(p.pagina.findChild<QWidget *>("bvlFoto")->isHidden(), !fisica);
     QCOMPARE(p.pagina.pcParticipante()->tabText(1), contribuicoes);
     // Browsing: every box read-only.
@@ -192,6 +197,33 @@ void tst_TfraParticipante::choosingTheKindKeepsWhatTheListsShow()
     p.escolhe("TipoPessoa", "F");
     QCOMPARE(p.lista("TipoPessoa")->currentText(), QString("Física"));
     QCOMPARE(p.dm.Texto("TipoPessoa"), QString("F"));
+}
+
+void tst_TfraParticipante::documentFormattedOnLeaving_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("formatado");
+    QTest::newRow("CPF") << "F" << "52998224725" << "529.982.247-25";
+    QTest::newRow("CNPJ") << "J" << "11222333000181" << "11.222.333/0001-81";
+    QTest::newRow("CPF partly typed") << "F" << "5299822" << "5299822";
+    QTest::newRow("CPF formatted") << "F" << "529.982.247-25" << "529.982.247-25";
+}
+
+void tst_TfraParticipante::documentFormattedOnLeaving()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, digitado);
+    QFETCH(QString, formatado);
+    Pagina p;
+    p.abre(p.f.addPessoa("Igreja da Paz", tipo, tipo == "J" ? "I" : "M"));
+    p.dm.Altera();
+    auto *documento = static_cast<QLineEdit *>(p.pagina.Campos("CPF").first());
+    documento->setText(digitado);
+    emit documento->textEdited(digitado);
+    emit documento->editingFinished();
+    QCOMPARE(p.dm.Texto("CPF"), formatado);
+    QCOMPARE(documento->text(), formatado);
 }
 
 void tst_TfraParticipante::focusOfAFailedCheck()
