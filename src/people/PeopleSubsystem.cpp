@@ -11,6 +11,7 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "people/AcoesFamilia.h"
 #include "people/AcoesParticipante.h"
 #include "people/NavegacaoPessoas.h"
 #include "people/SQLListaPessoas.h"
@@ -60,6 +61,8 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
             m_navegacao->CarregaPagina();
         });
     registraAcoes(pontos);
+    m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
+    m_familia->Registra();
     if (m_arvore)
         m_arvore->Comandos().SetListaSimples([&sessao, &settings] {
             const bool restritas = sessao.Permissoes().PossuiPermissao(QString::fromUtf8(SQLListaPessoas::kPermissaoRestritas));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AcoesFamilia;
 class AcoesParticipante;
 class NavegacaoPessoas;
 class PeopleTreeModule;
@@ -26,6 +27,7 @@ public:
     // Valid once registered.
     TdmParticipantes &dmParticipantes() { return *m_dm; }
     AcoesParticipante &Acoes() { return *m_acoes; }
+    AcoesFamilia &Familia() { return *m_familia; }
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
@@ -34,4 +36,5 @@ private:
     std::unique_ptr<TdmParticipantes> m_dm;
     std::unique_ptr<NavegacaoPessoas> m_navegacao;
     std::unique_ptr<AcoesParticipante> m_acoes;
+    std::unique_ptr<AcoesFamilia> m_familia;
 };

@@ -1,0 +1,134 @@
+#include "people/AcoesFamilia.h"
+
+#include "core/security/TSessao.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/nodes/TParticipante.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "people/dtmParticipantes.h"
+#include "people/formParentesco.h"
+
+#include <QApplication>
+
+using namespace NodeKind;
+
+namespace {
+
+const QString kAlterarPessoas = QStringLiteral("Pessoas - Alterar pessoas");
+constexpr int kTipoAfiliacao = 12;
+
+} // namespace
+
+AcoesFamilia::AcoesFamilia(TdmParticipantes &participantes, const RegistrationPoints &pontos)
+    : m_participantes(participantes), m_pontos(pontos), m_familias(pontos.sessao.Conexao()),
+      m_cadastro(m_familias, pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
+      m_grupos(pontos.arvores, m_familias, pontos.sessao, pontos.settings, pontos.clock),
+      m_executa([](QDialog &dialogo) { return dialogo.exec(); })
+{
+}
+
+void AcoesFamilia::Registra()
+{
+    m_grupos.Registra();
+    RecordStateProtocol &estado = m_pontos.estado;
+    U_ChangeNode &navegacao = m_pontos.navegacao;
+    m_pontos.menus.RegistraAcao(QStringLiteral("actNovoFamiliar"),
+                                {QStringLiteral("Novo Familiar..."), QString(), [this] { actNovoFamiliar(); },
+                                 [&estado, &navegacao] {
+                                     const NavTreeModel *tree = navegacao.TreeViewAtual();
+                                     return estado.Navegando() && tree && tree->Selected()
+                                            && tree->Selected()->Kind() == ntFamilia;
+                                 }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actExcluiFamiliar"),
+                                {QStringLiteral("Exclui Familiar"), QString(), [this] { actExcluiFamiliar(); },
+                                 [this] { return ExcluiFamiliarHabilitada(); }});
+    m_pontos.menus.RegistraLegenda(QStringLiteral("actExcluiFamiliar"), [this] { return LegendaExcluiFamiliar(); });
+    m_participantes.SetOfertaParentesco([this](int origem, int destino, const QString &papel, const QString &nomeDestino,
+                                               const QString &nomeOrigem) {
+        m_cadastro.IncluiParentescoSeNaoIncluido(origem, destino, papel, nomeDestino, nomeOrigem, TdmFamilias::kTipoPai);
+    });
+}
+
+void AcoesFamilia::reconstroi(NavTreeModel &tree, NavTreeNode *node)
+{
+    tree.DeleteChildren(node);
+    tree.SetHasChildren(node, true);
+    tree.Expand(node);
+}
+
+void AcoesFamilia::actNovoFamiliar()
+{
+    NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *familia = tree ? tree->Selected() : nullptr;
+    if (!familia || familia->Kind() != ntFamilia || !familia->Parent())
+        return;
+    if (!m_pontos.sessao.Permissoes().PodeAcessarProcesso(kAlterarPessoas))
+        return;
+    const NavTreeNode *pessoa = familia->Parent();
+    const auto *dados = dynamic_cast<const TParticipante *>(pessoa->Data());
+    if (!dados)
+        return;
+    QWidget *janela = QApplication::activeWindow();
+    TfrmCadastroFamiliar dialogo(m_familias, m_cadastro, janela);
+    if (janela)
+        dialogo.setWindowTitle(janela->windowTitle());
+    dialogo.SetPessoa({dados->Codigo(), pessoa->Text()});
+    dialogo.SetSexo(dados->Sexo());
+    dialogo.SetHintPessoa([this](int codigo) {
+        QString hint;
+        m_participantes.RetornaHintPessoa(codigo, hint);
+        return hint;
+    });
+    if (m_executa(dialogo) == QDialog::Accepted)
+        reconstroi(*tree, familia);
+}
+
+AcoesFamilia::Vinculo AcoesFamilia::vinculoSelecionado() const
+{
+    const NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *node = tree ? tree->Selected() : nullptr;
+    if (!node || node->Kind() != ntParticipante)
+        return {};
+    if (tree->Id() == TreeId::tvParticipantes) {
+        // The relative under its relationship group, under "Família", under the person.
+        NavTreeNode *grupo = node->Parent();
+        if (!grupo || grupo->Kind() != ntFamiliar || !grupo->Parent() || !grupo->Parent()->Parent())
+            return {};
+        return {grupo->Parent()->Parent(), node, grupo->Data()->Codigo(), grupo->Parent()};
+    }
+    if (tree->Id() == TreeId::tvRede) {
+        const auto *dados = dynamic_cast<const TParticipante *>(node->Data());
+        NavTreeNode *pessoa = node->Parent();
+        if (!dados || dados->TipoPessoa() != QLatin1String("J") || !pessoa || pessoa->Kind() != ntParticipante)
+            return {};
+        return {pessoa, node, kTipoAfiliacao, pessoa};
+    }
+    return {};
+}
+
+bool AcoesFamilia::ExcluiFamiliarHabilitada() const
+{
+    return m_pontos.estado.Navegando() && vinculoSelecionado().parente;
+}
+
+QString AcoesFamilia::LegendaExcluiFamiliar() const
+{
+    const Vinculo v = vinculoSelecionado();
+    if (!v.parente || m_pontos.navegacao.TreeViewAtual()->Id() != TreeId::tvParticipantes)
+        return QStringLiteral("Exclui Familiar");
+    return QStringLiteral("Exclui parentesco \"") + v.pessoa->Text() + QLatin1Char(' ') + v.parente->Parent()->Text()
+           + QLatin1Char(' ') + v.parente->Text() + QLatin1Char('"');
+}
+
+void AcoesFamilia::actExcluiFamiliar()
+{
+    const Vinculo v = vinculoSelecionado();
+    if (!v.parente || !ExcluiFamiliarHabilitada())
+        return;
+    if (!m_pontos.sessao.Permissoes().PodeAcessarProcesso(kAlterarPessoas))
+        return;
+    if (m_cadastro.ExcluiFamiliar({v.pessoa->Data()->Codigo(), v.pessoa->Text()}, v.parente->Data()->Codigo(),
+                                  v.parente->Text(), v.tipo))
+        reconstroi(*m_pontos.navegacao.TreeViewAtual(), v.reconstruir);
+}

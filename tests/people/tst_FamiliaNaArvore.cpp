@@ -1,0 +1,323 @@
+#include "mainwindow/support/NavigationFixture.h"
+
+#include "ReferenceTables.h"
+#include "core/schema/SeedCatalogosAfterLogin.h"
+#include "mainwindow/peopletree/PeopleTree.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "people/AcoesFamilia.h"
+#include "people/GruposDaPessoa.h"
+#include "people/PeopleSubsystem.h"
+#include "people/formParentesco.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+// A person node of the people tree opens into the family, the teams and the
+// qualification groups; the family shows the relatives by relationship with
+// the person's masculine or feminine names; "Novo Familiar..." and "Exclui
+// Familiar" change it from the tree.
+class tst_FamiliaNaArvore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupsUnderAPerson_data();
+    void groupsUnderAPerson();
+    void familyByRelationship();
+    void teamsWithTheFunctionHeld();
+    void functionsOfAGroup();
+    void newRelativeThroughTheDialog();
+    void dialogRefusesWithoutRelationship();
+    void removeRelativeFromTheMenu();
+    void codOfGroupCaption_data();
+    void codOfGroupCaption();
+};
+
+namespace {
+
+using namespace NodeKind;
+
+// The navigation with the people tree and the people subsystem over a
+// family: Pedro (born 1986), his wife Maria (no birth date), their daughter
+// Bia (2010), and the church Igreja Central.
+struct Arvore
+{
+    Arvore()
+    {
+        ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "Relacionamentos", "TiposRelacionamento", "Equipes",
+                                         "Funcoes", "TiposFuncao"});
+        for (const auto &t : SeedCatalogosAfterLogin::TiposRelacionamento())
+            f.t.db.Execute("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, Tipo, NumSeq) "
+                           "VALUES (:c, :om, :of, :dm, :df, :t, :n)",
+                           {{"c", t.codigo}, {"om", t.origemM}, {"of", t.origemF}, {"dm", t.destinoM},
+                            {"df", t.destinoF}, {"t", t.tipo}, {"n", t.numSeq}});
+        PeopleFixture::Adiciona(f.t.db, {1, "Pedro Souza", "F", "M", "M", "1986-01-16 00:00:00", {}, "S"});
+        PeopleFixture::Adiciona(f.t.db, {2, "Maria Souza", "F", "F", "M", {}, {}, "S"});
+        PeopleFixture::Adiciona(f.t.db, {3, "Bia Souza", "F", "F", "M", "2010-05-01 00:00:00", {}, "S"});
+        PeopleFixture::Adiciona(f.t.db, {4, "Igreja Central", "J", "M", "I", {}, {}, "S"});
+        f.Instala({&arvore, &pessoas});
+        arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes";
+        f.nav->Navegacao().FiltragemParticipantes = 2;
+        f.nav->Navegacao().jvolbrPrincipalButtonClick(2);
+    }
+
+    void liga(int origem, int destino, int tipo)
+    {
+        f.t.db.Execute("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:o, :d, :t)",
+                       {{"o", origem}, {"d", destino}, {"t", tipo}});
+    }
+
+    NavTreeModel &tree() { return f.nav->Navegacao().Arvore(TreeId::tvParticipantes); }
+
+    NavTreeNode *pessoa(const QString &inicio)
+    {
+        NavTreeNode *raiz = tree().FirstNode();
+        if (raiz->Count() == 0)
+            tree().Expand(raiz);
+        for (int i = 0; i < raiz->Count(); ++i)
+            if (raiz->Item(i)->Text().startsWith(inicio))
+                return raiz->Item(i);
+        return nullptr;
+    }
+
+    static NavTreeNode *filho(NavTreeNode *node, const QString &caption)
+    {
+        for (int i = 0; i < node->Count(); ++i)
+            if (node->Item(i)->Text() == caption)
+                return node->Item(i);
+        return nullptr;
+    }
+
+    // The captions under a node, a group's children after a colon.
+    static QStringList legendas(NavTreeNode *node)
+    {
+        QStringList l;
+        for (int i = 0; i < node->Count(); ++i) {
+            QString s = node->Item(i)->Text();
+            QStringList filhos;
+            for (int j = 0; j < node->Item(i)->Count(); ++j)
+                filhos << node->Item(i)->Item(j)->Text();
+            if (!filhos.isEmpty())
+                s += ": " + filhos.join(", ");
+            l << s;
+        }
+        return l;
+    }
+
+    NavTreeNode *familia(const QString &inicio)
+    {
+        NavTreeNode *p = pessoa(inicio);
+        tree().Expand(p);
+        NavTreeNode *fam = filho(p, "Família");
+        tree().Expand(fam);
+        return fam;
+    }
+
+    NavigationFixture f;
+    PeopleTreeModule arvore;
+    PeopleSubsystem pessoas{&arvore};
+};
+
+const QStringList kGrupos = {"Competências", "Deseja Atuar em", "Dons Espirituais", "Esportes", "Formação",
+                             "Funções Exercidas", "Hobbies", "Línguas", "Passatempos", "Profissões"};
+
+} // namespace
+
+void tst_FamiliaNaArvore::groupsUnderAPerson_data()
+{
+    QTest::addColumn<QString>("pessoa");
+    QTest::addColumn<bool>("funcoes");
+    QTest::addColumn<bool>("equipe");
+    QTest::addColumn<QStringList>("grupos");
+    QTest::addColumn<bool>("familiaComFilhos");
+    QTest::newRow("physical with relatives") << "Pedro" << true << false << QStringList{"Família"} + kGrupos << true;
+    QTest::newRow("physical in a team") << "Pedro" << true << true << QStringList{"Família", "Equipes"} + kGrupos << true;
+    QTest::newRow("without the functions permission") << "Pedro" << false << false << QStringList{"Família"} << true;
+    QTest::newRow("physical without relatives: no expand button") << "Maria" << false << false << QStringList{"Família"}
+                                                                  << false;
+    QTest::newRow("legal person without a team") << "Igreja" << true << false << QStringList{} << false;
+    QTest::newRow("legal person in a team") << "Igreja" << true << true << QStringList{"Equipes"} << false;
+}
+
+void tst_FamiliaNaArvore::groupsUnderAPerson()
+{
+    QFETCH(QString, pessoa);
+    QFETCH(bool, funcoes);
+    QFETCH(bool, equipe);
+    QFETCH(QStringList, grupos);
+    QFETCH(bool, familiaComFilhos);
+    Arvore a;
+    a.liga(1, 3, 1);
+    if (!funcoes) {
+        a.f.sessao.permissoes->SetTodas(false);
+        a.f.sessao.permissoes->Concede("Pessoas - Consultar");
+    }
+    const int codigo = pessoa == "Pedro" ? 1 : pessoa == "Maria" ? 2 : 4;
+    if (equipe)
+        a.f.t.db.Execute("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (7, :p)", {{"p", codigo}});
+    a.f.t.db.Execute("INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao) VALUES (1, 5)");
+    a.f.t.db.Execute("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (5, 'Inglês', 23)");
+    NavTreeNode *p = a.pessoa(pessoa);
+    QVERIFY(p);
+    a.tree().Expand(p);
+    QCOMPARE(Arvore::legendas(p), grupos);
+    if (NavTreeNode *fam = Arvore::filho(p, "Família"))
+        QCOMPARE(fam->HasChildren(), familiaComFilhos);
+    if (NavTreeNode *linguas = Arvore::filho(p, "Línguas")) {
+        QVERIFY(linguas->HasChildren());
+        QVERIFY(!Arvore::filho(p, "Profissões")->HasChildren());
+        QCOMPARE(linguas->ImageIndex(), 82);
+    }
+}
+
+void tst_FamiliaNaArvore::familyByRelationship()
+{
+    Arvore a;
+    a.liga(1, 2, 8);
+    a.liga(1, 3, 1);
+    a.liga(2, 3, 1);
+    // With ages: the wife without a birth date shows "(?)".
+    QCOMPARE(Arvore::legendas(a.familia("Pedro")),
+             (QStringList{"É Marido de: Maria Souza (?)", "É Pai de: Bia Souza (15)"}));
+    QCOMPARE(Arvore::legendas(a.familia("Maria")), (QStringList{"É Esposa de: Pedro Souza (39)", "É Mãe de: Bia Souza (15)"}));
+    QCOMPARE(Arvore::legendas(a.familia("Bia")), (QStringList{"É Filha de: Maria Souza (?), Pedro Souza (39)"}));
+    NavTreeNode *grupo = a.familia("Bia")->Item(0);
+    QCOMPARE(grupo->Kind(), ntFamiliar);
+    QCOMPARE(grupo->Data()->Codigo(), 1);
+    QCOMPARE(grupo->ImageIndex(), 88);
+    QCOMPARE(grupo->Item(0)->ImageIndex(), 89);
+    QCOMPARE(grupo->Item(1)->ImageIndex(), 7);
+    // A relative is a person node that opens like any other.
+    QVERIFY(grupo->Item(1)->HasChildren());
+}
+
+void tst_FamiliaNaArvore::teamsWithTheFunctionHeld()
+{
+    Arvore a;
+    a.f.t.db.Execute("INSERT INTO Equipes (Codigo, Nome, TipoEquipe, Externa, Virtual, CodEquipePai) "
+                     "VALUES (7, 'Coral', 'L', 'N', 'N', 1)");
+    a.f.t.db.Execute("INSERT INTO Equipes (Codigo, Nome, TipoEquipe, Externa, Virtual, CodEquipePai) "
+                     "VALUES (8, 'Diaconia', 'W', 'N', 'N', 1)");
+    a.f.t.db.Execute("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (5, 'Tenor', 1)");
+    a.f.t.db.Execute("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (6, 'Baixo', 1)");
+    for (const auto &[equipe, funcao] : {std::pair{7, QVariant(5)}, {7, QVariant(6)}, {8, QVariant()}})
+        a.f.t.db.Execute("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao) VALUES (:e, 1, :f)",
+                         {{"e", equipe}, {"f", funcao}});
+    NavTreeNode *p = a.pessoa("Pedro");
+    a.tree().Expand(p);
+    NavTreeNode *equipes = Arvore::filho(p, "Equipes");
+    QVERIFY(equipes);
+    a.tree().Expand(equipes);
+    QCOMPARE(Arvore::legendas(equipes), (QStringList{"Coral / Baixo", "Coral / Tenor", "Diaconia"}));
+    QCOMPARE(equipes->Item(0)->Kind(), ntEquipe);
+    QCOMPARE(equipes->Item(0)->Data()->Codigo(), 7);
+}
+
+void tst_FamiliaNaArvore::functionsOfAGroup()
+{
+    Arvore a;
+    a.f.t.db.Execute("INSERT INTO TiposFuncao (Codigo, Nome, Grupo) VALUES (23, 'Língua', 4)");
+    a.f.t.db.Execute("INSERT INTO TiposFuncao (Codigo, Nome, Grupo) VALUES (22, 'Profissão', 5)");
+    const std::tuple<int, const char *, int> funcoes[] = {{5, "Inglês", 23}, {6, "Alemão", 23}, {7, "Médico", 22}};
+    for (const auto &[codigo, nome, tipo] : funcoes) {
+        a.f.t.db.Execute("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (:c, :n, :t)",
+                         {{"c", codigo}, {"n", QString::fromUtf8(nome)}, {"t", tipo}});
+        a.f.t.db.Execute("INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao) VALUES (1, :c)", {{"c", codigo}});
+    }
+    NavTreeNode *p = a.pessoa("Pedro");
+    a.tree().Expand(p);
+    NavTreeNode *linguas = Arvore::filho(p, "Línguas");
+    a.tree().Expand(linguas);
+    QCOMPARE(Arvore::legendas(linguas), (QStringList{"Alemão", "Inglês"}));
+    QCOMPARE(linguas->Item(0)->Kind(), ntFuncao);
+    QCOMPARE(linguas->Item(0)->ImageIndex(), 82);
+}
+
+void tst_FamiliaNaArvore::newRelativeThroughTheDialog()
+{
+    Arvore a;
+    a.liga(1, 2, 8);
+    NavTreeNode *fam = a.familia("Pedro");
+    QVERIFY(a.tree().Select(fam));
+    QStringList radios;
+    a.pessoas.Familia().SetExecuta([&](QDialog &d) {
+        auto &dialogo = static_cast<TfrmCadastroFamiliar &>(d);
+        for (QAbstractButton *b : dialogo.Parentesco()->buttons())
+            radios << b->text();
+        dialogo.Parente()->setCurrentIndex(dialogo.Parente()->findText("Bia Souza"));
+        dialogo.Parentesco()->button(0)->setChecked(true);  // "É pai de"
+        a.f.messages.answerDialog(MessageService::mrYes);   // also Maria's daughter
+        dialogo.Confirma();
+        return dialogo.result();
+    });
+    const TdmPopUps::Acao *novo = a.f.nav->PopUps().AcaoDeNome("actNovoFamiliar");
+    QVERIFY(novo && novo->habilitada());
+    novo->executa();
+    QCOMPARE(radios.size(), 18);
+    QCOMPARE(radios.first(), "É pai de");
+    QCOMPARE(a.f.messages.texts(), QStringList{"Gostaria de relacionar também Bia Souza como filho(a) de Maria Souza?"});
+    QCOMPARE(a.f.t.db.Scalar("SELECT Count(*) FROM Relacionamentos WHERE CodDestino = 3 AND CodTipoRelacionamento = 1").toInt(), 2);
+    // The family group is rebuilt at once.
+    QCOMPARE(Arvore::legendas(fam), (QStringList{"É Marido de: Maria Souza (?)", "É Pai de: Bia Souza (15)"}));
+}
+
+void tst_FamiliaNaArvore::dialogRefusesWithoutRelationship()
+{
+    Arvore a;
+    NavTreeNode *fam = a.familia("Maria");
+    QVERIFY(a.tree().Select(fam));
+    a.pessoas.Familia().SetExecuta([&](QDialog &d) {
+        auto &dialogo = static_cast<TfrmCadastroFamiliar &>(d);
+        dialogo.Parente()->setCurrentIndex(dialogo.Parente()->findText("Pedro Souza"));
+        dialogo.Confirma();
+        return dialogo.result();
+    });
+    a.f.nav->PopUps().AcaoDeNome("actNovoFamiliar")->executa();
+    QCOMPARE(a.f.messages.texts(), QStringList{"Você precisa escolher o parentesco!"});
+    QCOMPARE(a.f.t.db.Scalar("SELECT Count(*) FROM Relacionamentos").toInt(), 0);
+}
+
+void tst_FamiliaNaArvore::removeRelativeFromTheMenu()
+{
+    Arvore a;
+    a.liga(1, 3, 1);
+    NavTreeNode *fam = a.familia("Pedro");
+    NavTreeNode *bia = fam->Item(0)->Item(0);
+    QVERIFY(a.tree().Select(bia));
+    TdmPopUps &menus = a.f.nav->PopUps();
+    const auto itens = menus.AbreMenu(menus.MenuDoNo(TreeId::tvParticipantes, ntParticipante));
+    const auto item = std::find_if(itens.begin(), itens.end(), [](const auto &i) { return i.nome == "actExcluiFamiliar"; });
+    QVERIFY(item != itens.end());
+    QCOMPARE(item->caption, "Exclui parentesco \"Pedro Souza (39) [Membro] É Pai de Bia Souza (15)\"");
+    QVERIFY(item->habilitado);
+    a.f.messages.answerDialog(MessageService::mrYes);
+    menus.AcaoDeNome("actExcluiFamiliar")->executa();
+    QCOMPARE(a.f.t.db.Scalar("SELECT Count(*) FROM Relacionamentos").toInt(), 0);
+    QCOMPARE(fam->Count(), 0);
+    QVERIFY(!fam->HasChildren());
+    // On the person node itself the item is there but disabled.
+    QVERIFY(a.tree().Select(a.pessoa("Pedro")));
+    QVERIFY(!menus.AcaoDeNome("actExcluiFamiliar")->habilitada());
+}
+
+void tst_FamiliaNaArvore::codOfGroupCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("grupo");
+    const int grupos[] = {3, 8, 1, 9, 7, 2, 6, 4, 10, 5};
+    for (int i = 0; i < kGrupos.size(); ++i)
+        QTest::newRow(qPrintable(kGrupos.at(i))) << kGrupos.at(i) << grupos[i];
+    QTest::newRow("any other caption") << "Família" << 0;
+}
+
+void tst_FamiliaNaArvore::codOfGroupCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, grupo);
+    QCOMPARE(GruposDaPessoa::RetornaCodGrupoFuncao(caption), grupo);
+}
+
+QTEST_MAIN(tst_FamiliaNaArvore)
+#include "tst_FamiliaNaArvore.moc"
