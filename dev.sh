@@ -11,6 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
   libzip-dev libxlsxwriter-dev zip unzip
   unrtf poppler-utils clang
+  libreoffice-calc-nogui
 )
 
 install_packages() {
