@@ -88,7 +88,10 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     PeopleTreeModule *arvorePessoas = context.Own(std::make_unique<PeopleTreeModule>());
     contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<TeamsSubsystem>()),
-                            context.Own(std::make_unique<MusicSubsystem>())};
+                            context.Own(std::make_unique<MusicSubsystem>(
+                                [&seguranca, pasta = contexto.programFolder](const QString &pagina) {
+                                    seguranca.services().processes->OpenDocument(pasta + pagina);
+                                }))};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

@@ -179,6 +179,8 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_nav->Instala(*subsistema);
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
+    colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
+                            m_mnuArquivo->actions().value(0));
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
@@ -330,7 +332,7 @@ void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
 
 // A subsystem's command with a place in the menu (and the toolbar); absent
 // while no subsystem registered it, enabled as the command says.
-void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra)
+void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra, QAction *antes)
 {
     const TdmPopUps::Acao *acao = m_nav->PopUps().AcaoDeNome(nome);
     if (!acao)
@@ -340,10 +342,14 @@ void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu 
         const TdmPopUps::Acao *a = m_nav->PopUps().AcaoDeNome(nome);
         return a && (!a->habilitada || a->habilitada());
     };
-    QAction *action = menu->addAction(acao->caption, this, [this, nome, habilitada] {
+    auto *action = new QAction(acao->caption, menu);
+    connect(action, &QAction::triggered, this, [this, nome, habilitada] {
         if (habilitada())
             m_nav->PopUps().AcaoDeNome(nome)->executa();
     });
+    menu->insertAction(antes, action);
+    if (antes)
+        menu->insertSeparator(antes);
     action->setObjectName(nome);
     action->setToolTip(acao->hint);
     action->setStatusTip(acao->hint);

@@ -188,7 +188,8 @@ protected:
 
 private:
     void criaMenus();
-    void colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra = true);
+    // Before the action "antes" of the menu (with a separator), or at its end.
+    void colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra = true, QAction *antes = nullptr);
     void criaBarraDeFerramentas();
     void criaBarraDeStatus();
     QWidget *criaOutlookBar();

@@ -1,46 +1,90 @@
 #include "music/MusicSubsystem.h"
 
 #include "core/helpers/HourglassCursor.h"
+#include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "music/TermosLiturgia.h"
 #include "music/formEditorRTFQuorvelle.h"
+#include "music/formItensLiturgia.h"
 
 #include <QAction>
 #include <QApplication>
 
-#include <memory>
-
-MusicSubsystem::MusicSubsystem(QObject *parent)
-    : Subsystem(parent), m_executa([](QDialog &dialog) { return dialog.exec(); })
+MusicSubsystem::MusicSubsystem(AbreAjuda abreAjuda, QObject *parent)
+    : Subsystem(parent), m_ajuda(std::move(abreAjuda)), m_executa([](QDialog &dialog) { return dialog.exec(); })
 {
 }
+
+MusicSubsystem::~MusicSubsystem() = default;
 
 void MusicSubsystem::Registra(RegistrationPoints &pontos)
 {
-    TSessao &sessao = pontos.sessao;
+    m_sessao = &pontos.sessao;
+    m_settings = &pontos.settings;
+    m_termos = std::make_unique<TermosLiturgia>(pontos.sessao);
     RecordStateProtocol &estado = pontos.estado;
-    pontos.menus.RegistraAcao(QStringLiteral("actEditorRTF"),
-                              {QStringLiteral("Editor RTF"), QStringLiteral("Abre o editor RTF"),
-                               [this, &sessao] { actEditorRTFExecute(sessao.Mensagens()); },
-                               [&estado] { return estado.Navegando(); }});
+    const auto navegando = [&estado] { return estado.Navegando(); };
+    pontos.menus.RegistraAcao(QStringLiteral("actEditorRTF"), {QStringLiteral("Editor RTF"),
+                                                               QStringLiteral("Abre o editor RTF"),
+                                                               [this] { actEditorRTFExecute(); }, navegando});
+    pontos.menus.RegistraAcao(QStringLiteral("actItensLiturgiaCadastro"),
+                              {QStringLiteral("Cadastro de Termos para Liturgia"),
+                               QStringLiteral("Abre tela de cadastro de itens de liturgia"),
+                               [this] { actItensLiturgiaCadastroExecute(); }, navegando});
 }
 
-void MusicSubsystem::actEditorRTFExecute(MessageService &mensagens)
+QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)
+{
+    QTextCharFormat fonte;
+    fonte.setFont(MontaFonte(settings.FonteItemLiturgia(), settings.TamFonteItemLiturgia(),
+                             settings.EstiloItemLiturgia()),
+                  QTextCharFormat::FontPropertiesSpecifiedOnly);
+    return fonte;
+}
+
+void MusicSubsystem::actEditorRTFExecute()
 {
     QWidget *janela = QApplication::activeWindow();
     std::unique_ptr<TfrmEditorRTF> editor;
     {
         const HourglassCursor ampulheta;
-        editor = std::make_unique<TfrmEditorRTF>(mensagens, janela ? janela->windowTitle() : QString(), janela);
+        editor = std::make_unique<TfrmEditorRTF>(m_sessao->Mensagens(), QuorvelleVersion::ApplicationTitle(), janela);
         editor->Editable = true;
         editor->PodeSalvar = true;
         editor->Independente = true;
         editor->Savable = true;
         editor->TextoVemDeFrame = false;
+        editor->SetFonteTermo(FonteTermo(*m_settings));
+        TfrmEditorRTF *aberto = editor.get();
+        editor->SetTermosLiturgia(m_termos.get(), [this, aberto] { abreCadastro(aberto); });
+        if (m_ajuda)
+            editor->SetAjuda([this] { m_ajuda(QStringLiteral("Help/EditorRTF.htm")); });
         editor->Prepara();
         editor->tbRTFZoomOut()->setEnabled(false);
     }
     m_executa(*editor);
+}
+
+void MusicSubsystem::actItensLiturgiaCadastroExecute()
+{
+    if (!m_sessao->Permissoes().PodeAcessarProcesso(TermosLiturgia::kProcesso))
+        return;
+    abreCadastro(QApplication::activeWindow());
+}
+
+void MusicSubsystem::abreCadastro(QWidget *parent)
+{
+    std::unique_ptr<TfrmItensLiturgia> cadastro;
+    {
+        const HourglassCursor ampulheta;
+        cadastro = std::make_unique<TfrmItensLiturgia>(*m_termos, m_sessao->Mensagens(),
+                                                       QuorvelleVersion::ApplicationTitle(), parent);
+        if (m_ajuda)
+            cadastro->SetAjuda([this] { m_ajuda(QStringLiteral("Help/CadastrarTermos.htm")); });
+    }
+    m_executa(*cadastro);
 }

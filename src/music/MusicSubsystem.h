@@ -2,13 +2,19 @@
 
 #include "mainwindow/registry/Subsystem.h"
 
+#include <QTextCharFormat>
+
 #include <functional>
+#include <memory>
 
 class MessageService;
 class QDialog;
+class TermosLiturgia;
+class TMainSettings;
+class TSessao;
 
-// The music subsystem in the main window: the command that opens the
-// rich-text editor on a new text.
+// The music subsystem in the main window: the rich-text editor on a new
+// text ("Editor RTF") and the register of liturgy terms.
 class MusicSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -16,17 +22,32 @@ class MusicSubsystem : public Subsystem
 public:
     // Shows a modal window and answers its result.
     using Executor = std::function<int(QDialog &)>;
+    // Opens a help page of the program folder ("Help/EditorRTF.htm").
+    using AbreAjuda = std::function<void(const QString &pagina)>;
 
-    explicit MusicSubsystem(QObject *parent = nullptr);
+    explicit MusicSubsystem(AbreAjuda abreAjuda = {}, QObject *parent = nullptr);
+    ~MusicSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
-    // Tests answer the editor instead of showing it.
+    // Tests answer the windows instead of showing them.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
 
     // "Editor RTF": an independent editor of a new text, shown modally over
     // the active window and freed when it closes.
-    void actEditorRTFExecute(MessageService &mensagens);
+    void actEditorRTFExecute();
+    // "Cadastro de Termos para Liturgia": the register, for a user with the
+    // permission.
+    void actItensLiturgiaCadastroExecute();
+
+    // The font a completed term is written in, from the local settings.
+    static QTextCharFormat FonteTermo(const TMainSettings &settings);
 
 private:
+    void abreCadastro(QWidget *parent);
+
+    AbreAjuda m_ajuda;
     Executor m_executa;
+    TSessao *m_sessao = nullptr;
+    const TMainSettings *m_settings = nullptr;
+    std::unique_ptr<TermosLiturgia> m_termos;
 };

@@ -3,15 +3,26 @@
 #include "music/CompletaTermos.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QTextCharFormat>
+
+#include <functional>
 
 class EdicaoRTF;
 class MessageService;
 class QAction;
+class QActionGroup;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
 class QListWidget;
 class QKeySequence;
-class QPrinter;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
 class QTextCharFormat;
+class QToolBar;
+class TermosLiturgia;
 
 // The word processor of the formatted texts: an independent editor of RTF
 // files, or the enlarged view of a frame's text. It edits, formats, finds and
@@ -41,8 +52,14 @@ public:
     void Prepara();
     // Loads an RTF or plain-text file; false (with the message shown) when it cannot be read.
     bool Abre(const QString &caminho);
+    // "Novo": false when the user cancelled at the question.
+    bool actArquivoNovoExecute();
+    // "Abrir...": offers to save a text that is there, then opens a chosen file.
+    bool actArquivoAbreExecute();
     // "Salvar": to the open file, or to a file chosen in the save dialog.
     bool actArquivoSalvaExecute();
+    // "Salvar Como...": asks for a name until a file is written or the user cancels.
+    bool actArquivoSalvarComoExecute();
     // Searches from the selection; false after the "not found" message.
     bool Localiza(const QString &texto, bool paraBaixo, bool diferenciaMaiusculas);
     // Replaces every occurrence; the number of replacements.
@@ -55,8 +72,16 @@ public:
     // chosen term is written in.
     void SetTermos(const QStringList &termos) { m_completa.SetTermos(termos); }
     void SetFonteTermo(const QTextCharFormat &fonte) { m_fonteTermo = fonte; }
+    // The terms register of the database: the completion then reads its
+    // terms afresh each time it fills its list, the selected text can be
+    // added as a term, and "Cadastro de Termos" opens the register.
+    void SetTermosLiturgia(TermosLiturgia *termos, std::function<void()> abreCadastro);
+    // F1 opens the editor's help page through this.
+    void SetAjuda(std::function<void()> abreAjuda) { m_ajuda = std::move(abreAjuda); }
     QListWidget *cbTiposItemLiturgia() const { return m_lista; }
     QAction *tbCompString() const { return m_completacao; }
+    // "Inclui Termo no Banco de Dados".
+    void actIncluiTermoExecute();
 
     // "Retorna texto para objeto chamador": closes the editor, handing its
     // text back when it may be saved and edited (Retornou tells the opener).
@@ -64,22 +89,55 @@ public:
     QAction *tbRTFZoomOut() const { return m_retorna; }
     bool Retornou() const { return m_retornou; }
 
+    QAction *acao(const QString &nome) const;
     QAction *actNegrito() const { return m_negrito; }
     QAction *actItalico() const { return m_italico; }
     QAction *actSublinhado() const { return m_sublinhado; }
     QAction *actRiscado() const { return m_riscado; }
+    QComboBox *cbFontSizes() const { return m_tamanho; }
+    QComboBox *clbxFontColor() const { return m_cor; }
+    QFontComboBox *FontName() const { return m_fonte; }
+    QComboBox *cbZoom() const { return m_zoom; }
+    QWidget *scrlbxEditor() const { return m_caixa; }
+    QStatusBar *stbrFont() const { return m_status; }
+    QString Painel(int indice) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes the window as the other ways do, asking first.
+    void reject() override { close(); }
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QAction *estilo(const QString &caption, const QString &hint, const QKeySequence &key,
+    QAction *novaAcao(const QString &nome, const QString &caption, const QString &hint,
+                      const QKeySequence &key = {});
+    QAction *estilo(const QString &nome, const QString &caption, const QString &hint, const QKeySequence &key,
                     void (*aplica)(QTextCharFormat &, bool));
+    void criaAcoes();
+    void criaMenus();
+    void criaBarras(QToolBar *arquivo, QToolBar *formato);
+    void criaCaixas(QToolBar *formato);
+    void criaStatus();
     bool salvaEm(const QString &caminho);
+    void salvo(const QString &caminho);
+    QString caminhoProposto() const;
     bool textoEmBranco() const;
     void atualizaAcoes();
     void mostraFormatacao();
+    void aplicaFormato(const QTextCharFormat &formato);
+    void aplicaNaPalavraOuSelecao(const QTextCharFormat &formato);
+    void posicaoVertical();
+    void alinha(Qt::Alignment alinhamento);
+    void marcadores(bool ligados);
+    void recuo(bool aumenta);
+    void fonte();
+    void aplicaZoom();
+    void posicionaPagina();
+    void localiza();
+    void imprime();
+    void configuraPagina();
     bool teclaDaCompletacao(QKeyEvent *tecla);
     void preencheLista(bool sobeSeFaltarEspaco);
     void aplicaTermo();
@@ -87,15 +145,33 @@ private:
     MessageService &m_mensagens;
     QString m_titulo;
     EdicaoRTF *m_edicao;
+    QWidget *m_caixa = nullptr;
     QAction *m_negrito = nullptr;
     QAction *m_italico = nullptr;
     QAction *m_sublinhado = nullptr;
     QAction *m_riscado = nullptr;
-    QAction *m_salva = nullptr;
+    QAction *m_superescrito = nullptr;
+    QAction *m_subescrito = nullptr;
+    QAction *m_marcadores = nullptr;
+    QActionGroup *m_alinhamentos = nullptr;
     QAction *m_completacao = nullptr;
     QAction *m_retorna = nullptr;
+    QComboBox *m_tamanho = nullptr;
+    QComboBox *m_cor = nullptr;
+    QFontComboBox *m_fonte = nullptr;
+    QComboBox *m_zoom = nullptr;
+    QStatusBar *m_status = nullptr;
+    QList<QLabel *> m_paineis;
+    QMenuBar *m_menu = nullptr;
+    QMenu *m_popup = nullptr;
     QListWidget *m_lista = nullptr;
     CompletaTermos m_completa;
+    TermosLiturgia *m_termos = nullptr;
+    std::function<void()> m_abreCadastro;
+    std::function<void()> m_ajuda;
+    QPrinter m_impressora;
+    int m_percentual = 100;
+    int m_larguraInicial = 0;
     bool m_retornou = false;
     bool m_fechandoPorRetorno = false;
     QTextCharFormat m_fonteTermo;

@@ -3,7 +3,10 @@
 #include "music/EdicaoRTF.h"
 #include "music/formEditorRTFQuorvelle.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
@@ -14,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 // Keeps the file name the save dialog was opened with.
 class MensagensComPasta : public ScriptedMessageService
@@ -40,6 +44,13 @@ private slots:
     void printsToPdf();
     void pastedTextKeepsOnlyTheFormatsOfTheLayer();
     void typedWordIsCompletedByTheChosenTerm();
+    void saveAsAsksUntilANewNameOrCancel_data();
+    void saveAsAsksUntilANewNameOrCancel();
+    void newTextAsksAboutTheCurrentOne_data();
+    void newTextAsksAboutTheCurrentOne();
+    void openAsksToSaveTheCurrentText();
+    void formatsFromTheBoxesAreSavedAndShown();
+    void zoomPlacesThePage();
 
 private:
     static const QString kTitulo;
@@ -227,6 +238,210 @@ void TestEditorRTF::typedWordIsCompletedByTheChosenTerm()
 
     QTest::keyClicks(edicao, QStringLiteral(" X")); // a blank, then a word no term begins with
     QVERIFY(!lista->isVisible());
+}
+
+namespace {
+
+// An independent editor with a text of two lines.
+void preparaIndependente(TfrmEditorRTF &editor, const QString &pasta)
+{
+    editor.Editable = editor.Savable = editor.PodeSalvar = editor.Independente = true;
+    editor.PastaInicial = pasta;
+    editor.Prepara();
+    editor.rchedtEdicao()->setPlainText(QStringLiteral("Culto de Natal\nPrelúdio"));
+}
+
+void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
+{
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(conteudo);
+}
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Each scripted name answers one dialog; "!" marks a name that exists, and the
+// answer to the replace question follows it (s or n).
+void TestEditorRTF::saveAsAsksUntilANewNameOrCancel_data()
+{
+    QTest::addColumn<QStringList>("nomes");
+    QTest::addColumn<QString>("respostas");
+    QTest::addColumn<QString>("gravado"); // empty: nothing written
+    QTest::newRow("new name") << QStringList{"novo.rtf"} << "" << "novo.rtf";
+    QTest::newRow("existing, replaced") << QStringList{"!velho.rtf"} << "s" << "velho.rtf";
+    QTest::newRow("existing refused, then new") << QStringList{"!velho.rtf", "novo.rtf"} << "n" << "novo.rtf";
+    QTest::newRow("existing refused, then cancel") << QStringList{"!velho.rtf", ""} << "n" << "";
+    QTest::newRow("cancel") << QStringList{""} << "" << "";
+}
+
+void TestEditorRTF::saveAsAsksUntilANewNameOrCancel()
+{
+    QFETCH(QStringList, nomes);
+    QFETCH(QString, respostas);
+    QFETCH(QString, gravado);
+    QTemporaryDir pasta;
+    gravaArquivo(pasta.filePath(QStringLiteral("velho.rtf")), "antigo");
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    preparaIndependente(editor, pasta.path());
+    for (QString nome : nomes)
+        mensagens.answerFile(nome.isEmpty() ? QString() : pasta.filePath(nome.remove(u'!')));
+    for (QChar resposta : respostas)
+        mensagens.answerDialog(resposta == u's' ? MessageService::mrYes : MessageService::mrNo);
+    QCOMPARE(editor.actArquivoSalvarComoExecute(), !gravado.isEmpty());
+    QVERIFY(!mensagens.pendingAnswers());
+    QCOMPARE(mensagens.texts().count(QStringLiteral("Deseja substituir o arquivo existente?")), respostas.size());
+    QCOMPARE(conteudo(pasta.filePath(QStringLiteral("velho.rtf"))) == "antigo", gravado != QStringLiteral("velho.rtf"));
+    if (gravado.isEmpty()) {
+        QVERIFY(!editor.ArquivoAberto);
+        return;
+    }
+    QVERIFY(conteudo(pasta.filePath(gravado)).startsWith("{\\rtf1"));
+    QVERIFY(editor.ArquivoAberto);
+    QCOMPARE(editor.CaminhoArquivo, pasta.filePath(gravado));
+    QCOMPARE(editor.windowTitle(), kTitulo + QStringLiteral(" - ") + gravado);
+}
+
+void TestEditorRTF::newTextAsksAboutTheCurrentOne_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("arquivo"); // what the save dialog answers
+    QTest::addColumn<bool>("limpo");
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("cancel keeps the text") << int(MessageService::mrCancel) << QString() << false << false;
+    QTest::newRow("no clears it") << int(MessageService::mrNo) << QString() << true << false;
+    QTest::newRow("yes saves, then clears") << int(MessageService::mrYes) << "natal.rtf" << true << true;
+    QTest::newRow("yes, save cancelled, keeps the text") << int(MessageService::mrYes) << QString() << false << false;
+}
+
+void TestEditorRTF::newTextAsksAboutTheCurrentOne()
+{
+    QFETCH(int, resposta);
+    QFETCH(QString, arquivo);
+    QFETCH(bool, limpo);
+    QFETCH(bool, gravado);
+    QTemporaryDir pasta;
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    preparaIndependente(editor, pasta.path());
+    mensagens.answerDialog(resposta);
+    if (resposta == MessageService::mrYes)
+        mensagens.answerFile(arquivo.isEmpty() ? QString() : pasta.filePath(arquivo));
+    QCOMPARE(editor.actArquivoNovoExecute(), limpo);
+    QCOMPARE(mensagens.entries().value(0).text, QStringLiteral("Deseja salvar o arquivo corrente?"));
+    QCOMPARE(editor.rchedtEdicao()->document()->isEmpty(), limpo);
+    QCOMPARE(!arquivo.isEmpty() && QFile::exists(pasta.filePath(arquivo)), gravado);
+    if (limpo) {
+        QVERIFY(!editor.ArquivoAberto);
+        QCOMPARE(editor.windowTitle(), kTitulo);
+        QVERIFY(editor.Savable);
+    }
+}
+
+void TestEditorRTF::openAsksToSaveTheCurrentText()
+{
+    QTemporaryDir pasta;
+    const QString outro = pasta.filePath(QStringLiteral("outro.rtf"));
+    gravaArquivo(outro, "{\\rtf1 {\\i Ofert\\'f3rio}\\par}");
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    preparaIndependente(editor, pasta.path());
+    mensagens.answerDialog(MessageService::mrYes);
+    mensagens.answerFile(pasta.filePath(QStringLiteral("atual.rtf"))); // where the current text goes
+    mensagens.answerFile(outro);                                        // what is opened
+    QVERIFY(editor.actArquivoAbreExecute());
+    QCOMPARE(mensagens.entries().value(0).text, QStringLiteral("Deseja salvar o arquivo atual?"));
+    QVERIFY(conteudo(pasta.filePath(QStringLiteral("atual.rtf"))).contains("Culto de Natal"));
+    QCOMPARE(editor.rchedtEdicao()->toPlainText(), QStringLiteral("Ofertório"));
+    QCOMPARE(editor.CaminhoArquivo, outro);
+    QCOMPARE(editor.windowTitle(), kTitulo + QStringLiteral(" - outro.rtf"));
+
+    TfrmEditorRTF deFrame(mensagens, kTitulo);
+    deFrame.Editable = deFrame.TextoVemDeFrame = true;
+    deFrame.Prepara();
+    QVERIFY(!deFrame.acao(QStringLiteral("actArquivoAbre"))->isEnabled()); // a frame's text is not swapped for a file
+}
+
+// Size, colour, font, centring, bullets and superscript given through the
+// boxes and buttons are shown in the status bar and come back from the file.
+void TestEditorRTF::formatsFromTheBoxesAreSavedAndShown()
+{
+    QTemporaryDir pasta;
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    preparaIndependente(editor, pasta.path());
+    EdicaoRTF *edicao = editor.rchedtEdicao();
+    QTextCursor cursor(edicao->document());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    edicao->setTextCursor(cursor);
+    editor.actNegrito()->trigger();
+    editor.cbFontSizes()->setCurrentText(QStringLiteral("14"));
+    emit editor.cbFontSizes()->textActivated(QStringLiteral("14"));
+    const int vermelho = editor.clbxFontColor()->findText(QStringLiteral("Vermelho"));
+    QVERIFY(vermelho >= 0);
+    emit editor.clbxFontColor()->activated(vermelho);
+    emit editor.FontName()->textActivated(QStringLiteral("DejaVu Serif"));
+    editor.acao(QStringLiteral("actAlinhaCentro"))->trigger();
+    emit editor.cbFontSizes()->textActivated(QStringLiteral("grande")); // not a size: nothing changes
+    QCOMPARE(editor.Painel(0), QStringLiteral("Texto formatado (rtf)"));
+    QCOMPARE(editor.Painel(1), QStringLiteral("Fonte: DejaVu Serif"));
+    QCOMPARE(editor.Painel(2), QStringLiteral("Tamanho: 14"));
+    QCOMPARE(editor.Painel(3), QStringLiteral("Negrito"));
+    QCOMPARE(editor.Painel(4), QString());
+    QCOMPARE(editor.cbFontSizes()->currentText(), QStringLiteral("14"));
+
+    cursor.movePosition(QTextCursor::End);
+    edicao->setTextCursor(cursor);
+    editor.acao(QStringLiteral("actMarcadores"))->trigger();
+    editor.acao(QStringLiteral("actAumentaRecuo"))->trigger();
+    editor.acao(QStringLiteral("actSuperescrito"))->trigger(); // the word at the caret
+    QCOMPARE(editor.Painel(7), QStringLiteral("Sobrescrito"));
+    QCOMPARE(editor.Painel(8), QStringLiteral("Linha: 1 Coluna: 8"));
+    QVERIFY(editor.acao(QStringLiteral("actMarcadores"))->isChecked());
+
+    const QString caminho = pasta.filePath(QStringLiteral("formatos.rtf"));
+    mensagens.answerFile(caminho);
+    QVERIFY(editor.actArquivoSalvaExecute());
+    TfrmEditorRTF outro(mensagens, kTitulo);
+    QVERIFY(outro.Abre(caminho));
+    const QTextBlock titulo = outro.rchedtEdicao()->document()->firstBlock();
+    const QTextCharFormat formato = titulo.begin().fragment().charFormat();
+    QCOMPARE(formato.fontWeight(), int(QFont::Bold));
+    QCOMPARE(formato.fontPointSize(), 14.0);
+    QCOMPARE(formato.foreground().color(), QColor(Qt::red));
+    QCOMPARE(formato.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(titulo.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextBlock item = titulo.next();
+    QVERIFY(item.textList());
+    QCOMPARE(item.textList()->format().style(), QTextListFormat::ListDisc);
+    QCOMPARE(item.blockFormat().textIndent(), 4.0);
+    QCOMPARE(item.begin().fragment().charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+void TestEditorRTF::zoomPlacesThePage()
+{
+    ScriptedMessageService mensagens;
+    TfrmEditorRTF editor(mensagens, kTitulo);
+    editor.Editable = true;
+    editor.Prepara();
+    editor.resize(1000, 700);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QSize caixa = editor.scrlbxEditor()->size();
+    QVERIFY(caixa.width() > 650);
+    QCOMPARE(editor.rchedtEdicao()->geometry(), QRect((caixa.width() - 650 + 1) / 2, 21, 650, caixa.height() - 42));
+    editor.cbZoom()->setCurrentText(QStringLiteral("500%"));
+    QCOMPARE(editor.rchedtEdicao()->geometry(), QRect(21, 21, caixa.width() - 42, caixa.height() - 42));
+    editor.cbZoom()->setCurrentText(QStringLiteral("abc")); // not a zoom: the page stays
+    QCOMPARE(editor.rchedtEdicao()->width(), caixa.width() - 42);
+    editor.cbZoom()->setCurrentText(QStringLiteral("50%"));
+    QCOMPARE(editor.rchedtEdicao()->width(), 325);
 }
 
 QTEST_MAIN(TestEditorRTF)

@@ -1,13 +1,20 @@
+#include "ReferenceTables.h"
+
 #include "core/db/JetConnection.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
 #include "core/services/ScriptedMessageService.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/TFormStatus.h"
 #include "music/EdicaoRTF.h"
 #include "music/MusicSubsystem.h"
 #include "music/formEditorRTFQuorvelle.h"
+#include "music/formItensLiturgia.h"
+
+#include <QListView>
+#include <QMenu>
 
 #include <QAction>
 #include <QFile>
@@ -32,9 +39,13 @@ struct Janela
         }
         JetConnection::CreateDatabase(pasta + "Quorvelle.mdb");
         db.Open(pasta + "Quorvelle.mdb");
+        ReferenceTables::Create(db, {QStringLiteral("TiposItemLiturgia")});
+        db.Execute(QStringLiteral("INSERT INTO TiposItemLiturgia (Nome) VALUES ('Chamada à adoração')"));
+        auto todas = std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true);
+        permissoes = todas.get();
         sessao = std::make_unique<TSessao>(
             db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
-            std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
+            std::move(todas));
         TfrmQuorvellePrincipal::Contexto ctx(*sessao);
         ctx.services.messages = &mensagens;
         ctx.programFolder = pasta;
@@ -46,10 +57,15 @@ struct Janela
     }
 
     QAction *editorRTF() const { return janela->findChild<QAction *>(QStringLiteral("actEditorRTF")); }
+    QAction *cadastroDeTermos() const
+    {
+        return janela->findChild<QAction *>(QStringLiteral("actItensLiturgiaCadastro"));
+    }
 
     QTemporaryDir dir;
     ScriptedMessageService mensagens;
     JetConnection db;
+    TPermissoesFixas *permissoes = nullptr;
     std::unique_ptr<TSessao> sessao;
     MusicSubsystem musica;
     std::unique_ptr<TfrmQuorvellePrincipal> janela;
@@ -65,6 +81,9 @@ private slots:
     void semSubsistemaNaoHaEditor();
     void editorRTFAbreTextoNovoIndependente();
     void editorRTFSoNavegando();
+    void editorRTFCompletaComOsTermosDoBanco();
+    void cadastroDeTermosPedePermissao_data();
+    void cadastroDeTermosPedePermissao();
 };
 
 void TestMusicSubsystem::semSubsistemaNaoHaEditor()
@@ -119,6 +138,78 @@ void TestMusicSubsystem::editorRTFSoNavegando()
     QCOMPARE(abertos, 0);
     j.janela->EstadoDoRegistro().SetFormStatus(stNavegando);
     QVERIFY(j.editorRTF()->isEnabled());
+}
+
+// The editor offers the terms of the database, writes them in the font of the
+// local settings, and its "Cadastro de Termos" opens the register.
+void TestMusicSubsystem::editorRTFCompletaComOsTermosDoBanco()
+{
+    Janela j(true);
+    j.janela->Settings().SetFonteItemLiturgia(QStringLiteral("DejaVu Serif"));
+    j.janela->Settings().SetTamFonteItemLiturgia(12);
+    j.janela->Settings().SetEstiloItemLiturgia(FontStyle::Italic);
+    QStringList abertas;
+    j.musica.SetExecutor([&](QDialog &dialog) {
+        abertas << dialog.metaObject()->className();
+        auto *editor = qobject_cast<TfrmEditorRTF *>(&dialog);
+        if (!editor)
+            return int(QDialog::Rejected);
+        editor->show();
+        EdicaoRTF *edicao = editor->rchedtEdicao();
+        QTest::keyClicks(edicao, QStringLiteral("Cha"));
+        QTest::keyClick(edicao, Qt::Key_Return);
+        [&] {
+            QCOMPARE(edicao->toPlainText(), QStringLiteral("Chamada à adoração"));
+            QTextCursor noTermo(edicao->document());
+            noTermo.setPosition(2);
+            QCOMPARE(noTermo.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(noTermo.charFormat().fontPointSize(), 12.0);
+            QVERIFY(noTermo.charFormat().fontItalic());
+            QVERIFY(noTermo.charFormat().fontWeight() < QFont::Bold);
+        }();
+        editor->acao(QStringLiteral("actTermosCadastrados"))->trigger();
+        editor->rchedtEdicao()->document()->setModified(false);
+        return int(QDialog::Accepted);
+    });
+    j.editorRTF()->trigger();
+    QCOMPARE(abertas, (QStringList{"TfrmEditorRTF", "TfrmItensLiturgia"}));
+}
+
+void TestMusicSubsystem::cadastroDeTermosPedePermissao_data()
+{
+    QTest::addColumn<bool>("permitido");
+    QTest::newRow("granted") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestMusicSubsystem::cadastroDeTermosPedePermissao()
+{
+    QFETCH(bool, permitido);
+    Janela j(true);
+    j.permissoes->SetTodas(permitido);
+    QAction *acao = j.cadastroDeTermos();
+    QVERIFY(acao);
+    QCOMPARE(acao->text(), QStringLiteral("Cadastro de Termos para Liturgia"));
+    QCOMPARE(acao->toolTip(), QStringLiteral("Abre tela de cadastro de itens de liturgia"));
+    const QMenu *arquivo = j.janela->findChild<QMenu *>(QStringLiteral("mnuArquivo"));
+    QVERIFY(arquivo && arquivo->actions().value(0) == acao);
+    QString titulo;
+    int linhas = -1;
+    j.musica.SetExecutor([&](QDialog &dialog) {
+        titulo = dialog.windowTitle();
+        if (auto *cadastro = qobject_cast<TfrmItensLiturgia *>(&dialog))
+            linhas = cadastro->dbllTermoLiturgia()->model()->rowCount();
+        return int(QDialog::Accepted);
+    });
+    acao->trigger();
+    if (permitido) {
+        QCOMPARE(titulo, QuorvelleVersion::ApplicationTitle() + QStringLiteral(" - Cadastro de Termos"));
+        QCOMPARE(linhas, 1);
+        QVERIFY(j.mensagens.texts().isEmpty());
+    } else {
+        QVERIFY(titulo.isEmpty());
+        QCOMPARE(j.mensagens.texts().size(), 1); // the permission's refusal
+    }
 }
 
 QTEST_MAIN(TestMusicSubsystem)

@@ -51,6 +51,12 @@ public:
                                  const QString &filter) = 0;
     virtual QString SaveFileName(const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // The save dialog for callers that ask about an existing file themselves.
+    virtual QString SaveFileNameSemConfirmacao(const QString &caption, const QString &folder,
+                                               const QString &filter)
+    {
+        return SaveFileName(caption, folder, filter);
+    }
     virtual QString ExistingFolder(const QString &caption, const QString &folder) = 0;
 
     // Dialogs of the real service are parented to this window when it is set.

@@ -110,6 +110,13 @@ QString QtMessageService::SaveFileName(const QString &caption, const QString &fo
     return QFileDialog::getSaveFileName(parentWindow(), caption, folder, filter);
 }
 
+QString QtMessageService::SaveFileNameSemConfirmacao(const QString &caption, const QString &folder,
+                                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parentWindow(), caption, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 QString QtMessageService::ExistingFolder(const QString &caption, const QString &folder)
 {
     return QFileDialog::getExistingDirectory(parentWindow(), caption, folder);

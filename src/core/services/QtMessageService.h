@@ -15,5 +15,7 @@ public:
                          const QString &filter) override;
     QString SaveFileName(const QString &caption, const QString &folder,
                          const QString &filter) override;
+    QString SaveFileNameSemConfirmacao(const QString &caption, const QString &folder,
+                                       const QString &filter) override;
     QString ExistingFolder(const QString &caption, const QString &folder) override;
 };
