@@ -164,10 +164,14 @@ void BM_HomeList(benchmark::State &state)
     a.nav->FiltragemParticipantes = 3;
     for (auto _ : state) {
         a.nav->AtualizaLstVwRegistros({QStringLiteral("Pessoas cadastradas"), kListaPessoas, {}, -1, {}});
-        // Every row drawn once, as a scroll through the whole list would.
+        // Every row drawn once, as a scroll through the whole list would:
+        // the text of each of its cells and its picture.
         int soma = 0;
-        for (int r = 0; r < a.lista.rowCount(); ++r)
-            soma += int(a.lista.Texto(r, 5).size()) + a.lista.Imagem(r);
+        for (int r = 0; r < a.lista.rowCount(); ++r) {
+            for (int c = 0; c < a.lista.columnCount(); ++c)
+                soma += int(a.lista.Texto(r, c).size());
+            soma += a.lista.Imagem(r);
+        }
         benchmark::DoNotOptimize(soma);
         if (a.lista.rowCount() != kPessoas)
             state.SkipWithError("wrong number of rows");

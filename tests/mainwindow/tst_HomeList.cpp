@@ -1,10 +1,12 @@
 #include "core/db/StoredDate.h"
+#include "support/PeopleFixture.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/homelist/PeopleListFilter.h"
 #include "mainwindow/homelist/U_OV_ListView.h"
 #include "core/services/ScriptedMessageService.h"
 
 #include <QAbstractItemModelTester>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The home list: the people filter by age band and birthday period, the
@@ -21,6 +23,8 @@ private slots:
     void bothFiltersOffAcceptEverybody();
     void columnWidths_data();
     void columnWidths();
+    void guessedFieldsOfTheDatabase_data();
+    void guessedFieldsOfTheDatabase();
     void rowsShowAgeImagesAndMemo_data();
     void rowsShowAgeImagesAndMemo();
     void sortByColumn();
@@ -126,6 +130,61 @@ void tst_HomeList::columnWidths()
     QCOMPARE(colunas.at(0).caption, name);
     QCOMPARE(colunas.at(0).width, width);
     QCOMPARE(int(colunas.at(0).alignment), alignment);
+}
+
+void tst_HomeList::guessedFieldsOfTheDatabase_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("displayWidth");
+    using T = ListField::Type;
+    // Row 1 is born on 1990-01-16, row 2 has no birth date, row 3 is a legal person born on 1950-05-05.
+    QTest::newRow("whole numbers") << "Codigo * 1000" << int(T::Integer) << 4;
+    QTest::newRow("negative numbers") << "-Codigo" << int(T::Integer) << 2;
+    QTest::newRow("numbers and text") << "CASE Codigo WHEN 1 THEN 5 ELSE 'cinco' END" << int(T::String) << 5;
+    QTest::newRow("fractions") << "Codigo / 4.0" << int(T::String) << 4;
+    QTest::newRow("accented text") << "CASE Codigo WHEN 2 THEN 'Ângela Conceição' ELSE Nome END" << int(T::String) << 16;
+    QTest::newRow("text beyond the basic plane") << "'\U0001D11E' || Nome" << int(T::String) << 16; // two units for the clef, 14 for the name
+    QTest::newRow("date column") << "DataNasc" << int(T::Date) << 10;
+    QTest::newRow("date column, one not a date") << "CASE Codigo WHEN 3 THEN 'amanhã' ELSE DataNasc END"
+                                                 << int(T::String) << 19;
+    QTest::newRow("dates as text") << "'2008-03-0' || Codigo || ' 10:00:00'" << int(T::Date) << 10;
+    QTest::newRow("dates as text, one with a line break") << "'2008-03-0' || Codigo || ' 10:00:00' || CHAR(10)"
+                                                          << int(T::Date) << 10;
+    QTest::newRow("a date and a word") << "CASE Codigo WHEN 2 THEN 'ontem' ELSE '2008-03-05 00:00:00' END"
+                                       << int(T::String) << 19;
+    QTest::newRow("nothing but nulls") << "NULL" << int(T::String) << 0;
+    QTest::newRow("memo") << "substr(replace(hex(zeroblob(200)), '0', 'ab'), 1, 256 + Codigo)" << int(T::Memo) << 255;
+    QTest::newRow("bytes that are no UTF-8") << "CAST(X'41C328' AS TEXT)" << int(T::String) << 3;
+    QTest::newRow("blob") << "X'414243'" << int(T::String) << 3;
+}
+
+// The guess reads the layer's values from their bytes: it must judge a
+// column as it judges the same values given whole.
+void tst_HomeList::guessedFieldsOfTheDatabase()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, type);
+    QFETCH(int, displayWidth);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
+    JetConnection::CreateDatabase(path);
+    JetConnection db;
+    db.Open(path);
+    PeopleFixture::CriaTabelas(db);
+    PeopleFixture::Adiciona(db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}});
+    PeopleFixture::Adiciona(db, {2, "Ângela", "F", "F", "M", {}, {}});
+    PeopleFixture::Adiciona(db, {3, "Igreja Central", "J", "M", "I", "1950-05-05 00:00:00", {}});
+    const JetRecordset rs = db.QuerySqlite(
+        QStringLiteral("SELECT %1 AS Valor FROM Participantes ORDER BY Codigo").arg(expression));
+    QCOMPARE(rs.RecordCount(), 3);
+    const ListField read = U_OV_ListView::CamposDoResultado(rs).value(0);
+    const ListField given = U_OV_ListView::CamposDoResultado(JetRecordset(rs.columns(), rs.rows())).value(0);
+    QCOMPARE(read.name, QStringLiteral("Valor"));
+    QCOMPARE(int(read.type), int(given.type));
+    QCOMPARE(read.displayWidth, given.displayWidth);
+    QCOMPARE(int(read.type), type);
+    QCOMPARE(read.displayWidth, displayWidth);
 }
 
 namespace {

@@ -178,66 +178,25 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
         fail(db);
 }
 
-// Whether the text is the plain ASCII text of `utf8`.
-bool sameAscii(const QString &text, QByteArrayView utf8)
-{
-    if (text.size() != utf8.size())
-        return false;
-    const QChar *units = text.constData();
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0x80 || units[i].unicode() != byte)
-            return false;
-    }
-    return true;
-}
-
-// The last few short texts of a column: a flag, a code, a state or a town
-// repeats down a long result, and each repeat shares the text already made.
-struct RecentTexts
-{
-    static constexpr int kCount = 4;
-    static constexpr qsizetype kLongest = 24;
-    QString texts[kCount];
-    int next = 0;
-
-    QString text(QByteArrayView utf8)
-    {
-        if (utf8.isEmpty() || utf8.size() > kLongest)
-            return QString::fromUtf8(utf8);
-        for (const QString &known : texts) {
-            if (sameAscii(known, utf8))
-                return known;
-        }
-        QString made = QString::fromUtf8(utf8);
-        texts[next] = made;
-        next = (next + 1) % kCount;
-        return made;
-    }
-};
-
-// The value of a column.
-QVariant columnValue(sqlite3_stmt *stmt, int column, bool dateColumn, RecentTexts &recent)
+// Appends the value of a column to the result as SQLite gives it.
+void appendColumn(JetRecordset::Builder &rs, sqlite3_stmt *stmt, int column, bool dateColumn)
 {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt, column));
+        return rs.appendInteger(sqlite3_column_int64(stmt, column));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                          sqlite3_column_bytes(stmt, column));
+        return rs.appendFloat(sqlite3_column_double(stmt, column));
+    case SQLITE_BLOB: {
+        const void *blob = sqlite3_column_blob(stmt, column);
+        return rs.appendText(QByteArrayView(static_cast<const char *>(blob), sqlite3_column_bytes(stmt, column)),
+                             JetRecordset::Kind::Blob);
+    }
     case SQLITE_NULL:
-        return QVariant();
+        return rs.appendNull();
     default: {
-        const QByteArrayView utf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                  sqlite3_column_bytes(stmt, column));
-        if (dateColumn) {
-            const QDateTime dt = StoredDate::parse(utf8);
-            if (dt.isValid())
-                return dt;
-        }
-        return recent.text(utf8);
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        return rs.appendText(QByteArrayView(text, sqlite3_column_bytes(stmt, column)),
+                             dateColumn ? JetRecordset::Kind::Date : JetRecordset::Kind::Text);
     }
     }
 }
@@ -602,17 +561,15 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
     if (sqlite3_stmt_status(p->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != p->reprepares)
         p->describe();
     const int columnCount = int(p->columns.size());
-    QVector<QVector<QVariant>> rows;
-    std::vector<RecentTexts> recent(static_cast<size_t>(columnCount));
-    for (; rc == SQLITE_ROW && (m_rowLimit == 0 || rows.size() < m_rowLimit); rc = sqlite3_step(p->stmt)) {
-        QVector<QVariant> row(columnCount);
+    JetRecordset::Builder rs(p->columns);
+    for (; rc == SQLITE_ROW && (m_rowLimit == 0 || rs.RecordCount() < m_rowLimit); rc = sqlite3_step(p->stmt)) {
         for (int i = 0; i < columnCount; ++i)
-            row[i] = columnValue(p->stmt, i, p->dateColumns.at(i), recent[size_t(i)]);
-        rows.append(std::move(row));
+            appendColumn(rs, p->stmt, i, p->dateColumns.at(i));
+        rs.endRow();
     }
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(m_db);
-    return JetRecordset(p->columns, std::move(rows));
+    return rs.finish();
 }
 
 int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)

@@ -1,6 +1,7 @@
 #include "core/db/JetDatasetModel.h"
 
 #include "core/db/JetDataset.h"
+#include "core/db/StoredDate.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -35,11 +36,8 @@ QString JetDatasetModel::displayText(const QVariant &value)
     static const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
     if (!value.isValid() || value.isNull())
         return QString();
-    if (value.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? ptBR.toString(dt.date(), QStringLiteral("dd/MM/yyyy"))
-                                        : ptBR.toString(dt, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return StoredDate::displayText(value.toDateTime());
     if (value.typeId() == QMetaType::Double)
         return ptBR.toString(value.toDouble(), 'g', 15);
     return value.toString();

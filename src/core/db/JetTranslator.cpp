@@ -642,11 +642,8 @@ QString pivotColumnName(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QStringLiteral("<>");
-    if (value.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return StoredDate::displayText(value.toDateTime());
     return value.toString();
 }
 

@@ -71,6 +71,25 @@ QString text(const QDateTime &value)
     return value.isValid() ? text(value.date(), value.time()) : QString();
 }
 
+QString displayText(const QDateTime &value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    const bool withTime = time != QTime(0, 0);
+    if (!value.isValid() || date.year() < 1 || date.year() > 9999)
+        return value.toString(withTime ? QStringLiteral("dd/MM/yyyy HH:mm:ss") : QStringLiteral("dd/MM/yyyy"));
+    char out[19] = {0, 0, '/', 0, 0, '/', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    put(out, date.day(), 2);
+    put(out + 3, date.month(), 2);
+    put(out + 6, date.year(), 4);
+    if (!withTime)
+        return QString::fromLatin1(out, 10);
+    put(out + 11, time.hour(), 2);
+    put(out + 14, time.minute(), 2);
+    put(out + 17, time.second(), 2);
+    return QString::fromLatin1(out, sizeof out);
+}
+
 QDateTime parse(QStringView text)
 {
     return parseText(text);

@@ -32,6 +32,10 @@ QString text(const QDateTime &value);
 QDateTime parse(QStringView text);
 QDateTime parse(QByteArrayView utf8);
 
+// A date as the user reads it: "dd/MM/yyyy", with " HH:mm:ss" when its time
+// is not midnight; empty for an invalid one. Written by its own fields.
+QString displayText(const QDateTime &value);
+
 // A date and time as the system compares them: in UTC, never converted.
 QDateTime wallClock(const QDate &date, const QTime &time = QTime(0, 0));
 // The same date and time in UTC, by its own fields: no conversion.

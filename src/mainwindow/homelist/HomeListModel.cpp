@@ -18,8 +18,7 @@ QString textoDeData(const QVariant &v)
     const QDateTime dt = StoredDate::wallClock(v);
     if (!dt.isValid())
         return v.toString();
-    return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                    : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return StoredDate::displayText(dt);
 }
 
 } // namespace
@@ -102,7 +101,7 @@ void HomeListModel::recalculaColunas()
 
 QString HomeListModel::valor(int rowIndex, int column) const
 {
-    return column < 0 ? QString() : m_rows.value(rowIndex, column).toString();
+    return column < 0 ? QString() : m_rows.text(rowIndex, column);
 }
 
 QString HomeListModel::textoDoCampo(int rowIndex, int column) const
@@ -117,10 +116,10 @@ QString HomeListModel::textoDoCampo(int rowIndex, int column) const
                    ? QString::number(U_OV_VarConversion::IdadeN(nascimento, m_hoje))
                    : QString();
     }
-    const QVariant &v = m_rows.value(rowIndex, column);
-    if (v.isNull())
-        return QString();
-    return f.type == ListField::Type::Date ? textoDeData(v) : v.toString();
+    if (f.type != ListField::Type::Date)
+        return m_rows.text(rowIndex, column);
+    const QVariant v = m_rows.value(rowIndex, column);
+    return v.isNull() ? QString() : textoDeData(v);
 }
 
 QString HomeListModel::Texto(int row, int column) const
@@ -174,9 +173,13 @@ bool HomeListModel::Ordena(int column)
     m_campoOrdenado = f.name;
 
     const bool numerico = f.type == ListField::Type::Integer;
+    // Each value made once, not at every comparison.
+    QVector<QVariant> valores(m_rows.RecordCount());
+    for (const int r : std::as_const(m_ordem))
+        valores[r] = m_rows.value(r, column);
     auto menor = [&](int a, int b) {
-        const QVariant &va = m_rows.value(a, column);
-        const QVariant &vb = m_rows.value(b, column);
+        const QVariant &va = valores.at(a);
+        const QVariant &vb = valores.at(b);
         if (va.isNull() || vb.isNull())
             return va.isNull() && !vb.isNull();
         if (numerico)

@@ -1,6 +1,7 @@
 #include "mainwindow/homelist/U_OV_ListView.h"
 
 #include "core/db/JetRecordset.h"
+#include "core/db/StoredDate.h"
 #include "core/schema/SchemaReference.h"
 
 #include <QRegularExpression>
@@ -38,49 +39,145 @@ bool ehData(const QString &s)
     return re.match(s).hasMatch();
 }
 
-ListField adivinha(const JetRecordset &rows, int c)
+// The same test on the bytes of a plain ASCII text (no line break); any
+// other text goes through the pattern.
+bool ehData(QByteArrayView utf8)
 {
-    ListField f{rows.columns().at(c), ListField::Type::Other, 0};
-    bool inteiro = true, data = true, algum = false;
-    int maior = 0;
-    for (const auto &row : rows.rows()) {
-        const QVariant &v = row.at(c);
+    static constexpr char forma[] = "dddd-dd-dd dd:dd:dd";
+    if (utf8.size() != qsizetype(sizeof forma - 1))
+        return false;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (forma[i] == 'd' ? (c < '0' || c > '9') : c != forma[i])
+            return false;
+    }
+    return true;
+}
+
+bool ascii(QByteArrayView utf8)
+{
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80 && c != '\n'; });
+}
+
+// The number of UTF-16 units of valid UTF-8: one for each character, two
+// for those beyond the basic plane (a four-byte sequence).
+int unidades(QByteArrayView utf8)
+{
+    int n = 0;
+    for (const char c : utf8)
+        n += (uchar(c) & 0xC0) != 0x80 ? 1 + (uchar(c) >= 0xF0) : 0;
+    return n;
+}
+
+int digitos(qint64 v)
+{
+    int n = v < 0 ? 2 : 1;
+    for (quint64 resto = v < 0 ? 0 - quint64(v) : quint64(v); resto >= 10; resto /= 10)
+        ++n;
+    return n;
+}
+
+// The type of a column, judged from its values: every value is counted once
+// as its text would show it, without making that text when the bytes tell.
+class Palpite
+{
+public:
+    void conta(const JetRecordset &rows, int r, int c)
+    {
+        switch (rows.kind(r, c)) {
+        case JetRecordset::Kind::Null:
+            return;
+        case JetRecordset::Kind::Integer:
+            algum = true;
+            data = false;
+            maior = std::max(maior, digitos(rows.value(r, c).toLongLong()));
+            return;
+        case JetRecordset::Kind::Date:
+            if (StoredDate::parse(rows.bytes(r, c)).isValid()) {
+                algum = true;
+                inteiro = false;
+                return;
+            }
+            [[fallthrough]];
+        case JetRecordset::Kind::Text:
+            contaTexto(rows.bytes(r, c));
+            return;
+        default:
+            contaValor(rows.value(r, c));
+            return;
+        }
+    }
+
+    ListField campo(const QString &nome) const
+    {
+        ListField f{nome, ListField::Type::Other, 0};
+        if (!algum)
+            f.type = ListField::Type::String;
+        else if (inteiro)
+            f.type = ListField::Type::Integer;
+        else if (data)
+            f.type = ListField::Type::Date;
+        else
+            f.type = maior > 255 ? ListField::Type::Memo : ListField::Type::String;
+        f.displayWidth = f.type == ListField::Type::Date ? 10 : std::min(maior, 255);
+        return f;
+    }
+
+private:
+    void contaTexto(QByteArrayView utf8)
+    {
+        if (!ascii(utf8) && !utf8.isValidUtf8())
+            return contaValor(QString::fromUtf8(utf8));
+        algum = true;
+        inteiro = false;
+        data = data && (ascii(utf8) ? ehData(utf8) : ehData(QString::fromUtf8(utf8)));
+        maior = std::max(maior, unidades(utf8));
+    }
+
+    void contaValor(const QVariant &v)
+    {
         if (v.isNull())
-            continue;
+            return;
         algum = true;
         const auto id = v.typeId();
         const bool numero = id == QMetaType::Int || id == QMetaType::LongLong;
         inteiro = inteiro && numero;
         // The layer gives a date column as dates; older text may still hold them as text.
         if (id == QMetaType::QDateTime || id == QMetaType::QDate)
-            continue;
-        const QString s = id == QMetaType::QString ? *static_cast<const QString *>(v.constData()) : v.toString();
+            return;
+        const QString s = v.toString();
         data = data && !numero && ehData(s);
         maior = std::max(maior, int(s.size()));
     }
-    if (!algum)
-        f.type = ListField::Type::String;
-    else if (inteiro)
-        f.type = ListField::Type::Integer;
-    else if (data)
-        f.type = ListField::Type::Date;
-    else
-        f.type = maior > 255 ? ListField::Type::Memo : ListField::Type::String;
-    f.displayWidth = f.type == ListField::Type::Date ? 10 : std::min(maior, 255);
-    return f;
-}
+
+    bool inteiro = true, data = true, algum = false;
+    int maior = 0;
+};
 
 } // namespace
 
 QVector<ListField> CamposDoResultado(const JetRecordset &rows, const QVector<ListField> &declarados)
 {
-    QVector<ListField> fields;
-    for (int c = 0; c < rows.columns().size(); ++c) {
+    const int colunas = int(rows.columns().size());
+    QVector<const ListField *> declarado(colunas, nullptr);
+    QVector<int> adivinhar;
+    for (int c = 0; c < colunas; ++c) {
         const auto it = std::find_if(declarados.begin(), declarados.end(), [&](const ListField &d) {
             return d.name.compare(rows.columns().at(c), Qt::CaseInsensitive) == 0;
         });
-        fields.append(it != declarados.end() ? *it : adivinha(rows, c));
+        if (it != declarados.end())
+            declarado[c] = &*it;
+        else
+            adivinhar.append(c);
     }
+    // Row after row, as the result lies in memory.
+    QVector<Palpite> palpites(colunas);
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        for (const int c : adivinhar)
+            palpites[c].conta(rows, r, c);
+    QVector<ListField> fields;
+    for (int c = 0; c < colunas; ++c)
+        fields.append(declarado.at(c) ? *declarado.at(c) : palpites.at(c).campo(rows.columns().at(c)));
     return fields;
 }
 

@@ -178,7 +178,7 @@ void PeopleTree::adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecord
               cSexo = rows.columnIndex("Sexo"), cTipo = rows.columnIndex("TipoPessoa"),
               cVinc = rows.columnIndex("CodVinculo"), cNasc = rows.columnIndex("DataNasc"),
               cFalec = rows.columnIndex("DataFalec"), cEquipes = rows.columnIndex("NumEquipes");
-    auto texto = [&](int row, int c) { return c < 0 ? QString() : rows.row(row).at(c).toString(); };
+    auto texto = [&](int row, int c) { return c < 0 ? QString() : rows.text(row, c); };
     const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
     const bool membros = tipoLegenda == QLatin1String("M");
 

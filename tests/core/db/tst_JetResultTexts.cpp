@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-// Texts down a long result: one equal to the text the row above had in the
-// same column is shared with it, and every row still reads what it holds.
+// Texts down a long result that repeat, differ only in case or accents, or
+// are empty or null: every row reads what it holds.
 class TestJetResultTexts : public QObject
 {
     Q_OBJECT

@@ -27,6 +27,8 @@ private slots:
     void rejectsWhatIsNotAStoredDate_data();
     void rejectsWhatIsNotAStoredDate();
     void birthdayOnTheDaylightSavingStart();
+    void displayTextAsTheUserReadsIt_data();
+    void displayTextAsTheUserReadsIt();
 
 private:
     static QString storedText(JetConnection &db, int codigo);
@@ -201,6 +203,35 @@ void TestStoredDate::birthdayOnTheDaylightSavingStart()
     QCOMPARE(StoredDate::text(b), QStringLiteral("2018-11-04 00:00:00"));
     QCOMPARE(StoredDate::text(U_OV_VarConversion::DataSem2902(2007, 2, 29, 0, 30, 0, 0)),
              QStringLiteral("2007-02-28 00:30:00"));
+}
+
+void TestStoredDate::displayTextAsTheUserReadsIt_data()
+{
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("text");
+    const auto utc = [](QDate d, QTime t) { return QDateTime(d, t, Qt::UTC); };
+    QTest::newRow("midnight: the date alone") << utc({2008, 3, 5}, {0, 0}) << "05/03/2008";
+    QTest::newRow("with its time") << utc({2008, 3, 5}, {14, 7, 9}) << "05/03/2008 14:07:09";
+    QTest::newRow("a millisecond after midnight") << utc({2008, 3, 5}, {0, 0, 0, 1}) << "05/03/2008 00:00:00";
+    QTest::newRow("29 February") << utc({2024, 2, 29}, {23, 59, 59}) << "29/02/2024 23:59:59";
+    QTest::newRow("day zero") << utc({1899, 12, 30}, {0, 0}) << "30/12/1899";
+    QTest::newRow("year 5") << utc({5, 1, 2}, {0, 0}) << "02/01/0005";
+    QTest::newRow("skipped local time, as stored") << utc({1999, 10, 3}, {0, 30}) << "03/10/1999 00:30:00";
+    QTest::newRow("local time keeps its fields") << QDateTime(QDate(1999, 10, 2), QTime(23, 30), Qt::LocalTime)
+                                                 << "02/10/1999 23:30:00";
+    QTest::newRow("year 12000") << utc({12000, 6, 1}, {0, 0}) << "01/06/12000";
+    QTest::newRow("invalid") << QDateTime() << "";
+}
+
+// The list, the crosstab captions and the record grids show dates this way.
+void TestStoredDate::displayTextAsTheUserReadsIt()
+{
+    QFETCH(QDateTime, value);
+    QFETCH(QString, text);
+    QCOMPARE(StoredDate::displayText(value), text);
+    const bool midnight = value.time() == QTime(0, 0);
+    QCOMPARE(StoredDate::displayText(value),
+             value.toString(midnight ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 }
 
 QTEST_GUILESS_MAIN(TestStoredDate)
