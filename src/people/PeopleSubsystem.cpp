@@ -15,6 +15,7 @@
 #include "people/AcoesParticipante.h"
 #include "people/NavegacaoPessoas.h"
 #include "people/SQLListaPessoas.h"
+#include "people/TeclasParticipante.h"
 #include "people/dtmParticipantes.h"
 #include "people/formEscolheLogradouro.h"
 #include "people/framParticipante.h"
@@ -36,6 +37,7 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     const TMainSettings &settings = pontos.settings;
     pontos.paginas.Substitui(QString::fromLatin1(PeopleTreeModule::kPaginaParticipante), [this, &sessao, &settings] {
         auto *pagina = new TfraParticipante(*m_dm, sessao.Permissoes(), settings);
+        new TeclasParticipante(*pagina, *m_dm);
         m_navegacao->SetPagina(pagina);
         // The chooser is made once and kept with the page.
         auto *escolha = new TfrmEscolheLogradouro(sessao.Conexao(), *m_dm, pagina);
