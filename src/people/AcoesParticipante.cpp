@@ -116,7 +116,6 @@ void AcoesParticipante::actParticipanteExclui()
     if (m_dm.Exclui(m_nav.LegendaSelecionada())) {
         m_nav.SetFormStatus(kExcluindo);
         m_nav.RemoveNoSelecionado();
-        m_nav.SetFormStatus(kNavegando);
     }
     m_nav.SetStatus(QString());
 }

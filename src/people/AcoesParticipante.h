@@ -25,6 +25,7 @@ public:
         virtual void CriaNoProvisorio() = 0;
         virtual void RemoveNoProvisorio() = 0;
         virtual void AtualizaNo(const TdmParticipantes::NoGravado &no) = 0;
+        // Removes the deleted person's node and, browsing again, selects its parent with the parent's page.
         virtual void RemoveNoSelecionado() = 0;
         // The selected node is being edited (its state mark) or not.
         virtual void MarcaEdicao(bool editando) = 0;

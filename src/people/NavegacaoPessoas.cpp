@@ -95,10 +95,10 @@ void NavegacaoPessoas::RemoveNoSelecionado()
         return;
     NavTreeNode *pai = node->Parent();
     tree->Delete(node);
-    if (pai) {
-        tree->Select(pai);
+    // The tree lets the selection move only while browsing.
+    m_estado.SetFormStatus(0);
+    if (pai && tree->Select(pai))
         m_nav.ChangeNtbPrincipalPage(pai->Kind());
-    }
 }
 
 void NavegacaoPessoas::MarcaEdicao(bool editando)

@@ -30,7 +30,11 @@ public:
     void CriaNoProvisorio() override { eventos << "provisorio"; }
     void RemoveNoProvisorio() override { eventos << "remove provisorio"; }
     void AtualizaNo(const TdmParticipantes::NoGravado &no) override { eventos << "no " + no.legenda; }
-    void RemoveNoSelecionado() override { eventos << "remove"; }
+    void RemoveNoSelecionado() override
+    {
+        eventos << "remove";
+        formStatus = 0;
+    }
     void MarcaEdicao(bool editando) override { eventos << (editando ? "editando" : "navegando"); }
     QString LegendaSelecionada() const override { return legenda; }
     LegendaParticipante::Contexto ContextoLegenda() const override { return {}; }

@@ -3,9 +3,11 @@
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "mainwindow/registry/DuplicateRegistration.h"
+#include "people/AcoesParticipante.h"
 #include "people/PeopleSubsystem.h"
 
 #include "ReferenceTables.h"
+#include "support/PessoasFixture.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -20,6 +22,7 @@ private slots:
     void personPageReplacesThePlaceholder_data();
     void personPageReplacesThePlaceholder();
     void needsThePlaceholder();
+    void deletedPersonLeavesTheRootSelected();
 };
 
 void tst_PeopleSubsystem::personPageReplacesThePlaceholder_data()
@@ -64,6 +67,36 @@ void tst_PeopleSubsystem::needsThePlaceholder()
     NavigationFixture f;
     PeopleSubsystem pessoas;
     QVERIFY_THROWS_EXCEPTION(DuplicateRegistration, f.Instala({&pessoas}));
+}
+
+void tst_PeopleSubsystem::deletedPersonLeavesTheRootSelected()
+{
+    NavigationFixture f;
+    // The people table as the schema defines it, and every table a delete looks at.
+    f.t.db.Execute("DROP TABLE Participantes");
+    for (const QString &tabela : PessoasFixture::Tabelas())
+        if (f.t.db.QuerySqlite("SELECT name FROM sqlite_master WHERE name = :n", {{"n", tabela}}).IsEmpty())
+            ReferenceTables::Create(f.t.db, {tabela});
+    PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
+    PeopleTreeModule arvore;
+    PeopleSubsystem pessoas;
+    f.Instala({&arvore, &pessoas});
+    arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes";
+    f.nav->Navegacao().FiltragemParticipantes = 2;
+    QVERIFY(f.nav->Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
+    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
+    NavTreeNode *raiz = tree.FirstNode();
+    tree.Expand(raiz);
+    QVERIFY(tree.Select(raiz->Item(0)));
+    QCOMPARE(f.nav->PaginaAtual(), QString("Participante"));
+    f.messages.answerDialog(MessageService::mrYes);
+    pessoas.Acoes().actParticipanteExclui();
+    QCOMPARE(f.t.db.Scalar("SELECT Count(*) FROM Participantes").toInt(), 0);
+    // The root is selected again, its page shown: the deleted person is no longer on the screen.
+    QCOMPARE(raiz->Count(), 0);
+    QCOMPARE(tree.Selected(), raiz);
+    QVERIFY(f.nav->PaginaAtual() != QString("Participante"));
+    QCOMPARE(f.nav->State().FormStatus(), quint8(0));
 }
 
 QTEST_MAIN(tst_PeopleSubsystem)

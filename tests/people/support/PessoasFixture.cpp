@@ -16,6 +16,11 @@ const QStringList kTabelas = {
 
 } // namespace
 
+const QStringList &PessoasFixture::Tabelas()
+{
+    return kTabelas;
+}
+
 PessoasFixture::PessoasFixture()
 {
     Cria(kTabelas, [](JetConnection &db) {

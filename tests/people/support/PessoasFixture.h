@@ -10,6 +10,9 @@ class PessoasFixture : public BancoDeTeste
 public:
     PessoasFixture();
 
+    // The people tables and every table that refers to a person.
+    static const QStringList &Tabelas();
+
     int addPessoa(const QString &nome, const QString &tipo = QStringLiteral("F"),
                   const QString &vinculo = QStringLiteral("M"), const QString &sexo = QStringLiteral("M"));
 };
