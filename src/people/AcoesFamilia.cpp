@@ -7,7 +7,11 @@
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/dtmParticipantes.h"
+#include "people/formEscolheDataETipoDeHistorico.h"
 #include "people/formParentesco.h"
+#include "people/framHistoricoParticipante.h"
+
+#include <QVBoxLayout>
 
 #include <QApplication>
 
@@ -24,9 +28,11 @@ AcoesFamilia::AcoesFamilia(TdmParticipantes &participantes, const RegistrationPo
     : m_participantes(participantes), m_pontos(pontos), m_familias(pontos.sessao.Conexao()),
       m_cadastro(m_familias, pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
       m_grupos(pontos.arvores, m_familias, pontos.sessao, pontos.settings, pontos.clock),
-      m_executa([](QDialog &dialogo) { return dialogo.exec(); })
+      m_historico(pontos.sessao, participantes), m_executa([](QDialog &dialogo) { return dialogo.exec(); })
 {
 }
+
+AcoesFamilia::~AcoesFamilia() = default;
 
 void AcoesFamilia::Registra()
 {
@@ -131,4 +137,50 @@ void AcoesFamilia::actExcluiFamiliar()
     if (m_cadastro.ExcluiFamiliar({v.pessoa->Data()->Codigo(), v.pessoa->Text()}, v.parente->Data()->Codigo(),
                                   v.parente->Text(), v.tipo))
         reconstroi(*m_pontos.navegacao.TreeViewAtual(), v.reconstruir);
+}
+
+void AcoesFamilia::InstalaAbas(QWidget *pagina)
+{
+    QWidget *aba = pagina->findChild<QWidget *>(QStringLiteral("tsHistoricoPartic"));
+    if (!aba)
+        return;
+    m_abaHistorico = new TfraHistoricoParticipante(m_historico, m_pontos.sessao, aba);
+    (new QVBoxLayout(aba))->addWidget(m_abaHistorico);
+    RecordStateProtocol &estado = m_pontos.estado;
+    m_abaHistorico->SetAoMudarEstado([&estado](int status) { estado.SetFormStatus(quint8(status)); });
+    TfraHistoricoParticipante *historico = m_abaHistorico;
+    estado.SetSubRegistroEmEdicao([historico] { return historico->EstadoAtual() != TfraHistoricoParticipante::Navegando; });
+    // The tab follows the person the page shows; a person being inserted has no history yet.
+    const auto segue = [this, historico] {
+        const JetDataset &pessoa = m_participantes.cdsParticipantes();
+        const bool comPessoa = pessoa.Active() && !pessoa.IsEmpty() && !m_participantes.Incluindo();
+        historico->SetPessoa(comPessoa ? m_participantes.Campo(QStringLiteral("Codigo")).toInt() : 0);
+    };
+    QObject::connect(&m_participantes.cdsParticipantes(), &JetDataset::rowsChanged, historico, segue);
+    segue();
+}
+
+bool AcoesFamilia::EscolheDataETipoHistorico(const QString &nomePessoa, int tipoProposto)
+{
+    // Made once per run: it keeps the last date shown.
+    if (!m_escolheHistorico)
+        m_escolheHistorico = std::make_unique<TfrmEscolheDataETipoDeHistorico>(
+            m_historico, m_pontos.sessao.Conexao(), m_pontos.sessao.DataHoraSistema().date());
+    m_escolheHistorico->Prepara(nomePessoa, tipoProposto);
+    return m_executa(*m_escolheHistorico) == QDialog::Accepted;
+}
+
+void AcoesFamilia::RegistraHistoricoAutomatico(int pessoa, const QString &nomePessoa, const QString &nomeEquipe,
+                                               const QString &tipoEquipe, bool entrada, bool comFuncao)
+{
+    const int tipo = m_historico.TipoAutomatico(tipoEquipe, entrada, comFuncao);
+    if (tipo <= 0)
+        return;
+    THistoricoEscolhido &escolhido = m_historico.Escolhido();
+    escolhido.Complemento = nomeEquipe;
+    escolhido.Complemento2.clear();
+    if (!EscolheDataETipoHistorico(nomePessoa, tipo))
+        return;
+    m_participantes.IncluiItemNoHistorico(pessoa, escolhido.CodTipoHistorico, escolhido.Data, QString(),
+                                          escolhido.Complemento2, escolhido.Complemento);
 }

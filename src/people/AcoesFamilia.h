@@ -2,28 +2,35 @@
 
 #include "people/CadastroFamiliar.h"
 #include "people/GruposDaPessoa.h"
+#include "people/HistoricoParticipante.h"
 #include "people/dtmFamilias.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class NavTreeModel;
 class NavTreeNode;
 class QDialog;
+class QWidget;
 class TdmParticipantes;
+class TfraHistoricoParticipante;
+class TfrmEscolheDataETipoDeHistorico;
 
 // The kinship of the people tree: the groups under a person, "Novo
 // Familiar..." on a family group, "Exclui Familiar" on a relative (or on an
 // organisation of the affiliates network) and the kinship offer of a
-// person's save.
+// person's save; and the person's history: the page's tab, the history-entry
+// dialog and the automatic history that team membership asks for.
 class AcoesFamilia
 {
 public:
     using Executor = std::function<int(QDialog &)>;
 
     AcoesFamilia(TdmParticipantes &participantes, const RegistrationPoints &pontos);
+    ~AcoesFamilia();
 
     void Registra();
     // How the dialog is shown (tests answer it without a modal loop).
@@ -34,6 +41,20 @@ public:
     bool ExcluiFamiliarHabilitada() const;
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.
     QString LegendaExcluiFamiliar() const;
+
+    // Puts the history tab into the person page.
+    void InstalaAbas(QWidget *pagina);
+    TfraHistoricoParticipante *AbaHistorico() const { return m_abaHistorico; }
+
+    // The history-entry dialog for a person and a proposed type (0: the last
+    // chosen); true on a confirmation, the choice then in Historico().Escolhido().
+    bool EscolheDataETipoHistorico(const QString &nomePessoa, int tipoProposto);
+    // What team membership calls when a person enters ("entrada") or leaves a
+    // team: the proposed type of the team's type, the team's name as the first
+    // complement, the dialog, and the item on a confirmation.
+    void RegistraHistoricoAutomatico(int pessoa, const QString &nomePessoa, const QString &nomeEquipe,
+                                     const QString &tipoEquipe, bool entrada, bool comFuncao);
+    HistoricoParticipante &Historico() { return m_historico; }
 
     TdmFamilias &dmFamilias() { return m_familias; }
     CadastroFamiliar &Cadastro() { return m_cadastro; }
@@ -57,5 +78,8 @@ private:
     TdmFamilias m_familias;
     CadastroFamiliar m_cadastro;
     GruposDaPessoa m_grupos;
+    HistoricoParticipante m_historico;
+    TfraHistoricoParticipante *m_abaHistorico = nullptr;
+    std::unique_ptr<TfrmEscolheDataETipoDeHistorico> m_escolheHistorico;
     Executor m_executa;
 };

@@ -29,6 +29,7 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     m_dm = std::make_unique<TdmParticipantes>(pontos.sessao, pontos.settings);
     m_navegacao = std::make_unique<NavegacaoPessoas>(pontos.navegacao, pontos.estado, pontos.menus);
     m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
+    m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
     RecordStateProtocol &estado = pontos.estado;
     connect(m_dm.get(), &TdmParticipantes::statusTexto, &estado, &RecordStateProtocol::SetStatusText);
     estado.AcompanhaDataset(m_dm->cdsParticipantes());
@@ -39,6 +40,7 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
         auto *pagina = new TfraParticipante(*m_dm, sessao.Permissoes(), settings);
         new TeclasParticipante(*pagina, *m_dm);
         m_navegacao->SetPagina(pagina);
+        m_familia->InstalaAbas(pagina);
         // The chooser is made once and kept with the page.
         auto *escolha = new TfrmEscolheLogradouro(sessao.Conexao(), *m_dm, pagina);
         pagina->SetEscolheEndereco([this, pagina, escolha](bool empresa, const QString &cep) {
@@ -63,7 +65,6 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
             m_navegacao->CarregaPagina();
         });
     registraAcoes(pontos);
-    m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
     m_familia->Registra();
     if (m_arvore)
         m_arvore->Comandos().SetListaSimples([&sessao, &settings] {
