@@ -1191,6 +1191,7 @@ void TfrmQuorvellePrincipal::ConsultasViaSQL1Click()
         TdmConsultaSQL dm(m_ctx.sessao, *m_ctx.services.messages);
         TfrmConsultaSQL form(dm, m_ctx.services, m_ctx.programFolder, this);
         form.SetExportacao([this](const QAbstractItemModel &model) { ExportaParaPlanilha(&model); });
+        form.SetExecutorDeDialogos([this](QDialog &dialog) { return execDialog(dialog); });
         execDialog(form);
     } catch (const DbError &error) {
         m_ctx.services.messages->ShowMessage(error.message());

@@ -9,8 +9,10 @@
 #include "mainwindow/savedsql/ComandoComValores.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 #include "mainwindow/savedsql/formConsultaSQL.h"
+#include "core/frames/formMostraMemo.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -89,6 +91,7 @@ private slots:
     void comandoComValores_data();
     void comandoComValores();
     void janelaExecutaEMostra();
+    void gradeOrdenaEMostraMemo();
 };
 
 // Refused before the database sees them, with the system's words.
@@ -347,6 +350,51 @@ void tst_ConsultaSQL::janelaExecutaEMostra()
     f.messages.answerDialog(MessageService::mrNo);
     form.findChild<QAction *>("actSair")->trigger(); // an open change asks first
     QVERIFY(f.dm->EmEdicao());
+}
+
+// A title click sorts the result (the export follows the order shown); a
+// click on a memo cell shows its text, or says that the field is empty.
+void tst_ConsultaSQL::gradeOrdenaEMostraMemo()
+{
+    Fixture f;
+    const QString longo = QStringLiteral("Mais reuniões de oração. ").repeated(12) + QStringLiteral("\nE um coral.");
+    f.db.Execute("UPDATE Participantes SET Sugestoes = :s WHERE Codigo = 2", {{"s", longo}});
+    AppServices services;
+    services.messages = &f.messages;
+    TfrmConsultaSQL form(*f.dm, services, f.dir.path() + '/');
+    QStringList mostrados;
+    form.SetExecutorDeDialogos([&](QDialog &dialog) {
+        mostrados << dialog.windowTitle() + "|" + static_cast<TfrmMostraMemo &>(dialog).Texto();
+        return int(QDialog::Accepted);
+    });
+    QStringList exportados;
+    form.SetExportacao([&](const QAbstractItemModel &model) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            exportados << model.data(model.index(r, 0)).toString();
+    });
+    auto *memo = form.findChild<QPlainTextEdit *>("dbMmSQL");
+    memo->setPlainText("SELECT Nome, Sugestoes FROM Participantes ORDER BY Codigo");
+    form.actSQLExecutaExecute();
+    auto *grid = form.findChild<QTableView *>("dbgrdResultado");
+    const auto nomes = [grid] {
+        QStringList n;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            n << grid->model()->index(r, 0).data().toString();
+        return n;
+    };
+    QCOMPARE(nomes(), QStringList({"Pessoa 1", "Pessoa 2", "Pessoa 3"}));
+    emit grid->horizontalHeader()->sectionClicked(0);
+    emit grid->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(nomes(), QStringList({"Pessoa 3", "Pessoa 2", "Pessoa 1"}));
+    form.actExportaExecute();
+    QCOMPARE(exportados, nomes());
+
+    emit grid->clicked(grid->model()->index(0, 1));  // Pessoa 3: no suggestion
+    QCOMPARE(f.messages.lastText(), QStringLiteral("Campo vazio!"));
+    emit grid->clicked(grid->model()->index(1, 1));
+    QCOMPARE(mostrados, QStringList{"Conteúdo do campo memo|" + longo});
+    emit grid->clicked(grid->model()->index(1, 0));  // not a memo
+    QCOMPARE(mostrados.size(), 1);
 }
 
 QTEST_MAIN(tst_ConsultaSQL)

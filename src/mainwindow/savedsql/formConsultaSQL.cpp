@@ -1,9 +1,12 @@
 #include "mainwindow/savedsql/formConsultaSQL.h"
 
 #include "core/db/DbError.h"
+#include "core/frames/OrdenacaoDeGrade.h"
+#include "core/frames/formMostraMemo.h"
 #include "core/helpers/HourglassCursor.h"
 #include "core/services/MessageService.h"
 #include "core/services/ProcessService.h"
+#include "mainwindow/homelist/U_OV_ListView.h"
 #include "mainwindow/savedsql/ModeloDoResultado.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 
@@ -78,7 +81,13 @@ TfrmConsultaSQL::TfrmConsultaSQL(TdmConsultaSQL &dm, AppServices services, const
     m_grid = new QTableView(split);
     m_grid->setObjectName(QStringLiteral("dbgrdResultado"));
     m_modelo = new ModeloDoResultado(this);
-    m_grid->setModel(m_modelo);
+    // A title click sorts by its column; a click on a memo cell shows its text.
+    m_ordenacao = new OrdenacaoDeGrade(*m_services.messages, this);
+    m_ordenacao->setSourceModel(m_modelo);
+    m_grid->setModel(m_ordenacao);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_ordenacao, &OrdenacaoDeGrade::SortGrid);
+    connect(m_grid, &QAbstractItemView::clicked, this, &TfrmConsultaSQL::mostraMemo);
     layout->addWidget(split, 1);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("stbConsultaSQL"));
@@ -164,6 +173,11 @@ void TfrmConsultaSQL::actSQLExecutaExecute()
 void TfrmConsultaSQL::mostraResultado()
 {
     m_modelo->SetResultado(&m_dm.Resultado(), TdmConsultaSQL::kLimiteDeRegistros);
+    m_colunasMemo.clear();
+    const QVector<ListField> campos = U_OV_ListView::CamposDoResultado(m_dm.Resultado());
+    for (int c = 0; c < campos.size(); ++c)
+        if (campos.at(c).type == ListField::Type::Memo)
+            m_colunasMemo.insert(c);
     for (int c = 0; c < m_modelo->columnCount(); ++c)
         if (m_grid->columnWidth(c) > 100)
             m_grid->setColumnWidth(c, 100);
@@ -178,8 +192,28 @@ void TfrmConsultaSQL::actExportaExecute()
         m_services.messages->ShowMessage(QStringLiteral("Não há nenhum registro para ser exportado!"));
         return;
     }
+    // The rows go out in the order the grid shows them.
     if (m_exporta)
-        m_exporta(*m_modelo);
+        m_exporta(*m_ordenacao);
+}
+
+void TfrmConsultaSQL::mostraMemo(const QModelIndex &index)
+{
+    const QModelIndex celula = m_ordenacao->mapToSource(index);
+    if (!m_colunasMemo.contains(celula.column()))
+        return;
+    const QVariant texto = m_dm.Resultado().value(celula.row(), celula.column());
+    if (texto.isNull()) {
+        m_services.messages->ShowMessage(QStringLiteral("Campo vazio!"));
+        return;
+    }
+    TfrmMostraMemo viewer(m_services.clipboard, this);
+    viewer.setWindowTitle(QStringLiteral("Conteúdo do campo memo"));
+    viewer.SetLinhas(texto.toString().split(QLatin1Char('\n')));
+    if (m_executa)
+        m_executa(viewer);
+    else
+        viewer.exec();
 }
 
 void TfrmConsultaSQL::keyPressEvent(QKeyEvent *event)

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
 class QAbstractItemModel;
 class ModeloDoResultado;
+class OrdenacaoDeGrade;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -28,6 +30,8 @@ public:
 
     // The export of the result (the spreadsheet export of the main window).
     void SetExportacao(std::function<void(const QAbstractItemModel &)> exporta) { m_exporta = std::move(exporta); }
+    // Shows a modal window of this one (the memo viewer); exec() unless given.
+    void SetExecutorDeDialogos(std::function<int(QDialog &)> executa) { m_executa = std::move(executa); }
 
     void actSQLExecutaExecute();
     void actExportaExecute();
@@ -41,6 +45,7 @@ private:
     void mostraConsultas();
     void atualizaAcoes();
     void mostraResultado();
+    void mostraMemo(const QModelIndex &index);
 
     TdmConsultaSQL &m_dm;
     AppServices m_services;
@@ -50,6 +55,9 @@ private:
     QPlainTextEdit *m_dbMmSQL = nullptr;
     QTableView *m_grid = nullptr;
     ModeloDoResultado *m_modelo = nullptr;
+    OrdenacaoDeGrade *m_ordenacao = nullptr;
+    QSet<int> m_colunasMemo;
+    std::function<int(QDialog &)> m_executa;
     QLabel *m_status = nullptr;
     QHash<QString, QAction *> m_acoes;
 };
