@@ -3,7 +3,9 @@
 #include "core/db/DbError.h"
 #include "core/db/StoredDate.h"
 
+#include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,8 +26,17 @@ struct Cell
 
 // Cells and bytes are kept in blocks that never move once made, so a text
 // is found where it was written and nothing is copied as the result grows.
-constexpr qsizetype kCellsPerBlock = 8192;
-constexpr qsizetype kBytesPerBlock = 256 * 1024;
+// Each block is twice the one before: a row read alone costs one small
+// block, 50,000 rows a few large ones.
+constexpr qsizetype kFirstCells = 64;
+constexpr qsizetype kFirstBytes = 1024;
+
+// The block of cell `i` and its place in it.
+std::pair<size_t, qsizetype> place(qsizetype i)
+{
+    const int block = std::bit_width(quint64(i / kFirstCells) + 1) - 1;
+    return {size_t(block), i - kFirstCells * ((qsizetype(1) << block) - 1)};
+}
 
 } // namespace
 
@@ -38,28 +49,32 @@ struct JetRecordsetStorage
     std::vector<std::unique_ptr<char[]>> bytes;
     char *free = nullptr;    // where the next text goes in the last block of bytes
     qsizetype room = 0;      // how many bytes are left there
+    qsizetype blockBytes = 0; // the size of that block
     QVector<QVariant> values;
     mutable QVector<QVector<QVariant>> rows; // made at the first call of rows()
     mutable bool rowsMade = false;
 
     const Cell &cell(int row, int column) const
     {
-        const qsizetype i = qsizetype(row) * columns.size() + column;
         Q_ASSERT(row >= 0 && row < rowCount && column >= 0 && column < columns.size());
-        return cells[size_t(i / kCellsPerBlock)][i % kCellsPerBlock];
+        const auto [block, at] = place(qsizetype(row) * columns.size() + column);
+        return cells[block][at];
     }
 
     Cell &append()
     {
-        if (cellCount % kCellsPerBlock == 0)
-            cells.push_back(std::make_unique_for_overwrite<Cell[]>(kCellsPerBlock));
-        return cells.back()[cellCount++ % kCellsPerBlock];
+        const auto [block, at] = place(cellCount++);
+        if (block == cells.size())
+            cells.push_back(std::make_unique_for_overwrite<Cell[]>(size_t(kFirstCells << block)));
+        return cells[block][at];
     }
 
     const char *copy(QByteArrayView data)
     {
         if (data.size() > room) {
-            const qsizetype block = std::max(kBytesPerBlock, data.size());
+            const qsizetype next = bytes.empty() ? kFirstBytes : 2 * blockBytes;
+            const qsizetype block = std::max(next, data.size());
+            blockBytes = block;
             bytes.push_back(std::make_unique_for_overwrite<char[]>(size_t(block)));
             free = bytes.back().get();
             room = block;

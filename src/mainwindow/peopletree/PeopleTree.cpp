@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <charconv>
+
 using namespace NodeKind;
 
 namespace {
@@ -39,10 +41,17 @@ bool legendaComIdade(const QString &codVinculo)
     return vinculos.contains(codVinculo);
 }
 
-QString idadeEntreParenteses(int idade)
+void acrescentaIdade(QString &legenda, int idade)
 {
-    return idade == kCodigoNenhum ? QStringLiteral(" (?)")
-                                  : QStringLiteral(" (") + QString::number(idade) + QLatin1Char(')');
+    if (idade == kCodigoNenhum) {
+        legenda += QLatin1String(" (?)");
+        return;
+    }
+    char digitos[16];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, idade).ptr;
+    legenda += QLatin1String(" (");
+    legenda += QLatin1String(digitos, fim);
+    legenda += QLatin1Char(')');
 }
 
 } // namespace
@@ -161,11 +170,22 @@ QString PeopleTree::NomeDoVinculo(const QString &codigo) const
 QString PeopleTree::Legenda(const QString &nome, const QString &tipoPessoa,
                             const QString &vinculo, int idade) const
 {
-    const bool comIdade = m_settings.IdadeNoCadastro();
-    if (tipoPessoa == QLatin1String("J"))
-        return comIdade && legendaComIdade(vinculo) ? nome + idadeEntreParenteses(idade) : nome;
-    const QString nomeVinculo = QStringLiteral(" [") + vinculo + QLatin1Char(']');
-    return comIdade ? nome + idadeEntreParenteses(idade) + nomeVinculo : nome + nomeVinculo;
+    const bool juridica = tipoPessoa == QLatin1String("J");
+    const bool comIdade = m_settings.IdadeNoCadastro() && (!juridica || legendaComIdade(vinculo));
+    if (juridica && !comIdade)
+        return nome;
+    // Made in one piece: the tree captions 50,000 people at a time.
+    QString legenda;
+    legenda.reserve(nome.size() + vinculo.size() + 12);
+    legenda += nome;
+    if (comIdade)
+        acrescentaIdade(legenda, idade);
+    if (!juridica) {
+        legenda += QLatin1String(" [");
+        legenda += vinculo;
+        legenda += QLatin1Char(']');
+    }
+    return legenda;
 }
 
 void PeopleTree::adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rows,
