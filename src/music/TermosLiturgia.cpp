@@ -19,9 +19,16 @@ TermosLiturgia::TermosLiturgia(TSessao &sessao, QObject *parent)
 {
 }
 
+// An open data set reads its rows again in place, so that the views over it
+// keep their columns.
 void TermosLiturgia::Abre()
 {
-    m_termos.Close();
+    if (m_termos.Active()) {
+        if (m_termos.state() != JetDataset::State::Browse)
+            m_termos.Cancel();
+        m_termos.Refresh();
+        return;
+    }
     m_termos.Open(QStringLiteral("SELECT Codigo, Nome, Sistema FROM TiposItemLiturgia ORDER BY Nome"), {}, kTabela);
 }
 

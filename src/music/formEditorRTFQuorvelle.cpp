@@ -31,6 +31,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -71,13 +72,17 @@ QIcon amostra(const QColor &cor)
 TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloAplicacao, QWidget *parent)
     : QDialog(parent), m_mensagens(mensagens), m_titulo(tituloAplicacao), m_edicao(new EdicaoRTF)
 {
+    // The whole screen, also where no window manager maximises the window.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        resize(tela->availableSize());
     setWindowState(Qt::WindowMaximized);
     m_edicao->setObjectName(QStringLiteral("rchedtEdicao"));
     m_edicao->document()->setDocumentMargin(6);
     criaAcoes();
     auto *arquivo = new QToolBar(this);
     auto *formato = new QToolBar(this);
-    criaBarras(arquivo, formato);
+    auto *paragrafo = new QToolBar(this);
+    criaBarras(arquivo, formato, paragrafo);
     criaMenus();
     criaStatus();
 
@@ -86,6 +91,7 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
     m_caixa->setAutoFillBackground(true);
     m_caixa->setBackgroundRole(QPalette::Dark);
     m_caixa->installEventFilter(this);
+    m_caixa->setMinimumSize(200, 150);
     m_edicao->setParent(m_caixa);
     m_edicao->resize(PaginaEditor::kLarguraPagina, m_edicao->height());
     m_larguraInicial = m_edicao->width();
@@ -107,6 +113,7 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
     layout->setMenuBar(m_menu);
     layout->addWidget(arquivo);
     layout->addWidget(formato);
+    layout->addWidget(paragrafo);
     layout->addWidget(m_caixa, 1);
     layout->addWidget(m_status);
     connect(m_edicao, &QTextEdit::currentCharFormatChanged, this, [this] { mostraFormatacao(); });
@@ -287,7 +294,7 @@ void TfrmEditorRTF::criaMenus()
                        "actOrvixEditCut", "actOrvixEditPaste"});
 }
 
-void TfrmEditorRTF::criaBarras(QToolBar *arquivo, QToolBar *formato)
+void TfrmEditorRTF::criaBarras(QToolBar *arquivo, QToolBar *formato, QToolBar *paragrafo)
 {
     for (const char *nome : {"actSair", "actArquivoNovo", "actArquivoAbre", "actArquivoSalva", "actArquivoSalvarComo",
                              "actConfiguraPagina", "actVisualizaImpressao", "actImprimir", "", "actOrvixEditCopy",
@@ -300,13 +307,12 @@ void TfrmEditorRTF::criaBarras(QToolBar *arquivo, QToolBar *formato)
     }
     formato->addActions({m_negrito, m_italico, m_sublinhado, m_riscado});
     criaCaixas(formato);
-    formato->addSeparator();
-    formato->addActions(m_alinhamentos->actions());
-    formato->addSeparator();
-    formato->addActions({m_marcadores, m_subescrito, m_superescrito, acao(QStringLiteral("actDiminuiRecuo")),
-                         acao(QStringLiteral("actAumentaRecuo"))});
-    formato->addSeparator();
-    formato->addWidget(m_zoom);
+    paragrafo->addActions(m_alinhamentos->actions());
+    paragrafo->addSeparator();
+    paragrafo->addActions({m_marcadores, m_subescrito, m_superescrito, acao(QStringLiteral("actDiminuiRecuo")),
+                           acao(QStringLiteral("actAumentaRecuo"))});
+    paragrafo->addSeparator();
+    paragrafo->addWidget(m_zoom);
 }
 
 void TfrmEditorRTF::criaCaixas(QToolBar *formato)
@@ -808,6 +814,7 @@ void TfrmEditorRTF::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     aplicaZoom();
+    m_edicao->setFocus();
 }
 
 void TfrmEditorRTF::keyPressEvent(QKeyEvent *event)

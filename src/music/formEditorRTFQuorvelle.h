@@ -117,7 +117,7 @@ private:
                     void (*aplica)(QTextCharFormat &, bool));
     void criaAcoes();
     void criaMenus();
-    void criaBarras(QToolBar *arquivo, QToolBar *formato);
+    void criaBarras(QToolBar *arquivo, QToolBar *formato, QToolBar *paragrafo);
     void criaCaixas(QToolBar *formato);
     void criaStatus();
     bool salvaEm(const QString &caminho);

@@ -218,6 +218,8 @@ void TestTermosLiturgia::registerWindowFollowsTheState()
     QVERIFY(banco.nomes().contains(QStringLiteral("Ofertorio")));
     QVERIFY(cadastro.btnSair()->isEnabled());
     QCOMPARE(cadastro.dbllTermoLiturgia()->model()->rowCount(), 4);
+    const QListView *lista = cadastro.dbllTermoLiturgia();
+    QCOMPARE(lista->model()->index(0, lista->modelColumn()).data().toString(), QStringLiteral("Bênção"));
 
     cadastro.acao(QStringLiteral("actAltera"))->trigger();
     banco.messages().answerDialog(MessageService::mrYes);

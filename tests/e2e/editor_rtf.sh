@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The rich-text editor from "Ferramentas > Editor RTF", as a new user tries
+# it: an order of service typed with a liturgy term completed from the
+# terms register, its title made bold, saved, previewed, printed to a PDF
+# file and opened again with the same formats.
+source "$(dirname "$0")/drive.sh"
+e2e_begin editor_rtf
+e2e_copy_folder "$E2E_BASE"
+for termo in 'Chamada à adoração' 'Chamada final' 'Credo apostólico'; do
+  e2e_sql "INSERT INTO TiposItemLiturgia (Nome) VALUES ('$termo')" >/dev/null
+done
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+titulo_re="^${E2E_TITULO//./\\.}\$"
+
+# Ferramentas > Editor RTF (the last item of the menu)
+e2e_key alt+f
+e2e_key Up
+e2e_shot 1-menu-ferramentas >/dev/null
+e2e_key Return
+editor=$(e2e_wait_window "$titulo_re")
+sleep 0.5
+e2e_shot 2-editor-vazio "$editor" >/dev/null
+
+# The order of service: the title, then a term completed from "Cha".
+e2e_type 'Culto de Natal'
+e2e_key Return
+e2e_type '1. Cha'
+sleep 0.4
+e2e_shot 3-termos-oferecidos "$editor" >/dev/null
+e2e_key Down Return
+e2e_key Return
+e2e_type '2. Prelúdio ao órgão'
+# The title bold: Ctrl+Home, Shift+End, Ctrl+N
+e2e_key ctrl+Home shift+End ctrl+n
+e2e_key ctrl+End
+sleep 0.3
+e2e_shot 4-texto-formatado "$editor" >/dev/null
+
+# Arquivo > Salvar: the first line proposed as the file name, in the program folder.
+e2e_key alt+a
+e2e_key Down Down Return
+salvar=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Salvamento de texto em arquivo\$")
+e2e_shot 5-salvar "$salvar" >/dev/null
+e2e_key Return
+e2e_wait_gone "$salvar"
+arquivo="$E2E_FOLDER/Culto de Natal.rtf"
+[[ -s $arquivo ]] || e2e_fail "o arquivo \"Culto de Natal.rtf\" não foi gravado na pasta do programa"
+html=$(unrtf --html "$arquivo" 2>/dev/null)
+grep -q '<b>Culto de Natal' <<<"$html" || e2e_fail "o título não ficou em negrito no arquivo (unrtf): $html"
+grep -q 'Chamada final' <<<"$html" || e2e_fail "o termo completado não está no arquivo"
+e2e_log "ok: o arquivo gravado tem o título em negrito e o termo (lido pelo unrtf)"
+e2e_expect "o título da janela nomeia o arquivo" "$(e2e_title "$editor")" "$E2E_TITULO - Culto de Natal.rtf"
+
+# Arquivo > Imprimir...: to a PDF file, read back by pdftotext.
+e2e_focus "$editor"
+e2e_key alt+a
+e2e_key Down Down Down Down Down Return
+impressao=$(e2e_wait_window '^Print$')
+e2e_shot 6-imprimir "$impressao" >/dev/null
+pdf="$E2E_DIR/Culto de Natal.pdf"
+e2e_click "$impressao" 189 118
+e2e_key ctrl+a
+e2e_type "$pdf"
+e2e_key Return
+e2e_wait_gone "$impressao"
+for i in $(seq 50); do [[ -s $pdf ]] && break; sleep 0.1; done
+# (the PDF writes "fi" as its ligature)
+texto=$(pdftotext "$pdf" - 2>/dev/null | sed 's/\xef\xac\x81/fi/g')
+grep -q 'Culto de Natal' <<<"$texto" && grep -q 'Chamada final' <<<"$texto" && grep -q 'Prelúdio ao órgão' <<<"$texto" \
+  || e2e_fail "o PDF impresso não tem o texto: $texto"
+e2e_log "ok: impresso em PDF, com o texto lido de volta pelo pdftotext"
+
+# Visualizar impressão (toolbar), then closed.
+e2e_focus "$editor"
+e2e_click "$editor" 477 33
+previa=$(e2e_wait_window '^QUORVELLE 3\.0 - Visualização de Impressão$')
+sleep 0.5
+e2e_shot 7-visualizacao "$previa" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$previa"
+
+# Arquivo > Sair: the text is saved, so no question.
+e2e_focus "$editor"
+e2e_key alt+a
+e2e_key Up Return
+e2e_wait_gone "$editor"
+
+# A new editor, Arquivo > Abrir...: the file comes back with its formats.
+e2e_focus "$main"
+e2e_key alt+f
+e2e_key Up Return
+editor=$(e2e_wait_window "$titulo_re")
+e2e_key alt+a
+e2e_key Down Return
+abrir=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Abertura de arquivo de texto\$")
+e2e_type 'Culto de Natal.rtf'
+e2e_key Return
+e2e_wait_gone "$abrir"
+sleep 0.5
+e2e_expect "o arquivo reaberto dá nome à janela" "$(e2e_title "$editor")" "$E2E_TITULO - Culto de Natal.rtf"
+e2e_shot 8-reaberto "$editor" >/dev/null
+e2e_focus "$editor"
+sleep 0.3
+e2e_key alt+a
+e2e_key Up Return
+e2e_wait_gone "$editor"
+
+# Arquivo > Cadastro de Termos para Liturgia: the terms, the completion's source.
+e2e_focus "$main"
+e2e_key alt+a Return
+cadastro=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Cadastro de Termos\$")
+sleep 0.3
+e2e_shot 9-cadastro-de-termos "$cadastro" >/dev/null
+e2e_click "$cadastro" 38 25      # Novo
+e2e_type 'Bênção apostólica'
+e2e_shot 10-termo-novo "$cadastro" >/dev/null
+e2e_click "$cadastro" 193 25     # Salva
+sleep 0.5
+e2e_shot 11-termo-salvo "$cadastro" >/dev/null
+e2e_expect "o termo novo está no banco de dados" \
+  "$(e2e_sql "SELECT Count(*) FROM TiposItemLiturgia WHERE Nome = 'Bênção apostólica'")" 1
+e2e_key alt+r
+e2e_wait_gone "$cadastro"
+e2e_quit "$main"
+e2e_log "cenário concluído"
