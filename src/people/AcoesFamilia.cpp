@@ -1,5 +1,6 @@
 #include "people/AcoesFamilia.h"
 
+#include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -10,6 +11,7 @@
 #include "people/formEscolheDataETipoDeHistorico.h"
 #include "people/formParentesco.h"
 #include "people/framHistoricoParticipante.h"
+#include "people/framMovimentacaoParticipante.h"
 
 #include <QVBoxLayout>
 
@@ -28,7 +30,7 @@ AcoesFamilia::AcoesFamilia(TdmParticipantes &participantes, const RegistrationPo
     : m_participantes(participantes), m_pontos(pontos), m_familias(pontos.sessao.Conexao()),
       m_cadastro(m_familias, pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
       m_grupos(pontos.arvores, m_familias, pontos.sessao, pontos.settings, pontos.clock),
-      m_historico(pontos.sessao, participantes), m_executa([](QDialog &dialogo) { return dialogo.exec(); })
+      m_historico(pontos.sessao, participantes), m_movimentacao(pontos.sessao, participantes), m_executa([](QDialog &dialogo) { return dialogo.exec(); })
 {
 }
 
@@ -139,25 +141,53 @@ void AcoesFamilia::actExcluiFamiliar()
         reconstroi(*m_pontos.navegacao.TreeViewAtual(), v.reconstruir);
 }
 
+int AcoesFamilia::pessoaDaPagina() const
+{
+    // A person being inserted has no history or movements yet.
+    const JetDataset &pessoa = m_participantes.cdsParticipantes();
+    const bool comPessoa = pessoa.Active() && !pessoa.IsEmpty() && !m_participantes.Incluindo();
+    return comPessoa ? m_participantes.Campo(QStringLiteral("Codigo")).toInt() : 0;
+}
+
+template <typename Aba>
+Aba *AcoesFamilia::instalaAba(QWidget *pagina, const char *nome, Aba *aba)
+{
+    QWidget *lugar = pagina->findChild<QWidget *>(QString::fromLatin1(nome));
+    if (!lugar) {
+        delete aba;
+        return nullptr;
+    }
+    aba->setParent(lugar);
+    (new QVBoxLayout(lugar))->addWidget(aba);
+    RecordStateProtocol &estado = m_pontos.estado;
+    aba->SetAoMudarEstado([&estado](int status) { estado.SetFormStatus(quint8(status)); });
+    // The tab follows the person the page shows.
+    QObject::connect(&m_participantes.cdsParticipantes(), &JetDataset::rowsChanged, aba,
+                     [this, aba] { aba->SetPessoa(pessoaDaPagina()); });
+    aba->SetPessoa(pessoaDaPagina());
+    return aba;
+}
+
 void AcoesFamilia::InstalaAbas(QWidget *pagina)
 {
-    QWidget *aba = pagina->findChild<QWidget *>(QStringLiteral("tsHistoricoPartic"));
-    if (!aba)
-        return;
-    m_abaHistorico = new TfraHistoricoParticipante(m_historico, m_pontos.sessao, aba);
-    (new QVBoxLayout(aba))->addWidget(m_abaHistorico);
-    RecordStateProtocol &estado = m_pontos.estado;
-    m_abaHistorico->SetAoMudarEstado([&estado](int status) { estado.SetFormStatus(quint8(status)); });
+    m_abaHistorico = instalaAba(pagina, "tsHistoricoPartic", new TfraHistoricoParticipante(m_historico, m_pontos.sessao));
+    m_abaMovimentacao = instalaAba(pagina, "tsMovimentacao",
+                                   new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
     TfraHistoricoParticipante *historico = m_abaHistorico;
-    estado.SetSubRegistroEmEdicao([historico] { return historico->EstadoAtual() != TfraHistoricoParticipante::Navegando; });
-    // The tab follows the person the page shows; a person being inserted has no history yet.
-    const auto segue = [this, historico] {
-        const JetDataset &pessoa = m_participantes.cdsParticipantes();
-        const bool comPessoa = pessoa.Active() && !pessoa.IsEmpty() && !m_participantes.Incluindo();
-        historico->SetPessoa(comPessoa ? m_participantes.Campo(QStringLiteral("Codigo")).toInt() : 0);
-    };
-    QObject::connect(&m_participantes.cdsParticipantes(), &JetDataset::rowsChanged, historico, segue);
-    segue();
+    TfraMovimentacaoParticipante *movimentacao = m_abaMovimentacao;
+    // While an item or a movement is edited the tree does not move.
+    m_pontos.estado.SetSubRegistroEmEdicao([historico, movimentacao] {
+        return (historico && historico->EstadoAtual() != TfraHistoricoParticipante::Navegando)
+               || (movimentacao && movimentacao->EstadoAtual() != TfraMovimentacaoParticipante::Navegando);
+    });
+    if (!movimentacao)
+        return;
+    movimentacao->SetPessoaNaPagina([this] {
+        return TfraMovimentacaoParticipante::PessoaNaPagina{
+            m_participantes.Texto(QStringLiteral("Nome")),
+            m_pontos.settings.NomeDoVinculo(m_participantes.Texto(QStringLiteral("CodVinculo")))};
+    });
+    movimentacao->SetMudaVinculo([this](const QString &codigo) { return m_mudaVinculo && m_mudaVinculo(codigo); });
 }
 
 bool AcoesFamilia::EscolheDataETipoHistorico(const QString &nomePessoa, int tipoProposto)

@@ -3,6 +3,7 @@
 #include "people/CadastroFamiliar.h"
 #include "people/GruposDaPessoa.h"
 #include "people/HistoricoParticipante.h"
+#include "people/MovimentacaoParticipante.h"
 #include "people/dtmFamilias.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
@@ -17,6 +18,7 @@ class QDialog;
 class QWidget;
 class TdmParticipantes;
 class TfraHistoricoParticipante;
+class TfraMovimentacaoParticipante;
 class TfrmEscolheDataETipoDeHistorico;
 
 // The kinship of the people tree: the groups under a person, "Novo
@@ -42,9 +44,12 @@ public:
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.
     QString LegendaExcluiFamiliar() const;
 
-    // Puts the history tab into the person page.
+    // Puts the history and movement tabs into the person page.
     void InstalaAbas(QWidget *pagina);
     TfraHistoricoParticipante *AbaHistorico() const { return m_abaHistorico; }
+    TfraMovimentacaoParticipante *AbaMovimentacao() const { return m_abaMovimentacao; }
+    // The bond change after a movement, through the person record's own change and save.
+    void SetMudaVinculo(std::function<bool(const QString &codigo)> muda) { m_mudaVinculo = std::move(muda); }
 
     // The history-entry dialog for a person and a proposed type (0: the last
     // chosen); true on a confirmation, the choice then in Historico().Escolhido().
@@ -71,6 +76,9 @@ private:
         NavTreeNode *reconstruir = nullptr;
     };
     Vinculo vinculoSelecionado() const;
+    int pessoaDaPagina() const;
+    template <typename Aba>
+    Aba *instalaAba(QWidget *pagina, const char *nome, Aba *aba);
     static void reconstroi(NavTreeModel &tree, NavTreeNode *node);
 
     TdmParticipantes &m_participantes;
@@ -79,7 +87,10 @@ private:
     CadastroFamiliar m_cadastro;
     GruposDaPessoa m_grupos;
     HistoricoParticipante m_historico;
+    MovimentacaoParticipante m_movimentacao;
     TfraHistoricoParticipante *m_abaHistorico = nullptr;
+    TfraMovimentacaoParticipante *m_abaMovimentacao = nullptr;
+    std::function<bool(const QString &)> m_mudaVinculo;
     std::unique_ptr<TfrmEscolheDataETipoDeHistorico> m_escolheHistorico;
     Executor m_executa;
 };

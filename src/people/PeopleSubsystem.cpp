@@ -30,6 +30,18 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     m_navegacao = std::make_unique<NavegacaoPessoas>(pontos.navegacao, pontos.estado, pontos.menus);
     m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
     m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
+    // The bond after a movement changes as any change of the person: its right, its checks, its stamps.
+    TSessao &sessaoDoVinculo = pontos.sessao;
+    m_familia->SetMudaVinculo([this, &sessaoDoVinculo](const QString &codigo) {
+        if (!sessaoDoVinculo.Permissoes().PodeAcessarProcesso(QString::fromUtf8(AcoesParticipante::kAlterar)))
+            return false;
+        m_acoes->actParticipanteAltera();
+        if (!m_dm->EmEdicao())
+            return false;
+        m_dm->SetCampo(QStringLiteral("CodVinculo"), codigo);
+        m_acoes->actParticipanteSalva();
+        return !m_dm->EmEdicao();
+    });
     RecordStateProtocol &estado = pontos.estado;
     connect(m_dm.get(), &TdmParticipantes::statusTexto, &estado, &RecordStateProtocol::SetStatusText);
     estado.AcompanhaDataset(m_dm->cdsParticipantes());
