@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The full backup from the utilities menu: the database, both settings files
+# The full backup from the tool-bar button: the database, both settings files
 # and the documents archive land in the dated backup folder; the archive
 # passes a stock unzip test, the copy SQLite's integrity check, and the log
 # file is beside the program.
@@ -12,12 +12,15 @@ printf 'Santo, santo, santo\n' >"$E2E_FOLDER/Arquivos/Letras/Hinos/Santo.txt"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
-# Utilitários > BackUp > Banco de Dados e Arquivos
+# The menu offers it (Utilitários > BackUp > Banco de Dados e Arquivos); the
+# tool-bar button "BackUp" runs it.
 e2e_key alt+u
 e2e_shot menu-utilitarios >/dev/null
-e2e_key Down Right Down Down
+e2e_key Down Right
 e2e_shot menu-backup >/dev/null
-e2e_key Return
+e2e_key Escape Escape
+e2e_shot barra-de-ferramentas "$main" 0 0 640 60 >/dev/null
+e2e_click "$main" 170 38
 e2e_answer 1-banco-concluido
 e2e_answer 2-agora-os-arquivos
 dialog=$(e2e_wait_window '^Salvar o backup dos arquivos em$')
