@@ -9,6 +9,7 @@
 #include "mainwindow/export/formEscolhePlanilha.h"
 #include "mainwindow/imports/ImportacaoDeListas.h"
 #include "mainwindow/imports/formImportaRegistros.h"
+#include "mainwindow/imports/formImportaTiposEvento.h"
 #include "mainwindow/numbering/GeracaoAutomatica.h"
 #include "mainwindow/tools/ComandosDeFerramentas.h"
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
@@ -459,9 +460,14 @@ void TfrmQuorvellePrincipal::ImportaLista(int indice)
     const QList<ImportacaoDeListas::Candidato> candidates = m_importacao->Inicia(d);
     if (candidates.isEmpty())
         return;
-    TfrmImportaRegistros form(*m_importacao, d, candidates, *m_ctx.services.messages, this);
-    form.setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - ") + d.titulo);
-    execDialog(form);
+    // The event types go in one at a time, with their editors.
+    std::unique_ptr<QDialog> form;
+    if (d.layout == ImportacaoDeListas::Layout::TipoEvento)
+        form = std::make_unique<TfrmImportaTiposEvento>(*m_importacao, d, candidates, *m_ctx.services.messages, this);
+    else
+        form = std::make_unique<TfrmImportaRegistros>(*m_importacao, d, candidates, *m_ctx.services.messages, this);
+    form->setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - ") + d.titulo);
+    execDialog(*form);
     releDados();
 }
 

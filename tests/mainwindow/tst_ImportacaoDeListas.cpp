@@ -6,7 +6,13 @@
 #include "core/security/TSessao.h"
 #include "core/services/ScriptedMessageService.h"
 #include "mainwindow/imports/ImportacaoDeListas.h"
+#include "mainwindow/imports/HorarioCorrigido.h"
 #include "mainwindow/imports/formImportaRegistros.h"
+#include "mainwindow/imports/formImportaTiposEvento.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +85,9 @@ private slots:
     void janelaInsereSelecionados();
     void listasDistribuidas_data();
     void listasDistribuidas();
+    void horarioCorrigido_data();
+    void horarioCorrigido();
+    void janelaDeTiposDeEvento();
 };
 
 void tst_ImportacaoDeListas::listaSimples()
@@ -213,6 +222,77 @@ void tst_ImportacaoDeListas::listasDistribuidas()
     QCOMPARE(f.db.Scalar("SELECT Count(*) FROM " + d.tabela).toInt(), int(candidates.size()));
     QVERIFY(f.importacao->Inicia(d).isEmpty());
     QCOMPARE(f.messages.lastText(), d.nadaNovo);
+}
+
+
+// The time and duration boxes are set right as they are typed.
+void tst_ImportacaoDeListas::horarioCorrigido_data()
+{
+    QTest::addColumn<bool>("duracao");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("corrigido");
+    QTest::newRow("hora começada") << false << "1_:__" << "10:00";
+    QTest::newRow("minutos e hora demais") << false << "29:75" << "23:55";
+    QTest::newRow("dezena da hora demais") << false << "39:00" << "23:00";
+    QTest::newRow("hora certa") << false << "08:30" << "08:30";
+    QTest::newRow("hora vazia") << false << "__:__" << "__:__";
+    QTest::newRow("duração começada") << true << "__2:__" << "002:00";
+    QTest::newRow("minutos da duração demais") << true << "012:70" << "012:50";
+    QTest::newRow("separador da duração") << true << "0012_3" << "001:03";
+    QTest::newRow("duração vazia") << true << "___:__" << "___:__";
+}
+
+void tst_ImportacaoDeListas::horarioCorrigido()
+{
+    QFETCH(bool, duracao);
+    QFETCH(QString, digitado);
+    QFETCH(QString, corrigido);
+    QCOMPARE(duracao ? HorarioCorrigido::DuracaoCorrigida(digitado) : HorarioCorrigido::HoraCorrigida(digitado), corrigido);
+}
+
+// One event type at a time: its columns from the file in the editors, what
+// the user changes there goes in, a wrong time or day of the file is set
+// right in the editors.
+void tst_ImportacaoDeListas::janelaDeTiposDeEvento()
+{
+    Fixture f;
+    f.arquivo("TabelaTiposEvento.txt", "S108:00001:30Culto de domingo\nN 19:30002:00Casamento\nS925:00001:00Errado\n");
+    const Def &d = definicao("TiposEvento");
+    TfrmImportaTiposEvento form(*f.importacao, d, f.importacao->Inicia(d), f.messages);
+    auto *horario = form.findChild<QLineEdit *>("mskedtHorarioPadrao");
+    auto *duracao = form.findChild<QLineEdit *>("mskedtDuracaoPadrao");
+    auto *semanal = form.findChild<QCheckBox *>("chkSemanal");
+    auto *dia = form.findChild<QComboBox *>("dblcDiaSemana");
+    form.Inserir();
+    QCOMPARE(f.messages.lastText(), QStringLiteral("Marque o tipo de evento desejado antes de inserir!"));
+
+    form.Seleciona(2);
+    QCOMPARE(horario->displayText(), QStringLiteral("__:__"));  // 25:00 is no time
+    QCOMPARE(dia->currentText(), QString());                    // nor 9 a day
+    horario->setFocus();
+    horario->setCursorPosition(0);
+    QTest::keyClicks(horario, "1945");
+    QCOMPARE(horario->displayText(), QStringLiteral("19:45"));
+    form.Inserir();
+    form.Seleciona(0);
+    QCOMPARE(horario->displayText(), QStringLiteral("08:00"));
+    QCOMPARE(duracao->displayText(), QStringLiteral("001:30"));
+    QVERIFY(semanal->isChecked());
+    QCOMPARE(dia->currentText(), QStringLiteral("Domingo"));
+    semanal->setChecked(false);
+    dia->setCurrentIndex(dia->findData("4"));
+    form.Inserir();
+    QCOMPARE(f.coluna("SELECT Nome & '|' & Semanal & '|' & Nz(DiaDaSemana, '-') & '|' & DuracaoPadrao FROM TiposEvento "
+                      "ORDER BY Nome"),
+             QStringList({"Culto de domingo|N|4|001:30", "Errado|S|-|001:00"}));
+    const JetRecordset horarios = f.db.Query("SELECT HorarioPadrao FROM TiposEvento ORDER BY Nome");
+    QCOMPARE(horarios.value(0, 0).toDateTime().time(), QTime(8, 0));
+    QCOMPARE(horarios.value(1, 0).toDateTime().time(), QTime(19, 45));
+    QVERIFY(f.messages.texts().size() == 1);
+    form.Inserir();  // the last one, as the file has it
+    QCOMPARE(f.messages.lastText(), QStringLiteral("Não existe mais nenhum item a ser inserido!"));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(f.coluna("SELECT Semanal & Nz(DiaDaSemana, '-') FROM TiposEvento WHERE Nome = 'Casamento'"), QStringList{"N-"});
 }
 
 QTEST_MAIN(tst_ImportacaoDeListas)

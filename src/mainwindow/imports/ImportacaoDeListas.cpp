@@ -127,7 +127,8 @@ ImportacaoDeListas::Candidato ImportacaoDeListas::Analisa(Layout layout, const Q
         c.colunas.insert(QStringLiteral("Semanal"), linha.left(1) == QLatin1String("S") ? "S" : "N");
         const QString dia = linha.mid(1, 1).trimmed();
         c.colunas.insert(QStringLiteral("DiaDaSemana"), dia.isEmpty() ? QVariant() : QVariant(dia));
-        c.colunas.insert(QStringLiteral("HorarioPadrao"), QDateTime(QDate(1899, 12, 30), horario));
+        c.colunas.insert(QStringLiteral("HorarioPadrao"),
+                         horario.isValid() ? QVariant(QDateTime(QDate(1899, 12, 30), horario)) : QVariant());
         c.colunas.insert(QStringLiteral("DuracaoPadrao"), linha.mid(7, 6).trimmed());
         if (!horario.isValid())
             c.erro = erroDaLinha(numero, linha, QStringLiteral("um horário padrão (colunas 3 a 7, \"hh:mm\")"));

@@ -1,27 +1,19 @@
 #include "mainwindow/imports/formImportaRegistros.h"
 
-#include "core/services/MessageService.h"
-
 #include "mainwindow/widgets/LinhaDeBotoes.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 TfrmImportaRegistros::TfrmImportaRegistros(ImportacaoDeListas &importacao,
                                            const ImportacaoDeListas::Definicao &definicao,
                                            const QList<ImportacaoDeListas::Candidato> &candidatos,
                                            MessageService &messages, QWidget *parent)
-    : QDialog(parent), m_importacao(importacao), m_definicao(definicao), m_candidatos(candidatos), m_messages(messages)
+    : JanelaDeImportacao(importacao, definicao, candidatos, messages, parent)
 {
     setObjectName(QStringLiteral("frmImportaRegistros"));
     auto *layout = new QVBoxLayout(this);
-    m_lista = new QListWidget(this);
-    m_lista->setObjectName(QStringLiteral("lstbxItens"));
     m_lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const ImportacaoDeListas::Candidato &c : m_candidatos)
-        m_lista->addItem(c.nome);
     layout->addWidget(m_lista, 1);
     auto *row = new LinhaDeBotoes(this);
     row->Adiciona(QStringLiteral("Seleciona todos"), [this] { SelecionaTodos(); });
@@ -51,15 +43,6 @@ void TfrmImportaRegistros::Inserir()
     QList<ImportacaoDeListas::Candidato> chosen;
     for (int row : rows)
         chosen << m_candidatos.at(row);
-    if (!m_importacao.Insere(m_definicao, chosen))
-        return;
-    std::sort(rows.rbegin(), rows.rend());
-    for (int row : rows) {
-        delete m_lista->takeItem(row);
-        m_candidatos.removeAt(row);
-    }
-    if (m_candidatos.isEmpty()) {
-        m_messages.ShowMessage(QStringLiteral("Não existe mais nenhum item a ser inserido!"));
-        accept();
-    }
+    if (m_importacao.Insere(m_definicao, chosen))
+        retira(rows);
 }

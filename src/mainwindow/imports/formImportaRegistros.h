@@ -1,14 +1,10 @@
 #pragma once
 
-#include "mainwindow/imports/ImportacaoDeListas.h"
-
-#include <QDialog>
-
-class QListWidget;
+#include "mainwindow/imports/JanelaDeImportacao.h"
 
 // The window of an import: the new entries of the file, of which the user
 // inserts the ones he selects.
-class TfrmImportaRegistros : public QDialog
+class TfrmImportaRegistros : public JanelaDeImportacao
 {
     Q_OBJECT
 
@@ -20,11 +16,4 @@ public:
     void SelecionaTodos();
     void Seleciona(int index);
     void Inserir();
-
-private:
-    ImportacaoDeListas &m_importacao;
-    ImportacaoDeListas::Definicao m_definicao;
-    QList<ImportacaoDeListas::Candidato> m_candidatos;
-    MessageService &m_messages;
-    QListWidget *m_lista = nullptr;
 };
