@@ -4,7 +4,14 @@
 #include "core/richtext/TableToRTF.h"
 #include "music/EdicaoRTF.h"
 
+#include <QAction>
 #include <QTextDocument>
+
+TfraDBRTFQuorvelle::TfraDBRTFQuorvelle(MessageService &mensagens, const QString &tituloAplicacao, QWidget *parent)
+    : TfraRTFQuorvelle(mensagens, tituloAplicacao, parent)
+{
+    acao(QStringLiteral("actSelecionaTudo"))->setText(QStringLiteral("Selecionar Tudo"));
+}
 
 void TfraDBRTFQuorvelle::SetDataField(DataFieldLink *field)
 {
@@ -26,8 +33,9 @@ void TfraDBRTFQuorvelle::carrega()
     if (m_carregando)
         return;
     m_carregando = true;
-    TableToRTF(m_field && m_field->IsOpen() ? m_field->Value().toString() : QString(), *rchedtDesc()->document());
-    rchedtDesc()->document()->setModified(false);
+    ExibeSemAlterar([this] {
+        TableToRTF(m_field && m_field->IsOpen() ? m_field->Value().toString() : QString(), *rchedtDesc()->document());
+    });
     m_carregando = false;
 }
 

@@ -13,7 +13,7 @@ class TfraDBRTFQuorvelle : public TfraRTFQuorvelle
     Q_OBJECT
 
 public:
-    using TfraRTFQuorvelle::TfraRTFQuorvelle;
+    TfraDBRTFQuorvelle(MessageService &mensagens, const QString &tituloAplicacao, QWidget *parent = nullptr);
 
     void SetDataField(DataFieldLink *field);
     void SetImportado(bool importado) { SetArquivoImportado(importado); }

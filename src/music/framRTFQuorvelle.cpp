@@ -4,7 +4,13 @@
 #include "music/EdicaoRTF.h"
 #include "music/formEditorRTFQuorvelle.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -28,6 +34,57 @@ TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tit
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(topo);
     layout->addWidget(m_edicao, 1);
+    criaPopUp();
+    connect(m_edicao->document(), &QTextDocument::modificationChanged, this, [this](bool alterado) {
+        if (alterado && !m_mostrando)
+            emit TextoAlterado();
+    });
+}
+
+void TfraRTFQuorvelle::criaPopUp()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("pumEdicao"));
+    const struct
+    {
+        const char *nome, *caption;
+        void (QTextEdit::*executa)();
+    } itens[] = {
+        {"actDesfazer", "Desfazer", &QTextEdit::undo},         {"", "", nullptr},
+        {"actRecortar", "Recortar", &QTextEdit::cut},          {"actCopiar", "Copiar", &QTextEdit::copy},
+        {"actColar", "Colar", &QTextEdit::paste},              {"", "", nullptr},
+        {"actSelecionaTudo", "Seleciona Tudo", &QTextEdit::selectAll},
+    };
+    for (const auto &item : itens) {
+        if (!item.executa) {
+            m_popup->addSeparator();
+            continue;
+        }
+        QAction *action = m_popup->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.nome));
+        connect(action, &QAction::triggered, m_edicao, item.executa);
+    }
+    m_edicao->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_edicao, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {
+        AtualizaPopUp();
+        m_popup->popup(m_edicao->mapToGlobal(ponto));
+    });
+}
+
+QAction *TfraRTFQuorvelle::acao(const QString &nome) const
+{
+    return m_popup->findChild<QAction *>(nome);
+}
+
+void TfraRTFQuorvelle::AtualizaPopUp()
+{
+    const bool selecao = m_edicao->textCursor().hasSelection();
+    const bool editavel = !m_edicao->isReadOnly();
+    const QMimeData *area = QGuiApplication::clipboard()->mimeData();
+    acao(QStringLiteral("actDesfazer"))->setEnabled(editavel && m_edicao->document()->isUndoAvailable());
+    acao(QStringLiteral("actRecortar"))->setEnabled(editavel && selecao);
+    acao(QStringLiteral("actCopiar"))->setEnabled(selecao);
+    acao(QStringLiteral("actColar"))->setEnabled(editavel && area && !area->formats().isEmpty());
 }
 
 void TfraRTFQuorvelle::SetEdicaoDeImportados(const QStringList &logins, const QString &usuario)
@@ -43,12 +100,28 @@ void TfraRTFQuorvelle::SetLegenda(const QString &legenda)
 
 void TfraRTFQuorvelle::MostraTexto(const QByteArray &texto)
 {
-    m_edicao->SetRtf(texto);
+    mostra(texto);
 }
 
 void TfraRTFQuorvelle::Limpa()
 {
-    m_edicao->clear();
+    mostra(QByteArray());
+}
+
+void TfraRTFQuorvelle::mostra(const QByteArray &texto)
+{
+    ExibeSemAlterar([this, &texto] {
+        if (texto.isEmpty())
+            m_edicao->clear();
+        else
+            m_edicao->SetRtf(texto);
+    });
+}
+
+void TfraRTFQuorvelle::ExibeSemAlterar(const std::function<void()> &exibe)
+{
+    const QScopedValueRollback guarda(m_mostrando, true);
+    exibe();
     m_edicao->document()->setModified(false);
 }
 
@@ -84,7 +157,7 @@ void TfraRTFQuorvelle::tbRTFZoomInClick()
     if (!editor.Retornou())
         return;
     const bool mudou = editor.rchedtEdicao()->document()->isModified() || Alterado();
-    m_edicao->SetRtf(editor.rchedtEdicao()->Rtf());
+    mostra(editor.rchedtEdicao()->Rtf());
     m_edicao->document()->setModified(mudou);
     m_edicao->setFocus();
     m_edicao->moveCursor(QTextCursor::Start);

@@ -7,7 +7,9 @@
 
 class EdicaoRTF;
 class MessageService;
+class QAction;
 class QLabel;
+class QMenu;
 class TfrmEditorRTF;
 
 // Shows a text file's formatted text inside a page and opens it, enlarged,
@@ -30,6 +32,10 @@ public:
     // UsuariosEdicaoImportados, and the logged user's.
     void SetEdicaoDeImportados(const QStringList &logins, const QString &usuario);
     void SetLegenda(const QString &legenda);
+    // A menu of the owner (the liturgy menu of an event's order of service),
+    // kept for the owner; the frame's own menu is pumEdicao.
+    void SetExternalPopUp(QMenu *menu) { m_externalPopUp = menu; }
+    QMenu *ExternalPopUp() const { return m_externalPopUp; }
 
     // Shows a text (RTF or plain) as it is stored, unchanged.
     void MostraTexto(const QByteArray &texto);
@@ -42,9 +48,26 @@ public:
     void SetExibeEditor(std::function<void(TfrmEditorRTF &)> exibe) { m_exibe = std::move(exibe); }
 
     EdicaoRTF *rchedtDesc() const { return m_edicao; }
+    // The text's menu: undo, cut, copy, paste and select all.
+    QMenu *pumEdicao() const { return m_popup; }
+    QAction *acao(const QString &nome) const;
+    // Enables the menu's items as the text and the clipboard are now.
+    void AtualizaPopUp();
+
+protected:
+    // Runs exibe, which puts a text in the edit, leaving it unchanged and unannounced.
+    void ExibeSemAlterar(const std::function<void()> &exibe);
+
+signals:
+    // The user changed the text (by typing, or through the editor's return);
+    // showing a text never says so. The owning page takes it as an edit of
+    // its record, so that leaving the page asks as for any other change.
+    void TextoAlterado();
 
 private:
+    void mostra(const QByteArray &texto);
     bool podeSalvar() const;
+    void criaPopUp();
 
     MessageService &m_mensagens;
     QString m_titulo;
@@ -54,6 +77,9 @@ private:
     QString m_tipoTexto;
     bool m_arquivoImportado = false;
     bool m_mudouDimensoes = false;
+    bool m_mostrando = false;
+    QMenu *m_popup = nullptr;
+    QMenu *m_externalPopUp = nullptr;
     QStringList m_loginsDeImportados;
     QString m_usuario;
     std::function<void(TfrmEditorRTF &)> m_exibe;

@@ -4,6 +4,7 @@
 #include "music/EdicaoRTF.h"
 #include "music/framDBRTFQuorvelle.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -81,6 +82,7 @@ void TestFramDBRTF::showingRecordsNeverWritesTheirField()
     FrameSobreCampo montagem(QStringLiteral("{\\rtf1 antes}"));
     TfraDBRTFQuorvelle &frame = montagem.frame;
     Campo &campo = montagem.campo;
+    const QSignalSpy alteracoes(&frame, &TfraRTFQuorvelle::TextoAlterado);
     campo.mostra(valor);
     QCOMPARE(frame.rchedtDesc()->toPlainText(), texto);
     QVERIFY(frame.rchedtDesc()->isReadOnly());
@@ -89,6 +91,7 @@ void TestFramDBRTF::showingRecordsNeverWritesTheirField()
     QCOMPARE(campo.gravacoes, 0);
     QCOMPARE(campo.valor.toString(), valor);
     QVERIFY(!frame.Alterado());
+    QCOMPARE(alteracoes.count(), 0);
 }
 
 void TestFramDBRTF::userChangesGoToTheFieldAsRtf()
