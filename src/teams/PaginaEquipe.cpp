@@ -45,6 +45,26 @@ PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermi
             (new QVBoxLayout(aba))->addWidget(memo(aba, QStringLiteral("txtObs"), QStringLiteral("Obs")));
         m_paginasDasAbas.insert(n, aba);
     }
+    connect(&m_dm, &TdmEquipes::equipeNova, this, [this] {
+        Mostra();
+        focaCampo(QStringLiteral("Nome"));
+    });
+    connect(&m_dm, &TdmEquipes::focaCampo, this, &PaginaEquipe::focaCampo);
+}
+
+// The shown box bound to a field comes forward with its tab.
+void PaginaEquipe::focaCampo(const QString &campo)
+{
+    for (int i = 0; i < m_abas->count(); ++i) {
+        QWidget *aba = m_abas->widget(i);
+        for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+            if (it.value() != campo || !aba->isAncestorOf(it.key()) || !it.key()->isVisibleTo(aba))
+                continue;
+            m_abas->setCurrentWidget(aba);
+            it.key()->setFocus();
+            return;
+        }
+    }
 }
 
 QLineEdit *PaginaEquipe::texto(QWidget *pai, const QString &nome, const QString &campo)
@@ -220,7 +240,8 @@ void PaginaEquipe::tipoEscolhido()
         m_dm.SetCampo(QStringLiteral("TipoLocal"), QStringLiteral("V"));
     if (tipo == QLatin1String("U"))
         m_dm.SetCampo(QStringLiteral("EscolaBiblica"), QStringLiteral("S"));
-    Forma();
+    // The boxes of the tabs the type brings (the cell's own name box) show the record.
+    Mostra();
     if (tipo == QLatin1String("C"))
         m_abas->setCurrentWidget(m_paginasDasAbas.value(QStringLiteral("tsCelula")));
 }

@@ -30,6 +30,7 @@ public:
     // Shapes the page again (after a save, a change of type or of the record's state).
     void Forma();
     const FormaPaginaEquipe::Forma &FormaAtual() const { return m_forma; }
+    void focaCampo(const QString &campo);
 
 private:
     QWidget *criaAbaEquipe();

@@ -60,6 +60,7 @@ void TdmEquipes::Nova(const DefaultsEquipe::Contexto &contexto)
         m_equipes.SetFieldValue(it.key(), it.value());
     m_turma = v.turma;
     m_modificado = false;
+    emit equipeNova();
 }
 
 void TdmEquipes::Altera()

@@ -96,6 +96,8 @@ signals:
     void statusTexto(const QString &texto);
     // The save stopped on a box: the page brings it forward ("Nome", "PreRequisitosBatizadoTempo"...).
     void focaCampo(const QString &campo);
+    // A new team's record holds its defaults: the page shows them.
+    void equipeNova();
     // Another station changed or deleted the team meanwhile: the tree reads the parent again.
     void alteradaPorOutro();
 

@@ -4,6 +4,7 @@
 #include "teams/PaginaEquipe.h"
 #include "teams/dtmEquipes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -169,15 +170,26 @@ void tst_PaginaEquipe::choosingCellForANewTeam()
     PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
     pagina.show();
     dm.Nova({false, f.igreja, QStringLiteral("O"), std::nullopt});
-    pagina.Mostra();
+    // The new team's defaults show by themselves, the name box ready for typing.
+    QVERIFY(pagina.findChild<QCheckBox *>(QStringLiteral("chkAtiva"))->isChecked());
+    QCOMPARE(pagina.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNome")));
     auto *tipo = pagina.findChild<QComboBox *>(QStringLiteral("cbTipo"));
     QCOMPARE(tipo->currentData().toString(), QStringLiteral("M"));
+    QTest::keyClicks(pagina.findChild<QLineEdit *>(QStringLiteral("edNome")), QStringLiteral("Boa Vista"));
     tipo->setCurrentIndex(tipo->findData(QStringLiteral("C")));
     emit tipo->activated(tipo->currentIndex());
     QCOMPARE(dm.Texto(QStringLiteral("TipoEquipe")), QStringLiteral("C"));
     QCOMPARE(dm.Texto(QStringLiteral("TipoLocal")), QStringLiteral("V"));
     auto *abas = pagina.findChild<QTabWidget *>(QStringLiteral("pcEquipes"));
     QCOMPARE(abas->currentWidget()->objectName(), QStringLiteral("tsCelula"));
+    // A name typed before the type was chosen shows in the cell's own box.
+    QCOMPARE(pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula"))->text(), QStringLiteral("Boa Vista"));
+    pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula"))->clear();
+    dm.SetCampo(QStringLiteral("Nome"), QString());
+    // Saved without a name: the cell's own name box comes forward.
+    QVERIFY(!dm.Grava());
+    QCOMPARE(abas->currentWidget()->objectName(), QStringLiteral("tsCelula"));
+    QCOMPARE(pagina.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula")));
 }
 
 QTEST_MAIN(tst_PaginaEquipe)
