@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The tabs in the page's order; the content of the class and cell tabs is
@@ -50,6 +52,9 @@ PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermi
         focaCampo(QStringLiteral("Nome"));
     });
     connect(&m_dm, &TdmEquipes::focaCampo, this, &PaginaEquipe::focaCampo);
+    // Each change of the record's state shapes the page again; a cancelled
+    // change shows the record as it was.
+    connect(&m_dm.cdsEquipes(), &JetDataset::stateChanged, this, &PaginaEquipe::Mostra);
 }
 
 // The shown box bound to a field comes forward with its tab.
@@ -91,6 +96,33 @@ QCheckBox *PaginaEquipe::marca(QWidget *pai, const QString &nome, const QString 
     return c;
 }
 
+QComboBox *PaginaEquipe::lider(QWidget *pai, const QString &nome)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    m_campos.insert(c, QStringLiteral("CodLider"));
+    m_lideres.append(c);
+    connect(c, &QComboBox::activated, this, [this, c] { m_dm.SetCampo(QStringLiteral("CodLider"), c->currentData()); });
+    return c;
+}
+
+// The leader boxes offer every person for a class group and the team's
+// members otherwise, with an empty line for no leader.
+void PaginaEquipe::carregaLideres()
+{
+    const bool registro = temRegistro();
+    const QVector<QPair<int, QString>> pessoas =
+        registro ? m_dm.PessoasParaLider(m_forma.liderDeTodos) : QVector<QPair<int, QString>>();
+    const QVariant atual = registro ? m_dm.Campo(QStringLiteral("CodLider")) : QVariant();
+    for (QComboBox *c : std::as_const(m_lideres)) {
+        c->clear();
+        c->addItem(QString());
+        for (const auto &[codigo, nome] : pessoas)
+            c->addItem(nome, codigo);
+        c->setCurrentIndex(atual.isNull() ? 0 : std::max(0, c->findData(atual.toInt())));
+    }
+}
+
 QPlainTextEdit *PaginaEquipe::memo(QWidget *pai, const QString &nome, const QString &campo)
 {
     auto *m = new QPlainTextEdit(pai);
@@ -122,9 +154,7 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     m_tipo->setObjectName(QStringLiteral("cbTipo"));
     connect(m_tipo, &QComboBox::activated, this, [this] { tipoEscolhido(); });
     form->addRow(QStringLiteral("Tipo:"), m_tipo);
-    auto *lider = new QComboBox(aba);
-    lider->setObjectName(QStringLiteral("cbLider"));
-    form->addRow(QStringLiteral("Líder:"), lider);
+    form->addRow(QStringLiteral("Líder:"), lider(aba, QStringLiteral("cbLider")));
     form->addRow(marca(aba, QStringLiteral("chkVirtual"), QStringLiteral("Virtual"), QStringLiteral("Virtual")));
     form->addRow(marca(aba, QStringLiteral("chkExterna"), QStringLiteral("Externa"), QStringLiteral("Externa")));
     form->addRow(marca(aba, QStringLiteral("chkAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
@@ -158,11 +188,18 @@ QWidget *PaginaEquipe::criaAbaCelula()
     auto *aba = new QWidget;
     auto *form = new QFormLayout(aba);
     form->addRow(QStringLiteral("Nome:"), texto(aba, QStringLiteral("edNomeCelula"), QStringLiteral("Nome")));
+    form->addRow(QStringLiteral("Líder:"), lider(aba, QStringLiteral("cbLiderCelula")));
     form->addRow(marca(aba, QStringLiteral("chkCelulaAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
     auto *local = new QLabel(QStringLiteral(" Local de reunião "), aba);
     local->setObjectName(QStringLiteral("gbLocal"));
     form->addRow(local);
     return aba;
+}
+
+// Browsing no team (a new one about to be made) leaves the boxes empty.
+bool PaginaEquipe::temRegistro() const
+{
+    return m_dm.cdsEquipes().Active() && (m_dm.EmEdicao() || !m_dm.cdsEquipes().IsEmpty());
 }
 
 void PaginaEquipe::Mostra()
@@ -172,7 +209,7 @@ void PaginaEquipe::Mostra()
         for (const auto &tipo : m_dm.TiposDeEquipe())
             m_tipo->addItem(tipo.second, tipo.first);
     }
-    const bool vazio = !m_dm.cdsEquipes().Active() || (m_dm.cdsEquipes().IsEmpty() && !m_dm.EmEdicao());
+    const bool vazio = !temRegistro();
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const QString valor = vazio ? QString() : m_dm.Texto(it.value());
         if (auto *e = qobject_cast<QLineEdit *>(it.key()))
@@ -185,13 +222,13 @@ void PaginaEquipe::Mostra()
     m_tipo->setCurrentIndex(vazio ? -1 : m_tipo->findData(m_dm.Texto(QStringLiteral("TipoEquipe"))));
     m_carregando = false;
     Forma();
+    carregaLideres();
 }
 
 void PaginaEquipe::Forma()
 {
-    const bool temRegistro = m_dm.cdsEquipes().Active() && (m_dm.EmEdicao() || !m_dm.cdsEquipes().IsEmpty());
     FormaPaginaEquipe::Entrada e;
-    if (temRegistro) {
+    if (temRegistro()) {
         e.tipo = m_dm.Texto(QStringLiteral("TipoEquipe"));
         e.externa = m_dm.Texto(QStringLiteral("Externa")) == QLatin1String("S");
         e.avaliacao = m_dm.Texto(QStringLiteral("Avaliacao")) == QLatin1String("S");

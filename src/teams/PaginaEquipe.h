@@ -3,6 +3,7 @@
 #include "teams/FormaPaginaEquipe.h"
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -38,6 +39,9 @@ private:
     QLineEdit *texto(QWidget *pai, const QString &nome, const QString &campo);
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
     QPlainTextEdit *memo(QWidget *pai, const QString &nome, const QString &campo);
+    QComboBox *lider(QWidget *pai, const QString &nome);
+    void carregaLideres();
+    bool temRegistro() const;
     void tipoEscolhido();
     void ativaClicada(QCheckBox *caixa);
 
@@ -48,6 +52,7 @@ private:
     QHash<QString, QWidget *> m_paginasDasAbas;  // every tab's widget by name, shown or not
     QHash<QWidget *, QString> m_campos;          // each bound box and its field
     QComboBox *m_tipo = nullptr;
+    QList<QComboBox *> m_lideres;
     QStackedWidget *m_notebook = nullptr;
     FormaPaginaEquipe::Forma m_forma;
     bool m_carregando = false;

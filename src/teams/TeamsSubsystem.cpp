@@ -49,8 +49,6 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     TPermissoes &permissoes = pontos.sessao.Permissoes();
     pontos.paginas.Registra(QString::fromLatin1(kPaginaEquipe), [&dm, &acoes, &navegacao, &settings, &permissoes] {
         auto *pagina = new PaginaEquipe(dm, settings, permissoes);
-        // A cancelled change shows the record as it was again.
-        QObject::connect(&dm.cdsEquipes(), &JetDataset::stateChanged, pagina, [pagina] { pagina->Mostra(); });
         navegacao.RegistraPosicionamento(NodeKind::ntEquipe, [&acoes, pagina](NavTreeNode *node) {
             acoes.Posiciona(node);
             pagina->Mostra();

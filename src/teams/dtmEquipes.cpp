@@ -337,6 +337,21 @@ QVector<QPair<QString, QString>> TdmEquipes::TiposDeEquipe() const
     return tipos;
 }
 
+QVector<QPair<int, QString>> TdmEquipes::PessoasParaLider(bool todas) const
+{
+    const JetRecordset rs =
+        todas ? m_sessao.Conexao().Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"))
+              : m_sessao.Conexao().Query(
+                    QStringLiteral("SELECT DISTINCT p.Codigo, p.Nome FROM EquipesXParticipantes ep INNER JOIN "
+                                   "Participantes p ON p.Codigo = ep.CodParticipante WHERE ep.CodEquipe = :equipe "
+                                   "ORDER BY p.Nome"),
+                    {{QStringLiteral("equipe"), Campo(QStringLiteral("Codigo"))}});
+    QVector<QPair<int, QString>> pessoas;
+    for (const QVector<QVariant> &r : rs.rows())
+        pessoas.append({r.at(0).toInt(), r.at(1).toString()});
+    return pessoas;
+}
+
 int TdmEquipes::TipoDoHistoricoDaEquipe(const QString &tipoEquipe, const QString &momento, bool comFuncao) const
 {
     const QString fase = momento == QLatin1String("I") ? QStringLiteral("Inicio") : QStringLiteral("Fim");

@@ -85,6 +85,9 @@ public:
     QString TipoDaEquipe(int codEquipe) const;
     // The team types (code, name) by name.
     QVector<QPair<QString, QString>> TiposDeEquipe() const;
+    // (code, name) of whom the leader box offers, by name: every person when
+    // `todas`, else the team's members (nobody for a team not saved yet).
+    QVector<QPair<int, QString>> PessoasParaLider(bool todas) const;
     int TipoDoHistoricoDaEquipe(const QString &tipoEquipe, const QString &momento, bool comFuncao) const;
     FiltroEquipesFilhas::Fragmento GeraWhereEquipesFilhas(int codEquipe, FiltroEquipesFilhas::Tabela tabela,
                                                           const FiltroEquipesFilhas::Caixas &caixas) const;

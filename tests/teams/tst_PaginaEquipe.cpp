@@ -22,6 +22,8 @@ private slots:
     void pageOpensForEachKind_data();
     void pageOpensForEachKind();
     void choosingCellForANewTeam();
+    void leaderBoxOffers_data();
+    void leaderBoxOffers();
 };
 
 void tst_PaginaEquipe::shapeByType_data()
@@ -190,6 +192,58 @@ void tst_PaginaEquipe::choosingCellForANewTeam()
     QVERIFY(!dm.Grava());
     QCOMPARE(abas->currentWidget()->objectName(), QStringLiteral("tsCelula"));
     QCOMPARE(pagina.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula")));
+}
+
+void tst_PaginaEquipe::leaderBoxOffers_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QStringList>("oferecidos");
+
+    QTest::newRow("plain team: its members") << "M" << "cbLider" << QStringList{"", "Ana", "Bruno"};
+    QTest::newRow("cell: its members") << "C" << "cbLiderCelula" << QStringList{"", "Ana", "Bruno"};
+    QTest::newRow("class group: everybody") << "U" << "cbLider" << QStringList{"", "Ana", "Bruno", "Carla"};
+}
+
+// The leader boxes list whom the team may be led by, show the leader and
+// write the one chosen; a new team's box offers nobody.
+void tst_PaginaEquipe::leaderBoxOffers()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, caixa);
+    EquipesFixture f;
+    const int equipe = f.addEquipe(QStringLiteral("Equipe"), f.igreja, tipo);
+    const int ana = f.addPessoa(QStringLiteral("Ana")), bruno = f.addPessoa(QStringLiteral("Bruno"));
+    f.addPessoa(QStringLiteral("Carla"));
+    f.addMembro(equipe, bruno, f.addFuncao(QStringLiteral("Baixo")));
+    f.addMembro(equipe, bruno, f.addFuncao(QStringLiteral("Voz")));
+    f.addMembro(equipe, ana);
+    f.exec(QStringLiteral("UPDATE Equipes SET CodLider = :l WHERE Codigo = :c"),
+           {{QStringLiteral("l"), bruno}, {QStringLiteral("c"), equipe}});
+    TdmEquipes dm(f.sessao(), f.settings);
+    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
+    pagina.show();
+    dm.AbreEquipe(equipe);
+    pagina.Mostra();
+    auto *lider = pagina.findChild<QComboBox *>(caixa);
+    QStringList oferecidos;
+    for (int i = 0; i < lider->count(); ++i)
+        oferecidos << lider->itemText(i);
+    QTEST(oferecidos, "oferecidos");
+    QCOMPARE(lider->currentText(), QStringLiteral("Bruno"));
+    QVERIFY(!lider->isEnabled());
+
+    dm.Altera();
+    QVERIFY(lider->isEnabled());
+    lider->setCurrentIndex(lider->findText(QStringLiteral("Ana")));
+    emit lider->activated(lider->currentIndex());
+    QVERIFY(dm.Grava());
+    QCOMPARE(f.count(QStringLiteral("SELECT CodLider FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), equipe}}), ana);
+
+    if (tipo != QLatin1String("U")) {
+        dm.Nova({false, f.igreja, QStringLiteral("O"), std::nullopt});
+        QCOMPARE(lider->count(), 1);
+    }
 }
 
 QTEST_MAIN(tst_PaginaEquipe)
