@@ -17,6 +17,7 @@
 #include "people/SQLListaPessoas.h"
 #include "people/TeclasParticipante.h"
 #include "people/dtmParticipantes.h"
+#include "people/formCopiaEndereco.h"
 #include "people/formEscolheLogradouro.h"
 #include "people/framParticipante.h"
 
@@ -62,6 +63,12 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
             escolha->SetCEPEscolhido(cep);
             escolha->Atualiza();
             escolha->exec();
+        });
+        auto *copia = new TfrmCopiaEndereco(*m_dm, pagina);
+        pagina->SetCopiaEndereco([pagina, copia] {
+            copia->setWindowTitle(pagina->window()->windowTitle());
+            copia->Atualiza();
+            copia->exec();
         });
         return pagina;
     });

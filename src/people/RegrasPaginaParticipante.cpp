@@ -48,6 +48,8 @@ QSet<QString> RegrasPaginaParticipante::CamposVisiveis(const Situacao &s)
         // The church is chosen only for a congregation or another church.
         if (s.congrega != QLatin1String("I") && s.congrega != QLatin1String("J"))
             visiveis.remove(QStringLiteral("CodIgreja"));
+        if (!ViaFamiliar(s.formaDeComunicacao))
+            visiveis.remove(QStringLiteral("ContFamiliar"));
     } else if (s.codVinculo != QLatin1String("R")) {
         // The foundation date and the re-registration date of an organisation that is no supplier.
         visiveis.insert(QStringLiteral("DataRecad"));
@@ -110,6 +112,17 @@ RegrasPaginaParticipante::AcaoCEP RegrasPaginaParticipante::AoDigitarCEP(const Q
     if (!logradouro.trimmed().isEmpty())
         return AcaoCEP::FocaBairro;
     return quantos() > 0 ? AcaoCEP::EscolheEndereco : AcaoCEP::FocaLogradouro;
+}
+
+bool RegrasPaginaParticipante::AoSairDoCEPTrab(const QString &cep, const QString &logradouroTrab,
+                                               const std::function<int()> &quantos)
+{
+    return cep.size() == 9 && logradouroTrab.trimmed().isEmpty() && quantos() > 0;
+}
+
+bool RegrasPaginaParticipante::ViaFamiliar(const QString &formaDeComunicacao)
+{
+    return formaDeComunicacao == QLatin1String("EF") || formaDeComunicacao == QLatin1String("CF");
 }
 
 namespace {

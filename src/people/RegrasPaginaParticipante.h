@@ -22,6 +22,7 @@ public:
         bool fisica = true;
         QString codVinculo;
         QString congrega;  // where the person congregates: "L", "I", "J" or "N"
+        QString formaDeComunicacao;  // "EP", "CP", "EF" or "CF"
         bool navegando = true;  // the record is not being inserted or changed
     };
 
@@ -37,6 +38,10 @@ public:
     enum class AcaoCEP { Nada, FocaBairro, FocaLogradouro, EscolheEndereco };
     // quantos: the people registered with that code (asked only when needed).
     static AcaoCEP AoDigitarCEP(const QString &cep, const QString &logradouro, const std::function<int()> &quantos);
+    // Whether leaving the work postal code offers the work addresses registered with it.
+    static bool AoSairDoCEPTrab(const QString &cep, const QString &logradouroTrab, const std::function<int()> &quantos);
+    // The family's mail goes through a relative for "EF" and "CF".
+    static bool ViaFamiliar(const QString &formaDeComunicacao);
     // The four status flags keep one another consistent: after the user
     // clicked one of them (column and its new check), the questions asked and
     // the flags as the answers leave them (column -> checked).

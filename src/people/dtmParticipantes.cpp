@@ -408,13 +408,62 @@ QList<std::pair<int, QString>> TdmParticipantes::IgrejasParaCongregar(const QStr
                                                             : nullptr;
     if (!vinculos)
         return {};
-    const JetRecordset rs = m_sessao.Conexao().Query(
-        QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE CodVinculo IN (%1) ORDER BY Nome")
-            .arg(QLatin1String(vinculos)));
-    QList<std::pair<int, QString>> igrejas;
+    return codigosENomes(
+        QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE CodVinculo IN (%1) ORDER BY Nome").arg(QLatin1String(vinculos)));
+}
+
+QList<std::pair<int, QString>> TdmParticipantes::ContatosFamiliares() const
+{
+    return codigosENomes(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' AND Codigo <> :codigo "
+                                        "ORDER BY Nome"));
+}
+
+QList<std::pair<int, QString>> TdmParticipantes::OutrasPessoas() const
+{
+    return codigosENomes(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE Codigo <> :codigo ORDER BY Nome"));
+}
+
+// The lists of (code, name); :codigo is the loaded person (none while a new one is typed).
+QList<std::pair<int, QString>> TdmParticipantes::codigosENomes(const QString &sql) const
+{
+    const bool comRegistro = m_participantes.Active() && (EmEdicao() || !m_participantes.IsEmpty());
+    const int codigo = comRegistro ? Campo(QStringLiteral("Codigo")).toInt() : 0;
+    const JetRecordset rs = m_sessao.Conexao().Query(sql, sql.contains(QLatin1String(":codigo"))
+                                                              ? QVariantMap{{QStringLiteral("codigo"), codigo}}
+                                                              : QVariantMap{});
+    QList<std::pair<int, QString>> lista;
     for (const QVector<QVariant> &linha : rs.rows())
-        igrejas.append({linha.at(0).toInt(), linha.at(1).toString()});
-    return igrejas;
+        lista.append({linha.at(0).toInt(), linha.at(1).toString()});
+    return lista;
+}
+
+const QStringList &TdmParticipantes::ColunasDoEndereco()
+{
+    static const QStringList colunas = {
+        QStringLiteral("EnderecoCompleto"), QStringLiteral("Numero"), QStringLiteral("Complemento"), QStringLiteral("Bairro"),
+        QStringLiteral("Cidade"), QStringLiteral("UF"), QStringLiteral("Pais"), QStringLiteral("CEP"),
+        QStringLiteral("ReferenciaEnd"), QStringLiteral("RegiaoCidade")};
+    return colunas;
+}
+
+QVariantList TdmParticipantes::EnderecoDe(int codigo) const
+{
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT %1 FROM Participantes WHERE Codigo = :codigo").arg(ColunasDoEndereco().join(QStringLiteral(", "))),
+        {{QStringLiteral("codigo"), codigo}});
+    if (rs.IsEmpty())
+        return QVariantList(ColunasDoEndereco().size());
+    const QVector<QVariant> &linha = rs.row(0);
+    return QVariantList(linha.begin(), linha.end());
+}
+
+void TdmParticipantes::CopiaEndereco(int codigo)
+{
+    if (!EmEdicao())
+        return;
+    const QVariantList valores = EnderecoDe(codigo);
+    for (int i = 0; i < ColunasDoEndereco().size(); ++i)
+        SetCampo(ColunasDoEndereco().at(i), valores.at(i));
 }
 
 bool TdmParticipantes::RetornaHintPessoa(int codigo, QString &hint)

@@ -97,6 +97,15 @@ public:
     // The organisations a person may congregate in, by name, as (code, name):
     // congregations and missions for "I", churches for "J", none otherwise.
     QList<std::pair<int, QString>> IgrejasParaCongregar(const QString &congrega) const;
+    // The physical persons who may receive the family's mail for the loaded person, by name, never the person.
+    QList<std::pair<int, QString>> ContatosFamiliares() const;
+    // Every registered person and organisation by name, the loaded one left out: the origins of an address copy.
+    QList<std::pair<int, QString>> OutrasPessoas() const;
+    // The home address columns a copy takes, and another person's values of them.
+    static const QStringList &ColunasDoEndereco();
+    QVariantList EnderecoDe(int codigo) const;
+    // Copies another person's home address into the record being edited; nothing is saved until the person is.
+    void CopiaEndereco(int codigo);
     int UltimoCodigoDeParticipanteIncluido() const { return m_ultimoCodigo; }
     void SetUltimoCodigoDeParticipanteIncluido(int codigo) { m_ultimoCodigo = codigo; }
     void SetOfertaParentesco(OfertaParentesco oferta) { m_ofertaParentesco = std::move(oferta); }
@@ -117,6 +126,7 @@ private:
     QVector<QVariant> valoresDoRegistro() const;
     QDate hoje() const;
     QDate dataDe(const QString &coluna, int codigo);
+    QList<std::pair<int, QString>> codigosENomes(const QString &sql) const;
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;

@@ -30,6 +30,9 @@ namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
+// The boxes that look a person or organisation up by code.
+const char *const kConsultas[] = {"CodIgreja", "ContFamiliar"};
+
 // The keys that drop a combo box's list down.
 bool abreLista(const QKeyEvent &tecla)
 {
@@ -99,7 +102,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     criaAba(m_pcDadosPessoais, "tsContato", "Contato",
             {{"NomeEmail", "Nome p/ e-mail/corresp", Tipo::Texto}, {"Tel", "Telefone(s)", Tipo::Texto},
              {"Email100", "E-mail", Tipo::Texto}, {"Site", "Site", Tipo::Texto},
-             {"FormaDeComunicacao", "Meio de Comunicação", Tipo::Escolha}});
+             {"FormaDeComunicacao", "Meio de Comunicação", Tipo::Escolha}, {"ContFamiliar", "", Tipo::Escolha}});
     criaAba(m_pcDadosPessoais, "tsEndereco", "Endereço",
             {{"EnderecoCompleto", "Logradouro", Tipo::Texto}, {"Numero", "Nº", Tipo::Texto},
              {"Complemento", "Complemento", Tipo::Texto}, {"Bairro", "Bairro", Tipo::Texto},
@@ -154,7 +157,10 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
             [this] { formataDocumento(); });
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEP")).first()), &QLineEdit::textEdited, this,
             [this](const QString &cep) { aoDigitarCEP(cep); });
-    criaIgrejaCongrega();
+    connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEPTrab")).first()), &QLineEdit::editingFinished, this,
+            [this] { aoSairDoCEPTrab(); });
+    criaBotoesDoEndereco();
+    criaConsultas();
     preencheEscolhas();
     connect(&m_dm.cdsParticipantes(), &JetDataset::stateChanged, this, [this] { atualizaEstado(); });
     atualizaEstado();
@@ -249,67 +255,75 @@ void TfraParticipante::preencheEscolhas()
     std::sort(vinculos.begin(), vinculos.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     preenche("CodVinculo", vinculos);
     m_carregando = carregando;
-    preencheIgrejas();
+    for (const char *coluna : kConsultas)
+        preencheConsulta(coluna);
 }
 
-void TfraParticipante::criaIgrejaCongrega()
+void TfraParticipante::criaConsultas()
 {
-    QComboBox *igreja = igrejaCongrega();
-    // Its list is read again when it drops down and by its pop-up item.
-    igreja->installEventFilter(this);
-    igreja->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *atualizar = new QAction(QStringLiteral("Atualizar"), igreja);
-    connect(atualizar, &QAction::triggered, this, [this] { preencheIgrejas(); });
-    igreja->addAction(atualizar);
-    connect(igreja, &QComboBox::currentTextChanged, igreja, &QWidget::setToolTip);
+    for (const char *coluna : kConsultas) {
+        QComboBox *lista = consulta(coluna);
+        // Its list is read again when it drops down and by its pop-up item.
+        lista->installEventFilter(this);
+        lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *atualizar = new QAction(QStringLiteral("Atualizar"), lista);
+        connect(atualizar, &QAction::triggered, this, [this, coluna] { preencheConsulta(coluna); });
+        lista->addAction(atualizar);
+        // Its hint is the chosen name.
+        connect(lista, &QComboBox::currentTextChanged, lista, &QWidget::setToolTip);
+    }
 }
 
-QComboBox *TfraParticipante::igrejaCongrega() const
+QComboBox *TfraParticipante::consulta(const char *coluna) const
 {
-    return static_cast<QComboBox *>(Campos(QStringLiteral("CodIgreja")).first());
+    return static_cast<QComboBox *>(Campos(QString::fromLatin1(coluna)).first());
 }
 
-void TfraParticipante::preencheIgrejas()
+void TfraParticipante::preencheConsulta(const char *coluna)
 {
     const JetDataset &ds = m_dm.cdsParticipantes();
     const bool comRegistro = ds.Active() && (!ds.IsEmpty() || m_dm.EmEdicao());
-    QComboBox *igreja = igrejaCongrega();
+    const QList<std::pair<int, QString>> itens =
+        !comRegistro                          ? QList<std::pair<int, QString>>()
+        : qstrcmp(coluna, "CodIgreja") == 0 ? m_dm.IgrejasParaCongregar(m_dm.Texto(QStringLiteral("Congrega")))
+                                              : m_dm.ContatosFamiliares();
+    QComboBox *lista = consulta(coluna);
     const bool carregando = std::exchange(m_carregando, true);
-    igreja->clear();
-    igreja->addItem(QString(), QString());
-    for (const auto &[codigo, nome] : m_dm.IgrejasParaCongregar(comRegistro ? m_dm.Texto(QStringLiteral("Congrega")) : QString()))
-        igreja->addItem(nome, QString::number(codigo));
-    mostra(igreja, QStringLiteral("CodIgreja"));
+    lista->clear();
+    lista->addItem(QString(), QString());
+    for (const auto &[codigo, nome] : itens)
+        lista->addItem(nome, QString::number(codigo));
+    mostra(lista, QString::fromLatin1(coluna));
     m_carregando = carregando;
 }
 
-void TfraParticipante::aoEscolherCongrega()
+void TfraParticipante::aoEscolherOpcaoDaConsulta(const char *coluna, const char *opcoes, bool escolhe)
 {
-    QComboBox *igreja = igrejaCongrega();
-    const QString congrega = m_dm.Texto(QStringLiteral("Congrega"));
-    const bool escolhe = congrega == QLatin1String("I") || congrega == QLatin1String("J");
-    const QVariant atual = m_dm.Campo(QStringLiteral("CodIgreja"));
-    preencheIgrejas();
-    // A church that the new choice does not list is no longer the person's.
-    if (!atual.isNull() && igreja->currentIndex() <= 0) {
-        m_dm.SetCampo(QStringLiteral("CodIgreja"), QVariant());
-        igreja->setCurrentIndex(0);
+    QComboBox *lista = consulta(coluna);
+    const QString nome = QString::fromLatin1(coluna);
+    const bool tinha = !m_dm.Campo(nome).isNull();
+    preencheConsulta(coluna);
+    // A code that the new choice does not list, or a choice without a list, leaves the record.
+    if (tinha && (!escolhe || lista->currentIndex() <= 0)) {
+        m_dm.SetCampo(nome, QVariant());
+        lista->setCurrentIndex(0);
     }
     aplicaRegras();
     if (escolhe)
-        igreja->setFocus();
+        lista->setFocus();
     else
-        Campos(QStringLiteral("Congrega")).first()->setFocus();
+        Campos(QString::fromLatin1(opcoes)).first()->setFocus();
 }
 
 bool TfraParticipante::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == igrejaCongrega() && m_dm.EmEdicao()) {
+    for (const char *coluna : kConsultas) {
+        if (objeto != consulta(coluna) || !m_dm.EmEdicao())
+            continue;
         const bool abre = evento->type() == QEvent::MouseButtonPress
-                          || (evento->type() == QEvent::KeyPress
-                              && abreLista(*static_cast<QKeyEvent *>(evento)));
+                          || (evento->type() == QEvent::KeyPress && abreLista(*static_cast<QKeyEvent *>(evento)));
         if (abre)
-            preencheIgrejas();
+            preencheConsulta(coluna);
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -318,15 +332,24 @@ void TfraParticipante::escreve(const QString &coluna, const QVariant &valor)
 {
     if (m_carregando || !m_dm.EmEdicao())
         return;
-    // The church's code, or none for the empty item.
-    const bool igreja = coluna == QLatin1String("CodIgreja");
-    m_dm.SetCampo(coluna, igreja && valor.toString().isEmpty() ? QVariant() : igreja ? QVariant(valor.toInt()) : valor);
+    // A looked-up person's code, or none for the empty item.
+    const bool codigo = std::find(std::begin(kConsultas), std::end(kConsultas), coluna) != std::end(kConsultas);
+    m_dm.SetCampo(coluna, codigo && valor.toString().isEmpty() ? QVariant() : codigo ? QVariant(valor.toInt()) : valor);
     if (coluna == QLatin1String("TipoPessoa")) {
         HabilitaPessoaFisica(valor.toString() != QLatin1String("J"));
     } else if (coluna == QLatin1String("CodVinculo")) {
         aplicaRegras();
     } else if (coluna == QLatin1String("Congrega")) {
-        aoEscolherCongrega();
+        const QString congrega = valor.toString();
+        aoEscolherOpcaoDaConsulta("CodIgreja", "Congrega", congrega == QLatin1String("I") || congrega == QLatin1String("J"));
+    } else if (coluna == QLatin1String("FormaDeComunicacao")) {
+        aoEscolherOpcaoDaConsulta("ContFamiliar", "FormaDeComunicacao", RegrasPaginaParticipante::ViaFamiliar(valor.toString()));
+    } else if (coluna == QLatin1String("Pastor")) {
+        // The pastor's own row comes and goes with the flag.
+        if (valor.toString() == QLatin1String("S"))
+            m_dm.IniciaPastor();
+        else
+            m_dm.CancelaPastor();
     } else if (RegrasPaginaParticipante::ColunasDeSituacao().contains(coluna)) {
         mantemSituacao(coluna);
     }
@@ -378,11 +401,21 @@ void TfraParticipante::formataDocumento()
         mostra(w, QStringLiteral("CPF"));
 }
 
-void TfraParticipante::mostra(QWidget *w, const QString &coluna)
+QVariant TfraParticipante::campoMostrado(const QString &coluna) const
 {
     const JetDataset &ds = m_dm.cdsParticipantes();
     const bool semValor = !ds.Active() || ds.fieldIndex(coluna) < 0 || (ds.IsEmpty() && !m_dm.EmEdicao());
-    const QVariant v = semValor ? QVariant() : m_dm.Campo(coluna);
+    return semValor ? QVariant() : m_dm.Campo(coluna);
+}
+
+QString TfraParticipante::valorMostrado(const QString &coluna) const
+{
+    return campoMostrado(coluna).toString();
+}
+
+void TfraParticipante::mostra(QWidget *w, const QString &coluna)
+{
+    const QVariant v = campoMostrado(coluna);
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
         const QDate d = StoredDate::dateOf(v);
         const bool data = e->placeholderText() == QLatin1String("dd/mm/aaaa");
@@ -406,8 +439,7 @@ void TfraParticipante::Carrega()
     auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes"));
     memo->setPlainText(nota.Active() && !nota.IsEmpty() ? nota.FieldValue(QStringLiteral("Anotacoes")).toString() : QString());
     m_carregando = false;
-    const bool vazio = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao();
-    HabilitaPessoaFisica(vazio || m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J"));
+    HabilitaPessoaFisica(valorMostrado(QStringLiteral("TipoPessoa")) != QLatin1String("J"));
 }
 
 void TfraParticipante::HabilitaPessoaFisica(bool fisica)
@@ -434,11 +466,11 @@ void TfraParticipante::HabilitaPessoaFisica(bool fisica)
 
 void TfraParticipante::aplicaRegras()
 {
-    const bool vazio = m_dm.cdsParticipantes().IsEmpty() && !m_dm.EmEdicao();
     RegrasPaginaParticipante::Situacao s;
-    s.fisica = vazio || m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J");
-    s.codVinculo = vazio ? QString() : m_dm.Texto(QStringLiteral("CodVinculo"));
-    s.congrega = vazio ? QString() : m_dm.Texto(QStringLiteral("Congrega"));
+    s.fisica = valorMostrado(QStringLiteral("TipoPessoa")) != QLatin1String("J");
+    s.codVinculo = valorMostrado(QStringLiteral("CodVinculo"));
+    s.congrega = valorMostrado(QStringLiteral("Congrega"));
+    s.formaDeComunicacao = valorMostrado(QStringLiteral("FormaDeComunicacao"));
     s.navegando = !m_dm.EmEdicao();
     const QSet<QString> visiveis = RegrasPaginaParticipante::CamposVisiveis(s);
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
@@ -481,6 +513,7 @@ void TfraParticipante::atualizaEstado()
     for (const auto &[coluna, permissao] : restritos)
         for (QWidget *w : Campos(QString::fromLatin1(coluna)))
             static_cast<QPlainTextEdit *>(w)->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QString::fromUtf8(permissao)));
+    m_btnCopiaEndereco->setEnabled(editando);
     if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes")))
         memo->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações")));
     aplicaRegras();
@@ -511,6 +544,56 @@ void TfraParticipante::MostraFoco(const SalvaParticipante::Foco &foco)
 void TfraParticipante::foca(const char *coluna)
 {
     Campos(QString::fromLatin1(coluna)).first()->setFocus();
+}
+
+void TfraParticipante::aoSairDoCEPTrab()
+{
+    if (!m_dm.EmEdicao() || !m_escolheEndereco)
+        return;
+    const QString cep = m_dm.Texto(QStringLiteral("CEPTrab"));
+    if (!RegrasPaginaParticipante::AoSairDoCEPTrab(cep, m_dm.Texto(QStringLiteral("EnderecoTrab")), [this, &cep] {
+            return EscolheLogradouro::ContaCEP(m_dm.Sessao().Conexao(), cep, true);
+        }))
+        return;
+    m_escolheEndereco(true, cep);
+    Carrega();
+    foca("NumeroTrab");
+}
+
+void TfraParticipante::criaBotoesDoEndereco()
+{
+    QWidget *aba = m_pcDadosPessoais->findChild<QWidget *>(QStringLiteral("tsEndereco"));
+    auto *botoes = new QHBoxLayout;
+    m_btnCopiaEndereco = new QPushButton(QStringLiteral("Copiar de..."), aba);
+    m_btnCopiaEndereco->setObjectName(QStringLiteral("btnCopiaEndereco"));
+    auto *etiqueta = new QPushButton(QStringLiteral("Etiqueta para mala direta"), aba);
+    etiqueta->setObjectName(QStringLiteral("btnPreencheEtiqueta"));
+    etiqueta->setToolTip(QStringLiteral("Monta a etiqueta com base no nome, endereço e CEP"));
+    botoes->addWidget(m_btnCopiaEndereco);
+    botoes->addWidget(etiqueta);
+    botoes->addStretch(1);
+    static_cast<QFormLayout *>(aba->layout())->addRow(botoes);
+    connect(m_btnCopiaEndereco, &QPushButton::clicked, this, [this] {
+        if (!m_dm.EmEdicao() || !m_copiaEndereco)
+            return;
+        m_copiaEndereco();
+        Carrega();
+    });
+    connect(etiqueta, &QPushButton::clicked, this, [this] { PreencheEtiqueta(); });
+}
+
+void TfraParticipante::PreencheEtiqueta()
+{
+    if (!m_dm.EmEdicao()) {
+        m_dm.Sessao().Mensagens().ShowMessage(
+            QStringLiteral("Você precisa estar incluindo ou alterando o registro para utilizar esta funcionalidade!"));
+        return;
+    }
+    m_dm.SetCampo(QStringLiteral("Etiqueta"), SalvaParticipante::MontaEtiqueta(m_dm));
+    const bool carregando = std::exchange(m_carregando, true);
+    for (QWidget *w : Campos(QStringLiteral("Etiqueta")))
+        mostra(w, QStringLiteral("Etiqueta"));
+    m_carregando = carregando;
 }
 
 void TfraParticipante::aoDigitarCEP(const QString &cep)

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class TdmParticipantes;
 class TMainSettings;
@@ -39,6 +40,10 @@ public:
     // Shows the address chooser for a home (or work) postal code; the page shows what it copied.
     using EscolheEndereco = std::function<void(bool empresa, const QString &cep)>;
     void SetEscolheEndereco(EscolheEndereco escolhe) { m_escolheEndereco = std::move(escolhe); }
+    // Shows the copy of another person's address ("Copiar de..."); the page shows what it copied.
+    void SetCopiaEndereco(std::function<void()> copia) { m_copiaEndereco = std::move(copia); }
+    // "Etiqueta para mala direta": the mailing label from the name and the address as typed.
+    void PreencheEtiqueta();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -55,17 +60,24 @@ private:
     QWidget *criaAba(QTabWidget *pai, const QString &nome, const QString &titulo, std::initializer_list<Campo> campos);
     QWidget *criaCampo(const Campo &campo, QWidget *pai);
     void preencheEscolhas();
-    // The church of congregation: listed by where the person congregates.
-    void criaIgrejaCongrega();
-    QComboBox *igrejaCongrega() const;
-    void preencheIgrejas();
-    void aoEscolherCongrega();
+    // The church of congregation (listed by where the person congregates) and the relative who receives the
+    // family's mail: boxes that look a code up by name.
+    void criaConsultas();
+    QComboBox *consulta(const char *coluna) const;
+    void preencheConsulta(const char *coluna);
+    // After the choice (column `opcoes`) that shows the box or not.
+    void aoEscolherOpcaoDaConsulta(const char *coluna, const char *opcoes, bool escolhe);
     void mostra(QWidget *w, const QString &coluna);
+    // The record's value of a column as the page shows it: none without a record or without that column.
+    QVariant campoMostrado(const QString &coluna) const;
+    QString valorMostrado(const QString &coluna) const;
     void escreve(const QString &coluna, const QVariant &valor);
     void propoeNomeEmail();
     // The CPF or CNPJ in its layout once the box is left.
     void formataDocumento();
     void aoDigitarCEP(const QString &cep);
+    void aoSairDoCEPTrab();
+    void criaBotoesDoEndereco();
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
     void atualizaEstado();
@@ -82,4 +94,6 @@ private:
     QHash<QWidget *, QLabel *> m_rotulos;
     bool m_carregando = false;
     EscolheEndereco m_escolheEndereco;
+    std::function<void()> m_copiaEndereco;
+    QPushButton *m_btnCopiaEndereco = nullptr;
 };

@@ -12,6 +12,8 @@ class tst_RegrasPaginaParticipante : public QObject
 private slots:
     void postalCode_data();
     void postalCode();
+    void workPostalCode_data();
+    void workPostalCode();
     void emailName_data();
     void emailName();
     void contributionsTab_data();
@@ -45,6 +47,27 @@ void tst_RegrasPaginaParticipante::postalCode()
     QCOMPARE(RegrasPaginaParticipante::AoDigitarCEP(cep, rua, [&] { ++contagens; return quantos; }), acao);
     // The database is asked only when the street is empty and the code complete.
     QCOMPARE(contagens, acao == Acao::FocaLogradouro || acao == Acao::EscolheEndereco ? 1 : 0);
+}
+
+void tst_RegrasPaginaParticipante::workPostalCode_data()
+{
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<bool>("escolhe");
+    QTest::newRow("incomplete") << "24020-00" << "" << 2 << false;
+    QTest::newRow("work street typed") << "24020-000" << "Rua A" << 2 << false;
+    QTest::newRow("nobody works there") << "24020-000" << " " << 0 << false;
+    QTest::newRow("two people work there") << "24020-000" << "" << 2 << true;
+}
+
+void tst_RegrasPaginaParticipante::workPostalCode()
+{
+    QFETCH(QString, cep);
+    QFETCH(QString, rua);
+    QFETCH(int, quantos);
+    QFETCH(bool, escolhe);
+    QCOMPARE(RegrasPaginaParticipante::AoSairDoCEPTrab(cep, rua, [&] { return quantos; }), escolhe);
 }
 
 void tst_RegrasPaginaParticipante::emailName_data()
@@ -89,7 +112,7 @@ void tst_RegrasPaginaParticipante::contributionsTab()
     QFETCH(bool, mostra);
     ScriptedMessageService messages;
     TPermissoesFixas permissoes(messages, permissao ? QSet<QString>{"Pessoas - Consultar contribuições"} : QSet<QString>{});
-    const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, QString(), true}, permissoes);
+    const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, QString(), QString(), true}, permissoes);
     QCOMPARE(abas.contains("tsContribuicoes"), mostra);
     QVERIFY(!abas.contains("tsAnotacoes"));  // not granted here
 }

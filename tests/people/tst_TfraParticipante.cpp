@@ -1,11 +1,15 @@
 #include "support/PessoasFixture.h"
 
 #include "people/dtmParticipantes.h"
+#include "people/formCopiaEndereco.h"
 #include "people/framParticipante.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -29,9 +33,14 @@ private slots:
     void focusOfAFailedCheck();
     void postalCodeOpensTheChooser_data();
     void postalCodeOpensTheChooser();
-    void churchOfCongregation_data();
-    void churchOfCongregation();
+    void lookupBoxesFollowTheirChoice_data();
+    void lookupBoxesFollowTheirChoice();
     void anotherPlaceClearsTheChurch();
+    void workPostalCodeOpensTheChooser_data();
+    void workPostalCodeOpensTheChooser();
+    void pastorFlagBeginsThePastorRow();
+    void mailingLabel();
+    void addressCopiedFromAnotherPerson();
 };
 
 namespace {
@@ -272,38 +281,51 @@ void tst_TfraParticipante::postalCodeOpensTheChooser()
         QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("EnderecoCompleto").first())->text(), QString("Rua Copiada"));
 }
 
-void tst_TfraParticipante::churchOfCongregation_data()
+void tst_TfraParticipante::lookupBoxesFollowTheirChoice_data()
 {
-    QTest::addColumn<QString>("congrega");
-    QTest::addColumn<QStringList>("igrejas");
-    QTest::newRow("congregation") << "I" << QStringList{"Congregação Norte", "Missão Sul"};
-    QTest::newRow("another church") << "J" << QStringList{"Igreja Central"};
-    QTest::newRow("locally") << "L" << QStringList{};
-    QTest::newRow("nowhere") << "N" << QStringList{};
+    QTest::addColumn<QString>("opcoes");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QStringList>("nomes");
+    const QStringList pessoas{"Bruno", "Carla"};  // physical persons, the edited one left out
+    QTest::newRow("congregation") << "Congrega" << "I" << "CodIgreja" << QStringList{"Congregação Norte", "Missão Sul"};
+    QTest::newRow("another church") << "Congrega" << "J" << "CodIgreja" << QStringList{"Igreja Central"};
+    QTest::newRow("locally") << "Congrega" << "L" << "CodIgreja" << QStringList{};
+    QTest::newRow("nowhere") << "Congrega" << "N" << "CodIgreja" << QStringList{};
+    QTest::newRow("family e-mail") << "FormaDeComunicacao" << "EF" << "ContFamiliar" << pessoas;
+    QTest::newRow("family letter") << "FormaDeComunicacao" << "CF" << "ContFamiliar" << pessoas;
+    QTest::newRow("personal e-mail") << "FormaDeComunicacao" << "EP" << "ContFamiliar" << QStringList{};
+    QTest::newRow("personal letter") << "FormaDeComunicacao" << "CP" << "ContFamiliar" << QStringList{};
 }
 
-void tst_TfraParticipante::churchOfCongregation()
+void tst_TfraParticipante::lookupBoxesFollowTheirChoice()
 {
-    QFETCH(QString, congrega);
-    QFETCH(QStringList, igrejas);
+    QFETCH(QString, opcoes);
+    QFETCH(QString, valor);
+    QFETCH(QString, consulta);
+    QFETCH(QStringList, nomes);
     Pagina p;
-    const QHash<QString, int> codigos = p.igrejas();
+    QHash<QString, int> codigos = p.igrejas();
+    for (const char *nome : {"Carla", "Bruno"})
+        codigos.insert(nome, p.f.addPessoa(nome));
     p.abre(p.f.addPessoa("Ana", "F", "M", "F"));
-    QVERIFY(!p.mostra("CodIgreja"));
+    const QByteArray nomeDaColuna = consulta.toLatin1();
+    const char *coluna = nomeDaColuna.constData();
+    QVERIFY(!p.mostra(coluna));
     p.dm.Altera();
-    p.naAba("tsInfoEcles");
-    p.escolhe("Congrega", congrega);
-    QCOMPARE(p.mostra("CodIgreja"), !igrejas.isEmpty());
-    if (igrejas.isEmpty())
+    p.naAba(consulta == "CodIgreja" ? "tsInfoEcles" : "tsContato");
+    p.escolhe(opcoes.toLatin1().constData(), valor);
+    QCOMPARE(p.mostra(coluna), !nomes.isEmpty());
+    if (nomes.isEmpty())
         return;
-    QCOMPARE(p.itens("CodIgreja"), QStringList{""} + igrejas);
-    QCOMPARE(p.pagina.focusWidget(), p.lista("CodIgreja"));
-    p.escolhe("CodIgreja", QString::number(codigos.value(igrejas.last())));
-    QCOMPARE(p.dm.Campo("CodIgreja").toInt(), codigos.value(igrejas.last()));
-    QCOMPARE(p.lista("CodIgreja")->toolTip(), igrejas.last());
-    // The empty item leaves the person without a church.
-    p.escolhe("CodIgreja", QString());
-    QVERIFY(p.dm.Campo("CodIgreja").isNull());
+    QCOMPARE(p.itens(coluna), QStringList{""} + nomes);
+    QCOMPARE(p.pagina.focusWidget(), p.lista(coluna));
+    p.escolhe(coluna, QString::number(codigos.value(nomes.last())));
+    QCOMPARE(p.dm.Campo(consulta).toInt(), codigos.value(nomes.last()));
+    QCOMPARE(p.lista(coluna)->toolTip(), nomes.last());
+    // The empty item leaves the person without one.
+    p.escolhe(coluna, QString());
+    QVERIFY(p.dm.Campo(consulta).isNull());
 }
 
 void tst_TfraParticipante::anotherPlaceClearsTheChurch()
@@ -334,6 +356,106 @@ void tst_TfraParticipante::anotherPlaceClearsTheChurch()
     p.lista("CodIgreja")->actions().first()->trigger();
     QCOMPARE(p.itens("CodIgreja"), (QStringList{"", "Igreja Central", "Igreja do Porto"}));
     QVERIFY(nova > 0);
+}
+
+void tst_TfraParticipante::workPostalCodeOpensTheChooser_data()
+{
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("somebody works there") << "" << "24020-000" << true;
+    QTest::newRow("work street typed") << "Rua A" << "24020-000" << false;
+    QTest::newRow("nobody works there") << "" << "24100-000" << false;
+}
+
+void tst_TfraParticipante::workPostalCodeOpensTheChooser()
+{
+    QFETCH(QString, rua);
+    QFETCH(QString, cep);
+    QFETCH(bool, abre);
+    Pagina p;
+    p.f.exec("UPDATE Participantes SET CEPTrab = '24020-000' WHERE Codigo = :c", {{"c", p.f.addPessoa("Bia")}});
+    p.abre(p.f.addPessoa("Ana"));
+    QStringList pedidos;
+    p.pagina.SetEscolheEndereco([&](bool empresa, const QString &codigo) {
+        pedidos << QString::number(empresa) + codigo;
+        p.dm.SetCampo("EnderecoTrab", "Rua do Trabalho");
+    });
+    p.dm.Altera();
+    p.dm.SetCampo("EnderecoTrab", rua);
+    auto *caixa = static_cast<QLineEdit *>(p.pagina.Campos("CEPTrab").first());
+    caixa->setText(cep);
+    emit caixa->textEdited(cep);
+    QVERIFY(pedidos.isEmpty());  // not while it is typed: when the box is left
+    emit caixa->editingFinished();
+    QCOMPARE(pedidos, abre ? QStringList{"1" + cep} : QStringList{});
+    if (abre)
+        QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("EnderecoTrab").first())->text(), QString("Rua do Trabalho"));
+}
+
+void tst_TfraParticipante::pastorFlagBeginsThePastorRow()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    p.dm.Altera();
+    auto *pastor = static_cast<QCheckBox *>(p.pagina.Campos("Pastor").first());
+    pastor->setChecked(true);
+    QCOMPARE(p.dm.cdsPastores().state(), JetDataset::State::Insert);
+    pastor->setChecked(false);
+    QVERIFY(p.dm.cdsPastores().state() != JetDataset::State::Insert);
+}
+
+void tst_TfraParticipante::mailingLabel()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    // Browsing: the message, and the label as it was.
+    p.pagina.PreencheEtiqueta();
+    QCOMPARE(p.f.messages().texts(),
+             QStringList{"Você precisa estar incluindo ou alterando o registro para utilizar esta funcionalidade!"});
+    QCOMPARE(p.dm.Texto("Etiqueta"), QString());
+    p.dm.Altera();
+    for (const auto &[coluna, valor] : {std::pair{"EnderecoCompleto", "Rua da Paz"}, {"Numero", "12"}, {"Bairro", "Centro"},
+                                        {"Cidade", "Niterói"}, {"UF", "RJ"}, {"CEP", "24020-000"}})
+        p.dm.SetCampo(coluna, valor);
+    p.pagina.findChild<QPushButton *>("btnPreencheEtiqueta")->click();
+    const QString etiqueta = "Ana\nRua da Paz 12 \nCentro\nNiterói - RJ\nCEP: 24020-000";
+    QCOMPARE(p.dm.Texto("Etiqueta"), etiqueta);
+    QCOMPARE(static_cast<QPlainTextEdit *>(p.pagina.Campos("Etiqueta").first())->toPlainText(), etiqueta);
+}
+
+void tst_TfraParticipante::addressCopiedFromAnotherPerson()
+{
+    Pagina p;
+    const int bia = p.f.addPessoa("Bia");
+    p.f.exec("UPDATE Participantes SET EnderecoCompleto = 'Rua da Paz', Numero = '12', Cidade = 'Niterói', "
+             "CEP = '24020-000', CEPTrab = '20000-000' WHERE Codigo = :c", {{"c", bia}});
+    const int ana = p.f.addPessoa("Ana");
+    p.f.exec("UPDATE Participantes SET Complemento = 'casa 2', CEPTrab = '21000-000' WHERE Codigo = :c", {{"c", ana}});
+    p.abre(ana);
+    TfrmCopiaEndereco copia(p.dm);
+    p.pagina.SetCopiaEndereco([&] {
+        copia.Atualiza();
+        // The edited person is no origin of her own address; nothing chosen, nothing to copy.
+        QCOMPARE(copia.Origem()->count(), 2);
+        QCOMPARE(copia.Origem()->itemText(1), QString("Bia"));
+        QVERIFY(!copia.Ok()->isEnabled());
+        copia.Origem()->setCurrentIndex(1);
+        QVERIFY(copia.Ok()->isEnabled());
+        copia.Ok()->click();
+    });
+    auto *botao = p.pagina.findChild<QPushButton *>("btnCopiaEndereco");
+    QVERIFY(!botao->isEnabled());  // only while the person is edited
+    p.dm.Altera();
+    botao->click();
+    QCOMPARE(copia.result(), int(QDialog::Accepted));
+    QCOMPARE(p.dm.Texto("EnderecoCompleto"), QString("Rua da Paz"));
+    // Every home column is copied, an empty one too; the work address stays the person's.
+    QCOMPARE(p.dm.Texto("Complemento"), QString());
+    QCOMPARE(p.dm.Texto("CEPTrab"), QString("21000-000"));
+    QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("Cidade").first())->text(), QString("Niterói"));
+    // Nothing is saved until the person is.
+    QCOMPARE(p.f.count("SELECT Count(*) FROM Participantes WHERE EnderecoCompleto = 'Rua da Paz'"), 1);
 }
 
 QTEST_MAIN(tst_TfraParticipante)
