@@ -29,7 +29,7 @@ const QSet<QString> &RegrasPaginaParticipante::CamposDePessoaFisica()
     static const QSet<QString> campos = conjunto(
         {"EstadoCivil", "Sexo", "LiderFamiliar", "Doador", "DoadorDeOrgaos", "Info1", "Info2", "ReligiaoAtual",
          "DataCasam", "DataFalec", "TipoSang", "Ident", "OrgaoEm", "CodNivelInstrucao", "FormaDeComunicacao",
-         "ImovelProprio", "Congrega", "CodIgreja", "Ativo", "TipoContribuinte", "EmTransito", "EmDisciplina", "ContFamiliar",
+         "ImovelProprio", "Congrega", "CodIgreja", "BatismoNoES", "AnoBatismoNoES", "Ativo", "TipoContribuinte", "EmTransito", "EmDisciplina", "ContFamiliar",
          "DataRecad"});
     return campos;
 }
@@ -50,6 +50,10 @@ QSet<QString> RegrasPaginaParticipante::CamposVisiveis(const Situacao &s)
             visiveis.remove(QStringLiteral("CodIgreja"));
         if (!ViaFamiliar(s.formaDeComunicacao))
             visiveis.remove(QStringLiteral("ContFamiliar"));
+        if (!s.batismoNoES) {
+            visiveis.remove(QStringLiteral("BatismoNoES"));
+            visiveis.remove(QStringLiteral("AnoBatismoNoES"));
+        }
     } else if (s.codVinculo != QLatin1String("R")) {
         // The foundation date and the re-registration date of an organisation that is no supplier.
         visiveis.insert(QStringLiteral("DataRecad"));

@@ -23,6 +23,7 @@ public:
         QString codVinculo;
         QString congrega;  // where the person congregates: "L", "I", "J" or "N"
         QString formaDeComunicacao;  // "EP", "CP", "EF" or "CF"
+        bool batismoNoES = false;  // the church records the baptism in the Holy Spirit
         bool navegando = true;  // the record is not being inserted or changed
     };
 

@@ -187,6 +187,9 @@ void TdmParticipantes::IniciaPastor()
     if (m_pastores.state() == JetDataset::State::Insert || !m_pastores.IsEmpty())
         return;
     m_pastores.Insert();
+    // A new person's code is given at the save; a registered person has one already.
+    if (!Incluindo())
+        m_pastores.SetFieldValue(QStringLiteral("Codigo"), Campo(QStringLiteral("Codigo")));
     m_modificado = true;
 }
 

@@ -22,6 +22,7 @@ const char *const kRotulos[] = {"Logradouro", "Nº", "Complemento", "Bairro", "C
 TfrmCopiaEndereco::TfrmCopiaEndereco(TdmParticipantes &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("frmCopiaEndereco"));
+    setMinimumWidth(460);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Escolha a origem do endereço!"), this));
     auto *form = new QFormLayout;
@@ -38,6 +39,9 @@ TfrmCopiaEndereco::TfrmCopiaEndereco(TdmParticipantes &dm, QWidget *parent) : QD
     auto *botoes = new QHBoxLayout;
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     auto *cancela = new QPushButton(QStringLiteral("Cancela"), this);
+    // Enter chooses in the origin list; copying is a click of its own.
+    for (QPushButton *b : {m_ok, cancela})
+        b->setAutoDefault(false);
     botoes->addStretch(1);
     botoes->addWidget(m_ok);
     botoes->addWidget(cancela);

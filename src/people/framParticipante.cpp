@@ -16,12 +16,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -29,6 +31,9 @@
 namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+// The boxes of people's names.
+const QStringList kNomes = {QStringLiteral("Nome"), QStringLiteral("NomeDoPai"), QStringLiteral("NomeDaMae")};
 
 // The boxes that look a person or organisation up by code.
 const char *const kConsultas[] = {"CodIgreja", "ContFamiliar"};
@@ -119,7 +124,8 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
              {"Passaporte", "Passaporte", Tipo::Texto}});
     criaAba(m_pcDadosPessoais, "tsInfoEcles", "Informações eclesiásticas",
             {{"Congrega", "Congrega", Tipo::Escolha}, {"CodIgreja", "", Tipo::Escolha}, {"UltIgreja", "Última igreja", Tipo::Texto},
-             {"EraMembroUltIgreja", "Era membro?", Tipo::Flag}, {"TipoContribuinte", "Contribuinte", Tipo::Flag}});
+             {"EraMembroUltIgreja", "Era membro?", Tipo::Flag}, {"TipoContribuinte", "Contribuinte", Tipo::Flag},
+             {"BatismoNoES", "Batizado no Espírito Santo  -", Tipo::Flag}, {"AnoBatismoNoES", "Ano", Tipo::Ano}});
     criaAba(m_pcDadosPessoais, "tsSugestoes", "Sugestões", {{"Sugestoes", "Sugestões", Tipo::Memo}});
     criaAba(m_pcDadosPessoais, "tsNecOracao", "Necessidades de oração", {{"NecOracao", "Necessidades", Tipo::Memo}});
     criaAba(m_pcDadosPessoais, "tsTestemunho", "Testemunho", {{"Testemunho", "Testemunho", Tipo::Memo}});
@@ -148,7 +154,12 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     }
     auto *nota = new QPlainTextEdit(m_pcParticipante->findChild<QWidget *>(QStringLiteral("tsAnotacoes")));
     nota->setObjectName(QStringLiteral("dbmAnotacoes"));
-    (new QVBoxLayout(nota->parentWidget()))->addWidget(nota);
+    auto *notaLayout = new QVBoxLayout(nota->parentWidget());
+    notaLayout->addWidget(nota);
+    m_btnIncluiData = new QPushButton(QStringLiteral("Inclui data atual"), nota->parentWidget());
+    m_btnIncluiData->setObjectName(QStringLiteral("btnIncluiDataAtual"));
+    notaLayout->addWidget(m_btnIncluiData, 0, Qt::AlignLeft);
+    connect(m_btnIncluiData, &QPushButton::clicked, this, [this] { IncluiDataAtual(); });
     connect(nota, &QPlainTextEdit::textChanged, this, [this, nota] {
         if (!m_carregando)
             m_dm.SetNota(nota->toPlainText());
@@ -186,13 +197,22 @@ QWidget *TfraParticipante::criaCampo(const Campo &campo, QWidget *pai)
     QWidget *w = nullptr;
     switch (campo.tipo) {
     case Tipo::Texto:
-    case Tipo::Data: {
+    case Tipo::Data:
+    case Tipo::Ano: {
         auto *e = new QLineEdit(pai);
         if (campo.tipo == Tipo::Data)
             e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-        connect(e, &QLineEdit::textEdited, this, [this, coluna, e, data = campo.tipo == Tipo::Data] {
-            if (!data)
+        if (campo.tipo == Tipo::Ano)
+            e->setValidator(new QIntValidator(1, 9999, e));
+        connect(e, &QLineEdit::textEdited, this, [this, coluna, e, tipo = campo.tipo] {
+            if (tipo == Tipo::Ano)
+                return escreve(coluna, e->text().isEmpty() ? QVariant() : QVariant(e->text().toInt()));
+            if (tipo == Tipo::Texto) {
+                // A name starts with a capital, whatever was typed first.
+                if (kNomes.contains(coluna) && e->text().size() == 1)
+                    e->setText(e->text().toUpper());
                 return escreve(coluna, e->text());
+            }
             const QDate d = QDate::fromString(e->text(), kFormatoData);
             escreve(coluna, d.isValid() ? QVariant(StoredDate::wallClock(d)) : QVariant());
         });
@@ -344,6 +364,8 @@ void TfraParticipante::escreve(const QString &coluna, const QVariant &valor)
         aoEscolherOpcaoDaConsulta("CodIgreja", "Congrega", congrega == QLatin1String("I") || congrega == QLatin1String("J"));
     } else if (coluna == QLatin1String("FormaDeComunicacao")) {
         aoEscolherOpcaoDaConsulta("ContFamiliar", "FormaDeComunicacao", RegrasPaginaParticipante::ViaFamiliar(valor.toString()));
+    } else if (coluna == QLatin1String("BatismoNoES") || coluna == QLatin1String("UltIgreja")) {
+        aplicaDependentes(coluna);
     } else if (coluna == QLatin1String("Pastor")) {
         // The pastor's own row comes and goes with the flag.
         if (valor.toString() == QLatin1String("S"))
@@ -440,6 +462,7 @@ void TfraParticipante::Carrega()
     memo->setPlainText(nota.Active() && !nota.IsEmpty() ? nota.FieldValue(QStringLiteral("Anotacoes")).toString() : QString());
     m_carregando = false;
     HabilitaPessoaFisica(valorMostrado(QStringLiteral("TipoPessoa")) != QLatin1String("J"));
+    aplicaDependentes(QString());
 }
 
 void TfraParticipante::HabilitaPessoaFisica(bool fisica)
@@ -472,6 +495,7 @@ void TfraParticipante::aplicaRegras()
     s.congrega = valorMostrado(QStringLiteral("Congrega"));
     s.formaDeComunicacao = valorMostrado(QStringLiteral("FormaDeComunicacao"));
     s.navegando = !m_dm.EmEdicao();
+    s.batismoNoES = m_settings.BatismoNoES();
     const QSet<QString> visiveis = RegrasPaginaParticipante::CamposVisiveis(s);
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         if (!RegrasPaginaParticipante::CamposDePessoaFisica().contains(it.key()) && it.key() != QLatin1String("DataNasc"))
@@ -514,6 +538,8 @@ void TfraParticipante::atualizaEstado()
         for (QWidget *w : Campos(QString::fromLatin1(coluna)))
             static_cast<QPlainTextEdit *>(w)->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QString::fromUtf8(permissao)));
     m_btnCopiaEndereco->setEnabled(editando);
+    m_btnIncluiData->setEnabled(editando && m_permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações")));
+    aplicaDependentes(QString());
     if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes")))
         memo->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações")));
     aplicaRegras();
@@ -539,6 +565,46 @@ void TfraParticipante::MostraFoco(const SalvaParticipante::Foco &foco)
             w->setFocus();
             return;
         }
+}
+
+void TfraParticipante::aplicaDependentes(const QString &mudou)
+{
+    const bool editando = m_dm.EmEdicao();
+    // The year of the baptism in the Holy Spirit is typed only with its flag; unchecking empties it.
+    const bool batizado = valorMostrado(QStringLiteral("BatismoNoES")) == QLatin1String("S");
+    if (mudou == QLatin1String("BatismoNoES") && !batizado && !campoMostrado(QStringLiteral("AnoBatismoNoES")).isNull())
+        mudaCampo(QStringLiteral("AnoBatismoNoES"), QVariant());
+    auto *ano = static_cast<QLineEdit *>(Campos(QStringLiteral("AnoBatismoNoES")).first());
+    ano->setReadOnly(!editando || !batizado);
+    if (mudou == QLatin1String("BatismoNoES") && batizado)
+        ano->setFocus();
+    // "Era membro?" of the last church only when there is one.
+    const bool ultimaIgreja = !valorMostrado(QStringLiteral("UltIgreja")).trimmed().isEmpty();
+    if (mudou == QLatin1String("UltIgreja") && !ultimaIgreja
+        && valorMostrado(QStringLiteral("EraMembroUltIgreja")) != QLatin1String("N"))
+        mudaCampo(QStringLiteral("EraMembroUltIgreja"), QStringLiteral("N"));
+    Campos(QStringLiteral("EraMembroUltIgreja")).first()->setEnabled(editando && ultimaIgreja);
+}
+
+void TfraParticipante::mudaCampo(const QString &coluna, const QVariant &valor)
+{
+    m_dm.SetCampo(coluna, valor);
+    const bool carregando = std::exchange(m_carregando, true);
+    for (QWidget *w : Campos(coluna))
+        mostra(w, coluna);
+    m_carregando = carregando;
+}
+
+void TfraParticipante::IncluiDataAtual()
+{
+    auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes"));
+    if (memo->isReadOnly())
+        return;
+    memo->textCursor().insertText(m_dm.Sessao().DataHoraSistema().date().toString(kFormatoData));
+    QTextCursor fim = memo->textCursor();
+    fim.movePosition(QTextCursor::End);
+    fim.insertText(QStringLiteral("\n\n"));
+    memo->setFocus();
 }
 
 void TfraParticipante::foca(const char *coluna)

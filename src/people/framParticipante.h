@@ -44,12 +44,14 @@ public:
     void SetCopiaEndereco(std::function<void()> copia) { m_copiaEndereco = std::move(copia); }
     // "Etiqueta para mala direta": the mailing label from the name and the address as typed.
     void PreencheEtiqueta();
+    // "Inclui data atual" of the pastoral note: today's date at the caret, two empty lines at the end.
+    void IncluiDataAtual();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    enum class Tipo { Texto, Memo, Data, Flag, Escolha };
+    enum class Tipo { Texto, Memo, Data, Ano, Flag, Escolha };
     struct Campo
     {
         const char *coluna;
@@ -77,6 +79,10 @@ private:
     void formataDocumento();
     void aoDigitarCEP(const QString &cep);
     void aoSairDoCEPTrab();
+    // The boxes that take input only by another one: the baptism year by its flag, "Era membro?" by the last church.
+    void aplicaDependentes(const QString &mudou);
+    // Changes a column as the page's own rule, showing it without reacting to it.
+    void mudaCampo(const QString &coluna, const QVariant &valor);
     void criaBotoesDoEndereco();
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
@@ -96,4 +102,5 @@ private:
     EscolheEndereco m_escolheEndereco;
     std::function<void()> m_copiaEndereco;
     QPushButton *m_btnCopiaEndereco = nullptr;
+    QPushButton *m_btnIncluiData = nullptr;
 };

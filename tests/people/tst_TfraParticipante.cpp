@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -41,6 +42,12 @@ private slots:
     void pastorFlagBeginsThePastorRow();
     void mailingLabel();
     void addressCopiedFromAnotherPerson();
+    void baptismYearByItsFlag_data();
+    void baptismYearByItsFlag();
+    void memberOfTheLastChurchOnlyWithOne();
+    void namesStartWithACapital_data();
+    void namesStartWithACapital();
+    void noteTakesTodaysDate();
 };
 
 namespace {
@@ -396,13 +403,18 @@ void tst_TfraParticipante::workPostalCodeOpensTheChooser()
 void tst_TfraParticipante::pastorFlagBeginsThePastorRow()
 {
     Pagina p;
-    p.abre(p.f.addPessoa("Ana"));
+    const int ana = p.f.addPessoa("Ana");
+    p.abre(ana);
     p.dm.Altera();
     auto *pastor = static_cast<QCheckBox *>(p.pagina.Campos("Pastor").first());
     pastor->setChecked(true);
     QCOMPARE(p.dm.cdsPastores().state(), JetDataset::State::Insert);
     pastor->setChecked(false);
     QVERIFY(p.dm.cdsPastores().state() != JetDataset::State::Insert);
+    // Checked again and saved: the pastor's row is the person's.
+    pastor->setChecked(true);
+    QVERIFY(p.dm.Grava({}));
+    QCOMPARE(p.f.count("SELECT Count(*) FROM Pastores WHERE Codigo = " + QString::number(ana)), 1);
 }
 
 void tst_TfraParticipante::mailingLabel()
@@ -456,6 +468,106 @@ void tst_TfraParticipante::addressCopiedFromAnotherPerson()
     QCOMPARE(static_cast<QLineEdit *>(p.pagina.Campos("Cidade").first())->text(), QString("Niterói"));
     // Nothing is saved until the person is.
     QCOMPARE(p.f.count("SELECT Count(*) FROM Participantes WHERE EnderecoCompleto = 'Rua da Paz'"), 1);
+}
+
+void tst_TfraParticipante::baptismYearByItsFlag_data()
+{
+    QTest::addColumn<bool>("registra");
+    QTest::newRow("the church records it") << true;
+    QTest::newRow("it does not") << false;
+}
+
+void tst_TfraParticipante::baptismYearByItsFlag()
+{
+    QFETCH(bool, registra);
+    Pagina p;
+    p.f.settings.SetBatismoNoES(registra);
+    p.abre(p.f.addPessoa("Ana"));
+    QCOMPARE(p.mostra("BatismoNoES"), registra);
+    QCOMPARE(p.mostra("AnoBatismoNoES"), registra);
+    if (!registra)
+        return;
+    p.dm.Altera();
+    p.naAba("tsInfoEcles");
+    auto *ano = static_cast<QLineEdit *>(p.pagina.Campos("AnoBatismoNoES").first());
+    auto *batizado = static_cast<QCheckBox *>(p.pagina.Campos("BatismoNoES").first());
+    QVERIFY(ano->isReadOnly());
+    batizado->setChecked(true);
+    QVERIFY(!ano->isReadOnly());
+    QCOMPARE(p.pagina.focusWidget(), ano);
+    QTest::keyClicks(ano, "1995");
+    QCOMPARE(p.dm.Campo("AnoBatismoNoES").toInt(), 1995);
+    // Unchecked: the year goes with the flag.
+    batizado->setChecked(false);
+    QVERIFY(p.dm.Campo("AnoBatismoNoES").isNull());
+    QCOMPARE(ano->text(), QString());
+    QVERIFY(ano->isReadOnly());
+}
+
+void tst_TfraParticipante::memberOfTheLastChurchOnlyWithOne()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    p.dm.Altera();
+    auto *igreja = static_cast<QLineEdit *>(p.pagina.Campos("UltIgreja").first());
+    auto *membro = static_cast<QCheckBox *>(p.pagina.Campos("EraMembroUltIgreja").first());
+    QVERIFY(!membro->isEnabled());
+    QTest::keyClicks(igreja, "Igreja da Paz");
+    QVERIFY(membro->isEnabled());
+    membro->setChecked(true);
+    QCOMPARE(p.dm.Texto("EraMembroUltIgreja"), QString("S"));
+    // Emptied (blanks count as empty): no last church, no membership of it.
+    igreja->setText("  ");
+    emit igreja->textEdited(igreja->text());
+    QVERIFY(!membro->isEnabled());
+    QVERIFY(!membro->isChecked());
+    QCOMPARE(p.dm.Texto("EraMembroUltIgreja"), QString("N"));
+}
+
+void tst_TfraParticipante::namesStartWithACapital_data()
+{
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("fica");
+    QTest::newRow("person") << "Nome" << "jose" << "Jose";
+    QTest::newRow("father") << "NomeDoPai" << "pedro" << "Pedro";
+    QTest::newRow("mother") << "NomeDaMae" << "maria" << "Maria";
+    QTest::newRow("other box") << "Naturalidade" << "niteroi" << "niteroi";
+}
+
+void tst_TfraParticipante::namesStartWithACapital()
+{
+    QFETCH(QString, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(QString, fica);
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    p.dm.Novo();
+    p.pagina.Carrega();
+    auto *caixa = static_cast<QLineEdit *>(p.pagina.Campos(coluna).first());
+    QTest::keyClicks(caixa, digitado);
+    QCOMPARE(caixa->text(), fica);
+    QCOMPARE(p.dm.Texto(coluna), fica);
+    QCOMPARE(caixa->cursorPosition(), fica.size());
+}
+
+void tst_TfraParticipante::noteTakesTodaysDate()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    auto *botao = p.pagina.findChild<QPushButton *>("btnIncluiDataAtual");
+    QVERIFY(!botao->isEnabled());  // browsing
+    p.dm.Altera();
+    QVERIFY(botao->isEnabled());
+    auto *memo = p.pagina.findChild<QPlainTextEdit *>("dbmAnotacoes");
+    memo->setPlainText("Visita: ");
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    memo->setTextCursor(cursor);
+    botao->click();
+    // The file server's day, as every stamp of the person.
+    const QString hoje = p.f.sessao().DataHoraSistema().date().toString("dd/MM/yyyy");
+    QCOMPARE(memo->toPlainText(), "Visita: " + hoje + "\n\n");
 }
 
 QTEST_MAIN(tst_TfraParticipante)
