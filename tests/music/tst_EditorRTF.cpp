@@ -1,3 +1,5 @@
+#include "ArquivoDeTeste.h"
+
 #include "core/richtext/RtfReader.h"
 #include "core/services/ScriptedMessageService.h"
 #include "music/EdicaoRTF.h"
@@ -251,19 +253,6 @@ void preparaIndependente(TfrmEditorRTF &editor, const QString &pasta)
     editor.rchedtEdicao()->setPlainText(QStringLiteral("Culto de Natal\nPrelúdio"));
 }
 
-void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
-{
-    QFile arquivo(caminho);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(conteudo);
-}
-
-QByteArray conteudo(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
 } // namespace
 
 // Each scripted name answers one dialog; "!" marks a name that exists, and the
@@ -286,7 +275,7 @@ void TestEditorRTF::saveAsAsksUntilANewNameOrCancel()
     QFETCH(QString, respostas);
     QFETCH(QString, gravado);
     QTemporaryDir pasta;
-    gravaArquivo(pasta.filePath(QStringLiteral("velho.rtf")), "antigo");
+    ArquivoDeTeste::Grava(pasta.filePath(QStringLiteral("velho.rtf")), "antigo");
     ScriptedMessageService mensagens;
     TfrmEditorRTF editor(mensagens, kTitulo);
     preparaIndependente(editor, pasta.path());
@@ -297,12 +286,12 @@ void TestEditorRTF::saveAsAsksUntilANewNameOrCancel()
     QCOMPARE(editor.actArquivoSalvarComoExecute(), !gravado.isEmpty());
     QVERIFY(!mensagens.pendingAnswers());
     QCOMPARE(mensagens.texts().count(QStringLiteral("Deseja substituir o arquivo existente?")), respostas.size());
-    QCOMPARE(conteudo(pasta.filePath(QStringLiteral("velho.rtf"))) == "antigo", gravado != QStringLiteral("velho.rtf"));
+    QCOMPARE(ArquivoDeTeste::Le(pasta.filePath(QStringLiteral("velho.rtf"))) == "antigo", gravado != QStringLiteral("velho.rtf"));
     if (gravado.isEmpty()) {
         QVERIFY(!editor.ArquivoAberto);
         return;
     }
-    QVERIFY(conteudo(pasta.filePath(gravado)).startsWith("{\\rtf1"));
+    QVERIFY(ArquivoDeTeste::Le(pasta.filePath(gravado)).startsWith("{\\rtf1"));
     QVERIFY(editor.ArquivoAberto);
     QCOMPARE(editor.CaminhoArquivo, pasta.filePath(gravado));
     QCOMPARE(editor.windowTitle(), kTitulo + QStringLiteral(" - ") + gravado);
@@ -348,7 +337,7 @@ void TestEditorRTF::openAsksToSaveTheCurrentText()
 {
     QTemporaryDir pasta;
     const QString outro = pasta.filePath(QStringLiteral("outro.rtf"));
-    gravaArquivo(outro, "{\\rtf1 {\\i Ofert\\'f3rio}\\par}");
+    ArquivoDeTeste::Grava(outro, "{\\rtf1 {\\i Ofert\\'f3rio}\\par}");
     ScriptedMessageService mensagens;
     TfrmEditorRTF editor(mensagens, kTitulo);
     preparaIndependente(editor, pasta.path());
@@ -357,7 +346,7 @@ void TestEditorRTF::openAsksToSaveTheCurrentText()
     mensagens.answerFile(outro);                                        // what is opened
     QVERIFY(editor.actArquivoAbreExecute());
     QCOMPARE(mensagens.entries().value(0).text, QStringLiteral("Deseja salvar o arquivo atual?"));
-    QVERIFY(conteudo(pasta.filePath(QStringLiteral("atual.rtf"))).contains("Culto de Natal"));
+    QVERIFY(ArquivoDeTeste::Le(pasta.filePath(QStringLiteral("atual.rtf"))).contains("Culto de Natal"));
     QCOMPARE(editor.rchedtEdicao()->toPlainText(), QStringLiteral("Ofertório"));
     QCOMPARE(editor.CaminhoArquivo, outro);
     QCOMPARE(editor.windowTitle(), kTitulo + QStringLiteral(" - outro.rtf"));

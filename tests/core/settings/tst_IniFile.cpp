@@ -1,3 +1,5 @@
+#include "ArquivoDeTeste.h"
+
 #include "core/settings/IniFile.h"
 
 #include <QCoreApplication>
@@ -19,18 +21,8 @@ namespace {
 
 const char *const WriterVariable = "QUORVELLE_TEST_INI_WRITER";
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using ArquivoDeTeste::Grava;
+using ArquivoDeTeste::Le;
 
 // Helper mode of this program: write <count> keys "<prefix>N" into a file,
 // one write each, as another station would.
@@ -148,7 +140,7 @@ void TestIniFile::readString()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    writeBytes(path(), content);
+    Grava(path(), content);
     const IniFile ini(path());
     QCOMPARE(ini.ReadString(section, key, QStringLiteral("<def>")), expected);
     QCOMPARE(ini.ValueExists(section, key), expected != QStringLiteral("<def>"));
@@ -173,7 +165,7 @@ void TestIniFile::readInteger()
 {
     QFETCH(QByteArray, value);
     QFETCH(int, expected);
-    writeBytes(path(), "[A]\nK=" + value + "\n");
+    Grava(path(), "[A]\nK=" + value + "\n");
     QCOMPARE(IniFile(path()).ReadInteger(QStringLiteral("A"), QStringLiteral("K"), 99), expected);
 }
 
@@ -197,7 +189,7 @@ void TestIniFile::readBool()
     QFETCH(QByteArray, content);
     QFETCH(bool, def);
     QFETCH(bool, expected);
-    writeBytes(path(), content);
+    Grava(path(), content);
     QCOMPARE(IniFile(path()).ReadBool(QStringLiteral("A"), QStringLiteral("K"), def), expected);
 }
 
@@ -225,7 +217,7 @@ void TestIniFile::readDates()
     QFETCH(QByteArray, value);
     QFETCH(QDate, date);
     QFETCH(QDateTime, dateTime);
-    writeBytes(path(), "[A]\nK=" + value + "\n");
+    Grava(path(), "[A]\nK=" + value + "\n");
     const IniFile ini(path());
     QCOMPARE(ini.ReadDate(QStringLiteral("A"), QStringLiteral("K"), QDate(2000, 1, 1)), date);
     QCOMPARE(ini.ReadDateTime(QStringLiteral("A"), QStringLiteral("K"), QDateTime(QDate(1900, 1, 1), QTime(0, 0))),
@@ -320,10 +312,10 @@ void TestIniFile::writes()
     QFETCH(IniAction, action);
     QFETCH(QByteArray, after);
     if (!before.isNull())
-        writeBytes(path(), before);
+        Grava(path(), before);
     IniFile ini(path());
     action(ini);
-    QCOMPARE(readBytes(path()), after);
+    QCOMPARE(Le(path()), after);
 }
 
 void TestIniFile::writtenValuesReadBack_data()
@@ -381,14 +373,14 @@ void TestIniFile::writeCreatesTheFileButNotItsFolder()
 
 void TestIniFile::writeReplacesTheFileThroughARename()
 {
-    writeBytes(path(), "[A]\nK=velho\n");
+    Grava(path(), "[A]\nK=velho\n");
     const QString link = m_dir->filePath(QStringLiteral("antigo.ini"));
     QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(link).constData()), 0);
     IniFile(path()).WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("novo"));
     // The old file is untouched (a new one took its name), and nothing but the
     // file and the old link is left in the folder (the write's lock is gone).
-    QCOMPARE(readBytes(link), QByteArray("[A]\nK=velho\n"));
-    QCOMPARE(readBytes(path()), QByteArray("[A]\nK=novo\n"));
+    QCOMPARE(Le(link), QByteArray("[A]\nK=velho\n"));
+    QCOMPARE(Le(path()), QByteArray("[A]\nK=novo\n"));
     QDir dir(m_dir->path());
     QCOMPARE(dir.entryList(QDir::Files, QDir::Name), QStringList({QStringLiteral("antigo.ini"), QStringLiteral("t.ini")}));
 }
@@ -446,10 +438,10 @@ void TestIniFile::awkwardKeysReadBack()
 {
     QFETCH(QString, key);
     QFETCH(QByteArray, line);
-    writeBytes(path(), "[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n");
+    Grava(path(), "[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n");
     IniFile ini(path());
     ini.WriteString(QStringLiteral("SenhasAlteradas"), key, QStringLiteral("1"));
-    QCOMPARE(readBytes(path()), "[SenhasAlteradas]\nana=0\n" + line + "\n\n[Outra]\nK=v\n");
+    QCOMPARE(Le(path()), "[SenhasAlteradas]\nana=0\n" + line + "\n\n[Outra]\nK=v\n");
     QCOMPARE(ini.ReadString(QStringLiteral("SenhasAlteradas"), key, QString()), QStringLiteral("1"));
     QCOMPARE(ini.ReadSection(QStringLiteral("SenhasAlteradas")), (QStringList{QStringLiteral("ana"), key}));
     QCOMPARE(ini.ReadSections(), (QStringList{QStringLiteral("SenhasAlteradas"), QStringLiteral("Outra")}));
@@ -459,7 +451,7 @@ void TestIniFile::awkwardKeysReadBack()
     QCOMPARE(ini.ReadString(QStringLiteral("SenhasAlteradas"), key, QString()), QStringLiteral("2"));
     QCOMPARE(ini.ReadSection(QStringLiteral("SenhasAlteradas")).size(), 2);
     ini.DeleteKey(QStringLiteral("SenhasAlteradas"), key);
-    QCOMPARE(readBytes(path()), QByteArray("[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n"));
+    QCOMPARE(Le(path()), QByteArray("[SenhasAlteradas]\nana=0\n\n[Outra]\nK=v\n"));
 }
 
 void TestIniFile::olderKeysReadAsTheyAlwaysDid_data()
@@ -480,7 +472,7 @@ void TestIniFile::olderKeysReadAsTheyAlwaysDid()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, keys);
     QFETCH(QString, value);
-    writeBytes(path(), content);
+    Grava(path(), content);
     const IniFile ini(path());
     QCOMPARE(ini.ReadSection(QStringLiteral("A")), keys);
     QCOMPARE(ini.ReadString(QStringLiteral("A"), keys.first(), QString()), value);
@@ -500,7 +492,7 @@ void TestIniFile::readsFollowChangesOnDisk_data()
 void TestIniFile::readsFollowChangesOnDisk()
 {
     QFETCH(QString, how);
-    writeBytes(path(), "[A]\nK=velho\n");
+    Grava(path(), "[A]\nK=velho\n");
     const IniFile ini(path());
     QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QString()), QStringLiteral("velho"));
     if (how == QStringLiteral("in place")) {
@@ -510,7 +502,7 @@ void TestIniFile::readsFollowChangesOnDisk()
         file.write("novos");
     } else if (how == QStringLiteral("rename")) {
         const QString other = m_dir->filePath(QStringLiteral("novo.ini"));
-        writeBytes(other, "[A]\nK=novos\n");
+        Grava(other, "[A]\nK=novos\n");
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()) == 0);
     } else if (how == QStringLiteral("remove")) {
         QVERIFY(QFile::remove(path()));
