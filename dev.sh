@@ -32,6 +32,14 @@ build() {
   cmake --install build --prefix build/Quorvelle >/dev/null
 }
 
+# The independent chord library that the transposed test charts are checked
+# against (a CTest test skips itself without it).
+install_chord_library() {
+  command -v npm >/dev/null || return 0
+  npm install --no-audit --no-fund --silent --prefix build/acordes tonal@6.5.1 >/dev/null 2>&1 \
+    || echo "aviso: a biblioteca de acordes tonal não pôde ser instalada" >&2
+}
+
 # The RTF reader's fuzz target, built with clang in a folder of its own, runs
 # for a short while; longer runs are made by hand (tests/fuzz/CMakeLists.txt).
 fuzz_briefly() {
@@ -50,6 +58,7 @@ case "${1:-}" in
   test)
     install_packages
     build
+    install_chord_library
     (cd build && ctest --output-on-failure --parallel "$(nproc)")
     fuzz_briefly
     ;;

@@ -48,7 +48,9 @@ const QHash<QString, QVector<TabelaTonalidades::Linha>> &porTom()
     return mapa;
 }
 
-const QVector<TabelaTonalidades::Linha> *linhasDe(const QString &tom)
+} // namespace
+
+const QVector<TabelaTonalidades::Linha> *TabelaTonalidades::LinhasDoTom(const QString &tom)
 {
     QString nota;
     QChar modo;
@@ -56,8 +58,6 @@ const QVector<TabelaTonalidades::Linha> *linhasDe(const QString &tom)
     const auto it = porTom().constFind(chave(nota, modo));
     return it == porTom().constEnd() ? nullptr : &it.value();
 }
-
-} // namespace
 
 const QVector<TabelaTonalidades::Linha> &TabelaTonalidades::Linhas()
 {
@@ -100,7 +100,7 @@ void TabelaTonalidades::StrToTom(const QString &tom, QString &nota, QChar &maior
 
 int TabelaTonalidades::Grau(const QString &tom, const QString &nota)
 {
-    const QVector<Linha> *linhas = linhasDe(tom);
+    const QVector<Linha> *linhas = LinhasDoTom(tom);
     if (!linhas || nota.isEmpty())
         return 0;
     for (const Linha &l : *linhas)
@@ -114,7 +114,7 @@ int TabelaTonalidades::Grau(const QString &tom, const QString &nota)
 
 QString TabelaTonalidades::Nota(const QString &tom, int grau)
 {
-    const QVector<Linha> *linhas = linhasDe(tom);
+    const QVector<Linha> *linhas = LinhasDoTom(tom);
     if (!linhas || grau < 1 || grau > 12)
         return {};
     return linhas->at(grau - 1).Nota;

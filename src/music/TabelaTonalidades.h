@@ -35,6 +35,8 @@ public:
     // NotaAlternativa; 0 when the key is not one of the 26 or the note is
     // not spelled by it (E#, B#, Cb, Fb, anything else).
     static int Grau(const QString &tom, const QString &nota);
+    // The twelve rows of a key by degree, or null for a key that is not one of the 26.
+    static const QVector<Linha> *LinhasDoTom(const QString &tom);
     // The note of a degree in a key as the key spells it; empty for an unknown key.
     static QString Nota(const QString &tom, int grau);
 };

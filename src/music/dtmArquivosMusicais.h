@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -71,9 +72,15 @@ private:
         int coluna;
         QString texto;
     };
+    // Each spelling of a note in the source key, to its name in the destination key.
+    using Notas = QHash<QString, QString>;
+
     static QVector<Token> tokens(const QString &linha);
     static QString repoe(const QVector<Token> &tokens);
-    static QString transpoeTokens(const QString &texto, const QString &tomOrigem, const QString &tomDestino);
+    static Notas notas(const QString &tomOrigem, const QString &tomDestino);
+    static QString transpoeAcorde(const QString &acorde, const Notas &mapa);
+    static QString transpoeLinha(const QString &linha, const Notas &mapa);
+    static QString transpoeTokens(const QString &texto, const Notas &mapa);
     // The tag and what follows it, when the line is a key or an introduction line.
     static bool linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &marca, QString &resto);
 };
