@@ -86,12 +86,13 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
     // The subsystems are owned before the window, so that they outlive it.
     PeopleTreeModule *arvorePessoas = context.Own(std::make_unique<PeopleTreeModule>());
+    auto musica = std::make_unique<MusicSubsystem>([&seguranca, pasta = contexto.programFolder](const QString &pagina) {
+        seguranca.services().processes->OpenDocument(pasta + pagina);
+    });
+    musica->Musicas().SetProcessos(context.services().processes);
     contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<TeamsSubsystem>()),
-                            context.Own(std::make_unique<MusicSubsystem>(
-                                [&seguranca, pasta = contexto.programFolder](const QString &pagina) {
-                                    seguranca.services().processes->OpenDocument(pasta + pagina);
-                                }))};
+                            context.Own(std::move(musica))};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

@@ -35,6 +35,7 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
                               {QStringLiteral("Cadastro de Termos para Liturgia"),
                                QStringLiteral("Abre tela de cadastro de itens de liturgia"),
                                [this] { actItensLiturgiaCadastroExecute(); }, navegando});
+    m_musicas.Registra(pontos);
 }
 
 QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/registry/Subsystem.h"
+#include "music/RegistroMusicas.h"
 
 #include <QTextCharFormat>
 
@@ -29,6 +30,8 @@ public:
     ~MusicSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
+    // The songs, their files and the songs tree.
+    RegistroMusicas &Musicas() { return m_musicas; }
     // Tests answer the windows instead of showing them.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
 
@@ -50,4 +53,5 @@ private:
     TSessao *m_sessao = nullptr;
     const TMainSettings *m_settings = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
+    RegistroMusicas m_musicas;
 };

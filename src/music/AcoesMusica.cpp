@@ -1,0 +1,722 @@
+#include "music/AcoesMusica.h"
+
+#include "core/db/DbError.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/security/TSessao.h"
+#include "core/services/MessageService.h"
+#include "core/services/ProcessService.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TArqMusical.h"
+#include "mainwindow/nodes/TMusica.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/recordstate/NavigationHost.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "music/ArvoreMusicas.h"
+#include "music/ExecFile.h"
+#include "music/LetraDaCifra.h"
+#include "music/TabelaTonalidades.h"
+#include "music/dtmArquivosMusicais.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace NodeKind;
+using M = MessageService;
+
+namespace {
+
+constexpr int kMarcaEmEdicao = 1;
+constexpr int kSemMarca = -1;
+constexpr int kProvisorio = -9999;
+const QString kTituloSalvamento = QStringLiteral("Quorvelle - Salvamento de arquivo musical");
+
+const TArqMusical *arquivoDe(const NavTreeNode *node)
+{
+    return node ? dynamic_cast<const TArqMusical *>(node->Data()) : nullptr;
+}
+
+QString pastaComBarra(const QString &pasta)
+{
+    return pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+// The dialogs' filters of each kind ("Formato Rich Text (*.rtf)" ...).
+QString filtro(QChar tipo, bool outros)
+{
+    switch (tipo.unicode()) {
+    case 'H':
+        return outros ? QStringLiteral("Documento do Microsoft Word (*.doc);;Documento do Acrobat Reader (*.pdf);;"
+                                       "Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)")
+                      : QStringLiteral("Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)");
+    case 'L':
+        return outros ? QStringLiteral("Documento do Microsoft Word (*.doc);;Documento do Acrobat Reader (*.pdf);;"
+                                       "Documento do Microsoft Power Point (*.ppt);;Formato Rich Text (*.rtf);;"
+                                       "Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)")
+                      : QStringLiteral("Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)");
+    case 'P':
+        return outros ? QStringLiteral("Partitura do Finale (*.mus);;Partitura do Encore (*.enc);;Partitura do Sibelius "
+                                       "(*.sib);;Documento do Acrobat Reader (*.pdf);;Formato Rich Text (*.rtf);;Todos os "
+                                       "Tipos de Arquivo (*)")
+                      : QStringLiteral("Formato Rich Text (*.rtf);;Todos os Tipos de Arquivo (*)");
+    case 'M':
+        return QStringLiteral("Arquivos MIDI (*.mid);;Arquivos Karaoke (*.kar);;Todos os Tipos de Arquivo (*)");
+    default:
+        return QStringLiteral("Arquivos MP3 (*.mp3);;Arquivos Wave (*.wav);;Todos os Tipos de Arquivo (*)");
+    }
+}
+
+QString tituloDaEscolha(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case 'H': return QStringLiteral("Quorvelle - Escolha de arquivo de harmonia");
+    case 'L': return QStringLiteral("Quorvelle - Escolha de arquivo de letra");
+    case 'P': return QStringLiteral("Quorvelle - Escolha de arquivo de partitura");
+    case 'M': return QStringLiteral("Quorvelle - Escolha de arquivo MIDI");
+    default: return QStringLiteral("Quorvelle - Escolha de arquivo de áudio");
+    }
+}
+
+QString textoDeInclusao(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case 'H': return QStringLiteral("Incluindo harmonia...");
+    case 'L': return QStringLiteral("Incluindo letra...");
+    case 'P': return QStringLiteral("Incluindo partitura...");
+    case 'A': return QStringLiteral("Incluindo arquivo de áudio digitalizado...");
+    default: return {};
+    }
+}
+
+bool menor(const QString &tom) { return tom.contains(QLatin1Char('m')); }
+
+} // namespace
+
+AcoesMusica::AcoesMusica(TdmMusicas &dm, ArquivosMusicais &arquivos, ArvoreMusicas &construtor, TSessao &sessao,
+                         const TMainSettings &settings, RecordStateProtocol &estado, NavigationHost &host,
+                         ProcessService &processos)
+    : m_dm(dm), m_arquivos(arquivos), m_construtor(construtor), m_sessao(sessao), m_settings(settings),
+      m_estado(estado), m_host(host), m_processos(processos)
+{
+}
+
+NavTreeModel *AcoesMusica::arvore() const { return m_host.TreeViewAtual(); }
+
+NavTreeNode *AcoesMusica::selecionado() const
+{
+    NavTreeModel *tree = arvore();
+    return tree ? tree->Selected() : nullptr;
+}
+
+bool AcoesMusica::naArvoreDeMusicas() const
+{
+    NavTreeModel *tree = arvore();
+    return tree && tree->Id() == TreeId::tvMusicas;
+}
+
+NavTreeNode *AcoesMusica::noDaMusica(NavTreeNode *node) const
+{
+    while (node && node->Kind() != ntMusica)
+        node = node->Parent();
+    return node;
+}
+
+QString AcoesMusica::NomeDaMusica() const
+{
+    const NavTreeNode *musica = noDaMusica(selecionado());
+    return musica ? musica->Text() : QString();
+}
+
+QString AcoesMusica::TituloDaCaixa() const
+{
+    const NavTreeNode *musica = noDaMusica(selecionado());
+    const std::optional<TdmMusicas::Musica> m =
+        musica && musica->Data() ? m_dm.Carrega(musica->Data()->Codigo()) : std::nullopt;
+    if (!m || m->TonalModal != QLatin1String("M"))
+        return QStringLiteral(" Arquivo (tonal) ");
+    static const std::pair<const char *, const char *> kModos[] = {
+        {"I", "Iônico"}, {"D", "Dórico"}, {"F", "Frígio"}, {"L", "Lídio"}, {"M", "Mixolídio"}, {"E", "Eólio"}};
+    for (const auto &[codigo, nome] : kModos)
+        if (m->Modo == QLatin1String(codigo))
+            return QStringLiteral(" Arquivo (Modo: %1) ").arg(QString::fromUtf8(nome));
+    return QStringLiteral(" Arquivo (Modo: ) ");
+}
+
+bool AcoesMusica::permite(const QString &processo) { return m_host.PodeAcessarProcesso(processo); }
+
+bool AcoesMusica::navegandoEm(quint8 kind) const
+{
+    const NavTreeNode *node = selecionado();
+    return naArvoreDeMusicas() && node && node->Kind() == kind && m_estado.Navegando() && !m_musica.ativa
+        && !m_arquivo.ativa;
+}
+
+TdmMusicas::Editabilidade AcoesMusica::EditabilidadeMusica() const
+{
+    return m_dm.Editavel(m_musica.ativa, m_musica.incluindo, m_musica.musica);
+}
+
+// --- songs -------------------------------------------------------------------
+
+void AcoesMusica::PosicionaMusica(NavTreeNode *node)
+{
+    if (m_musica.ativa || !node || !node->Data())
+        return;
+    if (const std::optional<TdmMusicas::Musica> m = m_dm.Carrega(node->Data()->Codigo()))
+        m_musica = {false, false, *m};
+    emit musicaMudou();
+}
+
+bool AcoesMusica::HabilitadaNova() const { return navegandoEm(ntMusicas); }
+
+bool AcoesMusica::HabilitadaAlteraExclui() const { return navegandoEm(ntMusica); }
+
+void AcoesMusica::actMusicaNova()
+{
+    NavTreeModel *tree = arvore();
+    NavTreeNode *pai = selecionado();
+    if (!HabilitadaNova() || !permite(QStringLiteral("Música - Incluir música")))
+        return;
+    m_estado.SetStatusText(QStringLiteral("Incluindo música..."));
+    tree->Expand(pai);
+    m_estado.SetFormStatus(stCriandoNo);
+    NavTreeNode *novo = tree->Add(pai, {QStringLiteral("Nova Música"),
+                                        std::make_unique<TMusica>(ntMusica, QString(), kProvisorio, false),
+                                        ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, false});
+    m_musica = {true, true, m_dm.NovaMusica(std::nullopt)};
+    tree->Select(novo);
+    tree->SetStateIndex(novo, kMarcaEmEdicao);
+    m_estado.SetIncluindoMusica(true);
+    m_host.MostraPagina(QStringLiteral("Musica"));
+    m_estado.SetFormStatus(stIncluindo);
+    emit musicaMudou();
+}
+
+void AcoesMusica::actMusicaAltera()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaAlteraExclui() || !permite(QStringLiteral("Música - Alterar música")))
+        return;
+    const std::optional<TdmMusicas::Musica> m = m_dm.Carrega(node->Data()->Codigo());
+    if (!m)
+        return;
+    m_estado.SetStatusText(QStringLiteral("Alterando música..."));
+    m_musica = {true, false, *m};
+    arvore()->SetStateIndex(node, kMarcaEmEdicao);
+    m_host.MostraPagina(QStringLiteral("Musica"));
+    m_estado.SetFormStatus(stAlterando);
+    emit musicaMudou();
+}
+
+void AcoesMusica::actMusicaExclui()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaAlteraExclui() || !permite(QStringLiteral("Música - Excluir música")))
+        return;
+    m_estado.SetStatusText(QStringLiteral("Excluindo música..."));
+    if (m_dm.Exclui(node->Data()->Codigo(), node->Text())) {
+        m_estado.SetFormStatus(stExcluindo);
+        NavTreeNode *pai = node->Parent();
+        arvore()->Delete(node);
+        if (pai)
+            arvore()->Select(pai);
+        m_estado.SetFormStatus(stNavegando);
+    }
+    m_estado.SetStatusText(QString());
+}
+
+void AcoesMusica::atualizaNoMusica(NavTreeNode *node)
+{
+    NavTreeModel *tree = arvore();
+    const TdmMusicas::Musica &m = m_musica.musica;
+    tree->SetData(node, std::make_unique<TMusica>(ntMusica, m.Nome, m.Codigo, m.Importada == QLatin1String("S")));
+    tree->SetText(node, TdmMusicas::LegendaDoNo(m, tree->Id() == TreeId::tvHinarios));
+    tree->SetStateIndex(node, kSemMarca);
+    tree->SetHasChildren(node, true);
+}
+
+void AcoesMusica::actMusicaSalva()
+{
+    NavTreeNode *node = selecionado();
+    if (!m_musica.ativa || !node)
+        return;
+    try {
+        if (!m_dm.Salva(m_musica.musica, m_musica.incluindo))
+            return;
+    } catch (const DbError &e) {
+        m_sessao.Mensagens().ShowMessage(e.message());
+        return;
+    }
+    m_musica.ativa = false;
+    atualizaNoMusica(node);
+    m_estado.SetFormStatus(stNavegando);
+    m_estado.SetStatusText(QString());
+    emit musicaMudou();
+    if (!m_estado.Incluindo(RecordStateProtocol::Insercao::Musica) || !naArvoreDeMusicas())
+        return;
+    if (m_sessao.Mensagens().MessageDlg(QStringLiteral("Deseja cadastrar uma nova música?"), M::DlgType::Confirmation,
+                                        M::mbYes | M::mbNo)
+        == M::mrYes) {
+        arvore()->Select(arvore()->FirstNode());
+        actMusicaNova();
+    } else {
+        m_estado.SetIncluindoMusica(false);
+    }
+}
+
+void AcoesMusica::actMusicaCancela()
+{
+    if (!m_musica.ativa)
+        return;
+    const bool incluindo = m_musica.incluindo;
+    m_musica.ativa = false;
+    m_estado.SetIncluindoMusica(false);
+    if (incluindo) {
+        m_estado.CancelaInclusaoNo(m_host);
+    } else {
+        if (NavTreeNode *node = selecionado())
+            arvore()->SetStateIndex(node, kSemMarca);
+        m_estado.SetFormStatus(stNavegando);
+        PosicionaMusica(selecionado());
+    }
+    m_estado.SetStatusText(QString());
+    emit musicaMudou();
+}
+
+void AcoesMusica::actMusicasTodas()
+{
+    if (!HabilitadaNova())
+        return;
+    m_construtor.CriaNosTodasAsMusicas(*arvore());
+}
+
+void AcoesMusica::actMusicasLimpa()
+{
+    NavTreeModel *tree = arvore();
+    if (!HabilitadaNova())
+        return;
+    tree->DeleteChildren(tree->FirstNode());
+    tree->SetHasChildren(tree->FirstNode(), false);
+}
+
+// --- song files ----------------------------------------------------------------
+
+bool AcoesMusica::arquivoSelecionado() const
+{
+    const NavTreeNode *node = selecionado();
+    return naArvoreDeMusicas() && node && ArquivosMusicais::TipoDoNo(node->Kind()) && arquivoDe(node);
+}
+
+void AcoesMusica::carregaTexto(const QString &caminho)
+{
+    m_arquivo.texto.clear();
+    m_arquivo.formato = ArquivoDeTexto::FormatoNovo(caminho);
+    if (!ArquivosMusicais::EditavelNoPrograma(m_arquivo.arquivo.Tipo, caminho) || !QFileInfo(caminho).isFile())
+        return;
+    if (const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(caminho)) {
+        m_arquivo.texto = c->texto;
+        m_arquivo.formato = c->formato;
+    }
+}
+
+void AcoesMusica::PosicionaArquivo(NavTreeNode *node)
+{
+    if (m_arquivo.ativa || !arquivoDe(node))
+        return;
+    const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
+    if (!a)
+        return;
+    m_arquivo = {};
+    m_arquivo.arquivo = *a;
+    carregaTexto(a->Caminho);
+    emit arquivoMudou();
+}
+
+bool AcoesMusica::HabilitadaInclusaoArquivo(QChar tipo) const
+{
+    const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo);
+    return t && navegandoEm(t->grupo);
+}
+
+bool AcoesMusica::HabilitadaArquivo() const
+{
+    const TArqMusical *a = arquivoDe(selecionado());
+    return arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa && !m_musica.ativa && a
+        && a->Codigo() > 0 && (!a->Importado() || a->Caminho().contains(QLatin1String("Harm_Transp_")));
+}
+
+void AcoesMusica::IncluiArquivoMusical(QChar tipo, Modo modo)
+{
+    NavTreeModel *tree = arvore();
+    NavTreeNode *grupo = selecionado();
+    const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo);
+    if (!HabilitadaInclusaoArquivo(tipo) || !permite(QStringLiteral("Arquivos Musicais - criar")))
+        return;
+    if (modo == Modo::OutroArquivo)
+        m_sessao.Mensagens().ShowMessage(
+            tipo == QLatin1Char('H')
+                ? QStringLiteral("Atenção: arquivos com extensões diferentes de .rtf e .txt não poderão ser visualizados "
+                                 "dentro do QUORVELLE, sofrer transposição de harmonia nem gerar letras a partir dos "
+                                 "mesmos. Caso haja interesse por estas funcionalidades, é preferível utilizar \"Criar "
+                                 "novo Arquivo .rtf (Padrão)\" copiando-se o conteúdo do arquivo original e colando-o na "
+                                 "área de texto do novo arquivo.")
+                : QStringLiteral("Atenção: arquivos com extensões diferentes de .rtf e .txt não poderão ser visualizados "
+                                 "dentro do Quorvelle, apenas pelos programas associados, utilizando-se a opção \"Abre\" "
+                                 "do menu que surge ao clicar com o botão direito do mouse no arquivo."));
+    m_estado.SetStatusText(textoDeInclusao(tipo));
+    tree->Expand(grupo);
+    m_estado.SetFormStatus(stCriandoNo);
+    NavTreeNode *novo = tree->Add(grupo, {QStringLiteral("Novo Arquivo"),
+                                          std::make_unique<TArqMusical>(t->no, QString(), QString(), QString(tipo),
+                                                                        QString(), kProvisorio, 0, 0, false),
+                                          t->imagem, t->imagem, false});
+    m_arquivo = {};
+    m_arquivo.ativa = true;
+    m_arquivo.incluindo = true;
+    m_arquivo.modo = modo;
+    m_arquivo.arquivo.Tipo = tipo;
+    tree->Select(novo);
+    tree->SetStateIndex(novo, kMarcaEmEdicao);
+    m_host.MostraPagina(QString::fromLatin1(t->pagina));
+    m_estado.SetFormStatus(stIncluindo);
+    emit arquivoMudou();
+}
+
+void AcoesMusica::EscolheArquivo()
+{
+    if (!m_arquivo.ativa || m_arquivo.modo == Modo::NovoTexto || m_arquivo.modo == Modo::Transposicao)
+        return;
+    const QChar tipo = m_arquivo.arquivo.Tipo;
+    const bool outros = m_arquivo.modo == Modo::OutroArquivo || m_arquivo.modo == Modo::Alteracao;
+    const QString inicio = m_arquivo.incluindo ? ArquivosMusicais::Pasta(tipo, m_settings) : m_arquivo.arquivo.Caminho;
+    for (;;) {
+        const QString caminho = m_sessao.Mensagens().OpenFileName(tituloDaEscolha(tipo), inicio, filtro(tipo, outros));
+        if (caminho.isEmpty())
+            return;
+        if (tipo == QLatin1Char('H') && m_arquivos.CaminhoJaCadastrado(caminho, m_arquivo.arquivo.Codigo)) {
+            m_sessao.Mensagens().ShowMessage(QStringLiteral("Já existe um arquivo cadastrado com este caminho!"));
+            continue;
+        }
+        m_arquivo.arquivo.Caminho = caminho;
+        carregaTexto(caminho);
+        m_arquivo.textoAlterado = false;
+        emit arquivoMudou();
+        return;
+    }
+}
+
+void AcoesMusica::actArquivoMusicalAltera()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - Alterar")))
+        return;
+    PosicionaArquivo(node);
+    m_estado.SetStatusText(QStringLiteral("Alterando arquivo musical..."));
+    m_arquivo.ativa = true;
+    m_arquivo.modo = Modo::Alteracao;
+    arvore()->SetStateIndex(node, kMarcaEmEdicao);
+    m_estado.SetFormStatus(stAlterando);
+    emit arquivoMudou();
+}
+
+bool AcoesMusica::gravaTexto(const QString &caminho, ArquivoDeTexto::Formato formato)
+{
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (!QFileInfo(pasta).isDir()) {
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("A pasta \"%1\" não existe!").arg(QDir::toNativeSeparators(pasta)));
+        return false;
+    }
+    QString erro;
+    bool ok = false;
+    if (m_arquivo.arquivo.Tipo == QLatin1Char('L') && formato == ArquivoDeTexto::Formato::Rtf) {
+        // Lyrics in the lyrics font, each paragraph with its space after.
+        QTextDocument documento;
+        QTextCharFormat fonte;
+        fonte.setFontFamilies({m_settings.FonteLetra()});
+        fonte.setFontPointSize(m_settings.TamFonteLetra());
+        fonte.setFontWeight(m_settings.EstiloLetra().testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+        fonte.setFontItalic(m_settings.EstiloLetra().testFlag(FontStyle::Italic));
+        fonte.setFontUnderline(m_settings.EstiloLetra().testFlag(FontStyle::Underline));
+        QTextBlockFormat paragrafo;
+        paragrafo.setBottomMargin(m_settings.Separacao());
+        QTextCursor cursor(&documento);
+        const QStringList linhas = TdmArquivosMusicais::Linhas(m_arquivo.texto);
+        for (int i = 0; i < linhas.size(); ++i) {
+            if (i == 0)
+                cursor.setBlockFormat(paragrafo);
+            else
+                cursor.insertBlock(paragrafo);
+            cursor.insertText(linhas.at(i), fonte);
+        }
+        ok = ArquivoDeTexto::GravaDocumento(caminho, documento, formato, &erro);
+    } else {
+        ok = ArquivoDeTexto::Grava(caminho, {m_arquivo.texto, formato}, &erro);
+    }
+    if (!ok)
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("O arquivo \"%1\" não pôde ser gravado: %2").arg(caminho, erro));
+    return ok;
+}
+
+QString AcoesMusica::caminhoNovo()
+{
+    const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
+    const QString proposto = pastaComBarra(ArquivosMusicais::Pasta(a.Tipo, m_settings))
+        + ArquivosMusicais::NomeProposto(a.Tipo, NomeDaMusica(), a.Tom);
+    QString caminho = m_sessao.Mensagens().SaveFileName(kTituloSalvamento, proposto, QStringLiteral("Formato Rich Text (*.rtf)"));
+    if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
+        caminho += QStringLiteral(".rtf");
+    return caminho;
+}
+
+QString AcoesMusica::caminhoDaTransposicao(bool &excluiAntigo)
+{
+    MessageService &msg = m_sessao.Mensagens();
+    const QString antigo = m_arquivo.caminhoOriginal;
+    excluiAntigo = false;
+    for (;;) {
+        const QString caminho = caminhoNovo();
+        if (!caminho.isEmpty()) {
+            if (caminho != antigo && QFileInfo::exists(antigo))
+                excluiAntigo = msg.MessageDlg(QStringLiteral("Deseja excluir o arquivo antigo \"%1\"?").arg(antigo),
+                                              M::DlgType::Confirmation, M::mbYes | M::mbNo)
+                    == M::mrYes;
+            return caminho;
+        }
+        if (msg.MessageDlg(QStringLiteral("Se você mantiver o mesmo nome anterior para o arquivo transposto poderá estar "
+                                          "gravando seu arquivo por cima de uma versão com tonalidade diferente. Deseja "
+                                          "continuar assim mesmo? (\"%1\")")
+                               .arg(antigo),
+                           M::DlgType::Confirmation, M::mbYes | M::mbNo)
+            == M::mrYes)
+            return antigo;
+    }
+}
+
+void AcoesMusica::actArquivoMusicalSalva()
+{
+    NavTreeNode *node = selecionado();
+    if (!m_arquivo.ativa || !node)
+        return;
+    ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
+    if (a.Tipo == QLatin1Char('L'))
+        a.Tom.clear();
+    const bool textoNovo = m_arquivo.modo == Modo::NovoTexto;
+    if (!m_arquivos.ValidaSalvamento(a, textoNovo, m_arquivo.texto))
+        return;
+    QString caminho = a.Caminho;
+    bool excluiAntigo = false;
+    bool escreve = m_arquivo.textoAlterado && ArquivosMusicais::EditavelNoPrograma(a.Tipo, caminho);
+    ArquivoDeTexto::Formato formato = m_arquivo.formato;
+    if (textoNovo || m_arquivo.modo == Modo::Transposicao) {
+        caminho = textoNovo ? caminhoNovo() : caminhoDaTransposicao(excluiAntigo);
+        if (caminho.isEmpty())
+            return;
+        if (caminho != m_arquivo.caminhoOriginal)
+            formato = ArquivoDeTexto::FormatoNovo(caminho);
+        escreve = true;
+    }
+    // The text first: a record never names a file that could not be written.
+    if (escreve && !gravaTexto(caminho, formato))
+        return;
+    const QString anterior = a.Caminho;
+    a.Caminho = caminho;
+    try {
+        if (m_arquivo.incluindo) {
+            const NavTreeNode *musica = noDaMusica(node);
+            m_arquivos.Inclui(musica ? musica->Data()->Codigo() : 0, a);
+        } else {
+            m_arquivos.Altera(a);
+        }
+    } catch (const DbError &e) {
+        if (escreve && caminho != anterior && caminho != m_arquivo.caminhoOriginal)
+            QFile::remove(caminho);
+        a.Caminho = anterior;
+        m_sessao.Mensagens().ShowMessage(e.message());
+        return;
+    }
+    if (excluiAntigo && !QFile::remove(m_arquivo.caminhoOriginal))
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("Impossível excluir o arquivo \"%1\"!").arg(m_arquivo.caminhoOriginal));
+    atualizaNoArquivo(node);
+    fimDaEdicaoDoArquivo();
+}
+
+void AcoesMusica::atualizaNoArquivo(NavTreeNode *node)
+{
+    NavTreeModel *tree = arvore();
+    const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
+    const QString nome = ArquivosMusicais::NomeDoNo(a.Caminho);
+    const int icone = ArquivosMusicais::Icone(a.Caminho);
+    tree->SetData(node, std::make_unique<TArqMusical>(node->Kind(), nome, a.Caminho, QString(a.Tipo), a.Tom, a.Codigo, 0,
+                                                      0, a.Importado == QLatin1String("S")));
+    tree->SetText(node, nome);
+    tree->SetImages(node, icone, icone);
+    tree->SetStateIndex(node, kSemMarca);
+    tree->SetHasChildren(node, true);
+}
+
+void AcoesMusica::fimDaEdicaoDoArquivo()
+{
+    m_arquivo.ativa = false;
+    m_arquivo.incluindo = false;
+    m_arquivo.modo = Modo::Nenhum;
+    m_arquivo.textoAlterado = false;
+    m_estado.SetFormStatus(stNavegando);
+    m_estado.SetStatusText(QString());
+    emit arquivoMudou();
+}
+
+void AcoesMusica::actArquivoMusicalCancela()
+{
+    if (!m_arquivo.ativa)
+        return;
+    const bool incluindo = m_arquivo.incluindo;
+    m_arquivo.ativa = false;
+    if (incluindo) {
+        m_estado.CancelaInclusaoNo(m_host);
+        m_arquivo = {};
+    } else if (NavTreeNode *node = selecionado()) {
+        arvore()->SetStateIndex(node, kSemMarca);
+        PosicionaArquivo(node);
+    }
+    fimDaEdicaoDoArquivo();
+}
+
+void AcoesMusica::actArquivoMusicalRemoveDaMusica()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - remover")))
+        return;
+    const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
+    const NavTreeNode *musica = noDaMusica(node);
+    if (!a || !musica)
+        return;
+    m_estado.SetStatusText(QStringLiteral("Removendo arquivo..."));
+    if (m_arquivos.RemoveDaMusica(musica->Data()->Codigo(), *a, musica->Text())) {
+        m_estado.SetFormStatus(stExcluindo);
+        NavTreeNode *grupo = node->Parent();
+        arvore()->Delete(node);
+        arvore()->Select(grupo);
+        m_estado.SetFormStatus(stNavegando);
+    }
+    m_estado.SetStatusText(QString());
+}
+
+void AcoesMusica::actArquivoMusicalAbrir()
+{
+    const TArqMusical *a = arquivoDe(selecionado());
+    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - abrir")))
+        return;
+    const QString erro = ExecFile::Abre(m_processos, a->Caminho());
+    if (!erro.isEmpty())
+        m_sessao.Mensagens().ShowMessage(erro);
+}
+
+void AcoesMusica::actArquivoMusicalRenomear()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - alterar")))
+        return;
+    std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
+    if (!a)
+        return;
+    m_estado.SetStatusText(QStringLiteral("Renomeando arquivo musical..."));
+    const QString novo = m_sessao.Mensagens().SaveFileName(kTituloSalvamento, a->Caminho,
+                                                           filtro(a->Tipo, a->Tipo != QLatin1Char('L')));
+    if (!novo.isEmpty() && novo != a->Caminho && m_arquivos.Renomeia(*a, novo)) {
+        m_arquivo = {};
+        m_arquivo.arquivo = *a;
+        atualizaNoArquivo(node);
+        carregaTexto(a->Caminho);
+        emit arquivoMudou();
+    }
+    m_estado.SetStatusText(QString());
+}
+
+bool AcoesMusica::HabilitadaTransposicao(const QString &tom, bool novaCopia) const
+{
+    const NavTreeNode *node = selecionado();
+    const TArqMusical *a = arquivoDe(node);
+    if (!a || node->Kind() != ntHarmonia || !arquivoSelecionado() || !m_estado.Navegando() || m_arquivo.ativa
+        || m_musica.ativa || a->Tom().isEmpty() || !ArquivosMusicais::EditavelNoPrograma(QLatin1Char('H'), a->Caminho()))
+        return false;
+    if (menor(tom) != menor(a->Tom()))
+        return false;
+    if (a->Importado())
+        return novaCopia && !a->Caminho().contains(QLatin1String("Harm_Transp_"));
+    return true;
+}
+
+void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaTransposicao(tom, novaCopia)
+        || !permite(novaCopia ? QStringLiteral("Harmonias - Nova transposta") : QStringLiteral("Harmonias - Transpor")))
+        return;
+    PosicionaArquivo(node);
+    const QString tomOriginal = m_arquivo.arquivo.Tom;
+    if (tom == tomOriginal) {
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("O novo tom não pode ser igual ao tom original!"));
+        return;
+    }
+    const TdmArquivosMusicais::OpcoesHarmonia opcoes{m_settings.ProcuraTom(), m_settings.FormatoTom(),
+                                                    m_settings.ProcuraIntroducao(), m_settings.FormatoIntroducao()};
+    const QString transposta = TdmArquivosMusicais::TranspoeHarmonia(m_arquivo.texto, tomOriginal, tom, opcoes);
+    if (novaCopia) {
+        const QString nomeAtual = node->Text();
+        arvore()->Select(node->Parent());
+        IncluiArquivoMusical(QLatin1Char('H'), Modo::NovoTexto);
+        if (!m_arquivo.ativa)
+            return;
+        arvore()->SetText(selecionado(), ArquivosMusicais::NomeTranspostoImportado(nomeAtual, tom));
+    } else {
+        m_arquivo.ativa = true;
+        m_arquivo.modo = Modo::Transposicao;
+        m_arquivo.caminhoOriginal = m_arquivo.arquivo.Caminho;
+        arvore()->SetStateIndex(node, kMarcaEmEdicao);
+        m_estado.SetFormStatus(stAlterando);
+    }
+    m_arquivo.arquivo.Tom = tom;
+    m_arquivo.texto = transposta;
+    m_arquivo.textoAlterado = true;
+    emit arquivoMudou();
+}
+
+bool AcoesMusica::HabilitadaCriaLetra() const
+{
+    const NavTreeNode *node = selecionado();
+    const TArqMusical *a = arquivoDe(node);
+    return a && node->Kind() == ntHarmonia && arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa
+        && !m_musica.ativa && ArquivosMusicais::EditavelNoPrograma(QLatin1Char('H'), a->Caminho());
+}
+
+void AcoesMusica::actHarmoniaCriaLetra()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaCriaLetra() || !permite(QStringLiteral("Harmonias - Criar letra")))
+        return;
+    NavTreeNode *musica = noDaMusica(node);
+    NavTreeNode *letras = nullptr;
+    for (int i = 0; musica && i < musica->Count(); ++i)
+        if (musica->Item(i)->Kind() == ntLetras)
+            letras = musica->Item(i);
+    if (!letras)
+        return;
+    PosicionaArquivo(node);
+    const QString cifra = m_arquivo.texto;
+    const LetraDaCifra::Opcoes opcoes{m_settings.IncluiTituloTransp(), m_settings.Maiusculas(), m_settings.FormatoTom(),
+                                      m_settings.FormatoIntroducao()};
+    const QString letra = LetraDaCifra::Cria(cifra, musica->Text(), opcoes).join(QLatin1Char('\n'));
+    arvore()->Select(letras);
+    IncluiArquivoMusical(QLatin1Char('L'), Modo::NovoTexto);
+    if (!m_arquivo.ativa)
+        return;
+    m_estado.SetStatusText(QStringLiteral("Criando letra a partir de harmonia..."));
+    m_arquivo.texto = letra;
+    m_arquivo.textoAlterado = true;
+    emit arquivoMudou();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "music/ArquivoDeTexto.h"
+#include "music/ArquivosMusicais.h"
+#include "music/dtmMusicas.h"
+
+#include <QObject>
+#include <QString>
+
+class ArvoreMusicas;
+class NavTreeModel;
+class NavTreeNode;
+class NavigationHost;
+class ProcessService;
+class RecordStateProtocol;
+class TMainSettings;
+class TSessao;
+
+// The actions of the songs tree's menus on songs and on their files: a song's
+// insert, change, save, cancel and delete; a file's add (new text, existing
+// text, other file), change, save, cancel, removal from the song, opening and
+// renaming; a chart's transposition in place or into a new copy, and its
+// lyrics. Each works on the selected node of the current tree; the song and
+// file pages show and edit the record these actions hold.
+class AcoesMusica : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How a file record is being made or changed.
+    enum class Modo {
+        Nenhum,       // a chosen file of any kind (MIDI, audio)
+        NovoTexto,    // new text typed or pasted, saved to a new file
+        TextoExistente,  // an existing .rtf or .txt file chosen and shown
+        OutroArquivo,    // a file of another format, only registered
+        Transposicao,    // the chart's text rewritten in place
+        Alteracao,       // the record (and its text) being changed
+    };
+
+    struct EdicaoMusica
+    {
+        bool ativa = false;  // being inserted or changed
+        bool incluindo = false;
+        TdmMusicas::Musica musica;
+    };
+
+    struct EdicaoArquivo
+    {
+        bool ativa = false;
+        bool incluindo = false;
+        Modo modo = Modo::Nenhum;
+        ArquivosMusicais::Arquivo arquivo;
+        QString texto;
+        ArquivoDeTexto::Formato formato = ArquivoDeTexto::Formato::Rtf;
+        bool textoAlterado = false;
+        QString caminhoOriginal;  // the file a transposition in place replaces
+    };
+
+    AcoesMusica(TdmMusicas &dm, ArquivosMusicais &arquivos, ArvoreMusicas &construtor, TSessao &sessao,
+                const TMainSettings &settings, RecordStateProtocol &estado, NavigationHost &host,
+                ProcessService &processos);
+
+    EdicaoMusica &Musica() { return m_musica; }
+    EdicaoArquivo &Arquivo() { return m_arquivo; }
+    TdmMusicas::Editabilidade EditabilidadeMusica() const;
+    // The name of the song of the selected song or file node.
+    QString NomeDaMusica() const;
+    // The file box's title by the song's kind: " Arquivo (tonal) " or the mode's name.
+    QString TituloDaCaixa() const;
+
+    // The page dispatch: the selected node's record, unless one is being edited.
+    void PosicionaMusica(NavTreeNode *node);
+    void PosicionaArquivo(NavTreeNode *node);
+
+    void actMusicaNova();
+    void actMusicaAltera();
+    void actMusicaExclui();
+    void actMusicaSalva();
+    void actMusicaCancela();
+    void actMusicasTodas();
+    void actMusicasLimpa();
+    bool HabilitadaNova() const;
+    bool HabilitadaAlteraExclui() const;
+    bool HabilitadaSalvaCancela() const { return m_musica.ativa; }
+
+    void IncluiArquivoMusical(QChar tipo, Modo modo);
+    // The "..." button of the file box.
+    void EscolheArquivo();
+    void actArquivoMusicalAltera();
+    void actArquivoMusicalSalva();
+    void actArquivoMusicalCancela();
+    void actArquivoMusicalRemoveDaMusica();
+    void actArquivoMusicalAbrir();
+    void actArquivoMusicalRenomear();
+    // "Transpõe para" (in place) and "Nova Cifra Transposta em" (a new copy).
+    void TranspoeCifra(const QString &tom, bool novaCopia);
+    void actHarmoniaCriaLetra();
+    bool HabilitadaInclusaoArquivo(QChar tipo) const;
+    bool HabilitadaArquivo() const;
+    bool HabilitadaSalvaCancelaArquivo() const { return m_arquivo.ativa; }
+    bool HabilitadaTransposicao(const QString &tom, bool novaCopia) const;
+    bool HabilitadaCriaLetra() const;
+
+signals:
+    void musicaMudou();
+    void arquivoMudou();
+
+private:
+    NavTreeModel *arvore() const;
+    NavTreeNode *selecionado() const;
+    NavTreeNode *noDaMusica(NavTreeNode *node) const;
+    bool naArvoreDeMusicas() const;
+    bool permite(const QString &processo);
+    bool navegandoEm(quint8 kind) const;
+    bool arquivoSelecionado() const;
+    void atualizaNoMusica(NavTreeNode *node);
+    void atualizaNoArquivo(NavTreeNode *node);
+    void fimDaEdicaoDoArquivo();
+    // The path a save writes to; empty when the user gave none.
+    QString caminhoNovo();
+    QString caminhoDaTransposicao(bool &excluiAntigo);
+    bool gravaTexto(const QString &caminho, ArquivoDeTexto::Formato formato);
+    void carregaTexto(const QString &caminho);
+
+    TdmMusicas &m_dm;
+    ArquivosMusicais &m_arquivos;
+    ArvoreMusicas &m_construtor;
+    TSessao &m_sessao;
+    const TMainSettings &m_settings;
+    RecordStateProtocol &m_estado;
+    NavigationHost &m_host;
+    ProcessService &m_processos;
+    EdicaoMusica m_musica;
+    EdicaoArquivo m_arquivo;
+};

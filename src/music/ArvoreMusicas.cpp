@@ -1,0 +1,146 @@
+#include "music/ArvoreMusicas.h"
+
+#include "core/db/JetConnection.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/navigation/TreeBuilderRegistry.h"
+#include "mainwindow/nodes/TArqAudio.h"
+#include "mainwindow/nodes/TArqMIDI.h"
+#include "mainwindow/nodes/THarmonia.h"
+#include "mainwindow/nodes/TLetra.h"
+#include "mainwindow/nodes/TMusica.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/nodes/TPartitura.h"
+#include "music/ArquivosMusicais.h"
+
+#include <memory>
+
+using namespace NodeKind;
+
+namespace {
+
+std::unique_ptr<TArqMusical> noDoArquivo(quint8 kind, const QString &nome, const QString &caminho, QChar tipo,
+                                         const QString &tom, int codigo, bool importado)
+{
+    const QString t(tipo);
+    switch (kind) {
+    case ntHarmonia: return std::make_unique<THarmonia>(kind, nome, caminho, t, tom, codigo, 0, 0, importado);
+    case ntLetra: return std::make_unique<TLetra>(kind, nome, caminho, t, tom, codigo, 0, 0, importado);
+    case ntPartitura: return std::make_unique<TPartitura>(kind, nome, caminho, t, tom, codigo, 0, 0, importado);
+    case ntArqMIDI: return std::make_unique<TArqMIDI>(kind, nome, caminho, t, tom, codigo, 0, 0, importado);
+    default: return std::make_unique<TArqAudio>(kind, nome, caminho, t, tom, codigo, 0, 0, importado);
+    }
+}
+
+int codigoDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Codigo() : 0; }
+
+} // namespace
+
+ArvoreMusicas::ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores) : m_db(db), m_arvores(arvores) {}
+
+void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
+{
+    registry.Registra(TreeId::tvMusicas, ntMusicas, [this](NavTreeModel &t, NavTreeNode *n) {
+        if (n->Count() == 0)
+            CriaNosTodasAsMusicas(t);
+    });
+    registry.Registra(TreeId::tvMusicas, ntMusica, [this](NavTreeModel &t, NavTreeNode *n) {
+        if (n->Count() == 0)
+            CriaGruposDaMusica(t, n);
+    });
+    for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
+        registry.Registra(TreeId::tvMusicas, tipo.grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosArquivos(t, n); });
+        registry.Registra(TreeId::tvMusicas, tipo.no, [this](NavTreeModel &t, NavTreeNode *n) {
+            if (n->Count() == 0)
+                CriaGruposDoArquivo(t, n);
+        });
+    }
+}
+
+void ArvoreMusicas::CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos)
+{
+    NavTreeNode *raiz = tree.FirstNode();
+    if (!raiz)
+        return;
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Nome, Codigo, Importada FROM Musicas ORDER BY Nome"));
+    tree.BeginUpdate();
+    tree.DeleteChildren(raiz);
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows())
+        nos.push_back({r.at(0).toString(),
+                       std::make_unique<TMusica>(ntMusica, r.at(0).toString(), r.at(1).toInt(),
+                                                 r.at(2).toString() == QLatin1String("S")),
+                       kImagemMusica, kImagemMusica, comFilhos});
+    tree.AddMany(raiz, std::move(nos));
+    tree.SetHasChildren(raiz, raiz->Count() > 0);
+    tree.EndUpdate();
+    if (raiz->Count() > 0)
+        tree.Expand(raiz);
+}
+
+void ArvoreMusicas::CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica)
+{
+    const QVariantMap p{{QStringLiteral("m"), codigoDe(musica)}};
+    tree.BeginUpdate();
+    CriaNosTreeViews::CriaNoColetivo(
+        tree, ntTemas, QStringLiteral("Temas Associados"), musica, 27, 27,
+        m_arvores.PossuiFilhos(QStringLiteral("SELECT Count(*) AS NumRec FROM MusicasXTemas WHERE CodMusica = :m"), p));
+    for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
+        QVariantMap pt = p;
+        pt.insert(QStringLiteral("t"), QString(tipo.codigo));
+        const bool tem = m_arvores.PossuiFilhos(
+            QStringLiteral("SELECT Count(*) AS NumRec FROM MusicasXArquivos INNER JOIN ArquivosMusicais ON "
+                           "ArquivosMusicais.Codigo = MusicasXArquivos.CodArquivo WHERE MusicasXArquivos.CodMusica = :m "
+                           "AND ArquivosMusicais.TipoArquivo = :t"),
+            pt);
+        CriaNosTreeViews::CriaNoColetivo(tree, tipo.grupo, QString::fromUtf8(tipo.legenda), musica, tipo.imagem,
+                                         tipo.imagem, tem);
+    }
+    tree.EndUpdate();
+    tree.SetHasChildren(musica, true);
+}
+
+NavTreeNode *ArvoreMusicas::AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho,
+                                            QChar tipo, const QString &tom, bool importado)
+{
+    const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo);
+    const QString nome = ArquivosMusicais::NomeDoNo(caminho);
+    const int icone = ArquivosMusicais::Icone(caminho);
+    return tree.Add(grupo, {nome, noDoArquivo(t ? t->no : quint8(ntArqAudio), nome, caminho, tipo, tom, codigo, importado),
+                            icone, icone, true});
+}
+
+void ArvoreMusicas::CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    const ArquivosMusicais::Tipo *tipo = ArquivosMusicais::TipoDoGrupo(grupo->Kind());
+    if (!tipo || grupo->Count() > 0)
+        return;
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT ArquivosMusicais.Codigo, CaminhoArquivo, Tom, Importado FROM MusicasXArquivos INNER JOIN "
+                       "ArquivosMusicais ON ArquivosMusicais.Codigo = MusicasXArquivos.CodArquivo WHERE "
+                       "MusicasXArquivos.CodMusica = :m AND TipoArquivo = :t ORDER BY CaminhoArquivo"),
+        {{QStringLiteral("m"), codigoDe(grupo->Parent())}, {QStringLiteral("t"), QString(tipo->codigo)}});
+    tree.BeginUpdate();
+    for (const QVector<QVariant> &r : rs.rows())
+        AdicionaArquivo(tree, grupo, r.at(0).toInt(), r.at(1).toString(), tipo->codigo, r.at(2).toString(),
+                        r.at(3).toString() == QLatin1String("S"));
+    tree.EndUpdate();
+    tree.SetHasChildren(grupo, grupo->Count() > 0);
+}
+
+void ArvoreMusicas::CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo)
+{
+    auto conta = [&](const char *tipo) {
+        return m_arvores.PossuiFilhos(QStringLiteral("SELECT Count(*) AS NumRec FROM ArquivosXUsuarios WHERE CodArquivo = :a "
+                                                     "AND TipoUsuario = :t"),
+                                      {{QStringLiteral("a"), codigoDe(arquivo)}, {QStringLiteral("t"), QString::fromLatin1(tipo)}});
+    };
+    tree.BeginUpdate();
+    CriaNosTreeViews::CriaNoColetivo(tree, ntPessoas, QStringLiteral("Participantes Usuários"), arquivo, 45,
+                                     45, conta("P"));
+    CriaNosTreeViews::CriaNoColetivo(tree, ntEquipes, QStringLiteral("Equipes Usuárias"), arquivo, 46, 46,
+                                     conta("E"));
+    tree.EndUpdate();
+    tree.SetHasChildren(arquivo, true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class ArquivosMusicais;
+class CriaNosTreeViews;
+class JetConnection;
+class NavTreeModel;
+class NavTreeNode;
+class TreeBuilderRegistry;
+
+// What the songs tree builds: the songs under its root, under a song its
+// themes and its five groups of files, under a group the song's files of that
+// kind, and under a file the groups of the people and teams that use it.
+class ArvoreMusicas
+{
+public:
+    static constexpr int kImagemMusica = 18;
+
+    ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores);
+
+    void Registra(TreeBuilderRegistry &registry);
+
+    // Every song, in name order, under the tree's root, in place of what it held.
+    void CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos = true);
+    void CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica);
+    void CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo);
+    void CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo);
+    // A file node as the builders make it, for the song-file actions too.
+    static NavTreeNode *AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho,
+                                        QChar tipo, const QString &tom, bool importado);
+
+private:
+    JetConnection &m_db;
+    CriaNosTreeViews &m_arvores;
+};

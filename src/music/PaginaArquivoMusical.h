@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QWidget>
+
+class AcoesMusica;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// The page of one kind of song file: the file box with its path and its
+// "..." button, the key (charts, scores, MIDI and audio), the description and,
+// for the files shown inside the program, their text in a fixed-pitch font so
+// that the chords stay above their words.
+class PaginaArquivoMusical : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidget *parent = nullptr);
+
+    void Mostra();
+
+private:
+    AcoesMusica &m_acoes;
+    QChar m_tipo;
+    bool m_mostrando = false;
+    QGroupBox *m_caixa;
+    QLineEdit *m_caminho;
+    QToolButton *m_escolhe;
+    QLabel *m_rotuloTom;
+    QComboBox *m_tom;
+    QPlainTextEdit *m_descricao;
+    QPlainTextEdit *m_texto;
+    QPushButton *m_abre;
+};

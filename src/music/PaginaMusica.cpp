@@ -1,0 +1,172 @@
+#include "music/PaginaMusica.h"
+
+#include "music/AcoesMusica.h"
+#include "music/dtmMusicas.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kAlturas[] = {"Dó", "Dó #", "Ré b", "Ré", "Ré #", "Mi b", "Mi", "Fá", "Fá #",
+                                "Sol b", "Sol", "Sol #", "Lá b", "Lá", "Lá #", "Si b", "Si"};
+
+// A list whose items carry the stored code.
+QComboBox *lista(QWidget *pai, std::initializer_list<std::pair<const char *, const char *>> itens)
+{
+    auto *combo = new QComboBox(pai);
+    for (const auto &[texto, codigo] : itens)
+        combo->addItem(QString::fromUtf8(texto), QString::fromLatin1(codigo));
+    return combo;
+}
+
+void seleciona(QComboBox *combo, const QVariant &valor)
+{
+    const int i = combo->findData(valor);
+    combo->setCurrentIndex(i);
+    if (i < 0 && combo->isEditable())
+        combo->setEditText(valor.toString());
+}
+
+} // namespace
+
+PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent)
+    : QWidget(parent), m_acoes(acoes), m_dm(dm)
+{
+    setObjectName(QStringLiteral("Musica"));
+    auto *caixa = new QGroupBox(QStringLiteral(" Música "), this);
+    auto *form = new QFormLayout(caixa);
+    m_nome = new QLineEdit(caixa);
+    m_nome->setMaxLength(70);
+    m_complemento = new QLineEdit(caixa);
+    m_complemento->setMaxLength(50);
+    m_tipo = lista(caixa, {{"Hino", "H"}, {"Cântico", "C"}, {"Outros", "O"}});
+    m_hinario = new QComboBox(caixa);
+    m_numero = new QLineEdit(caixa);
+    m_numero->setMaxLength(6);
+    m_altura = new QComboBox(caixa);
+    m_altura->addItem(QString(), QString());
+    for (const char *a : kAlturas)
+        m_altura->addItem(QString::fromUtf8(a), QString::fromUtf8(a));
+    m_tonalModal = lista(caixa, {{"Tonal", "T"}, {"Modal", "M"}});
+    m_maiorMenor = lista(caixa, {{"Maior", "M"}, {"Menor", "m"}});
+    m_primeiraLinha = new QLineEdit(caixa);
+    m_primeiraLinha->setMaxLength(80);
+    m_estribilho = new QLineEdit(caixa);
+    m_estribilho->setMaxLength(80);
+    m_metrica = new QComboBox(caixa);
+    m_metrica->setEditable(true);
+    m_forma = new QComboBox(caixa);
+    m_estilo = new QComboBox(caixa);
+    m_obsUsuario = new QPlainTextEdit(caixa);
+    form->addRow(QStringLiteral("Título:"), m_nome);
+    form->addRow(QStringLiteral("Complemento:"), m_complemento);
+    form->addRow(QStringLiteral("Tipo:"), m_tipo);
+    form->addRow(QStringLiteral("Hinário:"), m_hinario);
+    form->addRow(QStringLiteral("Nº:"), m_numero);
+    form->addRow(QStringLiteral("Tom/altura original:"), m_altura);
+    form->addRow(QStringLiteral("Tonal/Modal:"), m_tonalModal);
+    form->addRow(QStringLiteral("Maior/Menor:"), m_maiorMenor);
+    form->addRow(QStringLiteral("Primeira linha:"), m_primeiraLinha);
+    form->addRow(QStringLiteral("Estribilho:"), m_estribilho);
+    form->addRow(QStringLiteral("Métrica:"), m_metrica);
+    form->addRow(QStringLiteral("Forma:"), m_forma);
+    form->addRow(QStringLiteral("Estilo:"), m_estilo);
+    form->addRow(QStringLiteral("Observações do usuário:"), m_obsUsuario);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(caixa);
+
+    TdmMusicas::Musica &m = m_acoes.Musica().musica;
+    liga(m_nome, &m.Nome);
+    liga(m_complemento, &m.Complemento);
+    liga(m_numero, &m.NumHino);
+    liga(m_primeiraLinha, &m.PrimeiraLinha);
+    liga(m_estribilho, &m.Estribilho);
+    ligaLista(m_tipo, &m.Tipo);
+    ligaLista(m_altura, &m.AlturaOriginal);
+    ligaLista(m_tonalModal, &m.TonalModal);
+    ligaLista(m_maiorMenor, &m.MaiorMenor);
+    ligaLista(m_forma, &m.Forma);
+    ligaLista(m_estilo, &m.Estilo);
+    connect(m_metrica, &QComboBox::currentTextChanged, this, [this, &m](const QString &texto) {
+        if (!m_mostrando && m_acoes.Musica().ativa)
+            m.Metrica = texto;
+    });
+    connect(m_hinario, &QComboBox::currentIndexChanged, this, [this] { gravaHinario(); });
+    connect(m_obsUsuario, &QPlainTextEdit::textChanged, this, [this, &m] {
+        if (!m_mostrando && m_acoes.Musica().ativa)
+            m.ObsUsuario = m_obsUsuario->toPlainText();
+    });
+    connect(&m_acoes, &AcoesMusica::musicaMudou, this, &PaginaMusica::Mostra);
+}
+
+void PaginaMusica::liga(QLineEdit *edit, QString *campo)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, campo](const QString &texto) {
+        if (m_acoes.Musica().ativa)
+            *campo = texto;
+    });
+}
+
+void PaginaMusica::ligaLista(QComboBox *combo, QString *campo)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, campo] {
+        if (!m_mostrando && m_acoes.Musica().ativa)
+            *campo = combo->currentData().toString();
+    });
+}
+
+void PaginaMusica::gravaHinario()
+{
+    if (!m_mostrando && m_acoes.Musica().ativa)
+        m_acoes.Musica().musica.CodHinario = m_hinario->currentData();
+}
+
+void PaginaMusica::Mostra()
+{
+    m_mostrando = true;
+    const TdmMusicas::Musica &m = m_acoes.Musica().musica;
+    m_hinario->clear();
+    m_hinario->addItem(QString(), QVariant());
+    for (const auto &[codigo, nome] : m_dm.Hinarios())
+        m_hinario->addItem(nome, codigo);
+    auto preenche = [](QComboBox *combo, const QStringList &itens) {
+        combo->clear();
+        combo->addItem(QString(), QString());
+        for (const QString &i : itens)
+            combo->addItem(i, i);
+    };
+    preenche(m_metrica, m_dm.CarregaMetricas());
+    preenche(m_forma, m_dm.Formas());
+    preenche(m_estilo, m_dm.Estilos());
+    m_nome->setText(m.Nome);
+    m_complemento->setText(m.Complemento);
+    m_numero->setText(m.NumHino);
+    m_primeiraLinha->setText(m.PrimeiraLinha);
+    m_estribilho->setText(m.Estribilho);
+    m_obsUsuario->setPlainText(m.ObsUsuario);
+    seleciona(m_tipo, m.Tipo);
+    seleciona(m_hinario, m.CodHinario.isNull() ? QVariant() : QVariant(m.CodHinario.toInt()));
+    seleciona(m_altura, m.AlturaOriginal);
+    seleciona(m_tonalModal, m.TonalModal);
+    seleciona(m_maiorMenor, m.MaiorMenor);
+    seleciona(m_metrica, m.Metrica);
+    seleciona(m_forma, m.Forma);
+    seleciona(m_estilo, m.Estilo);
+    const TdmMusicas::Editabilidade e = m_acoes.EditabilidadeMusica();
+    for (QLineEdit *edit : {m_nome, m_numero, m_primeiraLinha, m_estribilho})
+        edit->setReadOnly(!e.grupoA);
+    for (QComboBox *combo : {m_tipo, m_hinario, m_altura, m_tonalModal, m_maiorMenor, m_metrica})
+        combo->setEnabled(e.grupoA);
+    m_complemento->setReadOnly(!e.grupoB);
+    for (QComboBox *combo : {m_forma, m_estilo})
+        combo->setEnabled(e.grupoC);
+    m_obsUsuario->setReadOnly(!e.grupoC);
+    m_mostrando = false;
+    if (m_acoes.Musica().ativa && e.grupoA)
+        m_nome->setFocus();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class AcoesMusica;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class TdmMusicas;
+
+// The song page: the song's title and complement, kind, hymnal and number,
+// key and mode, first line, refrain, metre, form, style and the users' own
+// notes. It shows the record the song actions hold and writes what is typed
+// back into it; what a user may not change of an imported song stays read-only.
+class PaginaMusica : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent = nullptr);
+
+    // Fills the controls from the record and sets what may be edited.
+    void Mostra();
+
+private:
+    void liga(QLineEdit *edit, QString *campo);
+    void ligaLista(QComboBox *combo, QString *campo);
+    void gravaHinario();
+
+    AcoesMusica &m_acoes;
+    TdmMusicas &m_dm;
+    bool m_mostrando = false;
+    QLineEdit *m_nome;
+    QLineEdit *m_complemento;
+    QComboBox *m_tipo;
+    QComboBox *m_hinario;
+    QLineEdit *m_numero;
+    QComboBox *m_altura;
+    QComboBox *m_tonalModal;
+    QComboBox *m_maiorMenor;
+    QLineEdit *m_primeiraLinha;
+    QLineEdit *m_estribilho;
+    QComboBox *m_metrica;
+    QComboBox *m_forma;
+    QComboBox *m_estilo;
+    QPlainTextEdit *m_obsUsuario;
+};

@@ -1,0 +1,143 @@
+#include "music/RegistroMusicas.h"
+
+#include "core/security/TSessao.h"
+#include "core/services/DesktopProcessService.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/registry/PageRegistry.h"
+#include "mainwindow/registry/RegistrationPoints.h"
+#include "music/AcoesMusica.h"
+#include "music/ArquivosMusicais.h"
+#include "music/ArvoreMusicas.h"
+#include "music/PaginaArquivoMusical.h"
+#include "music/PaginaMusica.h"
+#include "music/TabelaTonalidades.h"
+#include "music/dtmMusicas.h"
+
+using namespace NodeKind;
+
+RegistroMusicas::RegistroMusicas() = default;
+RegistroMusicas::~RegistroMusicas() = default;
+
+void RegistroMusicas::Registra(RegistrationPoints &pontos)
+{
+    if (!m_processos) {
+        m_desktop = std::make_unique<DesktopProcessService>();
+        m_processos = m_desktop.get();
+    }
+    m_dm = std::make_unique<TdmMusicas>(pontos.sessao);
+    m_arquivos = std::make_unique<ArquivosMusicais>(pontos.sessao);
+    m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores);
+    m_arvore->Registra(pontos.arvores.Registry());
+    m_acoes = std::make_unique<AcoesMusica>(*m_dm, *m_arquivos, *m_arvore, pontos.sessao, pontos.settings,
+                                            pontos.estado, pontos.navegacao, *m_processos);
+    AcoesMusica &acoes = *m_acoes;
+    pontos.navegacao.RegistraPosicionamento(ntMusica, [&acoes](NavTreeNode *node) { acoes.PosicionaMusica(node); });
+    for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos())
+        pontos.navegacao.RegistraPosicionamento(t.no, [&acoes](NavTreeNode *node) { acoes.PosicionaArquivo(node); });
+    // The songs root lists the songs it shows, with their kind and number.
+    pontos.navegacao.RegistraLista(TreeId::tvMusicas, ntMusicas, [](NavTreeNode *) {
+        return std::optional<HomeListRequest>(HomeListRequest{
+            QStringLiteral("Músicas"),
+            QStringLiteral("SELECT Nome, Complemento, IIf(Tipo = 'H', 'Hino', IIf(Tipo = 'C', 'Cântico', 'Outros')) AS "
+                           "Tipo, NumHino AS [Nº], AlturaOriginal AS [Tom/Altura] FROM Musicas ORDER BY Nome"),
+            {}, 18, {}});
+    });
+    registraAcoes(pontos);
+    registraTransposicoes(pontos);
+    registraPaginas(pontos);
+}
+
+void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
+{
+    AcoesMusica &a = *m_acoes;
+    using Modo = AcoesMusica::Modo;
+    const struct
+    {
+        const char *nome;
+        const char *caption;
+        std::function<void()> executa;
+        std::function<bool()> habilitada;
+    } acoes[] = {
+        {"actMusicaNova", "Nova Música", [&a] { a.actMusicaNova(); }, [&a] { return a.HabilitadaNova(); }},
+        {"actMusicasTodas", "Todas as Músicas", [&a] { a.actMusicasTodas(); }, [&a] { return a.HabilitadaNova(); }},
+        {"actMusicasLimpa", "Limpa", [&a] { a.actMusicasLimpa(); }, [&a] { return a.HabilitadaNova(); }},
+        {"actMusicaAltera", "Altera", [&a] { a.actMusicaAltera(); }, [&a] { return a.HabilitadaAlteraExclui(); }},
+        {"actMusicaExclui", "Exclui", [&a] { a.actMusicaExclui(); }, [&a] { return a.HabilitadaAlteraExclui(); }},
+        {"actMusicaSalva", "Salva", [&a] { a.actMusicaSalva(); }, [&a] { return a.HabilitadaSalvaCancela(); }},
+        {"actMusicaCancela", "Cancela", [&a] { a.actMusicaCancela(); }, [&a] { return a.HabilitadaSalvaCancela(); }},
+        {"actArquivoMusicalAltera", "Altera", [&a] { a.actArquivoMusicalAltera(); }, [&a] { return a.HabilitadaArquivo(); }},
+        {"actArquivoMusicalRemoveDaMusica", "Remove Arquivo", [&a] { a.actArquivoMusicalRemoveDaMusica(); },
+         [&a] { return a.HabilitadaArquivo(); }},
+        {"actArquivoMusicalSalva", "Salva", [&a] { a.actArquivoMusicalSalva(); },
+         [&a] { return a.HabilitadaSalvaCancelaArquivo(); }},
+        {"actArquivoMusicalCancela", "Cancela", [&a] { a.actArquivoMusicalCancela(); },
+         [&a] { return a.HabilitadaSalvaCancelaArquivo(); }},
+        {"actArquivoMusicalAbrir", "Abre", [&a] { a.actArquivoMusicalAbrir(); }, [&a] { return a.HabilitadaArquivo(); }},
+        {"actArquivoMusicalRenomear", "Renomeia...", [&a] { a.actArquivoMusicalRenomear(); },
+         [&a] { return a.HabilitadaArquivo(); }},
+        {"actHarmoniaCriaLetra", "Cria Letra", [&a] { a.actHarmoniaCriaLetra(); }, [&a] { return a.HabilitadaCriaLetra(); }},
+    };
+    for (const auto &acao : acoes)
+        pontos.menus.RegistraAcao(QString::fromLatin1(acao.nome),
+                                  {QString::fromUtf8(acao.caption), QString(), acao.executa, acao.habilitada});
+    // Adding a file: each kind's group, a new text, an existing text or another file.
+    const struct
+    {
+        const char *nome;
+        const char *caption;
+        char tipo;
+        Modo modo;
+    } inclusoes[] = {
+        {"actHarmoniaRTFCriaNovo", "Criar Arquivo .rtf (recomendado)", 'H', Modo::NovoTexto},
+        {"actHarmoniaRTFIncluiArquivo", "Inclui Arquivo .rtf ou .txt Existente", 'H', Modo::TextoExistente},
+        {"actHarmoniaOutrosNovo", "Inclui Outros Tipos de Arquivo", 'H', Modo::OutroArquivo},
+        {"actLetraRTFCriaNovo", "Criar Arquivo .rtf (recomendado)", 'L', Modo::NovoTexto},
+        {"actLetraRTFIncluiArquivo", "Inclui Arquivo .rtf ou .txt Existente", 'L', Modo::TextoExistente},
+        {"actLetraOutrosNovo", "Inclui Outros Tipos de Arquivo", 'L', Modo::OutroArquivo},
+        {"actPartituraRTFCriaNovo", "Criar Arquivo .rtf (colando partitura scaneada)", 'P', Modo::NovoTexto},
+        {"actPartituraRTFIncluiArquivo", "Inclui Arquivo .rtf Existente", 'P', Modo::TextoExistente},
+        {"actPartituraOutrosNovo", "Incluir Outros Tipos de Arquivo (recomendado)", 'P', Modo::OutroArquivo},
+        {"actArqMIDIAdiciona", "Adiciona Arranjo Musical", 'M', Modo::Nenhum},
+        {"actArqAudioAdiciona", "Adiciona Gravação Digitalizada", 'A', Modo::Nenhum},
+    };
+    for (const auto &i : inclusoes) {
+        const QChar tipo = QLatin1Char(i.tipo);
+        const Modo modo = i.modo;
+        pontos.menus.RegistraAcao(QString::fromLatin1(i.nome),
+                                  {QString::fromUtf8(i.caption), QString(), [&a, tipo, modo] { a.IncluiArquivoMusical(tipo, modo); },
+                                   [&a, tipo] { return a.HabilitadaInclusaoArquivo(tipo); }});
+    }
+}
+
+// The 26 keys of "Transpõe para" and of "Nova Cifra Transposta em"; a chart
+// is offered only the keys of its own mode.
+void RegistroMusicas::registraTransposicoes(RegistrationPoints &pontos)
+{
+    AcoesMusica &a = *m_acoes;
+    for (const QString &tom : TabelaTonalidades::Tons()) {
+        QString sufixo = tom;
+        sufixo.replace(QLatin1Char('#'), QStringLiteral("Sus"));
+        for (const bool copia : {false, true})
+            pontos.menus.RegistraAcao(
+                (copia ? QStringLiteral("mnItNovaTransp") : QStringLiteral("mnItTransp")) + sufixo,
+                {tom,
+                 copia ? QStringLiteral("Cria novo arquivo de cifra a partir da transposição da harmonia selecionada")
+                       : QStringLiteral("Transpõe a harmonia selecionada para o tom escolhido"),
+                 [&a, tom, copia] { a.TranspoeCifra(tom, copia); },
+                 [&a, tom, copia] { return a.HabilitadaTransposicao(tom, copia); }});
+    }
+}
+
+void RegistroMusicas::registraPaginas(RegistrationPoints &pontos)
+{
+    AcoesMusica &acoes = *m_acoes;
+    TdmMusicas &dm = *m_dm;
+    pontos.paginas.Registra(QStringLiteral("Musica"), [&acoes, &dm] { return new PaginaMusica(acoes, dm); });
+    for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos()) {
+        const QChar tipo = t.codigo;
+        pontos.paginas.Registra(QString::fromLatin1(t.pagina), [&acoes, tipo] { return new PaginaArquivoMusical(acoes, tipo); });
+    }
+}

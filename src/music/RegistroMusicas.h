@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+class AcoesMusica;
+class ArquivosMusicais;
+class ArvoreMusicas;
+class DesktopProcessService;
+class ProcessService;
+class TdmMusicas;
+struct RegistrationPoints;
+
+// The songs in the main window: the songs tree's builders, the song and
+// song-file actions of its menus, the song page and the five song-file pages,
+// and the home list of the songs root.
+class RegistroMusicas
+{
+public:
+    RegistroMusicas();
+    ~RegistroMusicas();
+
+    // The program that opens files; the desktop's when none is given.
+    void SetProcessos(ProcessService *processos) { m_processos = processos; }
+    void Registra(RegistrationPoints &pontos);
+
+    // Present once registered.
+    AcoesMusica *Acoes() const { return m_acoes.get(); }
+    TdmMusicas *Musicas() const { return m_dm.get(); }
+
+private:
+    void registraAcoes(RegistrationPoints &pontos);
+    void registraTransposicoes(RegistrationPoints &pontos);
+    void registraPaginas(RegistrationPoints &pontos);
+
+    ProcessService *m_processos = nullptr;
+    std::unique_ptr<DesktopProcessService> m_desktop;
+    std::unique_ptr<TdmMusicas> m_dm;
+    std::unique_ptr<ArquivosMusicais> m_arquivos;
+    std::unique_ptr<ArvoreMusicas> m_arvore;
+    std::unique_ptr<AcoesMusica> m_acoes;
+};

@@ -1,0 +1,340 @@
+#include "ReferenceTables.h"
+
+#include "core/db/JetConnection.h"
+#include "core/security/TPermissoesFixas.h"
+#include "core/security/TSessao.h"
+#include "core/services/RecordingProcessService.h"
+#include "core/services/ScriptedMessageService.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/formQuorvellePrincipal.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/widgets/NavigationModule.h"
+#include "music/AcoesMusica.h"
+#include "music/ArquivoDeTexto.h"
+#include "music/MusicSubsystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace NodeKind;
+using M = MessageService;
+
+namespace {
+
+const QString kCifra = QStringLiteral("Tom: G\n\nG          D/F#     Em       C\nCastelo forte é nosso Deus,\n"
+                                      "G/D       D7        G\nEspada e bom escudo;");
+
+// The main window over a database with the song tables, its song folders in a
+// folder of the test's own, and the songs tree on show.
+struct Janela
+{
+    Janela()
+    {
+        const QString pasta = dir.path() + QLatin1Char('/');
+        for (const char *sub : {"Harmonias", "Letras", "Partituras", "ArranjosMusicais", "GravacoesDigitalizadas"})
+            QDir(pasta).mkpath(QString::fromLatin1(sub));
+        QFile local(pasta + "Quorvelle.ini");
+        if (!local.open(QIODevice::WriteOnly))
+            qFatal("cannot write the settings");
+        local.write(QStringLiteral("[Pastas]\nHarmonias=%1Harmonias/\nLetras=%1Letras/\nPartituras=%1Partituras/\n"
+                                   "ArranjosMusicais=%1ArranjosMusicais/\nGravacoesDigitalizadas=%1GravacoesDigitalizadas/\n")
+                        .arg(pasta)
+                        .toUtf8());
+        local.close();
+        QFile remoto(pasta + "QuorvelleRemoto.ini");
+        if (!remoto.open(QIODevice::WriteOnly))
+            qFatal("cannot write the shared settings");
+        remoto.close();
+        JetConnection::CreateDatabase(pasta + "Quorvelle.mdb");
+        db.Open(pasta + "Quorvelle.mdb");
+        ReferenceTables::Create(db, {"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios",
+                                     "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas"});
+        sessao = std::make_unique<TSessao>(
+            db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
+            std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
+        musica.Musicas().SetProcessos(&processos);
+        TfrmQuorvellePrincipal::Contexto ctx(*sessao);
+        ctx.services.messages = &mensagens;
+        ctx.programFolder = pasta;
+        ctx.sharedIniPath = pasta + "QuorvelleRemoto.ini";
+        ctx.applicationTitle = QStringLiteral("QUORVELLE");
+        ctx.subsistemas = {&musica};
+        janela = std::make_unique<TfrmQuorvellePrincipal>(ctx);
+        nav().MudouPagina(5);
+        arvore().Select(arvore().FirstNode());
+    }
+
+    U_ChangeNode &nav() { return janela->Navegacao().Navegacao(); }
+    NavTreeModel &arvore() { return nav().Arvore(TreeId::tvMusicas); }
+    AcoesMusica &acoes() { return *musica.Musicas().Acoes(); }
+    QString pasta(const char *sub) const { return dir.path() + QLatin1Char('/') + QLatin1String(sub) + QLatin1Char('/'); }
+    int conta(const QString &sql) { return db.Scalar(sql).toInt(); }
+
+    // The child of a node with this kind (the first), or null.
+    static NavTreeNode *filho(NavTreeNode *node, quint8 kind)
+    {
+        for (int i = 0; node && i < node->Count(); ++i)
+            if (node->Item(i)->Kind() == kind)
+                return node->Item(i);
+        return nullptr;
+    }
+
+    void seleciona(NavTreeNode *node)
+    {
+        arvore().Expand(node);
+        arvore().Select(node);
+        nav().ChangeNtbPrincipalPage(node->Kind());
+    }
+
+    // A new song saved from the songs root; returns its node.
+    NavTreeNode *novaMusica(const QString &nome)
+    {
+        seleciona(arvore().FirstNode());
+        acoes().actMusicaNova();
+        acoes().Musica().musica.Nome = nome;
+        mensagens.answerDialog(M::mrNo);  // no next song
+        acoes().actMusicaSalva();
+        return arvore().Selected();
+    }
+
+    // A new chart typed in the song's chart group and saved under that name.
+    NavTreeNode *novaCifra(NavTreeNode *musica, const QString &tom, const QString &texto, const QString &caminho)
+    {
+        arvore().Expand(musica);
+        seleciona(filho(musica, ntHarmonias));
+        acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::NovoTexto);
+        acoes().Arquivo().arquivo.Tom = tom;
+        acoes().Arquivo().texto = texto;
+        mensagens.answerFile(caminho);
+        acoes().actArquivoMusicalSalva();
+        return arvore().Selected();
+    }
+
+    static QString texto(const QString &caminho)
+    {
+        const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(caminho);
+        return c ? c->texto : QString();
+    }
+
+    QTemporaryDir dir;
+    ScriptedMessageService mensagens;
+    RecordingProcessService processos;
+    JetConnection db;
+    std::unique_ptr<TSessao> sessao;
+    MusicSubsystem musica;
+    std::unique_ptr<TfrmQuorvellePrincipal> janela;
+};
+
+} // namespace
+
+class TestAcoesMusica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void songLifeCycle();
+    void chartTransposedInPlaceAndIntoACopy();
+    void transpositionOffersOnlyTheChartsMode();
+    void keepingTheOldNameOverwritesIt();
+    void lyricsFromTheChart();
+    void chartRemovedFromTheSong();
+    void menusOfTheSongsTree();
+};
+
+void TestAcoesMusica::songLifeCycle()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    QCOMPARE(musica->Text(), QStringLiteral("Castelo Forte"));
+    QVERIFY(musica->Data()->Codigo() > 0);
+    QCOMPARE(musica->StateIndex(), -1);
+    QCOMPARE(j.conta("SELECT Count(*) FROM Musicas WHERE Nome = 'Castelo Forte' AND Tipo = 'C' AND TonalModal = 'T'"), 1);
+    // Changed: the node follows the new title.
+    j.seleciona(musica);
+    j.acoes().actMusicaAltera();
+    QVERIFY(j.acoes().Musica().ativa);
+    j.acoes().Musica().musica.Nome = "Castelo Forte (Lutero)";
+    j.acoes().actMusicaSalva();
+    QCOMPARE(musica->Text(), QStringLiteral("Castelo Forte (Lutero)"));
+    // A new song cancelled leaves no node and no row.
+    j.seleciona(j.arvore().FirstNode());
+    j.acoes().actMusicaNova();
+    QCOMPARE(j.arvore().FirstNode()->Count(), 2);
+    j.acoes().actMusicaCancela();
+    QCOMPARE(j.arvore().FirstNode()->Count(), 1);
+    QCOMPARE(j.conta("SELECT Count(*) FROM Musicas"), 1);
+    // The root lists every song again.
+    j.seleciona(j.arvore().FirstNode());
+    j.acoes().actMusicasLimpa();
+    QCOMPARE(j.arvore().FirstNode()->Count(), 0);
+    j.acoes().actMusicasTodas();
+    QCOMPARE(j.arvore().FirstNode()->Count(), 1);
+    // Deleted after the question.
+    j.seleciona(j.arvore().FirstNode()->Item(0));
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actMusicaExclui();
+    QCOMPARE(j.conta("SELECT Count(*) FROM Musicas"), 0);
+    QCOMPARE(j.arvore().FirstNode()->Count(), 0);
+}
+
+void TestAcoesMusica::chartTransposedInPlaceAndIntoACopy()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    const QString emSol = j.pasta("Harmonias") + "Castelo Forte_Harm_G.rtf";
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, emSol);
+    QCOMPARE(cifra->Text(), QStringLiteral("Castelo Forte_Harm_G"));
+    QCOMPARE(Janela::texto(emSol), kCifra);
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais WHERE Tom = 'G' AND TipoArquivo = 'H'"), 1);
+
+    // In place from G to A, saved under the proposed name; the G file goes.
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("A", false);
+    QVERIFY(j.acoes().Arquivo().ativa);
+    const QString emLa = j.pasta("Harmonias") + "Castelo Forte_Harm_A.rtf";
+    j.mensagens.answerFile(emLa);
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actArquivoMusicalSalva();
+    QVERIFY(!j.acoes().Arquivo().ativa);
+    QVERIFY(j.mensagens.texts().contains(QStringLiteral("Deseja excluir o arquivo antigo \"%1\"?").arg(emSol)));
+    QVERIFY(!QFile::exists(emSol));
+    const QString transposta = Janela::texto(emLa);
+    QVERIFY2(transposta.contains("A          E/G#     F#m      D\nCastelo forte é nosso Deus,"), qPrintable(transposta));
+    QVERIFY(transposta.startsWith("Tom: A\n"));
+    QCOMPARE(cifra->Text(), QStringLiteral("Castelo Forte_Harm_A"));
+    QCOMPARE(j.db.Scalar("SELECT Tom FROM ArquivosMusicais").toString(), QStringLiteral("A"));
+    QCOMPARE(j.db.Scalar("SELECT CaminhoArquivo FROM ArquivosMusicais").toString(), emLa);
+
+    // The same key again is refused.
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("A", false);
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("O novo tom não pode ser igual ao tom original!"));
+    QVERIFY(!j.acoes().Arquivo().ativa);
+
+    // A new copy in C beside it; the A chart stays.
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("C", true);
+    QVERIFY(j.acoes().Arquivo().ativa && j.acoes().Arquivo().incluindo);
+    const QString emDo = j.pasta("Harmonias") + "Castelo Forte_Harm_C.rtf";
+    j.mensagens.answerFile(emDo);
+    j.acoes().actArquivoMusicalSalva();
+    QVERIFY(Janela::texto(emDo).contains("C          G/B      Am       F\n"));
+    QCOMPARE(Janela::texto(emLa), transposta);
+    QCOMPARE(Janela::filho(musica, ntHarmonias)->Count(), 2);
+    QCOMPARE(j.conta("SELECT Count(*) FROM MusicasXArquivos"), 2);
+}
+
+void TestAcoesMusica::transpositionOffersOnlyTheChartsMode()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Graça Excelsa");
+    NavTreeNode *cifra = j.novaCifra(musica, "Em", "Em  C\nMaravilhosa graça", j.pasta("Harmonias") + "g.txt");
+    j.seleciona(cifra);
+    QVERIFY(j.acoes().HabilitadaTransposicao("Gm", false));
+    QVERIFY(j.acoes().HabilitadaTransposicao("F#m", true));
+    QVERIFY(!j.acoes().HabilitadaTransposicao("G", false));
+    QVERIFY(!j.acoes().HabilitadaTransposicao("Bb", true));
+    // A file the program does not show is never transposed.
+    j.db.Execute("UPDATE ArquivosMusicais SET CaminhoArquivo = 'x.doc'");
+    j.seleciona(Janela::filho(musica, ntHarmonias));
+    j.arvore().DeleteChildren(j.arvore().Selected());
+    j.seleciona(j.arvore().Selected());
+    j.seleciona(j.arvore().Selected()->Item(0));
+    QVERIFY(!j.acoes().HabilitadaTransposicao("Gm", false));
+    QVERIFY(!j.acoes().HabilitadaCriaLetra());
+}
+
+// Cancelling the save dialog and answering Yes writes the new key over the old file.
+void TestAcoesMusica::keepingTheOldNameOverwritesIt()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Santo");
+    const QString caminho = j.pasta("Harmonias") + "Santo_Harm_D.txt";
+    NavTreeNode *cifra = j.novaCifra(musica, "D", "D    A7   D\nSanto! Santo! Santo!", caminho);
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("Eb", false);
+    j.mensagens.answerFile(QString());
+    j.mensagens.answerDialog(M::mrNo);  // the dialog again ...
+    j.mensagens.answerFile(QString());
+    j.mensagens.answerDialog(M::mrYes);  // ... and the same name kept
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(Janela::texto(caminho), QStringLiteral("Eb   Bb7  Eb\nSanto! Santo! Santo!"));
+    QCOMPARE(j.db.Scalar("SELECT Tom FROM ArquivosMusicais").toString(), QStringLiteral("Eb"));
+    QVERIFY(!j.mensagens.pendingAnswers());
+}
+
+void TestAcoesMusica::lyricsFromTheChart()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, j.pasta("Harmonias") + "Castelo Forte_Harm_G.rtf");
+    j.seleciona(cifra);
+    j.acoes().actHarmoniaCriaLetra();
+    QVERIFY(j.acoes().Arquivo().ativa);
+    QCOMPARE(j.acoes().Arquivo().arquivo.Tipo, QLatin1Char('L'));
+    QCOMPARE(j.acoes().Arquivo().texto, QStringLiteral("\nCASTELO FORTE É NOSSO DEUS,\nESPADA E BOM ESCUDO;"));
+    const QString letra = j.pasta("Letras") + "Castelo Forte_Letra.rtf";
+    j.mensagens.answerFile(letra);
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(Janela::texto(letra), QStringLiteral("\nCASTELO FORTE É NOSSO DEUS,\nESPADA E BOM ESCUDO;"));
+    QCOMPARE(Janela::filho(musica, ntLetras)->Count(), 1);
+    QVERIFY(j.db.Scalar("SELECT Tom FROM ArquivosMusicais WHERE TipoArquivo = 'L'").isNull());
+}
+
+void TestAcoesMusica::chartRemovedFromTheSong()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    const QString caminho = j.pasta("Harmonias") + "Castelo Forte_Harm_G.rtf";
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, caminho);
+    // The song keeps its files: it cannot be deleted.
+    j.seleciona(musica);
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actMusicaExclui();
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Você não pode excluir esta música porque ela possui arquivo(s) relacionado(s)!"));
+    // Opening hands the file to the desktop.
+    j.seleciona(cifra);
+    j.acoes().actArquivoMusicalAbrir();
+    QCOMPARE(j.processos.calls.size(), 1);
+    QCOMPARE(j.processos.calls.first().program, caminho);
+    // Removed, and the file deleted on Yes.
+    j.mensagens.answerDialog(M::mrYes);
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actArquivoMusicalRemoveDaMusica();
+    QVERIFY(!QFile::exists(caminho));
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais"), 0);
+    QCOMPARE(Janela::filho(musica, ntHarmonias)->Count(), 0);
+}
+
+void TestAcoesMusica::menusOfTheSongsTree()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, j.pasta("Harmonias") + "c.rtf");
+    j.seleciona(cifra);
+    TdmPopUps &menus = j.janela->Navegacao().PopUps();
+    const auto itens = menus.AbreMenu(menus.MenuDoNo(TreeId::tvMusicas, ntHarmonia));
+    QStringList captions;
+    for (const auto &item : itens)
+        captions << item.caption;
+    QVERIFY2(captions.contains(QStringLiteral("Transpõe para")) && captions.contains(QStringLiteral("Cria Letra"))
+                 && captions.contains(QStringLiteral("Remove Arquivo")),
+             qPrintable(captions.join(", ")));
+    const auto &transpoe = itens.at(captions.indexOf(QStringLiteral("Transpõe para"))).itens;
+    QCOMPARE(transpoe.size(), 26);
+    int habilitados = 0;
+    for (const auto &item : transpoe)
+        habilitados += item.habilitado ? 1 : 0;
+    QCOMPARE(habilitados, 14);  // the major keys, the chart's own one too (refused when chosen)
+}
+
+QTEST_MAIN(TestAcoesMusica)
+#include "tst_AcoesMusica.moc"
