@@ -465,8 +465,12 @@ bool AcoesMusica::gravaTexto(const QString &caminho, ArquivoDeTexto::Formato for
 QString AcoesMusica::caminhoNovo()
 {
     const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
-    const QString proposto = pastaComBarra(ArquivosMusicais::Pasta(a.Tipo, m_settings))
-        + ArquivosMusicais::NomeProposto(a.Tipo, NomeDaMusica(), a.Tom);
+    const QString pasta = pastaComBarra(ArquivosMusicais::Pasta(a.Tipo, m_settings));
+    // The kind's folder of the settings is where new files go: made when a
+    // new installation does not have it yet.
+    if (!pasta.isEmpty())
+        QDir().mkpath(pasta);
+    const QString proposto = pasta + ArquivosMusicais::NomeProposto(a.Tipo, NomeDaMusica(), a.Tom);
     QString caminho = m_sessao.Mensagens().SaveFileName(kTituloSalvamento, proposto, QStringLiteral("Formato Rich Text (*.rtf)"));
     if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
         caminho += QStringLiteral(".rtf");

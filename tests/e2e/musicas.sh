@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# A new user's first song: added with its key and a chord chart in G, the
+# chart transposed to A in place and into a new copy, its lyrics made from
+# the chart, and the chart opened from its page.
+source "$(dirname "$0")/drive.sh"
+e2e_begin musicas
+e2e_copy_folder "$E2E_BASE"
+# The desktop's opener stands in for the program a file is opened with: it
+# notes what it was given.
+mkdir -p "$E2E_DIR/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/aberto.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/xdg-open"
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+
+# e2e_question NAME KEY: the question the program asks now ("Confirmação"),
+# screenshot NAME, answered with KEY.
+e2e_question() {
+  local w
+  w=$(e2e_wait_window '^Confirmação$')
+  sleep 0.3
+  e2e_focus "$w"
+  e2e_shot "$1" "$w" >/dev/null
+  e2e_key "$2"
+  e2e_wait_gone "$w"
+  e2e_focus "$main"
+}
+
+# Visões > Músicas
+e2e_key alt+v
+e2e_key Down Down Down Down Down Return
+sleep 0.4
+e2e_shot 1-musicas >/dev/null
+
+# "Nova Música" from the root's menu; the title and the original key typed.
+e2e_click "$main" 255 95 3
+sleep 0.3
+e2e_shot 2-menu-raiz >/dev/null
+e2e_key Down Return
+sleep 0.5
+e2e_type 'Castelo Forte'
+e2e_key Tab Tab Tab Tab Tab
+e2e_type 'Sol'
+e2e_key Down
+sleep 0.3
+e2e_shot 3-nova-musica >/dev/null
+
+# Saved from the song's menu; no next song.
+e2e_click "$main" 290 113 3
+e2e_shot 4-menu-musica >/dev/null
+e2e_key Down Return
+e2e_question 4-outra-musica alt+n
+e2e_expect "a música foi gravada com o seu tom" \
+  "$(e2e_sql "SELECT Nome || '|' || AlturaOriginal || '|' || Tipo FROM Musicas")" "Castelo Forte|Sol|C"
+
+# The song opened: its groups; a new chart in the charts group.
+e2e_click "$main" 290 113
+e2e_key Right
+sleep 0.4
+e2e_shot 5-grupos >/dev/null
+e2e_click "$main" 300 149 3
+e2e_shot 6-menu-cifras >/dev/null
+e2e_key Down Right
+e2e_shot 6-submenu-cifras >/dev/null
+e2e_key Return
+sleep 0.5
+e2e_shot 7-nova-cifra >/dev/null
+
+# The chart typed in the usual layout, chords above the lyrics, and its key.
+cifra=('Tom: G' 'Introducao: G  D/F#  Em  C' '' 'G          D/F#     Em       C' 'Castelo forte é nosso Deus,'
+       'G/D       D7        G' 'Espada e bom escudo;')
+for linha in "${cifra[@]}"; do
+  [[ -n $linha ]] && e2e_type "$linha"
+  e2e_key Return
+done
+e2e_key shift+Tab shift+Tab
+e2e_type 'G'
+e2e_key Down
+sleep 0.3
+e2e_shot 8-cifra-digitada >/dev/null
+
+# Saved under the name the program proposes, in the charts folder.
+e2e_click "$main" 300 167 3
+e2e_shot 9-menu-cifra-nova >/dev/null
+e2e_key Down Down Down Return
+dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
+sleep 0.5
+e2e_shot 10-salvamento "$dialogo" >/dev/null
+e2e_key Return
+e2e_wait_gone "$dialogo"
+e2e_focus "$main"
+sleep 0.5
+e2e_shot 11-cifra-salva >/dev/null
+emsol="$E2E_FOLDER/Arquivos/Harmonias/Castelo Forte_Harm_G.rtf"
+e2e_expect "a cifra foi gravada com o nome proposto e o seu tom" \
+  "$(e2e_sql "SELECT CaminhoArquivo || '|' || Tom FROM ArquivosMusicais")" "$emsol|G"
+[[ -f $emsol ]] || e2e_fail "o arquivo da cifra não foi gravado"
+
+# e2e_save NAME: accepts the name the save dialog proposes.
+e2e_save() {
+  local d
+  d=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
+  sleep 0.5
+  e2e_shot "$1" "$d" >/dev/null
+  e2e_key Return
+  e2e_wait_gone "$d"
+  e2e_focus "$main"
+  sleep 0.4
+}
+
+# "Transpõe para" > A: the chart rewritten in place, then saved under the
+# proposed name; the G file goes when asked.
+e2e_click "$main" 300 167 3
+e2e_key Down Down Right
+e2e_key Down Down Down Down Down Down Down Down Down Down Down
+e2e_shot 12-transpoe-para-la >/dev/null
+e2e_key Return
+sleep 0.4
+e2e_shot 13-transposta-em-la >/dev/null
+e2e_click "$main" 300 167 3
+e2e_key Down Down Down Return
+e2e_save 14-salvamento-la
+e2e_question 15-exclui-antigo alt+s
+emla="$E2E_FOLDER/Arquivos/Harmonias/Castelo Forte_Harm_A.rtf"
+e2e_expect "a cifra transposta tem o novo tom e o nome proposto" \
+  "$(e2e_sql "SELECT CaminhoArquivo || '|' || Tom FROM ArquivosMusicais")" "$emla|A"
+[[ -f $emsol ]] && e2e_fail "o arquivo em Sol deveria ter sido excluído"
+grep -q 'E/G#' "$emla" && grep -q 'Tom: A' "$emla" || e2e_fail "o arquivo em Lá não tem a cifra transposta"
+e2e_shot 16-cifra-em-la >/dev/null
+
+# "Nova Cifra Transposta em" > G: a copy back in G beside the chart in A.
+e2e_click "$main" 300 167 3
+e2e_key Down Right
+e2e_key Down Down Down Down Down Down Down Down Down
+e2e_shot 17-nova-em-sol >/dev/null
+e2e_key Return
+sleep 0.4
+e2e_shot 18-copia-em-sol >/dev/null
+e2e_click "$main" 300 185 3
+e2e_key Down Down Down Return
+e2e_save 19-salvamento-copia
+e2e_expect "a cópia em Sol fica ao lado da cifra em Lá" \
+  "$(e2e_sql "SELECT Tom FROM ArquivosMusicais ORDER BY Codigo" | tr '\n' ',')" "A,G,"
+grep -q 'D/F#' "$emsol" || e2e_fail "a cópia em Sol não tem a cifra transposta"
+
+# "Cria Letra" from the chart in A: a new lyrics file, saved as proposed.
+e2e_click "$main" 300 167 3
+e2e_shot 20-menu-cifra >/dev/null
+e2e_key Down Down Down Down Down Return
+sleep 0.4
+e2e_shot 21-letra-criada >/dev/null
+e2e_click "$main" 300 221 3
+e2e_key Down Return
+e2e_save 22-salvamento-letra
+letra="$E2E_FOLDER/Arquivos/Letras/Castelo Forte_Letra.rtf"
+[[ -f $letra ]] || e2e_fail "o arquivo da letra não foi gravado"
+grep -q 'CASTELO FORTE' "$letra" || e2e_fail "a letra não tem os versos da cifra"
+grep -q 'E/G#' "$letra" && e2e_fail "a letra ficou com acordes"
+e2e_expect "a letra foi registrada sem tom" \
+  "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'L' AND Tom IS NULL")" 1
+e2e_shot 23-letra-salva >/dev/null
+
+# The chart in A shown on its page and opened from there.
+e2e_click "$main" 300 167
+sleep 0.5
+e2e_shot 24-pagina-da-cifra >/dev/null
+e2e_click "$main" 963 108
+sleep 1
+e2e_shot 25-aberta >/dev/null
+e2e_expect "a cifra abre pela página da música com o programa associado" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
+  "file://${emla// /%20}"
+e2e_quit "$main"
+e2e_log "cenário concluído"
