@@ -4,6 +4,10 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/RegistrationPoints.h"
@@ -25,6 +29,7 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
 {
     m_sessao = &pontos.sessao;
     m_settings = &pontos.settings;
+    m_navegacao = &pontos.navegacao;
     m_termos = std::make_unique<TermosLiturgia>(pontos.sessao);
     RecordStateProtocol &estado = pontos.estado;
     const auto navegando = [&estado] { return estado.Navegando(); };
@@ -47,6 +52,27 @@ QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)
     return fonte;
 }
 
+QString MusicSubsystem::PastaDoTipoDeNo(int tipo, const TMainSettings &settings)
+{
+    using namespace NodeKind;
+    switch (tipo) {
+    case ntEvento:
+        return settings.PastaLiturgia();
+    case ntHarmonia:
+        return settings.PastaHarmonia();
+    case ntLetra:
+        return settings.PastaLetra();
+    case ntPartitura:
+        return settings.PastaPartitura();
+    case ntArqMIDI:
+        return settings.PastaArqMIDI();
+    case ntArqAudio:
+        return settings.PastaArqAudio();
+    default:
+        return QString();
+    }
+}
+
 void MusicSubsystem::actEditorRTFExecute()
 {
     QWidget *janela = QApplication::activeWindow();
@@ -60,6 +86,9 @@ void MusicSubsystem::actEditorRTFExecute()
         editor->Savable = true;
         editor->TextoVemDeFrame = false;
         editor->SetFonteTermo(FonteTermo(*m_settings));
+        const NavTreeModel *arvore = m_navegacao->TreeViewAtual();
+        if (const NavTreeNode *no = arvore ? arvore->Selected() : nullptr)
+            editor->PastaInicial = PastaDoTipoDeNo(no->Kind(), *m_settings);
         TfrmEditorRTF *aberto = editor.get();
         editor->SetTermosLiturgia(m_termos.get(), [this, aberto] { abreCadastro(aberto); });
         if (m_ajuda)

@@ -13,6 +13,7 @@ class QDialog;
 class TermosLiturgia;
 class TMainSettings;
 class TSessao;
+class U_ChangeNode;
 
 // The music subsystem in the main window: the rich-text editor on a new
 // text ("Editor RTF") and the register of liturgy terms.
@@ -44,6 +45,10 @@ public:
 
     // The font a completed term is written in, from the local settings.
     static QTextCharFormat FonteTermo(const TMainSettings &settings);
+    // The folder a new text is saved in by the kind of the node selected in
+    // the tree in use (an event's order of service in PastaLiturgia, a chord
+    // chart in PastaHarmonia...); empty for other kinds: the dialog's last folder.
+    static QString PastaDoTipoDeNo(int tipo, const TMainSettings &settings);
 
 private:
     void abreCadastro(QWidget *parent);
@@ -52,6 +57,7 @@ private:
     Executor m_executa;
     TSessao *m_sessao = nullptr;
     const TMainSettings *m_settings = nullptr;
+    U_ChangeNode *m_navegacao = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
     RegistroMusicas m_musicas;
 };

@@ -1,11 +1,13 @@
 #include "ReferenceTables.h"
 
 #include "core/db/JetConnection.h"
+#include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
 #include "core/services/ScriptedMessageService.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/formQuorvellePrincipal.h"
+#include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/TFormStatus.h"
 #include "music/EdicaoRTF.h"
@@ -13,11 +15,10 @@
 #include "music/formEditorRTFQuorvelle.h"
 #include "music/formItensLiturgia.h"
 
-#include <QListView>
-#include <QMenu>
-
 #include <QAction>
 #include <QFile>
+#include <QListView>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -84,6 +85,8 @@ private slots:
     void editorRTFCompletaComOsTermosDoBanco();
     void cadastroDeTermosPedePermissao_data();
     void cadastroDeTermosPedePermissao();
+    void pastaDoTextoNovoPeloTipoDoNo_data();
+    void pastaDoTextoNovoPeloTipoDoNo();
 };
 
 void TestMusicSubsystem::semSubsistemaNaoHaEditor()
@@ -210,6 +213,34 @@ void TestMusicSubsystem::cadastroDeTermosPedePermissao()
         QVERIFY(titulo.isEmpty());
         QCOMPARE(j.mensagens.texts().size(), 1); // the permission's refusal
     }
+}
+
+void TestMusicSubsystem::pastaDoTextoNovoPeloTipoDoNo_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("event") << int(NodeKind::ntEvento) << "/igreja/Liturgias";
+    QTest::newRow("chord chart") << int(NodeKind::ntHarmonia) << "/igreja/Harmonias";
+    QTest::newRow("lyrics") << int(NodeKind::ntLetra) << "/igreja/Letras";
+    QTest::newRow("score") << int(NodeKind::ntPartitura) << "/igreja/Partituras";
+    QTest::newRow("MIDI file") << int(NodeKind::ntArqMIDI) << "/igreja/MIDI";
+    QTest::newRow("audio file") << int(NodeKind::ntArqAudio) << "/igreja/Audio";
+    QTest::newRow("events group") << int(NodeKind::ntEventos) << "";
+    QTest::newRow("team") << int(NodeKind::ntEquipes) << "";
+}
+
+void TestMusicSubsystem::pastaDoTextoNovoPeloTipoDoNo()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, pasta);
+    TMainSettings settings;
+    settings.SetPastaLiturgia(QStringLiteral("/igreja/Liturgias"));
+    settings.SetPastaHarmonia(QStringLiteral("/igreja/Harmonias"));
+    settings.SetPastaLetra(QStringLiteral("/igreja/Letras"));
+    settings.SetPastaPartitura(QStringLiteral("/igreja/Partituras"));
+    settings.SetPastaArqMIDI(QStringLiteral("/igreja/MIDI"));
+    settings.SetPastaArqAudio(QStringLiteral("/igreja/Audio"));
+    QCOMPARE(MusicSubsystem::PastaDoTipoDeNo(tipo, settings), pasta);
 }
 
 QTEST_MAIN(TestMusicSubsystem)
