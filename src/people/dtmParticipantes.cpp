@@ -11,6 +11,7 @@
 #include "core/services/MessageService.h"
 #include "people/RecusaExclusaoParticipante.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -419,6 +420,18 @@ QList<std::pair<int, QString>> TdmParticipantes::ContatosFamiliares() const
 {
     return codigosENomes(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' AND Codigo <> :codigo "
                                         "ORDER BY Nome"));
+}
+
+QList<std::pair<int, QString>> TdmParticipantes::ItensDoCatalogo(const QString &coluna) const
+{
+    // The tables come from here, never from the record.
+    static const QHash<QString, QString> tabelas = {{QStringLiteral("EstadoCivil"), QStringLiteral("EstadosCivis")},
+                                                    {QStringLiteral("CodNivelInstrucao"), QStringLiteral("GrausDeInstrucao")},
+                                                    {QStringLiteral("FormaTratamento"), QStringLiteral("FormasTratamento")}};
+    const QString tabela = tabelas.value(coluna);
+    if (tabela.isEmpty())
+        return {};
+    return codigosENomes(QStringLiteral("SELECT Codigo, Nome FROM %1 ORDER BY Nome").arg(tabela));
 }
 
 QList<std::pair<int, QString>> TdmParticipantes::OutrasPessoas() const

@@ -36,7 +36,7 @@ const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QStringList kNomes = {QStringLiteral("Nome"), QStringLiteral("NomeDoPai"), QStringLiteral("NomeDaMae")};
 
 // The boxes that look a person or organisation up by code.
-const char *const kConsultas[] = {"CodIgreja", "ContFamiliar"};
+const char *const kConsultas[] = {"CodIgreja", "ContFamiliar", "EstadoCivil", "CodNivelInstrucao", "FormaTratamento"};
 
 // The keys that drop a combo box's list down.
 bool abreLista(const QKeyEvent &tecla)
@@ -95,7 +95,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     criaAba(m_pcDadosPessoais, "tsIdentificacao", "Identificação",
             {{"Sexo", "Sexo", Tipo::Escolha}, {"DataNasc", "Nascimento", Tipo::Data},
              {"DataCasam", "Casamento", Tipo::Data}, {"DataFalec", "Falecimento", Tipo::Data},
-             {"EstadoCivil", "Estado civil", Tipo::Texto}, {"NumID", "Nº Identificador", Tipo::Texto},
+             {"EstadoCivil", "Estado civil", Tipo::Escolha}, {"CodNivelInstrucao", "Grau de instrução", Tipo::Escolha}, {"NumID", "Nº Identificador", Tipo::Texto},
              {"CodContribuinte", "Cód. Contribuinte", Tipo::Texto}, {"Ativo", "Ativo", Tipo::Flag},
              {"EmTransito", "Em trânsito", Tipo::Flag}, {"AusentePorDoenca", "Aus. por doença", Tipo::Flag},
              {"EmDisciplina", "Em disciplina", Tipo::Flag}, {"Pastor", "Pastor", Tipo::Flag},
@@ -105,7 +105,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     criaAba(m_pcDadosPessoais, "tsIdentPJ", "Identificação",
             {{"DataNasc", "Fundação", Tipo::Data}, {"DataRecad", "Recadastramento", Tipo::Data}});
     criaAba(m_pcDadosPessoais, "tsContato", "Contato",
-            {{"NomeEmail", "Nome p/ e-mail/corresp", Tipo::Texto}, {"Tel", "Telefone(s)", Tipo::Texto},
+            {{"NomeEmail", "Nome p/ e-mail/corresp", Tipo::Texto}, {"FormaTratamento", "Forma de tratamento", Tipo::Escolha}, {"Tel", "Telefone(s)", Tipo::Texto},
              {"Email100", "E-mail", Tipo::Texto}, {"Site", "Site", Tipo::Texto},
              {"FormaDeComunicacao", "Meio de Comunicação", Tipo::Escolha}, {"ContFamiliar", "", Tipo::Escolha}});
     criaAba(m_pcDadosPessoais, "tsEndereco", "Endereço",
@@ -305,8 +305,9 @@ void TfraParticipante::preencheConsulta(const char *coluna)
     const bool comRegistro = ds.Active() && (!ds.IsEmpty() || m_dm.EmEdicao());
     const QList<std::pair<int, QString>> itens =
         !comRegistro                          ? QList<std::pair<int, QString>>()
-        : qstrcmp(coluna, "CodIgreja") == 0 ? m_dm.IgrejasParaCongregar(m_dm.Texto(QStringLiteral("Congrega")))
-                                              : m_dm.ContatosFamiliares();
+        : qstrcmp(coluna, "CodIgreja") == 0    ? m_dm.IgrejasParaCongregar(m_dm.Texto(QStringLiteral("Congrega")))
+        : qstrcmp(coluna, "ContFamiliar") == 0 ? m_dm.ContatosFamiliares()
+                                               : m_dm.ItensDoCatalogo(QString::fromLatin1(coluna));
     QComboBox *lista = consulta(coluna);
     const bool carregando = std::exchange(m_carregando, true);
     lista->clear();

@@ -62,8 +62,8 @@ private:
     QWidget *criaAba(QTabWidget *pai, const QString &nome, const QString &titulo, std::initializer_list<Campo> campos);
     QWidget *criaCampo(const Campo &campo, QWidget *pai);
     void preencheEscolhas();
-    // The church of congregation (listed by where the person congregates) and the relative who receives the
-    // family's mail: boxes that look a code up by name.
+    // The church of congregation (listed by where the person congregates), the relative who receives the
+    // family's mail and the small catalogues: boxes that look a code up by name.
     void criaConsultas();
     QComboBox *consulta(const char *coluna) const;
     void preencheConsulta(const char *coluna);

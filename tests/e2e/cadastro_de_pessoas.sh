@@ -76,9 +76,10 @@ sleep 0.5
 menu_do_no 270 $RAIZ_Y $NOVO
 e2e_shot 1-nova-pessoa >/dev/null
 digita_em 800 77 "$PESSOA"
-digita_em 728 371 '101'
+escolhe_em 728 343 'Casad'          # Estado civil
+digita_em 728 399 '101'
 aba 589
-digita_em 743 259 '(21) 2222-3333 (res)'
+digita_em 743 287 '(21) 2222-3333 (res)'
 aba 822
 digita_em 720 231 '52998224725'
 e2e_key Tab
@@ -88,6 +89,9 @@ menu_do_no 290 "$(no_y 2)" $SALVA
 responde '^Confirmação$' 3-outra-pessoa Return
 e2e_expect "a pessoa foi gravada com o nome acentuado e o CPF formatado" \
   "$(pessoa 'NumID, CPF, TipoPessoa, CodVinculo' "$PESSOA")" '101|529.982.247-25|F|M'
+e2e_expect "o estado civil foi gravado pelo seu código" \
+  "$(e2e_sql "SELECT EC.Nome FROM Participantes P JOIN EstadosCivis EC ON EC.Codigo = P.EstadoCivil
+              WHERE P.Nome = '$PESSOA'")" 'Casado(a)'
 
 digita_em 800 77 "$IGREJA"
 escolhe_em 800 105 'Jur'
@@ -96,7 +100,7 @@ aba 503                              # Identificação
 digita_em 780 343 '11222333000181'   # CNPJ
 e2e_key Tab
 aba 589                              # Contato
-digita_em 780 259 '(21) 3333-4444'
+digita_em 780 287 '(21) 3333-4444'
 e2e_shot 4-igreja >/dev/null
 menu_do_no 290 "$(no_y 3)" $SALVA
 responde '^Confirmação$' 5-sem-outra alt+n

@@ -47,7 +47,7 @@ struct Arvore
     Arvore()
     {
         ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "Relacionamentos", "TiposRelacionamento", "Equipes",
-                                         "Funcoes", "TiposFuncao"});
+                                         "Funcoes", "TiposFuncao", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento"});
         for (const auto &t : SeedCatalogosAfterLogin::TiposRelacionamento())
             f.t.db.Execute("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, Tipo, NumSeq) "
                            "VALUES (:c, :om, :of, :dm, :df, :t, :n)",

@@ -38,7 +38,7 @@ void tst_PeopleSubsystem::personPageReplacesThePlaceholder()
     QFETCH(bool, comPessoas);
     QFETCH(QString, pagina);
     NavigationFixture f;
-    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes"});
+    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento"});
     PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
     PeopleTreeModule arvore;
     PeopleSubsystem pessoas;

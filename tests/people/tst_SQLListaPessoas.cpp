@@ -1,6 +1,5 @@
 #include "support/PessoasFixture.h"
 
-#include "ReferenceTables.h"
 #include "core/db/StoredDate.h"
 #include "people/SQLListaPessoas.h"
 
@@ -32,17 +31,11 @@ QString valor(const JetRecordset &rs, int linha, const char *coluna)
     return rs.value(linha, rs.columnIndex(QString::fromUtf8(coluna))).toString();
 }
 
-void criaCatalogos(PessoasFixture &f)
-{
-    ReferenceTables::Create(f.db(), {"EstadosCivis", "GrausDeInstrucao", "FormasTratamento"});
-}
-
 } // namespace
 
 void tst_SQLListaPessoas::bothKinds()
 {
     PessoasFixture f;
-    criaCatalogos(f);
     f.settings.SetNomeIgreja("Igreja da Paz");
     const int igreja = f.addPessoa("Congregação Norte", "J", "G");
     const int ana = f.addPessoa("Ana", "F", "C", "F");
@@ -85,7 +78,6 @@ void tst_SQLListaPessoas::restrictedColumns()
 {
     QFETCH(bool, permitido);
     PessoasFixture f;
-    criaCatalogos(f);
     f.addPessoa("Ana");
     const JetRecordset rs = lista(f, permitido);
     for (const char *coluna : {"Hist Médico", "Opiniões", "Em Disciplina"})
@@ -102,7 +94,6 @@ void tst_SQLListaPessoas::baptismColumns()
 {
     QFETCH(bool, permitido);
     PessoasFixture f;
-    criaCatalogos(f);
     f.settings.SetBatismoNoES(permitido);
     const JetRecordset rs = lista(f, true);
     QCOMPARE(rs.columnIndex("Batismo no Esp Santo") >= 0, permitido);
@@ -112,7 +103,6 @@ void tst_SQLListaPessoas::baptismColumns()
 void tst_SQLListaPessoas::captionsCannotChangeTheStatement()
 {
     PessoasFixture f;
-    criaCatalogos(f);
     f.settings.SetInfo1("x], (SELECT Senha FROM Usuarios) AS [y");
     f.settings.SetVinculoMembro("'; DROP TABLE Participantes; --");
     f.addPessoa("Ana");

@@ -48,6 +48,8 @@ private slots:
     void namesStartWithACapital_data();
     void namesStartWithACapital();
     void noteTakesTodaysDate();
+    void catalogueLookups_data();
+    void catalogueLookups();
 };
 
 namespace {
@@ -568,6 +570,39 @@ void tst_TfraParticipante::noteTakesTodaysDate()
     // The file server's day, as every stamp of the person.
     const QString hoje = p.f.sessao().DataHoraSistema().date().toString("dd/MM/yyyy");
     QCOMPARE(memo->toPlainText(), "Visita: " + hoje + "\n\n");
+}
+
+void tst_TfraParticipante::catalogueLookups_data()
+{
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("marital state") << "EstadoCivil" << "EstadosCivis";
+    QTest::newRow("schooling") << "CodNivelInstrucao" << "GrausDeInstrucao";
+    QTest::newRow("form of address") << "FormaTratamento" << "FormasTratamento";
+}
+
+void tst_TfraParticipante::catalogueLookups()
+{
+    QFETCH(QString, coluna);
+    QFETCH(QString, tabela);
+    Pagina p;
+    for (const auto &[codigo, nome] : {std::pair{1, "Solteiro(a)"}, {2, "Casado(a)"}, {3, "Viúvo(a)"}})
+        p.f.exec("INSERT INTO " + tabela + " (Codigo, Nome) VALUES (:c, :n)", {{"c", codigo}, {"n", QString::fromUtf8(nome)}});
+    const int ana = p.f.addPessoa("Ana");
+    p.f.exec("UPDATE Participantes SET " + coluna + " = 3 WHERE Codigo = :c", {{"c", ana}});
+    p.abre(ana);
+    const QByteArray nomeDaColuna = coluna.toLatin1();
+    const char *c = nomeDaColuna.constData();
+    // The stored code shows by its name; the list is the catalogue by name.
+    QCOMPARE(p.lista(c)->currentText(), QString("Viúvo(a)"));
+    QCOMPARE(p.itens(c), (QStringList{"", "Casado(a)", "Solteiro(a)", "Viúvo(a)"}));
+    p.dm.Altera();
+    p.escolhe(c, "2");
+    // The column keeps the code, a number, never the name.
+    QCOMPARE(p.dm.Campo(coluna).typeId(), QMetaType::Int);
+    QCOMPARE(p.dm.Campo(coluna).toInt(), 2);
+    QVERIFY(p.dm.Grava({}));
+    QCOMPARE(p.f.count("SELECT " + coluna + " FROM Participantes WHERE Codigo = :c", {{"c", ana}}), 2);
 }
 
 QTEST_MAIN(tst_TfraParticipante)

@@ -11,7 +11,8 @@ const QStringList kTabelas = {
     QStringLiteral("RecursosReservados"), QStringLiteral("ParticipantesXFuncoesNaMusica"), QStringLiteral("Eventos"),
     QStringLiteral("HistoricoMultiplicacaoCelula"), QStringLiteral("PresencaEventos"), QStringLiteral("ValoresXData"),
     QStringLiteral("InclusoesConfirmadas"), QStringLiteral("Tarefas"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
-    QStringLiteral("EntidadesXFuncoes"),
+    QStringLiteral("EntidadesXFuncoes"), QStringLiteral("EstadosCivis"), QStringLiteral("GrausDeInstrucao"),
+    QStringLiteral("FormasTratamento"),
 };
 
 } // namespace
