@@ -1,6 +1,7 @@
 #include "music/AcoesMusica.h"
 
 #include "core/db/DbError.h"
+#include "core/db/JetConnection.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
@@ -723,4 +724,68 @@ void AcoesMusica::actHarmoniaCriaLetra()
     m_arquivo.texto = letra;
     m_arquivo.textoAlterado = true;
     emit arquivoMudou();
+}
+
+// --- people and teams that use a file -----------------------------------------
+
+bool AcoesMusica::HabilitadaAdicionaUsuario() const
+{
+    const NavTreeNode *node = selecionado();
+    return node && (node->Kind() == ntPessoas || node->Kind() == ntEquipes) && arquivoDe(node->Parent())
+        && (navegandoEm(ntPessoas) || navegandoEm(ntEquipes));
+}
+
+bool AcoesMusica::HabilitadaRemoveUsuario() const
+{
+    const NavTreeNode *node = selecionado();
+    const NavTreeNode *grupo = node ? node->Parent() : nullptr;
+    return grupo && (grupo->Kind() == ntPessoas || grupo->Kind() == ntEquipes) && arquivoDe(grupo->Parent())
+        && (navegandoEm(ntParticipante) || navegandoEm(ntEquipe));
+}
+
+void AcoesMusica::actArquivoMusicalAdicionaParticipante()
+{
+    NavTreeNode *grupo = selecionado();
+    if (!HabilitadaAdicionaUsuario() || !m_escolha || !permite(QStringLiteral("Equipes - Associar à Arquivos Musicais")))
+        return;
+    const bool equipe = grupo->Kind() == ntEquipes;
+    m_estado.SetStatusText(QStringLiteral("Adicionando participante..."));
+    const JetRecordset linhas = m_sessao.Conexao().Query(
+        equipe ? QStringLiteral("SELECT Codigo, Nome FROM Equipes WHERE Ativa = 'S' ORDER BY Nome")
+               : QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
+    const std::optional<std::pair<int, QString>> escolhido =
+        m_escolha(equipe ? QStringLiteral(" Equipes ") : QStringLiteral(" Pessoas "), linhas);
+    const int codArquivo = grupo->Parent()->Data()->Codigo();
+    if (escolhido && m_arquivos.AdicionaUsuario(codArquivo, escolhido->first, equipe ? QLatin1Char('E') : QLatin1Char('P'))) {
+        // The group read again, in name order, with the new user.
+        arvore()->DeleteChildren(grupo);
+        m_construtor.CriaNosUsuarios(*arvore(), grupo);
+        arvore()->Expand(grupo);
+    }
+    m_estado.SetStatusText(QString());
+}
+
+void AcoesMusica::actArquivoMusicalRemoveParticipante()
+{
+    NavTreeNode *node = selecionado();
+    if (!HabilitadaRemoveUsuario() || !permite(QStringLiteral("Equipes - Remover Arquivos Musicais Associados")))
+        return;
+    NavTreeNode *grupo = node->Parent();
+    const NavTreeNode *arquivo = grupo->Parent();
+    const bool equipe = grupo->Kind() == ntEquipes;
+    m_estado.SetStatusText(QStringLiteral("Removendo participante..."));
+    const QString pergunta = equipe
+        ? QStringLiteral("Confirma exclusão do relacionamento entre o arquivo \"%1\" e a equipe \"%2\"?").arg(arquivo->Text(), node->Text())
+        : QStringLiteral("Confirma exclusão do participante \"%1\" na utilização do arquivo \"%2\"?").arg(node->Text(), arquivo->Text());
+    if (m_sessao.Mensagens().MessageDlg(pergunta, M::DlgType::Confirmation, M::mbYes | M::mbNo) == M::mrYes) {
+        try {
+            m_arquivos.RemoveUsuario(arquivo->Data()->Codigo(), node->Data()->Codigo(),
+                                     equipe ? QLatin1Char('E') : QLatin1Char('P'));
+            arvore()->Delete(node);
+            arvore()->Select(grupo);
+        } catch (const DbError &e) {
+            m_sessao.Mensagens().ShowMessage(e.message());
+        }
+    }
+    m_estado.SetStatusText(QString());
 }

@@ -7,7 +7,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 class ArvoreMusicas;
+class JetRecordset;
 class NavTreeModel;
 class NavTreeNode;
 class NavigationHost;
@@ -56,6 +61,10 @@ public:
         QString caminhoOriginal;  // the file a transposition in place replaces
     };
 
+    // Picks one of the rows (Codigo, Nome) under a title: its code and name,
+    // or nothing when the user gave up.
+    using Escolha = std::function<std::optional<std::pair<int, QString>>(const QString &titulo, const JetRecordset &linhas)>;
+
     AcoesMusica(TdmMusicas &dm, ArquivosMusicais &arquivos, ArvoreMusicas &construtor, TSessao &sessao,
                 const TMainSettings &settings, RecordStateProtocol &estado, NavigationHost &host,
                 ProcessService &processos);
@@ -101,6 +110,14 @@ public:
     bool HabilitadaTransposicao(const QString &tom, bool novaCopia) const;
     bool HabilitadaCriaLetra() const;
 
+    // The people and teams that use a file: added from the file's "Participantes
+    // Usuários" or "Equipes Usuárias" group, removed from their own node.
+    void SetEscolha(Escolha escolha) { m_escolha = std::move(escolha); }
+    void actArquivoMusicalAdicionaParticipante();
+    void actArquivoMusicalRemoveParticipante();
+    bool HabilitadaAdicionaUsuario() const;
+    bool HabilitadaRemoveUsuario() const;
+
 signals:
     void musicaMudou();
     void arquivoMudou();
@@ -130,6 +147,7 @@ private:
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
     ProcessService &m_processos;
+    Escolha m_escolha;
     EdicaoMusica m_musica;
     EdicaoArquivo m_arquivo;
 };

@@ -7,11 +7,14 @@
 #include "mainwindow/navigation/TreeBuilderRegistry.h"
 #include "mainwindow/nodes/TArqAudio.h"
 #include "mainwindow/nodes/TArqMIDI.h"
+#include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/nodes/THarmonia.h"
 #include "mainwindow/nodes/TLetra.h"
 #include "mainwindow/nodes/TMusica.h"
 #include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/nodes/TParticipante.h"
 #include "mainwindow/nodes/TPartitura.h"
+#include "mainwindow/peopletree/PersonIcons.h"
 #include "music/ArquivosMusicais.h"
 
 #include <memory>
@@ -56,6 +59,8 @@ void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
                 CriaGruposDoArquivo(t, n);
         });
     }
+    for (const quint8 grupo : {quint8(ntPessoas), quint8(ntEquipes)})
+        registry.Registra(TreeId::tvMusicas, grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosUsuarios(t, n); });
 }
 
 void ArvoreMusicas::CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos)
@@ -143,4 +148,41 @@ void ArvoreMusicas::CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo
                                      conta("E"));
     tree.EndUpdate();
     tree.SetHasChildren(arquivo, true);
+}
+
+NavTreeNode *ArvoreMusicas::AdicionaUsuario(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &nome,
+                                            const QString &sexo, bool falecido)
+{
+    if (grupo->Kind() == ntEquipes)
+        return tree.Add(grupo, {nome,
+                                std::make_unique<TEquipe>(ntEquipe, nome, QString(), QString(), QString(), QString(),
+                                                          codigo, 0, 0),
+                                1, 1, false});
+    const int icone = PersonIcons::IconePessoaFisica(sexo, falecido);
+    return tree.Add(grupo, {nome,
+                            std::make_unique<TParticipante>(ntParticipante, nome, QString(), QString(), QString(),
+                                                            QString(), sexo, QStringLiteral("F"), codigo),
+                            icone, icone, false});
+}
+
+void ArvoreMusicas::CriaNosUsuarios(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    if (grupo->Count() > 0)
+        return;
+    const bool equipes = grupo->Kind() == ntEquipes;
+    const JetRecordset rs = m_db.Query(
+        equipes ? QStringLiteral("SELECT Equipes.Codigo, Equipes.Nome, '' AS Sexo, Null AS DataFalec FROM ArquivosXUsuarios "
+                                 "INNER JOIN Equipes ON Equipes.Codigo = ArquivosXUsuarios.CodUsuario WHERE "
+                                 "ArquivosXUsuarios.CodArquivo = :a AND ArquivosXUsuarios.TipoUsuario = 'E' ORDER BY "
+                                 "Equipes.Nome")
+                : QStringLiteral("SELECT Participantes.Codigo, Participantes.Nome, Participantes.Sexo, "
+                                 "Participantes.DataFalec FROM ArquivosXUsuarios INNER JOIN Participantes ON "
+                                 "Participantes.Codigo = ArquivosXUsuarios.CodUsuario WHERE ArquivosXUsuarios.CodArquivo "
+                                 "= :a AND ArquivosXUsuarios.TipoUsuario = 'P' ORDER BY Participantes.Nome"),
+        {{QStringLiteral("a"), codigoDe(grupo->Parent())}});
+    tree.BeginUpdate();
+    for (const QVector<QVariant> &r : rs.rows())
+        AdicionaUsuario(tree, grupo, r.at(0).toInt(), r.at(1).toString(), r.at(2).toString(), !r.at(3).isNull());
+    tree.EndUpdate();
+    tree.SetHasChildren(grupo, grupo->Count() > 0);
 }

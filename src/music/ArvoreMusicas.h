@@ -26,6 +26,11 @@ public:
     void CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica);
     void CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo);
     void CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo);
+    // The people ("Participantes Usuários") or the teams ("Equipes Usuárias") that use a file.
+    void CriaNosUsuarios(NavTreeModel &tree, NavTreeNode *grupo);
+    // A person or team node under a users group, as the builder makes it.
+    static NavTreeNode *AdicionaUsuario(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &nome,
+                                        const QString &sexo, bool falecido);
     // A file node as the builders make it, for the song-file actions too.
     static NavTreeNode *AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho,
                                         QChar tipo, const QString &tom, bool importado);

@@ -1,5 +1,7 @@
 #include "music/RegistroMusicas.h"
 
+#include "core/db/JetRecordset.h"
+#include "core/frames/formIncluiFilho.h"
 #include "core/security/TSessao.h"
 #include "core/services/DesktopProcessService.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -15,6 +17,8 @@
 #include "music/PaginaMusica.h"
 #include "music/TabelaTonalidades.h"
 #include "music/dtmMusicas.h"
+
+#include <QApplication>
 
 using namespace NodeKind;
 
@@ -34,6 +38,20 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesMusica>(*m_dm, *m_arquivos, *m_arvore, pontos.sessao, pontos.settings,
                                             pontos.estado, pontos.navegacao, *m_processos);
     AcoesMusica &acoes = *m_acoes;
+    // The chooser of a file's user: the choice comes back through settings of its own.
+    TMainSettings &escolha = m_escolhaDoFilho;
+    acoes.SetEscolha([&escolha](const QString &titulo, const JetRecordset &linhas)
+                         -> std::optional<std::pair<int, QString>> {
+        escolha.SetEscolheuEntidade(false);
+        QWidget *janela = QApplication::activeWindow();
+        TfrmIncluiFilho dialogo(escolha, janela ? janela->windowTitle() : QString(), janela);
+        dialogo.SetTituloEntidade(titulo);
+        dialogo.SetLista(linhas, QStringLiteral("Codigo"), QStringLiteral("Nome"));
+        dialogo.exec();
+        if (!escolha.EscolheuEntidade())
+            return std::nullopt;
+        return std::pair{escolha.CodEntidadeFilha(), escolha.NomeEntidadeFilha()};
+    });
     pontos.navegacao.RegistraPosicionamento(ntMusica, [&acoes](NavTreeNode *node) { acoes.PosicionaMusica(node); });
     for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos())
         pontos.navegacao.RegistraPosicionamento(t.no, [&acoes](NavTreeNode *node) { acoes.PosicionaArquivo(node); });
@@ -79,6 +97,10 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
         {"actArquivoMusicalRenomear", "Renomeia...", [&a] { a.actArquivoMusicalRenomear(); },
          [&a] { return a.HabilitadaArquivo(); }},
         {"actHarmoniaCriaLetra", "Cria Letra", [&a] { a.actHarmoniaCriaLetra(); }, [&a] { return a.HabilitadaCriaLetra(); }},
+        {"actArquivoMusicalAdicionaParticipante", "Adiciona...", [&a] { a.actArquivoMusicalAdicionaParticipante(); },
+         [&a] { return a.HabilitadaAdicionaUsuario(); }},
+        {"actArquivoMusicalRemoveParticipante", "Remove", [&a] { a.actArquivoMusicalRemoveParticipante(); },
+         [&a] { return a.HabilitadaRemoveUsuario(); }},
     };
     for (const auto &acao : acoes)
         pontos.menus.RegistraAcao(QString::fromLatin1(acao.nome),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mainsettings/TMainSettings.h"
+
 #include <memory>
 
 class AcoesMusica;
@@ -33,6 +35,7 @@ private:
     void registraPaginas(RegistrationPoints &pontos);
 
     ProcessService *m_processos = nullptr;
+    TMainSettings m_escolhaDoFilho;
     std::unique_ptr<DesktopProcessService> m_desktop;
     std::unique_ptr<TdmMusicas> m_dm;
     std::unique_ptr<ArquivosMusicais> m_arquivos;

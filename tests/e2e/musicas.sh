@@ -161,13 +161,33 @@ e2e_expect "a letra foi registrada sem tom" \
   "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'L' AND Tom IS NULL")" 1
 e2e_shot 23-letra-salva >/dev/null
 
+# The chart in A shared with the master: "Participantes Usuários" > "Adiciona...".
+e2e_click "$main" 300 167
+e2e_key Right
+sleep 0.3
+e2e_click "$main" 330 185 3
+e2e_shot 24-menu-usuarios >/dev/null
+e2e_key Down Return
+escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
+e2e_shot 25-escolha-usuario "$escolha" >/dev/null
+e2e_key Return
+e2e_wait_gone "$escolha"
+e2e_focus "$main"
+sleep 0.4
+e2e_shot 26-usuario >/dev/null
+e2e_expect "o mestre usa a cifra em Lá" \
+  "$(e2e_sql "SELECT Participantes.Nome FROM ArquivosXUsuarios INNER JOIN Participantes ON Participantes.Codigo = CodUsuario WHERE TipoUsuario = 'P'")" \
+  "$E2E_MESTRE"
+e2e_click "$main" 300 167
+e2e_key Left
+
 # The chart in A shown on its page and opened from there.
 e2e_click "$main" 300 167
 sleep 0.5
-e2e_shot 24-pagina-da-cifra >/dev/null
+e2e_shot 27-pagina-da-cifra >/dev/null
 e2e_click "$main" 963 108
 sleep 1
-e2e_shot 25-aberta >/dev/null
+e2e_shot 28-aberta >/dev/null
 e2e_expect "a cifra abre pela página da música com o programa associado" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
   "file://${emla// /%20}"
 e2e_quit "$main"

@@ -1,6 +1,7 @@
 #include "ReferenceTables.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/JetRecordset.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
 #include "core/services/RecordingProcessService.h"
@@ -55,7 +56,8 @@ struct Janela
         JetConnection::CreateDatabase(pasta + "Quorvelle.mdb");
         db.Open(pasta + "Quorvelle.mdb");
         ReferenceTables::Create(db, {"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios",
-                                     "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas"});
+                                     "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas",
+                                     "Participantes", "Equipes"});
         sessao = std::make_unique<TSessao>(
             db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
             std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
@@ -146,6 +148,7 @@ private slots:
     void lyricsFromTheChart();
     void chartRemovedFromTheSong();
     void menusOfTheSongsTree();
+    void peopleAndTeamsUsingAFile();
 };
 
 void TestAcoesMusica::songLifeCycle()
@@ -334,6 +337,61 @@ void TestAcoesMusica::menusOfTheSongsTree()
     for (const auto &item : transpoe)
         habilitados += item.habilitado ? 1 : 0;
     QCOMPARE(habilitados, 14);  // the major keys, the chart's own one too (refused when chosen)
+}
+
+void TestAcoesMusica::peopleAndTeamsUsingAFile()
+{
+    Janela j;
+    j.db.Execute("INSERT INTO Participantes (Codigo, Nome, Sexo) VALUES (7, 'Ana Souza', 'F')");
+    j.db.Execute("INSERT INTO Equipes (Codigo, Nome, Ativa) VALUES (3, 'Coral', 'S')");
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, j.pasta("Harmonias") + "c.rtf");
+    j.arvore().Expand(cifra);
+    NavTreeNode *pessoas = Janela::filho(cifra, ntPessoas);
+    NavTreeNode *equipes = Janela::filho(cifra, ntEquipes);
+    QVERIFY(pessoas && equipes);
+    QCOMPARE(pessoas->Text(), QStringLiteral("Participantes Usuários"));
+    QStringList titulos;
+    j.acoes().SetEscolha([&titulos](const QString &titulo, const JetRecordset &linhas)
+                             -> std::optional<std::pair<int, QString>> {
+        titulos << titulo;
+        return std::pair{linhas.value(0, "Codigo").toInt(), linhas.value(0, "Nome").toString()};
+    });
+    j.seleciona(pessoas);
+    j.acoes().actArquivoMusicalAdicionaParticipante();
+    QCOMPARE(pessoas->Count(), 1);
+    QCOMPARE(pessoas->Item(0)->Text(), QStringLiteral("Ana Souza"));
+    j.seleciona(pessoas);
+    j.acoes().actArquivoMusicalAdicionaParticipante();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("O usuário escolhido já está relacionado a este arquivo!"));
+    QCOMPARE(pessoas->Count(), 1);
+    j.seleciona(equipes);
+    j.acoes().actArquivoMusicalAdicionaParticipante();
+    QCOMPARE(equipes->Count(), 1);
+    QCOMPARE(titulos, (QStringList{" Pessoas ", " Pessoas ", " Equipes "}));
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosXUsuarios"), 2);
+    // A file with users stays with its song.
+    j.seleciona(cifra);
+    QVERIFY(j.acoes().HabilitadaArquivo());
+    j.acoes().actArquivoMusicalRemoveDaMusica();
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais"), 1);
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Você não pode excluir este arquivo porque ele possui equipes ou participantes que o utilizam!"));
+    // Removed after the question, person and team alike.
+    j.seleciona(pessoas->Item(0));
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actArquivoMusicalRemoveParticipante();
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Confirma exclusão do participante \"Ana Souza\" na utilização do arquivo \"c\"?"));
+    QCOMPARE(pessoas->Count(), 0);
+    j.seleciona(equipes->Item(0));
+    j.mensagens.answerDialog(M::mrNo);
+    j.acoes().actArquivoMusicalRemoveParticipante();
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Confirma exclusão do relacionamento entre o arquivo \"c\" e a equipe \"Coral\"?"));
+    QCOMPARE(equipes->Count(), 1);
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosXUsuarios"), 1);
+    QVERIFY(!j.mensagens.pendingAnswers());
 }
 
 QTEST_MAIN(TestAcoesMusica)
