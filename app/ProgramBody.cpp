@@ -4,6 +4,7 @@
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "music/MusicSubsystem.h"
+#include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 #include "core/schema/SchemaUpgrader.h"
@@ -91,6 +92,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     });
     musica->Musicas().SetProcessos(context.services().processes);
     contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
+                            context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<TeamsSubsystem>()),
                             context.Own(std::move(musica))};
     TSessao &sessao = context.Sessao();

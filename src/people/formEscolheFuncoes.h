@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class TdmFuncoes;
+
+// "Escolha de Itens de Qualificação": gives a person several items at once,
+// from all items or only those of the kinds checked.
+class TfrmEscolheFuncoes : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent = nullptr);
+
+    // Prepares a showing for the person of a qualification group of the
+    // people tree: only that group's kind checked and "Mostrar apenas" on.
+    // An empty group caption keeps the checks as they were.
+    void Prepara(int codParticipante, const QString &grupo);
+    // The list again, from the checks.
+    void Reconstroi();
+    // Gives the person the selected items; the refresh runs when something was written.
+    void Confirma();
+    void SetAposGravar(std::function<void()> apos) { m_aposGravar = std::move(apos); }
+    void SetAbreAjuda(std::function<void()> abre) { m_abreAjuda = std::move(abre); }
+
+    QListWidget *lstItens() const { return m_itens; }
+    QListWidget *chklstTipos() const { return m_tipos; }
+    QCheckBox *chkMostrarApenas() const { return m_mostrarApenas; }
+    QPushButton *btnOK() const { return m_ok; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void marcaTodas(bool marcada);
+
+    TdmFuncoes &m_dm;
+    int m_codParticipante = 0;
+    QListWidget *m_itens;
+    QListWidget *m_tipos;
+    QCheckBox *m_mostrarApenas;
+    QPushButton *m_ok;
+    std::function<void()> m_aposGravar;
+    std::function<void()> m_abreAjuda;
+};
