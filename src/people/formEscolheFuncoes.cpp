@@ -36,6 +36,7 @@ TfrmEscolheFuncoes::TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent)
     auto *desmarca = new QPushButton(QStringLiteral("Desmarca todas"), this);
     auto *cancela = new QPushButton(QStringLiteral("Cancela"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setDefault(true);
     cancela->setObjectName(QStringLiteral("btnCancela"));
 
     auto *esquerda = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "people/framParticipante.h"
 
+#include "people/framFotoParticipante.h"
+
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
@@ -74,21 +76,8 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     m_pcDadosPessoais = new QTabWidget(dados);
     m_pcDadosPessoais->setObjectName(QStringLiteral("pcDadosPessoais"));
     dadosLayout->addWidget(m_pcDadosPessoais, 1);
-    // The photo area: the frame keeps its place; choosing a photo comes with the photo dialog.
-    m_foto = new QFrame(dados);
-    m_foto->setObjectName(QStringLiteral("bvlFoto"));
-    static_cast<QFrame *>(m_foto)->setFrameShape(QFrame::Box);
-    m_foto->setFixedSize(110, 141);
-    auto *fotoLayout = new QVBoxLayout(m_foto);
-    auto *imagem = new QLabel(m_foto);
-    imagem->setObjectName(QStringLiteral("imgFoto"));
-    fotoLayout->addWidget(imagem, 1);
-    for (const char *botao : {"btnAdicionaFoto", "btnRemoveFoto"}) {
-        auto *b = new QPushButton(botao[3] == 'A' ? QStringLiteral("Adiciona") : QStringLiteral("Remove"), m_foto);
-        b->setObjectName(QString::fromLatin1(botao));
-        b->setEnabled(false);
-        fotoLayout->addWidget(b);
-    }
+    // The photo area: the picture, its framing dialog and its menu.
+    m_foto = TfraFotoParticipante::CriaNaPagina(m_dm, m_settings, dados);
     dadosLayout->addWidget(m_foto, 0, Qt::AlignTop);
     m_pcParticipante->addTab(dados, QStringLiteral("Dados Pessoais"));
 

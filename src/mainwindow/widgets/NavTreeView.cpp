@@ -63,6 +63,15 @@ void NavTreeView::keyPressEvent(QKeyEvent *event)
         m_f5();
         return;
     }
+    // The menu key and Shift+F10 open the selected node's menu, as a right click would.
+    const bool menu = event->key() == Qt::Key_Menu
+                      || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menu && m_clique) {
+        const QModelIndex atual = currentIndex();
+        m_clique(Qt::RightButton, m_model.nodeFromIndex(atual),
+                 viewport()->mapToGlobal(atual.isValid() ? visualRect(atual).center() : QPoint()));
+        return;
+    }
     QTreeView::keyPressEvent(event);
 }
 

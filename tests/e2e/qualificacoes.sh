@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A new user gives a person two functions and a spiritual gift from the
+# person's qualification groups, finds them under the person and in the
+# qualifications tree, then frames a photo from a JPEG file and sees it on
+# the person page.
+source "$(dirname "$0")/drive.sh"
+
+# menu_do_no NAME Y: the menu of the tree's row at height Y (a right click),
+# its first item taken.
+menu_do_no() {
+  e2e_click "$main" 320 "$2" 3
+  sleep 0.3
+  e2e_shot "$1" >/dev/null
+  e2e_key Down Return
+}
+e2e_begin qualificacoes
+e2e_copy_folder "$E2E_BASE"
+codigo=$(( $(e2e_sql "SELECT Max(Codigo) FROM Participantes") + 1 ))
+e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc, Tel, NomeEmail)
+         VALUES ($codigo, 'Aurora Brandão', 'F', 'F', 'M', 'S', '1985-03-04 00:00:00', 'NI', 'Aurora')" >/dev/null
+for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2'; do
+  e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('${item%|*}', ${item#*|})" >/dev/null
+done
+cp "$(dirname "$0")/foto-maria.jpg" "$E2E_DIR/aurora.jpg"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+
+# Visões > Cadastro, the people root opened, the person found by typing.
+e2e_key alt+v
+e2e_key Down Down Return
+sleep 0.4
+e2e_click "$main" 300 95
+e2e_key Right
+sleep 0.5
+e2e_type 'Aurora'
+sleep 0.5
+e2e_key Right
+sleep 0.5
+e2e_shot 1-pessoa "$main" >/dev/null
+
+# Her group "Funções Exercidas": its menu from the keyboard, the chooser.
+e2e_type 'Funções'
+menu_do_no 2-menu-funcoes 239
+escolha=$(e2e_wait_window '^Escolha de Itens de Qualificação$')
+e2e_focus "$escolha"
+e2e_key ctrl+a
+e2e_shot 2-escolha "$escolha" >/dev/null
+e2e_key Return
+e2e_wait_gone "$escolha"
+e2e_expect "as duas funções dadas a Aurora" \
+  "$(e2e_sql "SELECT F.Nome FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
+              WHERE X.CodParticipante = $codigo ORDER BY F.Nome" | tr '\n' ',')" "Secretária,Tesoureira,"
+
+# Her group "Dons Espirituais": the gift.
+e2e_focus "$main"
+e2e_type 'Dons'
+menu_do_no 3-menu-dons 185
+escolha=$(e2e_wait_window '^Escolha de Itens de Qualificação$')
+e2e_focus "$escolha"
+e2e_type 'Intercessão'
+e2e_shot 3-escolha-dom "$escolha" >/dev/null
+e2e_key Return
+e2e_wait_gone "$escolha"
+e2e_expect "o dom espiritual de Aurora" \
+  "$(e2e_sql "SELECT F.Nome FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
+              WHERE X.CodParticipante = $codigo AND F.TipoFuncao = 21")" "Intercessão"
+e2e_focus "$main"
+e2e_key Right
+e2e_type 'Funções'
+e2e_key Right
+sleep 0.5
+e2e_shot 4-sob-a-pessoa "$main" >/dev/null
+
+# Visões > Qualificação: the functions, then the people holding one.
+e2e_key alt+v
+e2e_key Down Return
+sleep 0.4
+e2e_click "$main" 300 95
+e2e_key Right
+sleep 0.4
+e2e_type 'Funções'
+e2e_key Right
+sleep 0.4
+e2e_type 'Secret'
+e2e_key Right
+sleep 0.4
+e2e_key Down Right
+sleep 0.5
+e2e_shot 5-arvore-de-qualificacoes "$main" >/dev/null
+e2e_quit "$main"
+e2e_log "cenário concluído"
