@@ -63,7 +63,8 @@ TfraFotoParticipante *TfraFotoParticipante::CriaNaPagina(TdmParticipantes &dm, c
     const QString campo = QStringLiteral("CaminhoFoto");
     area->SetRegistro({[&dm, campo] {
                            const JetDataset &ds = dm.cdsParticipantes();
-                           return ds.Active() && (dm.EmEdicao() || !ds.IsEmpty()) ? dm.Texto(campo) : QString();
+                           const bool comFoto = ds.Active() && ds.fieldIndex(campo) >= 0;
+                           return comFoto && (dm.EmEdicao() || !ds.IsEmpty()) ? dm.Texto(campo) : QString();
                        },
                        [&dm, campo](const QString &caminho) { dm.SetCampo(campo, caminho); },
                        [&dm] { return dm.EmEdicao(); }});

@@ -58,6 +58,18 @@ void tst_NavTreeView::viewFollowsTheRules()
 
     QTest::keyClick(&view, Qt::Key_F5);
     QCOMPARE(f5, 1);
+
+    // The menu key and Shift+F10 ask for the current node's menu, as a right click.
+    QList<QPair<Qt::MouseButton, NavTreeNode *>> cliques;
+    view.SetAoClicar([&](Qt::MouseButton b, NavTreeNode *n, const QPoint &) { cliques.append({b, n}); });
+    QTest::keyClick(&view, Qt::Key_Menu);
+    QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_F10);
+    QCOMPARE(cliques.size(), 2);
+    for (const auto &c : cliques) {
+        QCOMPARE(c.first, Qt::RightButton);
+        QCOMPARE(c.second, raiz->Item(0));
+    }
 }
 
 namespace {
