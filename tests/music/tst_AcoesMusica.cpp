@@ -149,6 +149,7 @@ private slots:
     void chartRemovedFromTheSong();
     void menusOfTheSongsTree();
     void peopleAndTeamsUsingAFile();
+    void existingAndOtherFiles();
 };
 
 void TestAcoesMusica::songLifeCycle()
@@ -391,6 +392,86 @@ void TestAcoesMusica::peopleAndTeamsUsingAFile()
              QStringLiteral("Confirma exclusão do relacionamento entre o arquivo \"c\" e a equipe \"Coral\"?"));
     QCOMPARE(equipes->Count(), 1);
     QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosXUsuarios"), 1);
+    QVERIFY(!j.mensagens.pendingAnswers());
+}
+
+// An old chart in Windows-1252 included as it is, changed and renamed; a PDF
+// only registered; a new file cancelled.
+void TestAcoesMusica::existingAndOtherFiles()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Santo");
+    j.arvore().Expand(musica);
+    NavTreeNode *cifras = Janela::filho(musica, ntHarmonias);
+    const QString antiga = j.pasta("Harmonias") + "santo antigo.txt";
+    auto bytes = [](const QString &caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(antiga);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("D    A7   D\nSanto! Cora\xE7\xE3o\n");
+    }
+    j.seleciona(cifras);
+    j.acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::TextoExistente);
+    j.mensagens.answerFile(antiga);
+    j.acoes().EscolheArquivo();
+    QCOMPARE(j.acoes().Arquivo().texto, QStringLiteral("D    A7   D\nSanto! Coração\n"));
+    j.acoes().Arquivo().arquivo.Tom = "D";
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(j.db.Scalar("SELECT CaminhoArquivo FROM ArquivosMusicais").toString(), antiga);
+    QCOMPARE(bytes(antiga), QByteArray("D    A7   D\nSanto! Cora\xE7\xE3o\n"));
+    NavTreeNode *cifra = j.arvore().Selected();
+    QCOMPARE(cifra->Text(), QStringLiteral("santo antigo"));
+
+    // The same path for another chart: said, and the dialog comes again.
+    j.seleciona(cifras);
+    j.acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::TextoExistente);
+    j.mensagens.answerFile(antiga);
+    j.mensagens.answerFile(QString());
+    j.acoes().EscolheArquivo();
+    QVERIFY(j.mensagens.texts().contains(QStringLiteral("Já existe um arquivo cadastrado com este caminho!")));
+    QVERIFY(j.acoes().Arquivo().arquivo.Caminho.isEmpty());
+    // Cancelled: no node, no row.
+    j.acoes().actArquivoMusicalCancela();
+    QCOMPARE(cifras->Count(), 1);
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais"), 1);
+
+    // Changed: the text goes back in its own code page.
+    j.seleciona(cifra);
+    j.acoes().actArquivoMusicalAltera();
+    QVERIFY(j.acoes().Arquivo().ativa);
+    j.acoes().Arquivo().texto = "D    A7   D\nSanto! Coração, ó Deus\n";
+    j.acoes().Arquivo().textoAlterado = true;
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(bytes(antiga), QByteArray("D    A7   D\nSanto! Cora\xE7\xE3o, \xF3 Deus\n"));
+
+    // Renamed: file, record and node together.
+    const QString nova = j.pasta("Harmonias") + "Santo_Harm_D.txt";
+    j.seleciona(cifra);
+    j.mensagens.answerFile(nova);
+    j.acoes().actArquivoMusicalRenomear();
+    QVERIFY(QFile::exists(nova) && !QFile::exists(antiga));
+    QCOMPARE(j.db.Scalar("SELECT CaminhoArquivo FROM ArquivosMusicais").toString(), nova);
+    QCOMPARE(cifra->Text(), QStringLiteral("Santo_Harm_D"));
+
+    // A PDF score is only registered, after the warning; it is never transposed.
+    const QString pdf = j.pasta("Partituras") + "santo.pdf";
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    j.seleciona(Janela::filho(musica, ntPartituras));
+    j.acoes().IncluiArquivoMusical(QLatin1Char('P'), AcoesMusica::Modo::OutroArquivo);
+    QVERIFY(j.mensagens.lastText().startsWith(QStringLiteral("Atenção: arquivos com extensões diferentes de .rtf e .txt")));
+    j.mensagens.answerFile(pdf);
+    j.acoes().EscolheArquivo();
+    QVERIFY(j.acoes().Arquivo().texto.isEmpty());
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'P'"), 1);
+    QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4"));
     QVERIFY(!j.mensagens.pendingAnswers());
 }
 
