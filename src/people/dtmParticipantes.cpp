@@ -422,6 +422,20 @@ QList<std::pair<int, QString>> TdmParticipantes::ContatosFamiliares() const
                                         "ORDER BY Nome"));
 }
 
+QStringList TdmParticipantes::NomesCadastrados(const QString &sexo) const
+{
+    const JetRecordset rs =
+        sexo.isEmpty()
+            ? m_sessao.Conexao().Query(QStringLiteral("SELECT DISTINCT Nome FROM Participantes WHERE Nome IS NOT NULL ORDER BY Nome"))
+            : m_sessao.Conexao().Query(QStringLiteral("SELECT DISTINCT Nome FROM Participantes WHERE TipoPessoa = 'F' "
+                                                      "AND Sexo = :sexo AND Nome IS NOT NULL ORDER BY Nome"),
+                                       {{QStringLiteral("sexo"), sexo}});
+    QStringList nomes;
+    for (const QVector<QVariant> &linha : rs.rows())
+        nomes << linha.at(0).toString();
+    return nomes;
+}
+
 QList<std::pair<int, QString>> TdmParticipantes::ItensDoCatalogo(const QString &coluna) const
 {
     // The tables come from here, never from the record.

@@ -99,6 +99,8 @@ public:
     QList<std::pair<int, QString>> IgrejasParaCongregar(const QString &congrega) const;
     // The physical persons who may receive the family's mail for the loaded person, by name, never the person.
     QList<std::pair<int, QString>> ContatosFamiliares() const;
+    // The names already registered, by name, each once: of everybody, or of the men ("M") or women ("F").
+    QStringList NomesCadastrados(const QString &sexo = QString()) const;
     // The small catalogue a column's code names (marital states, schooling levels, forms of address), by name.
     QList<std::pair<int, QString>> ItensDoCatalogo(const QString &coluna) const;
     // Every registered person and organisation by name, the loaded one left out: the origins of an address copy.

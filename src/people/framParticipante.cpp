@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QFrame>
 #include <QIntValidator>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -507,6 +509,9 @@ void TfraParticipante::aplicaRegras()
 void TfraParticipante::atualizaEstado()
 {
     const bool editando = m_dm.EmEdicao();
+    if (editando && !m_nomesLidos)
+        leNomesCadastrados();
+    m_nomesLidos = editando;
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         QWidget *w = it.value();
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -595,6 +600,23 @@ void TfraParticipante::IncluiDataAtual()
     fim.movePosition(QTextCursor::End);
     fim.insertText(QStringLiteral("\n\n"));
     memo->setFocus();
+}
+
+void TfraParticipante::leNomesCadastrados()
+{
+    // The names offered as they are typed: everybody's for the person, the men's for the father, the women's
+    // for the mother (whose names let the save offer the kinship link). Read when an insert or change begins.
+    const std::pair<const char *, const char *> listas[] = {{"Nome", ""}, {"NomeDoPai", "M"}, {"NomeDaMae", "F"}};
+    for (const auto &[coluna, sexo] : listas) {
+        auto *caixa = static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first());
+        auto *completa = caixa->completer();
+        if (!completa) {
+            completa = new QCompleter(new QStringListModel(caixa), caixa);
+            completa->setCaseSensitivity(Qt::CaseInsensitive);
+            caixa->setCompleter(completa);
+        }
+        static_cast<QStringListModel *>(completa->model())->setStringList(m_dm.NomesCadastrados(QString::fromLatin1(sexo)));
+    }
 }
 
 void TfraParticipante::foca(const char *coluna)

@@ -84,6 +84,7 @@ private:
     // Changes a column as the page's own rule, showing it without reacting to it.
     void mudaCampo(const QString &coluna, const QVariant &valor);
     void criaBotoesDoEndereco();
+    void leNomesCadastrados();
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
     void atualizaEstado();
@@ -103,4 +104,5 @@ private:
     std::function<void()> m_copiaEndereco;
     QPushButton *m_btnCopiaEndereco = nullptr;
     QPushButton *m_btnIncluiData = nullptr;
+    bool m_nomesLidos = false;  // the name lists were read for the insert or change under way
 };

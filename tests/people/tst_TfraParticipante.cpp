@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -50,6 +52,7 @@ private slots:
     void noteTakesTodaysDate();
     void catalogueLookups_data();
     void catalogueLookups();
+    void namesOfferedAsTheyAreTyped();
 };
 
 namespace {
@@ -603,6 +606,29 @@ void tst_TfraParticipante::catalogueLookups()
     QCOMPARE(p.dm.Campo(coluna).toInt(), 2);
     QVERIFY(p.dm.Grava({}));
     QCOMPARE(p.f.count("SELECT " + coluna + " FROM Participantes WHERE Codigo = :c", {{"c", ana}}), 2);
+}
+
+void tst_TfraParticipante::namesOfferedAsTheyAreTyped()
+{
+    Pagina p;
+    p.f.addPessoa("Pedro Souza", "F", "M", "M");
+    p.f.addPessoa("Maria Souza", "F", "M", "F");
+    p.f.addPessoa("Igreja Central", "J", "I", "M");
+    p.abre(p.f.addPessoa("Bia Souza", "F", "M", "F"));
+    auto oferecidos = [&p](const char *coluna) {
+        QCompleter *c = static_cast<QLineEdit *>(p.pagina.Campos(coluna).first())->completer();
+        return c ? static_cast<QStringListModel *>(c->model())->stringList() : QStringList();
+    };
+    QCOMPARE(oferecidos("NomeDoPai"), QStringList{});  // browsing: nothing read
+    p.dm.Altera();
+    QCOMPARE(oferecidos("Nome"), (QStringList{"Bia Souza", "Igreja Central", "Maria Souza", "Pedro Souza"}));
+    QCOMPARE(oferecidos("NomeDoPai"), QStringList{"Pedro Souza"});
+    QCOMPARE(oferecidos("NomeDaMae"), (QStringList{"Bia Souza", "Maria Souza"}));
+    // A person registered meanwhile is offered at the next change.
+    p.dm.Cancela();
+    p.f.addPessoa("Paulo Lima", "F", "M", "M");
+    p.dm.Altera();
+    QCOMPARE(oferecidos("NomeDoPai"), (QStringList{"Paulo Lima", "Pedro Souza"}));
 }
 
 QTEST_MAIN(tst_TfraParticipante)
