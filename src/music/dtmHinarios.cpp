@@ -1,0 +1,337 @@
+#include "music/dtmHinarios.h"
+
+#include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
+#include "core/security/TSessao.h"
+#include "core/services/MessageService.h"
+#include "music/ListaDeLinhas.h"
+#include "music/dtmMusicas.h"
+
+namespace {
+
+using M = MessageService;
+
+const QStringList kFormasDeUso = {QStringLiteral("Leitura bíblica"),
+                                  QStringLiteral("Leitura bíblica alternada"),
+                                  QStringLiteral("Leitura bíblica alternada homens/mulheres"),
+                                  QStringLiteral("Leitura bíblica com hino"),
+                                  QStringLiteral("Leitura bíblica em uníssono"),
+                                  QStringLiteral("Leitura bíblica responsiva")};
+
+QVariant textoOuNulo(const QString &texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+TdmHinarios::Leitura leituraDaLinha(const QVector<QVariant> &r)
+{
+    TdmHinarios::Leitura l;
+    l.Codigo = r.at(0).toInt();
+    l.Numero = TdmMusicas::RetiraZerosAEsquerda(r.at(1).toString());
+    l.Nome = r.at(2).toString();
+    l.CodHinario = r.at(3).toInt();
+    l.Texto = r.at(4).toString();
+    l.Origem = r.at(5).toString();
+    l.Descricao = r.at(6).toString();
+    l.Importada = r.at(7).toString();
+    return l;
+}
+
+const QString kLeitura = QStringLiteral(
+    "SELECT Codigo, Numero, Nome, CodHinario, Texto, Origem, Descricao, Importada FROM LeiturasBiblicas ");
+
+TdmHinarios::Hinario hinarioDaLinha(const QVector<QVariant> &r)
+{
+    return {r.at(0).toInt(), r.at(1).toString(), r.at(2), r.at(3).toString()};
+}
+
+const QString kHinario = QStringLiteral("SELECT Codigo, Nome, CodEditora, Importado FROM Hinarios ");
+
+} // namespace
+
+TdmHinarios::TdmHinarios(TSessao &sessao, QObject *parent)
+    : QObject(parent), m_sessao(sessao), m_db(sessao.Conexao()), m_mensagens(sessao.Mensagens()),
+      m_formasDeUso(kFormasDeUso)
+{
+}
+
+bool TdmHinarios::campoVazio(const QString &legenda, const QString &valor) const
+{
+    if (!valor.trimmed().isEmpty())
+        return false;
+    m_mensagens.ShowMessage(QStringLiteral("O campo \"%1\" não pode estar vazio!").arg(legenda));
+    return true;
+}
+
+bool TdmHinarios::confirma(const QString &pergunta) const
+{
+    return m_mensagens.MessageDlg(pergunta, M::DlgType::Confirmation, M::mbYes | M::mbNo) == M::mrYes;
+}
+
+QVector<TdmHinarios::Hinario> TdmHinarios::Hinarios() const
+{
+    QVector<Hinario> lista;
+    const JetRecordset rs = m_db.Query(kHinario + QStringLiteral("ORDER BY Nome"));
+    for (const QVector<QVariant> &r : rs.rows())
+        lista << hinarioDaLinha(r);
+    return lista;
+}
+
+std::optional<TdmHinarios::Hinario> TdmHinarios::CarregaHinario(int codigo) const
+{
+    const JetRecordset rs = m_db.Query(kHinario + QStringLiteral("WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
+    if (rs.IsEmpty())
+        return std::nullopt;
+    return hinarioDaLinha(rs.row(0));
+}
+
+bool TdmHinarios::SalvaHinario(Hinario &h, bool incluindo)
+{
+    const QString legenda = QStringLiteral("Nome do Hinário");
+    h.Nome = h.Nome.trimmed();
+    if (campoVazio(legenda, h.Nome)
+        || m_sessao.NomeJaExiste(incluindo ? TSessao::DsState::Insert : TSessao::DsState::Edit,
+                                 QStringLiteral("Hinarios"), QStringLiteral("Nome"), QStringLiteral("Codigo"), h.Nome,
+                                 h.Codigo, legenda))
+        return false;
+    const QVariantMap p = {{QStringLiteral("n"), h.Nome}, {QStringLiteral("e"), h.CodEditora},
+                           {QStringLiteral("c"), h.Codigo}};
+    if (incluindo) {
+        h.Importado = QStringLiteral("N");
+        m_db.Execute(QStringLiteral("INSERT INTO Hinarios (Nome, CodEditora, Importado) VALUES (:n, :e, 'N')"), p);
+        h.Codigo = int(m_db.LastInsertCode());
+    } else {
+        m_db.Execute(QStringLiteral("UPDATE Hinarios SET Nome = :n, CodEditora = :e WHERE Codigo = :c"), p);
+    }
+    return true;
+}
+
+bool TdmHinarios::ExcluiHinario(int codigo, const QString &legenda)
+{
+    if (!confirma(QStringLiteral("Confirma a exclusão do hinário \"%1\"?").arg(legenda)))
+        return false;
+    const QVariantMap p = {{QStringLiteral("c"), codigo}};
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas WHERE CodHinario = :c"), p).toInt() > 0) {
+        m_mensagens.ShowMessage(QStringLiteral(
+            "Você não pode excluir este hinário porque ele possui música(s) cadastradas pertencente(s) a ele!"));
+        return false;
+    }
+    JetTransaction::Run(m_db, [&] {
+        // Readings left behind would name a hymnal that no longer exists.
+        m_db.Execute(QStringLiteral("DELETE FROM LeiturasXTemas WHERE CodLeitura IN "
+                                    "(SELECT Codigo FROM LeiturasBiblicas WHERE CodHinario = :c)"),
+                     p);
+        m_db.Execute(QStringLiteral("DELETE FROM LeiturasBiblicas WHERE CodHinario = :c"), p);
+        m_db.Execute(QStringLiteral("DELETE FROM Hinarios WHERE Codigo = :c"), p);
+    });
+    return true;
+}
+
+QVector<TdmHinarios::Leitura> TdmHinarios::LeiturasDoHinario(int codHinario) const
+{
+    QVector<Leitura> lista;
+    const JetRecordset rs = m_db.Query(kLeitura + QStringLiteral("WHERE CodHinario = :h ORDER BY Numero, Nome"),
+                                       {{QStringLiteral("h"), codHinario}});
+    for (const QVector<QVariant> &r : rs.rows())
+        lista << leituraDaLinha(r);
+    return lista;
+}
+
+std::optional<TdmHinarios::Leitura> TdmHinarios::CarregaLeitura(int codigo) const
+{
+    const JetRecordset rs = m_db.Query(kLeitura + QStringLiteral("WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
+    if (rs.IsEmpty())
+        return std::nullopt;
+    return leituraDaLinha(rs.row(0));
+}
+
+bool TdmHinarios::SalvaLeitura(Leitura &l, bool incluindo)
+{
+    if (campoVazio(QStringLiteral("Número da leitura"), l.Numero))
+        return false;
+    const QVector<QPair<QString, QString>> obrigatorios = {
+        {l.Nome, QStringLiteral("O título da leitura não pode estar vazio!")},
+        {l.Texto, QStringLiteral("O texto da leitura não pode estar vazio!")},
+        {l.Origem, QStringLiteral("A referência bíblica da leitura não pode estar vazia!")}};
+    for (const auto &[valor, mensagem] : obrigatorios)
+        if (valor.trimmed().isEmpty()) {
+            m_mensagens.ShowMessage(mensagem);
+            return false;
+        }
+    const QString numero = TdmMusicas::CompletaComZerosAEsquerda(l.Numero.trimmed(), 6);
+    const QVariantMap p = {{QStringLiteral("num"), numero},        {QStringLiteral("h"), l.CodHinario},
+                           {QStringLiteral("c"), l.Codigo},        {QStringLiteral("n"), l.Nome.trimmed()},
+                           {QStringLiteral("t"), l.Texto},         {QStringLiteral("o"), l.Origem},
+                           {QStringLiteral("d"), textoOuNulo(l.Descricao.trimmed())}};
+    const int ocupado =
+        m_db.Scalar(QStringLiteral("SELECT Count(*) FROM LeiturasBiblicas WHERE CodHinario = :h AND Numero = :num "
+                                   "AND Codigo <> :c"),
+                    p)
+            .toInt()
+        + m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas WHERE CodHinario = :h AND NumHino = :num"), p).toInt();
+    if (ocupado > 0) {
+        m_mensagens.ShowMessage(QStringLiteral("Já existe hino ou leitura bíblica cadastrada com o número %1 neste hinário !")
+                                    .arg(l.Numero.trimmed()));
+        return false;
+    }
+    if (incluindo) {
+        m_db.Execute(QStringLiteral("INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, Descricao, "
+                                    "Importada) VALUES (:num, :n, :h, :t, :o, :d, 'N')"),
+                     p);
+        l.Codigo = int(m_db.LastInsertCode());
+    } else {
+        m_db.Execute(QStringLiteral("UPDATE LeiturasBiblicas SET Numero = :num, Nome = :n, CodHinario = :h, Texto = :t, "
+                                    "Origem = :o, Descricao = :d, Importada = 'N' WHERE Codigo = :c"),
+                     p);
+    }
+    l.Importada = QStringLiteral("N");
+    l.Numero = TdmMusicas::RetiraZerosAEsquerda(numero);
+    atualizaFormasDeUso(l.Descricao.trimmed());
+    return true;
+}
+
+void TdmHinarios::atualizaFormasDeUso(const QString &descricao)
+{
+    if (descricao.isEmpty() || m_formasDeUso.contains(descricao))
+        return;
+    m_formasDeUso.clear();
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT DISTINCT Descricao FROM LeiturasBiblicas WHERE Descricao IS NOT NULL ORDER BY Descricao"));
+    for (const QVector<QVariant> &r : rs.rows())
+        m_formasDeUso << r.at(0).toString();
+}
+
+bool TdmHinarios::ExcluiLeitura(int codigo)
+{
+    if (!confirma(QStringLiteral("Confirma a exclusão da leitura bíblica selecionada?")))
+        return false;
+    const QVariantMap p = {{QStringLiteral("c"), codigo}};
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM LeiturasXTemas WHERE CodLeitura = :c"), p).toInt() > 0) {
+        m_mensagens.ShowMessage(
+            QStringLiteral("Você não pode excluir esta leitura bíblica porque ela possui tema(s) relacionado(s)!"));
+        return false;
+    }
+    m_db.Execute(QStringLiteral("DELETE FROM LeiturasBiblicas WHERE Codigo = :c"), p);
+    return true;
+}
+
+QString TdmHinarios::LegendaDaLeitura(const Leitura &l)
+{
+    const QString numero = TdmMusicas::CompletaComZerosAEsquerda(l.Numero.trimmed(), 6);
+    return numero.mid(3, 3) + QStringLiteral(" - ") + l.Nome;
+}
+
+QVector<TdmHinarios::Autor> TdmHinarios::Autores() const
+{
+    QVector<Autor> lista;
+    const JetRecordset rs =
+        m_db.Query(QStringLiteral("SELECT Codigo, Nome, PeriodoVida, Seculo, IDHinario FROM Autores ORDER BY Nome"));
+    for (const QVector<QVariant> &r : rs.rows())
+        lista << Autor{r.at(0).toInt(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(), r.at(4).toInt()};
+    return lista;
+}
+
+bool TdmHinarios::SalvaAutor(Autor &a, bool incluindo)
+{
+    if (!incluindo && a.IDHinario != 0) {
+        m_mensagens.ShowMessage(QStringLiteral(
+            "Você não pode alterar este autor porque ele foi incluído através da importação de um hinário!"));
+        return false;
+    }
+    a.Nome = a.Nome.trimmed();
+    if (a.Nome.isEmpty()) {
+        m_mensagens.ShowMessage(QStringLiteral("Você não pode cadastrar um autor com o nome vazio!"));
+        return false;
+    }
+    if (m_sessao.NomeJaExiste(incluindo ? TSessao::DsState::Insert : TSessao::DsState::Edit, QStringLiteral("Autores"),
+                              QStringLiteral("Nome"), QStringLiteral("Codigo"), a.Nome, a.Codigo,
+                              QStringLiteral("Nome do Autor"))
+        && !confirma(QStringLiteral("Deseja cadastrar outro autor com o mesmo nome?\"")))
+        return false;
+    const QVariantMap p = {{QStringLiteral("n"), a.Nome},
+                           {QStringLiteral("p"), textoOuNulo(a.PeriodoVida)},
+                           {QStringLiteral("s"), textoOuNulo(a.Seculo)},
+                           {QStringLiteral("c"), a.Codigo}};
+    if (incluindo) {
+        m_db.Execute(QStringLiteral("INSERT INTO Autores (Nome, PeriodoVida, Seculo, IDHinario) VALUES (:n, :p, :s, 0)"),
+                     p);
+        a.Codigo = int(m_db.LastInsertCode());
+    } else {
+        m_db.Execute(QStringLiteral("UPDATE Autores SET Nome = :n, PeriodoVida = :p, Seculo = :s WHERE Codigo = :c"), p);
+    }
+    return true;
+}
+
+bool TdmHinarios::ExcluiAutor(int codigo)
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Nome, IDHinario FROM Autores WHERE Codigo = :c"),
+                                       {{QStringLiteral("c"), codigo}});
+    if (rs.IsEmpty())
+        return false;
+    const QString nome = rs.row(0).at(0).toString();
+    if (rs.row(0).at(1).toInt() != 0) {
+        m_mensagens.ShowMessage(QStringLiteral(
+            "Você não pode excluir este autor porque ele foi incluído através da importação de um hinário!"));
+        return false;
+    }
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas WHERE InStr(AutoriaLetra, :n) > 0 "
+                                   "OR InStr(AutoriaMusica, :n) > 0"),
+                    {{QStringLiteral("n"), nome}})
+            .toInt()
+        > 0) {
+        m_mensagens.ShowMessage(QStringLiteral(
+            "Você não pode excluir este autor porque ele está contido em registros de autoria de letras ou músicas! "
+            "Você poderá utilizar o relatório de autoria de músicas para verificar quais são as músicas que contém seu "
+            "nome como autor.Para isto, clique no menu \"Relatórios/Músicas(Cadastro)/MúsicasXAutores\"."));
+        return false;
+    }
+    if (!confirma(QStringLiteral("Confirma a exclusão do autor  \"%1\"?").arg(nome)))
+        return false;
+    m_db.Execute(QStringLiteral("DELETE FROM Autores WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
+    return true;
+}
+
+QStringList TdmHinarios::Seculos()
+{
+    QStringList itens;
+    for (int n = 5; n <= 20; ++n)
+        itens << QStringLiteral("(séc. %1)").arg(n);
+    return itens;
+}
+
+QString TdmHinarios::RetornaPeriodo(const QString &seculo)
+{
+    static const QString prefixo = QStringLiteral("(séc. ");
+    if (!seculo.startsWith(prefixo) || !seculo.endsWith(QLatin1Char(')')))
+        return {};
+    bool ok = false;
+    const int n = seculo.mid(prefixo.size(), seculo.size() - prefixo.size() - 1).toInt(&ok);
+    if (!ok || n < 1 || n > 21)
+        return {};
+    return PeriodoDosAnos(QStringLiteral("%1").arg(100 * (n - 1) + 1, 4, 10, QLatin1Char('0')),
+                          QStringLiteral("%1").arg(100 * n, 4, 10, QLatin1Char('0')));
+}
+
+QString TdmHinarios::PeriodoDosAnos(const QString &de, const QString &ate)
+{
+    return QStringLiteral("(") + de.trimmed() + QStringLiteral("-") + ate.trimmed() + QStringLiteral(")");
+}
+
+QString TdmHinarios::colunaDeAutoria(const QString &tipoAutoria)
+{
+    return tipoAutoria == QLatin1String("MA") ? QStringLiteral("AutoriaMusica") : QStringLiteral("AutoriaLetra");
+}
+
+QStringList TdmHinarios::Autoria(int codMusica, const QString &tipoAutoria) const
+{
+    const QString texto = m_db.Scalar(QStringLiteral("SELECT ") + colunaDeAutoria(tipoAutoria)
+                                          + QStringLiteral(" FROM Musicas WHERE Codigo = :c"),
+                                      {{QStringLiteral("c"), codMusica}})
+                              .toString();
+    return TListaDeLinhas::Separa(texto);
+}
+
+void TdmHinarios::GravaAutoria(int codMusica, const QString &tipoAutoria, const QStringList &linhas)
+{
+    m_db.Execute(QStringLiteral("UPDATE Musicas SET ") + colunaDeAutoria(tipoAutoria)
+                     + QStringLiteral(" = :t WHERE Codigo = :c"),
+                 {{QStringLiteral("t"), textoOuNulo(TListaDeLinhas::Junta(linhas))},
+                  {QStringLiteral("c"), codMusica}});
+}

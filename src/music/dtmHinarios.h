@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <optional>
+
+class JetConnection;
+class MessageService;
+class TSessao;
+
+// The hymnal records, the numbered Bible readings of a hymnal and the
+// authors of hymns: their saves with the checks of names and numbers, the
+// refusals to delete what other records still use, and the protection of
+// what came from the partner hymnal.
+class TdmHinarios : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hinario
+    {
+        int Codigo = 0;
+        QString Nome;
+        QVariant CodEditora;
+        QString Importado = QStringLiteral("N");
+    };
+
+    struct Leitura
+    {
+        int Codigo = 0;
+        QString Numero;  // as typed; stored left-padded with "0" to 6
+        QString Nome;
+        int CodHinario = 0;
+        QString Texto;
+        QString Origem;
+        QString Descricao;
+        QString Importada = QStringLiteral("N");
+    };
+
+    struct Autor
+    {
+        int Codigo = 0;
+        QString Nome;
+        QString PeriodoVida;
+        QString Seculo;
+        int IDHinario = 0;
+    };
+
+    TdmHinarios(TSessao &sessao, QObject *parent = nullptr);
+
+    // Hymnals by name.
+    QVector<Hinario> Hinarios() const;
+    std::optional<Hinario> CarregaHinario(int codigo) const;
+    bool SalvaHinario(Hinario &h, bool incluindo);
+    // Asks, then deletes unless songs still belong to the hymnal (its
+    // readings go with it).
+    bool ExcluiHinario(int codigo, const QString &legenda);
+
+    // The readings of a hymnal by number.
+    QVector<Leitura> LeiturasDoHinario(int codHinario) const;
+    std::optional<Leitura> CarregaLeitura(int codigo) const;
+    // The checks in order (number, title, text, references, number free in
+    // the hymnal among readings and hymns); inserting gives the code.
+    bool SalvaLeitura(Leitura &l, bool incluindo);
+    bool ExcluiLeitura(int codigo);
+    // The forms of use offered: the usual ones, or the distinct forms in use
+    // once a reading was saved with another one.
+    QStringList FormasDeUso() const { return m_formasDeUso; }
+    // The caption of a reading node: the last three digits of the number,
+    // " - " and the title.
+    static QString LegendaDaLeitura(const Leitura &l);
+
+    // Authors by name.
+    QVector<Autor> Autores() const;
+    bool SalvaAutor(Autor &a, bool incluindo);
+    bool ExcluiAutor(int codigo);
+    // "(séc. 19)" -> "(1801-1900)"; an empty or unknown item gives "".
+    static QString RetornaPeriodo(const QString &seculo);
+    // "(1850-1920)" from the two year boxes.
+    static QString PeriodoDosAnos(const QString &de, const QString &ate);
+    static QStringList Seculos();
+
+    // A song's authorship of the lyrics ("LA") or of the music ("MA").
+    QStringList Autoria(int codMusica, const QString &tipoAutoria) const;
+    void GravaAutoria(int codMusica, const QString &tipoAutoria, const QStringList &linhas);
+
+private:
+    bool campoVazio(const QString &legenda, const QString &valor) const;
+    bool confirma(const QString &pergunta) const;
+    static QString colunaDeAutoria(const QString &tipoAutoria);
+    void atualizaFormasDeUso(const QString &descricao);
+
+    TSessao &m_sessao;
+    JetConnection &m_db;
+    MessageService &m_mensagens;
+    QStringList m_formasDeUso;
+};
