@@ -649,11 +649,18 @@ bool AcoesMusica::HabilitadaTransposicao(const QString &tom, bool novaCopia) con
     if (!a || node->Kind() != ntHarmonia || !arquivoSelecionado() || !m_estado.Navegando() || m_arquivo.ativa
         || m_musica.ativa || a->Tom().isEmpty() || !ArquivosMusicais::EditavelNoPrograma(QLatin1Char('H'), a->Caminho()))
         return false;
-    if (menor(tom) != menor(a->Tom()))
+    if (!TomNoModoDaCifra(tom))
         return false;
     if (a->Importado())
         return novaCopia && !a->Caminho().contains(QLatin1String("Harm_Transp_"));
     return true;
+}
+
+bool AcoesMusica::TomNoModoDaCifra(const QString &tom) const
+{
+    const TArqMusical *a = arquivoDe(selecionado());
+    const QString tomDaCifra = m_arquivo.ativa ? m_arquivo.arquivo.Tom : (a ? a->Tom() : QString());
+    return menor(tom) == menor(tomDaCifra);
 }
 
 void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)

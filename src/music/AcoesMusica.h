@@ -108,6 +108,9 @@ public:
     bool HabilitadaArquivo() const;
     bool HabilitadaSalvaCancelaArquivo() const { return m_arquivo.ativa; }
     bool HabilitadaTransposicao(const QString &tom, bool novaCopia) const;
+    // A chart is offered only the keys of its own mode: minor keys for a key
+    // with a small "m", major keys otherwise.
+    bool TomNoModoDaCifra(const QString &tom) const;
     bool HabilitadaCriaLetra() const;
 
     // The people and teams that use a file: added from the file's "Participantes

@@ -142,14 +142,17 @@ void RegistroMusicas::registraTransposicoes(RegistrationPoints &pontos)
     for (const QString &tom : TabelaTonalidades::Tons()) {
         QString sufixo = tom;
         sufixo.replace(QLatin1Char('#'), QStringLiteral("Sus"));
-        for (const bool copia : {false, true})
+        for (const bool copia : {false, true}) {
+            const QString nome = (copia ? QStringLiteral("mnItNovaTransp") : QStringLiteral("mnItTransp")) + sufixo;
+            pontos.menus.RegistraVisibilidade(nome, [&a, tom] { return a.TomNoModoDaCifra(tom); });
             pontos.menus.RegistraAcao(
-                (copia ? QStringLiteral("mnItNovaTransp") : QStringLiteral("mnItTransp")) + sufixo,
+                nome,
                 {tom,
                  copia ? QStringLiteral("Cria novo arquivo de cifra a partir da transposição da harmonia selecionada")
                        : QStringLiteral("Transpõe a harmonia selecionada para o tom escolhido"),
                  [&a, tom, copia] { a.TranspoeCifra(tom, copia); },
                  [&a, tom, copia] { return a.HabilitadaTransposicao(tom, copia); }});
+        }
     }
 }
 

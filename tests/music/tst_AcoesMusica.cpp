@@ -332,12 +332,22 @@ void TestAcoesMusica::menusOfTheSongsTree()
     QVERIFY2(captions.contains(QStringLiteral("Transpõe para")) && captions.contains(QStringLiteral("Cria Letra"))
                  && captions.contains(QStringLiteral("Remove Arquivo")),
              qPrintable(captions.join(", ")));
+    // A chart in G is offered the 14 major keys, its own one too (refused when chosen).
     const auto &transpoe = itens.at(captions.indexOf(QStringLiteral("Transpõe para"))).itens;
-    QCOMPARE(transpoe.size(), 26);
-    int habilitados = 0;
-    for (const auto &item : transpoe)
-        habilitados += item.habilitado ? 1 : 0;
-    QCOMPARE(habilitados, 14);  // the major keys, the chart's own one too (refused when chosen)
+    QStringList tons;
+    for (const auto &item : transpoe) {
+        QVERIFY(item.habilitado);
+        tons << item.caption;
+    }
+    QCOMPARE(tons.join(' '), QStringLiteral("C C# Db D Eb E F F# Gb G Ab A Bb B"));
+    // A chart in Em only the 12 minor keys.
+    NavTreeNode *menor = j.novaCifra(musica, "Em", "Em  C\nSanto", j.pasta("Harmonias") + "m.rtf");
+    j.seleciona(menor);
+    const auto copia = menus.AbreMenu(menus.MenuDoNo(TreeId::tvMusicas, ntHarmonia)).at(0).itens;
+    tons.clear();
+    for (const auto &item : copia)
+        tons << item.caption;
+    QCOMPARE(tons.join(' '), QStringLiteral("Cm C#m Dm Ebm Em Fm F#m Gm Abm Am Bbm Bm"));
 }
 
 void TestAcoesMusica::peopleAndTeamsUsingAFile()

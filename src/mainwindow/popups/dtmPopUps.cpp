@@ -56,6 +56,11 @@ void TdmPopUps::RegistraMarcacao(const QString &nome, std::function<bool()> marc
     DuplicateRegistration::Insere(m_marcacoes, nome, std::move(marcada), QStringLiteral("marcações"), nome);
 }
 
+void TdmPopUps::RegistraVisibilidade(const QString &nome, std::function<bool()> visivel)
+{
+    DuplicateRegistration::Insere(m_visibilidades, nome, std::move(visivel), QStringLiteral("visibilidades"), nome);
+}
+
 std::optional<bool> TdmPopUps::Marcada(const QString &nome) const
 {
     const auto it = m_marcacoes.constFind(nome);
@@ -141,6 +146,8 @@ QVector<TdmPopUps::ItemAberto> TdmPopUps::resolve(const QVector<PopupMenus::Item
             break;
         case Tipo::Acao:
             if (const Acao *a = AcaoDeNome(item.nome)) {
+                if (const auto v = m_visibilidades.constFind(item.nome); v != m_visibilidades.constEnd() && !v.value()())
+                    break;
                 bool habilitada = !a->habilitada || a->habilitada();
                 if (item.nome == QLatin1String("actSequenciaMusicas"))
                     habilitada = habilitada && m_sequenciaHabilitada;

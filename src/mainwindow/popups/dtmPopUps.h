@@ -65,6 +65,9 @@ public:
     void RegistraAcao(const QString &nome, Acao acao);
     bool ExisteAcao(const QString &nome) const { return m_acoes.contains(nome); }
     const Acao *AcaoDeNome(const QString &nome) const;
+    // Whether an action's item shows now (an item that does not is left out
+    // of its menu); always shown without one.
+    void RegistraVisibilidade(const QString &nome, std::function<bool()> visivel);
     // A check item: whether the action shows checked now.
     void RegistraMarcacao(const QString &nome, std::function<bool()> marcada);
     // The check of a check item; nothing for a plain item.
@@ -128,6 +131,7 @@ private:
     MessageService &m_messages;
     QHash<QString, Acao> m_acoes;
     QHash<QString, std::function<bool()>> m_marcacoes;
+    QHash<QString, std::function<bool()>> m_visibilidades;
     QHash<QString, std::function<QString()>> m_legendas;
     QHash<int, std::function<void()>> m_releituras;
     QHash<int, QString> m_menusDosNos;
