@@ -11,8 +11,12 @@
 #include "core/services/MessageService.h"
 #include "people/RecusaExclusaoParticipante.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -434,6 +438,49 @@ QStringList TdmParticipantes::NomesCadastrados(const QString &sexo) const
     for (const QVector<QVariant> &linha : rs.rows())
         nomes << linha.at(0).toString();
     return nomes;
+}
+
+namespace {
+
+// A box's list of values already typed: the columns it gathers them from.
+const QHash<QString, QStringList> &fontesDosValores()
+{
+    static const QHash<QString, QStringList> fontes = [] {
+        QHash<QString, QStringList> f;
+        const QStringList pares[] = {{"EnderecoCompleto", "EnderecoTrab"}, {"Bairro", "BairroTrab"},
+                                     {"Cidade", "CidadeTrab"}, {"RegiaoCidade", "RegiaoCidadeTrab"}};
+        for (const QStringList &par : pares)
+            for (const QString &coluna : par)
+                f.insert(coluna, par);
+        for (const char *coluna : {"Naturalidade", "Nacionalidade", "OrgaoEm", "Pais", "ReligiaoAtual", "ReligiaoAnterior",
+                                   "Hino", "Verso", "Carro", "Cor"})
+            f.insert(QString::fromLatin1(coluna), {QString::fromLatin1(coluna)});
+        return f;
+    }();
+    return fontes;
+}
+
+} // namespace
+
+QStringList TdmParticipantes::ColunasComValoresCadastrados()
+{
+    return fontesDosValores().keys();
+}
+
+QStringList TdmParticipantes::ValoresCadastrados(const QString &coluna) const
+{
+    QStringList valores;
+    // The columns come from the table above, never from the caller's text.
+    for (const QString &fonte : fontesDosValores().value(coluna)) {
+        const JetRecordset rs = m_sessao.Conexao().Query(
+            QStringLiteral("SELECT DISTINCT %1 FROM Participantes WHERE %1 IS NOT NULL AND %1 <> ''").arg(fonte));
+        for (const QVector<QVariant> &linha : rs.rows())
+            valores << linha.at(0).toString();
+    }
+    valores.removeDuplicates();
+    QCollator portugues{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    std::sort(valores.begin(), valores.end(), portugues);
+    return valores;
 }
 
 QList<std::pair<int, QString>> TdmParticipantes::ItensDoCatalogo(const QString &coluna) const

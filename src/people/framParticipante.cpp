@@ -605,18 +605,26 @@ void TfraParticipante::IncluiDataAtual()
 void TfraParticipante::leNomesCadastrados()
 {
     // The names offered as they are typed: everybody's for the person, the men's for the father, the women's
-    // for the mother (whose names let the save offer the kinship link). Read when an insert or change begins.
-    const std::pair<const char *, const char *> listas[] = {{"Nome", ""}, {"NomeDoPai", "M"}, {"NomeDaMae", "F"}};
-    for (const auto &[coluna, sexo] : listas) {
-        auto *caixa = static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first());
-        auto *completa = caixa->completer();
-        if (!completa) {
-            completa = new QCompleter(new QStringListModel(caixa), caixa);
-            completa->setCaseSensitivity(Qt::CaseInsensitive);
-            caixa->setCompleter(completa);
-        }
-        static_cast<QStringListModel *>(completa->model())->setStringList(m_dm.NomesCadastrados(QString::fromLatin1(sexo)));
+    // for the mother (whose names let the save offer the kinship link); and the values already typed in the
+    // address, origin, documents and preference boxes. Read when an insert or change begins.
+    const std::pair<const char *, const char *> nomes[] = {{"Nome", ""}, {"NomeDoPai", "M"}, {"NomeDaMae", "F"}};
+    for (const auto &[coluna, sexo] : nomes)
+        ofereceAoDigitar(coluna, m_dm.NomesCadastrados(QString::fromLatin1(sexo)));
+    for (const QString &coluna : TdmParticipantes::ColunasComValoresCadastrados())
+        if (m_campos.contains(coluna))
+            ofereceAoDigitar(coluna.toLatin1().constData(), m_dm.ValoresCadastrados(coluna));
+}
+
+void TfraParticipante::ofereceAoDigitar(const char *coluna, const QStringList &valores)
+{
+    auto *caixa = static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first());
+    auto *completa = caixa->completer();
+    if (!completa) {
+        completa = new QCompleter(new QStringListModel(caixa), caixa);
+        completa->setCaseSensitivity(Qt::CaseInsensitive);
+        caixa->setCompleter(completa);
     }
+    static_cast<QStringListModel *>(completa->model())->setStringList(valores);
 }
 
 void TfraParticipante::foca(const char *coluna)

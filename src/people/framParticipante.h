@@ -85,6 +85,7 @@ private:
     void mudaCampo(const QString &coluna, const QVariant &valor);
     void criaBotoesDoEndereco();
     void leNomesCadastrados();
+    void ofereceAoDigitar(const char *coluna, const QStringList &valores);
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
     void atualizaEstado();

@@ -53,6 +53,7 @@ private slots:
     void catalogueLookups_data();
     void catalogueLookups();
     void namesOfferedAsTheyAreTyped();
+    void valuesAlreadyTypedAreOffered();
 };
 
 namespace {
@@ -629,6 +630,29 @@ void tst_TfraParticipante::namesOfferedAsTheyAreTyped()
     p.f.addPessoa("Paulo Lima", "F", "M", "M");
     p.dm.Altera();
     QCOMPARE(oferecidos("NomeDoPai"), (QStringList{"Paulo Lima", "Pedro Souza"}));
+}
+
+void tst_TfraParticipante::valuesAlreadyTypedAreOffered()
+{
+    Pagina p;
+    const int bia = p.f.addPessoa("Bia");
+    p.f.exec("UPDATE Participantes SET Cidade = 'Rio de Janeiro', CidadeTrab = 'Ávila', Naturalidade = 'Niterói' "
+             "WHERE Codigo = :c", {{"c", bia}});
+    const int caio = p.f.addPessoa("Caio");
+    p.f.exec("UPDATE Participantes SET Cidade = 'Niterói', CidadeTrab = 'Rio de Janeiro', Naturalidade = '' "
+             "WHERE Codigo = :c", {{"c", caio}});
+    p.abre(p.f.addPessoa("Ana"));
+    p.dm.Altera();
+    auto oferecidos = [&p](const char *coluna) {
+        QCompleter *c = static_cast<QLineEdit *>(p.pagina.Campos(coluna).first())->completer();
+        return c ? static_cast<QStringListModel *>(c->model())->stringList() : QStringList();
+    };
+    // Home and work cities together, each once, in Portuguese order (the accented letter among its own).
+    const QStringList cidades{"Ávila", "Niterói", "Rio de Janeiro"};
+    QCOMPARE(oferecidos("Cidade"), cidades);
+    QCOMPARE(oferecidos("CidadeTrab"), cidades);
+    // An empty value is no choice.
+    QCOMPARE(oferecidos("Naturalidade"), QStringList{"Niterói"});
 }
 
 QTEST_MAIN(tst_TfraParticipante)
