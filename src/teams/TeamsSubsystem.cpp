@@ -17,6 +17,7 @@
 #include "teams/ArvoreEquipes.h"
 #include "teams/PaginaEquipe.h"
 #include "teams/ReativacaoEquipes.h"
+#include "teams/TfrmCadastroAfiliados.h"
 #include "teams/TfrmEscolheData.h"
 #include "teams/TfrmReativaEquipe.h"
 #include "teams/dtmEquipes.h"
@@ -42,17 +43,28 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     registraArrastes(pontos);
     registraReativacao(pontos);
     pontos.estado.AcompanhaDataset(m_dm->cdsEquipes());
-    TdmEquipes &dm = *m_dm;
+    registraPagina(pontos, kPaginaEquipe);
+    registraPagina(pontos, kPaginaFornecedores);
     AcoesEquipe &acoes = *m_acoes;
-    U_ChangeNode &navegacao = pontos.navegacao;
+    QList<QPointer<PaginaEquipe>> &paginas = m_paginas;
+    pontos.navegacao.RegistraPosicionamento(NodeKind::ntEquipe, [&acoes, &paginas](NavTreeNode *node) {
+        acoes.Posiciona(node);
+        for (PaginaEquipe *pagina : std::as_const(paginas))
+            if (pagina)
+                pagina->Mostra();
+    });
+}
+
+// The team page of the chart and the supplier-group page of the suppliers
+// tree are one page over the one team record.
+void TeamsSubsystem::registraPagina(RegistrationPoints &pontos, const char *nome)
+{
+    TdmEquipes &dm = *m_dm;
     const TMainSettings &settings = pontos.settings;
     TPermissoes &permissoes = pontos.sessao.Permissoes();
-    pontos.paginas.Registra(QString::fromLatin1(kPaginaEquipe), [&dm, &acoes, &navegacao, &settings, &permissoes] {
+    pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &permissoes] {
         auto *pagina = new PaginaEquipe(dm, settings, permissoes);
-        navegacao.RegistraPosicionamento(NodeKind::ntEquipe, [&acoes, pagina](NavTreeNode *node) {
-            acoes.Posiciona(node);
-            pagina->Mostra();
-        });
+        m_paginas.append(pagina);
         return pagina;
     });
 }
@@ -86,6 +98,20 @@ void TeamsSubsystem::registraAcoesDaRede(RegistrationPoints &pontos)
     pontos.menus.RegistraAcao(QStringLiteral("actImprimeRede"),
                               {QStringLiteral("Imprime Rede..."), {}, [&nav, &rede] { rede.ImprimeRede(*nav.TreeViewAtual()); },
                                naRede});
+    // On the root or an organisation of the network.
+    const auto naOrganizacao = [&nav, naRede] {
+        const NavTreeNode *node = naRede() ? nav.TreeViewAtual()->Selected() : nullptr;
+        return node && node->Kind() == NodeKind::ntParticipante && node->Data();
+    };
+    pontos.menus.RegistraAcao(QStringLiteral("actAdicionaFilho"),
+                              {QStringLiteral("Adiciona Afiliado"), {}, [&nav, &rede, naOrganizacao] {
+                                   if (!naOrganizacao())
+                                       return;
+                                   NavTreeModel &tree = *nav.TreeViewAtual();
+                                   TfrmCadastroAfiliados dialogo(rede, tree, tree.Selected(), QApplication::activeWindow());
+                                   dialogo.exec();
+                               },
+                               naOrganizacao});
     pontos.menus.RegistraAcao(
         QStringLiteral("actRemoveParticXFuncaoDaPessoaJur"),
         {QStringLiteral("Remove"), {},

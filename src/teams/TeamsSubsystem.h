@@ -2,17 +2,22 @@
 
 #include "mainwindow/registry/Subsystem.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <memory>
 
 class AcoesEquipe;
 class AcoesRede;
+class PaginaEquipe;
 class ArvoreEquipes;
 class ReativacaoEquipes;
 class TdmEquipes;
 
 // The teams subsystem in the main window: the builders of the organisation
 // chart, of the suppliers tree and of the affiliates network, the team
-// actions of their menus with the moves by dragging, the team page and the
+// actions of their menus with the moves by dragging, the team and
+// supplier-group pages, the affiliates dialog and the
 // reactivation of inactive teams of the utilities menu ("actReativaEquipe").
 class TeamsSubsystem : public Subsystem
 {
@@ -20,6 +25,7 @@ class TeamsSubsystem : public Subsystem
 
 public:
     static constexpr const char *kPaginaEquipe = "Equipe";
+    static constexpr const char *kPaginaFornecedores = "Fornecedores";
 
     TeamsSubsystem();
     ~TeamsSubsystem() override;
@@ -35,10 +41,12 @@ private:
     void registraAcoesDaRede(RegistrationPoints &pontos);
     void registraArrastes(RegistrationPoints &pontos);
     void registraReativacao(RegistrationPoints &pontos);
+    void registraPagina(RegistrationPoints &pontos, const char *nome);
 
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;
     std::unique_ptr<AcoesRede> m_rede;
     std::unique_ptr<ReativacaoEquipes> m_reativacao;
+    QList<QPointer<PaginaEquipe>> m_paginas;  // the pages built, owned by the window
 };

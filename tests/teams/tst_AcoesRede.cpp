@@ -7,10 +7,13 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "teams/AcoesRede.h"
 #include "teams/ArvoreEquipes.h"
+#include "teams/TfrmCadastroAfiliados.h"
 
 #include "core/richtext/RtfPlainText.h"
 
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +78,7 @@ class tst_AcoesRede : public QObject
 private slots:
     void organisationsByBond();
     void affiliateRefusals();
+    void affiliatesDialog();
     void removeOneFunction();
     void printedNetwork();
     void refusedWithoutPermission();
@@ -162,6 +166,43 @@ void tst_AcoesRede::refusedWithoutPermission()
     QCOMPARE(r.acoes.Afilia(r.tree, r.raiz, {r.escola}), 0);
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos")), 1);
     QCOMPARE(f.messages().entries().size(), 1);
+}
+
+// The affiliates dialog: the organisations of the bonds ticked; with every
+// box unticked nothing is listed nor affiliated; the rows selected are
+// affiliated under the node, the node itself and the one above it refused.
+void tst_AcoesRede::affiliatesDialog()
+{
+    EquipesFixture f;
+    Rede r(f);
+    NavTreeNode *norte = r.raiz->Item(0);
+    const auto linhas = [](QListWidget *lista) {
+        QStringList nomes;
+        for (int i = 0; i < lista->count(); ++i)
+            nomes << lista->item(i)->text();
+        return nomes;
+    };
+    {
+        TfrmCadastroAfiliados d(r.acoes, r.tree, norte);
+        auto *lista = d.findChild<QListWidget *>(QStringLiteral("dbgrdEntidades"));
+        QCOMPARE(linhas(lista), (QStringList{"Congregação Norte", "Escola Bíblica", "Sede"}));
+        d.findChild<QPushButton *>(QStringLiteral("btnDesmarcaTodos"))->click();
+        d.findChild<QPushButton *>(QStringLiteral("btnAtualiza"))->click();
+        QVERIFY(linhas(lista).isEmpty());
+        d.findChild<QPushButton *>(QStringLiteral("btnInsere"))->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos WHERE CodOrigem = :o"),
+                         {{QStringLiteral("o"), r.norte}}), 0);
+    }
+    TfrmCadastroAfiliados d(r.acoes, r.tree, norte);
+    d.findChild<QPushButton *>(QStringLiteral("btnSelecionaTodos"))->click();
+    d.findChild<QPushButton *>(QStringLiteral("btnInsere"))->click();
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos WHERE CodOrigem = :o AND CodDestino = :d"),
+                     {{QStringLiteral("o"), r.norte}, {QStringLiteral("d"), r.escola}}), 1);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Relacionamentos WHERE CodOrigem = :o"),
+                     {{QStringLiteral("o"), r.norte}}), 1);
+    QVERIFY(f.messages().texts().join('\n').contains(QStringLiteral("\"Congregação Norte\" consigo mesmo!")));
+    QCOMPARE(r.filhos(norte), QStringList{"Escola Bíblica"});
 }
 
 QTEST_MAIN(tst_AcoesRede)

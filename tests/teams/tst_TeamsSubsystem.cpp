@@ -72,9 +72,11 @@ void tst_TeamsSubsystem::teamPageAndActionsAreRegistered()
     f.Instala({&equipes});
     QVERIFY(!f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
     for (const char *acao : {"actEquipeNova", "actEquipeAltera", "actEquipeExclui", "actEquipeSalva",
-                             "actEquipeCancela", "actImprimeOrganograma"})
+                             "actEquipeCancela", "actImprimeOrganograma", "actAdicionaFilho"})
         QVERIFY2(f.nav->PopUps().ExisteAcao(QString::fromLatin1(acao)), acao);
-    QCOMPARE(f.principal.count(), 2);
+    // The home page, the team page and the supplier-group page.
+    QCOMPARE(f.principal.count(), 3);
+    QVERIFY(f.nav->Paginas().Existe(TeamsSubsystem::kPaginaFornecedores));
     f.nav->MostraPagina(TeamsSubsystem::kPaginaEquipe);
     QCOMPARE(f.nav->PaginaAtual(), QStringLiteral("Equipe"));
     // Teams are dragged in the chart and supplier groups in their tree, nothing else.
