@@ -157,8 +157,8 @@ void AcoesEquipe::actEquipeNova()
               imagem, imagem, false});
     tree->Select(novo);
     tree->SetStateIndex(novo, kMarcaEmEdicao);
-    m_dm.Nova(contexto);
     m_host.MostraPagina(pagina());
+    m_dm.Nova(contexto);
     m_estado.SetFormStatus(stIncluindo);
 }
 

@@ -57,9 +57,12 @@ PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermi
     connect(&m_dm.cdsEquipes(), &JetDataset::stateChanged, this, &PaginaEquipe::Mostra);
 }
 
-// The shown box bound to a field comes forward with its tab.
+// The shown box bound to a field comes forward with its tab (on the page the
+// user sees: the supplier-group page shares the record).
 void PaginaEquipe::focaCampo(const QString &campo)
 {
+    if (!isVisible())
+        return;
     for (int i = 0; i < m_abas->count(); ++i) {
         QWidget *aba = m_abas->widget(i);
         for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -169,12 +170,18 @@ void tst_PaginaEquipe::choosingCellForANewTeam()
     EquipesFixture f;
     f.exec(QStringLiteral("INSERT INTO TiposEquipe (Codigo, Nome) VALUES ('C', 'Pequeno Grupo'), ('M', 'Grupo Musical')"));
     TdmEquipes dm(f.sessao(), f.settings);
-    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
-    pagina.show();
+    // The team page shown in the notebook, the supplier-group page over the
+    // same record behind it: the one not shown takes nothing away.
+    QStackedWidget notebook;
+    auto *paginaPropria = new PaginaEquipe(dm, f.settings, f.sessao().Permissoes());
+    PaginaEquipe &pagina = *paginaPropria;
+    notebook.addWidget(paginaPropria);
+    notebook.addWidget(new PaginaEquipe(dm, f.settings, f.sessao().Permissoes()));
+    notebook.show();
     dm.Nova({false, f.igreja, QStringLiteral("O"), std::nullopt});
     // The new team's defaults show by themselves, the name box ready for typing.
     QVERIFY(pagina.findChild<QCheckBox *>(QStringLiteral("chkAtiva"))->isChecked());
-    QCOMPARE(pagina.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNome")));
+    QCOMPARE(notebook.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNome")));
     auto *tipo = pagina.findChild<QComboBox *>(QStringLiteral("cbTipo"));
     QCOMPARE(tipo->currentData().toString(), QStringLiteral("M"));
     QTest::keyClicks(pagina.findChild<QLineEdit *>(QStringLiteral("edNome")), QStringLiteral("Boa Vista"));
@@ -191,7 +198,7 @@ void tst_PaginaEquipe::choosingCellForANewTeam()
     // Saved without a name: the cell's own name box comes forward.
     QVERIFY(!dm.Grava());
     QCOMPARE(abas->currentWidget()->objectName(), QStringLiteral("tsCelula"));
-    QCOMPARE(pagina.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula")));
+    QCOMPARE(notebook.focusWidget(), pagina.findChild<QLineEdit *>(QStringLiteral("edNomeCelula")));
 }
 
 void tst_PaginaEquipe::leaderBoxOffers_data()
