@@ -228,16 +228,17 @@ bool TfrmTrataFoto::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString TfrmTrataFoto::salvaComo(const QImage &imagem, const QString &proposto)
+bool TfrmTrataFoto::salvaComo(const QImage &imagem, const QString &proposto, QString &caminho)
 {
     const QString escolhido = m_ctx.messages->SaveFileName(QStringLiteral("Salvar foto"), proposto, kFiltroSalva);
     if (escolhido.isEmpty())
-        return QString();
+        return true;
     if (!U_OV_Foto::SalvaBmpToJpg(imagem, escolhido)) {
         m_ctx.messages->ShowMessage(QStringLiteral("Não foi possível gravar a foto em \"%1\".").arg(escolhido));
-        return QString();
+        return false;
     }
-    return U_OV_Foto::TrocaExtensao(escolhido, QStringLiteral(".jpg"));
+    caminho = U_OV_Foto::TrocaExtensao(escolhido, QStringLiteral(".jpg"));
+    return true;
 }
 
 bool TfrmTrataFoto::Salva()
@@ -246,8 +247,10 @@ bool TfrmTrataFoto::Salva()
     const bool jpeg = extensao == QLatin1String("jpg") || extensao == QLatin1String("jpeg");
     const QString proposto = jpeg ? m_arquivoOriginal : U_OV_Foto::TrocaExtensao(m_arquivoOriginal, QStringLiteral(".jpg"));
     QString caminho;
+    // A photo that could not be written keeps the dialog open, for another name.
     if (!m_final.isNull() && m_final.width() > kLarguraMinimaFinal) {
-        caminho = salvaComo(m_final, proposto);
+        if (!salvaComo(m_final, proposto, caminho))
+            return false;
     } else {
         if (m_ctx.messages->MessageDlg(
                 QStringLiteral("Você não possui imagem final para salvar no padrão de tamanho escolhido! Para saber "
@@ -258,8 +261,8 @@ bool TfrmTrataFoto::Salva()
             return false;
         if (jpeg)
             caminho = m_arquivoOriginal;
-        else if (!m_original.isNull())
-            caminho = salvaComo(m_original, proposto);
+        else if (!m_original.isNull() && !salvaComo(m_original, proposto, caminho))
+            return false;
     }
     if (!caminho.isEmpty())
         m_ctx.caminhoFoto = caminho;

@@ -60,7 +60,8 @@ private:
     void mostraFinal();
     void mostraQuadro(const QPoint &posicao);
     void gravaPadrao();
-    QString salvaComo(const QImage &imagem, const QString &proposto);
+    // False when the file could not be written (the user was told); caminho stays empty when cancelled.
+    bool salvaComo(const QImage &imagem, const QString &proposto, QString &caminho);
 
     Contexto m_ctx;
     QImage m_original;

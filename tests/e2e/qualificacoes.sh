@@ -87,5 +87,42 @@ sleep 0.4
 e2e_key Down Right
 sleep 0.5
 e2e_shot 5-arvore-de-qualificacoes "$main" >/dev/null
+
+# Back to Cadastro: her page, "Altera" from her menu, then the photo.
+e2e_key alt+v
+e2e_key Down Down Return
+sleep 0.4
+e2e_click "$main" 300 113
+sleep 0.5
+menu_do_no 6-menu-pessoa 113
+sleep 0.5
+e2e_shot 6-alterando "$main" >/dev/null
+e2e_click "$main" 918 343
+# The framing dialog asks for the picture at once.
+abre=$(e2e_wait_window '^Abrir imagem$')
+e2e_type "$E2E_DIR/aurora.jpg"
+e2e_key Return
+e2e_wait_gone "$abre"
+e2e_answer 7-enquadrar
+foto=$(e2e_wait_window '^Escolha de imagem$')
+e2e_shot 7-dialogo "$foto" >/dev/null
+# The frame follows the mouse over the picture; a click on it frames.
+xdotool mousemove --window "$foto" --sync 80 90
+sleep 0.3
+xdotool mousemove --window "$foto" --sync 82 92 click 1
+sleep 0.4
+e2e_shot 8-enquadrada "$foto" >/dev/null
+e2e_click "$foto" 647 469
+salva=$(e2e_wait_window '^Salvar foto$')
+e2e_type "$E2E_DIR/Aurora-3x4.jpg"
+e2e_key Return
+e2e_wait_gone "$foto"
+e2e_focus "$main"
+menu_do_no 9-menu-salva 113
+sleep 0.5
+e2e_expect "a foto de Aurora" "$(e2e_sql "SELECT CaminhoFoto FROM Participantes WHERE Codigo = $codigo")" \
+  "$E2E_DIR/Aurora-3x4.jpg"
+e2e_expect "a foto no tamanho padrão" "$(identify -format '%wx%h' "$E2E_DIR/Aurora-3x4.jpg")" "90x120"
+e2e_shot 10-pagina-com-foto "$main" >/dev/null
 e2e_quit "$main"
 e2e_log "cenário concluído"

@@ -239,6 +239,10 @@ void tst_Foto::dialogSmallPictureAndCancelledSave()
     dialogo.Copia();
     QCOMPARE(dialogo.ImagemFinal().size(), QSize(90, 120));
     QVERIFY(parecida(dialogo.ImagemFinal().pixel(5, 10), figura(80, 100).pixel(0, 0)));
+    // A folder that does not exist: told, and the dialog stays open.
+    messages.answerFile(folder + "nenhuma/Bia.jpg");
+    QVERIFY(!dialogo.Salva());
+    QVERIFY(messages.lastText().startsWith("Não foi possível gravar a foto em"));
     messages.answerFile(QString());  // the save dialog cancelled
     QVERIFY(dialogo.Salva());
     QCOMPARE(dialogo.CaminhoFoto(), folder + "antiga.jpg");
