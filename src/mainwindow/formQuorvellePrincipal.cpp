@@ -180,6 +180,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_nav->Instala(*subsistema);
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
+    colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     SetTreeViewAtual(TreeId::tvEquipes);

@@ -8,7 +8,9 @@
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/dtmParticipantes.h"
+#include "people/FaixasEtarias.h"
 #include "people/formEscolheDataETipoDeHistorico.h"
+#include "people/formFaixasEtarias.h"
 #include "people/formParentesco.h"
 #include "people/framHistoricoParticipante.h"
 #include "people/framMovimentacaoParticipante.h"
@@ -52,6 +54,9 @@ void AcoesFamilia::Registra()
                                 {QStringLiteral("Exclui Familiar"), QString(), [this] { actExcluiFamiliar(); },
                                  [this] { return ExcluiFamiliarHabilitada(); }});
     m_pontos.menus.RegistraLegenda(QStringLiteral("actExcluiFamiliar"), [this] { return LegendaExcluiFamiliar(); });
+    m_pontos.menus.RegistraAcao(QStringLiteral("actCadFaixasEtarias"),
+                                {QStringLiteral("Cadastro de Faixas Etárias"), QStringLiteral("Cadastro de Faixas Etárias"),
+                                 [this] { actCadFaixasEtarias(); }, [&estado] { return estado.Navegando(); }});
     m_participantes.SetOfertaParentesco([this](int origem, int destino, const QString &papel, const QString &nomeDestino,
                                                const QString &nomeOrigem) {
         m_cadastro.IncluiParentescoSeNaoIncluido(origem, destino, papel, nomeDestino, nomeOrigem, TdmFamilias::kTipoPai);
@@ -77,10 +82,7 @@ void AcoesFamilia::actNovoFamiliar()
     const auto *dados = dynamic_cast<const TParticipante *>(pessoa->Data());
     if (!dados)
         return;
-    QWidget *janela = QApplication::activeWindow();
-    TfrmCadastroFamiliar dialogo(m_familias, m_cadastro, janela);
-    if (janela)
-        dialogo.setWindowTitle(janela->windowTitle());
+    TfrmCadastroFamiliar dialogo(m_familias, m_cadastro, QApplication::activeWindow());
     dialogo.SetPessoa({dados->Codigo(), pessoa->Text()});
     dialogo.SetSexo(dados->Sexo());
     dialogo.SetHintPessoa([this](int codigo) {
@@ -213,4 +215,13 @@ void AcoesFamilia::RegistraHistoricoAutomatico(int pessoa, const QString &nomePe
         return;
     m_participantes.IncluiItemNoHistorico(pessoa, escolhido.CodTipoHistorico, escolhido.Data, QString(),
                                           escolhido.Complemento2, escolhido.Complemento);
+}
+
+void AcoesFamilia::actCadFaixasEtarias()
+{
+    if (!m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Incluir pessoas")))
+        return;
+    FaixasEtarias faixas(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    TfrmFaixasEtarias editor(faixas, m_pontos.sessao.Mensagens(), QApplication::applicationName(), QApplication::activeWindow());
+    m_executa(editor);
 }

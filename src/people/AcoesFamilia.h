@@ -39,6 +39,8 @@ public:
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
 
     void actNovoFamiliar();
+    // The age bands editor ("Pessoas - Incluir pessoas").
+    void actCadFaixasEtarias();
     void actExcluiFamiliar();
     bool ExcluiFamiliarHabilitada() const;
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.

@@ -3,6 +3,7 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "people/MovimentacaoParticipante.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 TfrmEscolheVinculo::TfrmEscolheVinculo(const TMainSettings &settings, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("QUORVELLE"));
+    setWindowTitle(QApplication::applicationName());
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_vinculo = new QComboBox(this);

@@ -2,6 +2,7 @@
 
 #include "people/dtmFamilias.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -16,7 +17,7 @@
 TfrmCadastroFamiliar::TfrmCadastroFamiliar(TdmFamilias &familias, CadastroFamiliar &cadastro, QWidget *parent)
     : QDialog(parent), m_familias(familias), m_cadastro(cadastro)
 {
-    setWindowTitle(QStringLiteral("QUORVELLE"));
+    setWindowTitle(QApplication::applicationName());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Parente:"), this));
     auto *linha = new QHBoxLayout;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -287,7 +288,6 @@ void TfraMovimentacaoParticipante::ofereceVinculo(const QString &sentido)
     if (!m_movimentos.PerguntaMudaVinculo(pessoa.nome, pessoa.vinculo))
         return;
     TfrmEscolheVinculo escolha(m_settings, this);
-    escolha.setWindowTitle(window()->windowTitle());
     escolha.SetTipoMov(sentido);
     if (m_executa(escolha) != QDialog::Accepted)
         return;
@@ -295,9 +295,20 @@ void TfraMovimentacaoParticipante::ofereceVinculo(const QString &sentido)
     // The person's own save: its stamps, its right and its checks; a refusal has been told.
     if (!m_mudaVinculo(codigo))
         return;
+    voltaParaAba();
     if (m_pessoaNaPagina().vinculo == m_settings.NomeDoVinculo(codigo))
         m_sessao.Mensagens().ShowMessage(QStringLiteral("Vínculo alterado com sucesso!"));
     m_movimentos.LembraEquipes(codigo);
+}
+
+void TfraMovimentacaoParticipante::voltaParaAba()
+{
+    // The person's change hid this tab for a moment: the user is brought back to it.
+    for (QWidget *w = this; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); abas && abas->indexOf(w) >= 0) {
+            abas->setCurrentWidget(w);
+            return;
+        }
 }
 
 void TfraMovimentacaoParticipante::Cancela()

@@ -65,6 +65,7 @@ private:
     void escolheSentido();
     void mudaEstado(Estado estado);
     void ofereceVinculo(const QString &sentido);
+    void voltaParaAba();
     QString sentidoEscolhido() const;
     MovimentacaoParticipante::Movimento movimentoDaTela() const;
 

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# A new user links a husband, his wife and their son from the people tree
+# (the son offered to the mother too), sees the family group under each of
+# them with the masculine and feminine names, adds a baptism to the son's
+# history and admits him by a movement, changing his bond to member: on the
+# page and in the tree.
+source "$(dirname "$0")/drive.sh"
+e2e_begin familia
+e2e_copy_folder "$E2E_BASE"
+codigo=$(e2e_sql "SELECT Max(Codigo) FROM Participantes")
+for pessoa in 'Pedro Souza|M|M|1980-03-01' 'Maria Souza|F|M|1982-07-15' 'Lucas Souza|M|C|2012-09-09'; do
+  IFS='|' read -r nome sexo vinculo nascimento <<<"$pessoa"
+  codigo=$((codigo + 1))
+  e2e_sql "INSERT INTO Participantes (Codigo, Nome, NomeEmail, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc, Tel)
+           VALUES ($codigo, '$nome', '${nome%% *}', 'F', '$sexo', '$vinculo', 'S', '$nascimento 00:00:00', 'NI')" >/dev/null
+done
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+
+RAIZ_Y=95
+no_y() { echo $((RAIZ_Y + 18 * $1)); }
+# The menu of a tree node (a right click at X Y), then its item DY below the click.
+menu_do_no() {
+  e2e_click "$main" "$1" "$2" 3
+  sleep 0.4
+  e2e_click "$main" $(($1 + 40)) $(($2 + $3))
+  sleep 0.5
+}
+responde() {
+  local titulo=$1 nome=$2 tecla=$3 w
+  w=$(e2e_wait_window "$titulo")
+  e2e_shot "$nome" "$w" >/dev/null
+  e2e_key "$tecla"
+  e2e_wait_gone "$w"
+  e2e_focus "$main"
+}
+# The people root opened again from the keyboard: everybody by name.
+abre_raiz() {
+  e2e_click "$main" 300 $RAIZ_Y
+  e2e_key Left
+  e2e_key Right
+  sleep 0.5
+}
+# The kinship dialog on the family group at row ROW: the relative typed, the
+# relationship clicked at X Y of the dialog, OK.
+novo_familiar() {
+  local linha=$1 parente=$2 x=$3 y=$4 nome=$5 w
+  e2e_click "$main" 300 "$(no_y "$linha")"
+  menu_do_no 300 "$(no_y "$linha")" 10
+  w=$(e2e_wait_window "^$E2E_TITULO\$")
+  e2e_type "$parente"
+  e2e_click "$w" "$x" "$y"
+  e2e_shot "$nome" "$w" >/dev/null
+  e2e_key Return
+  echo "$w"
+}
+escolhe_em() {
+  e2e_click "$main" "$1" "$2"
+  sleep 0.3
+  e2e_type "$3"
+  e2e_key Return
+  sleep 0.3
+}
+rel() { e2e_sql "SELECT Count(*) FROM Relacionamentos WHERE CodOrigem = (SELECT Codigo FROM Participantes WHERE Nome = '$1')
+                 AND CodDestino = (SELECT Codigo FROM Participantes WHERE Nome = '$2') AND CodTipoRelacionamento = $3"; }
+
+# Visões > Cadastro, the root opened: José (the master), Lucas, Maria, Pedro.
+e2e_key alt+v
+e2e_key Down Down Return
+sleep 0.4
+e2e_click "$main" 300 $RAIZ_Y
+e2e_key Right
+sleep 0.5
+# Pedro opened: "Família" is the row under him.
+e2e_click "$main" 300 "$(no_y 4)"
+e2e_key Right
+sleep 0.5
+e2e_shot 1-grupos-de-pedro >/dev/null
+# Pedro is Maria's husband.
+w=$(novo_familiar 5 'Maria' 245 201 2-marido)
+e2e_wait_gone "$w"
+e2e_focus "$main"
+e2e_expect "Pedro é marido de Maria" "$(rel 'Pedro Souza' 'Maria Souza' 8)" 1
+# Pedro is Lucas's father; Lucas is offered as Maria's son too.
+w=$(novo_familiar 5 'Lucas' 30 98 3-pai)
+responde '^Confirmação$' 4-oferta-mae Return
+e2e_expect "Pedro é pai de Lucas" "$(rel 'Pedro Souza' 'Lucas Souza' 1)" 1
+e2e_expect "Maria é mãe de Lucas" "$(rel 'Maria Souza' 'Lucas Souza' 1)" 1
+sleep 0.5
+e2e_shot 5-familia-de-pedro >/dev/null
+
+# Maria's and Lucas's families, from the root again.
+abre_raiz
+e2e_click "$main" 300 "$(no_y 3)"
+e2e_key Right
+e2e_key Down Right
+e2e_key Down Right Down Down Right
+sleep 0.5
+e2e_shot 6-familia-de-maria >/dev/null
+abre_raiz
+e2e_click "$main" 300 "$(no_y 2)"
+e2e_key Right
+e2e_key Down Right
+e2e_key Down Right
+sleep 0.5
+e2e_shot 7-familia-de-lucas >/dev/null
+
+# Lucas's page: a baptism in the history.
+e2e_click "$main" 300 "$(no_y 2)"
+sleep 0.5
+e2e_click "$main" 791 164
+sleep 0.4
+e2e_click "$main" 501 358    # Novo
+escolhe_em 789 205 'Bat'
+sleep 0.4
+e2e_click "$main" 789 262
+e2e_type 'Igreja Batista do Ingá'
+e2e_click "$main" 789 290
+e2e_type 'Pr. Paulo Reis'
+e2e_shot 9-batismo >/dev/null
+e2e_click "$main" 759 414    # Salva
+sleep 0.5
+e2e_shot 10-batismo-gravado >/dev/null
+e2e_expect "o batismo ficou no histórico de Lucas" \
+  "$(e2e_sql "SELECT T.Nome, H.Complemento, H.Complemento2 FROM Historico H JOIN TiposHistorico T ON T.Codigo = H.CodTipoHistorico
+              WHERE H.CodParticipante = (SELECT Codigo FROM Participantes WHERE Nome = 'Lucas Souza')")" \
+  'Batismo|Igreja Batista do Ingá|Pr. Paulo Reis'
+
+# The movement tab: two tabs to the right of the history.
+e2e_click "$main" 654 164    # Dados Pessoais: the tab bar back at its start
+sleep 0.3
+e2e_click "$main" 950 164    # Movimentação
+sleep 0.4
+e2e_shot 11-movimentacao >/dev/null
+e2e_click "$main" 501 512    # Novo
+e2e_click "$main" 470 204    # Admissão
+escolhe_em 800 231 'Batismo'
+e2e_click "$main" 800 288
+e2e_type 'Igreja Batista do Ingá'
+e2e_shot 12-admissao >/dev/null
+e2e_click "$main" 759 512    # Salva
+responde '^Confirmação$' 13-muda-vinculo Return
+w=$(e2e_wait_window "^$E2E_TITULO\$")
+e2e_shot 14-novo-vinculo "$w" >/dev/null
+e2e_key Return
+e2e_wait_gone "$w"
+responde "^$E2E_TITULO\$" 15-vinculo-alterado Return
+sleep 0.5
+e2e_shot 16-membro >/dev/null
+e2e_expect "Lucas foi admitido por batismo" \
+  "$(e2e_sql "SELECT M.Sentido, T.Nome FROM Movimentacoes M JOIN TiposMovimento T ON T.Codigo = M.CodTipoMov
+              WHERE M.CodParticipante = (SELECT Codigo FROM Participantes WHERE Nome = 'Lucas Souza')")" 'A|Batismo'
+e2e_expect "o vínculo de Lucas passou a Membro" "$(e2e_sql "SELECT CodVinculo FROM Participantes WHERE Nome = 'Lucas Souza'")" M
+e2e_quit "$main"
+e2e_log "cenário concluído"
