@@ -1,6 +1,7 @@
 #include "people/formFaixasEtarias.h"
 
 #include "core/services/MessageService.h"
+#include "people/ControlesDoCadastro.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -34,14 +35,8 @@ TfrmFaixasEtarias::TfrmFaixasEtarias(FaixasEtarias &faixas, MessageService &mess
     connect(m_nome, &QLineEdit::returnPressed, m_inicio, qOverload<>(&QWidget::setFocus));
     connect(m_inicio, &QLineEdit::returnPressed, m_fim, qOverload<>(&QWidget::setFocus));
     auto *botoes = new QHBoxLayout;
-    const std::pair<QPushButton **, const char *> nomes[] = {{&m_novo, "Novo"}, {&m_altera, "Altera"}, {&m_exclui, "Exclui"},
-                                                             {&m_salva, "Salva"}, {&m_cancela, "Cancela"}};
-    for (const auto &[botao, nome] : nomes) {
-        *botao = new QPushButton(QString::fromUtf8(nome), this);
-        (*botao)->setAutoDefault(false);
-        botoes->addWidget(*botao);
-    }
-    botoes->addStretch(1);
+    ControlesDoCadastro::Botoes(botoes, this, {{&m_novo, "Novo"}, {&m_altera, "Altera"}, {&m_exclui, "Exclui"},
+                                               {&m_salva, "Salva"}, {&m_cancela, "Cancela"}});
     auto *sair = new QPushButton(QStringLiteral("Sair"), this);
     sair->setAutoDefault(false);
     botoes->addWidget(sair);
@@ -52,13 +47,8 @@ TfrmFaixasEtarias::TfrmFaixasEtarias(FaixasEtarias &faixas, MessageService &mess
     connect(m_salva, &QPushButton::clicked, this, &TfrmFaixasEtarias::Salva);
     connect(m_cancela, &QPushButton::clicked, this, &TfrmFaixasEtarias::Cancela);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
-    m_grade = new QTableWidget(0, 3, this);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("De"), QStringLiteral("Até")});
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->horizontalHeader()->setStretchLastSection(true);
-    m_grade->verticalHeader()->hide();
+    m_grade = ControlesDoCadastro::Grade(this, QStringLiteral("dbgrdFaixas"),
+                                         {QStringLiteral("Nome"), QStringLiteral("De"), QStringLiteral("Até")});
     layout->addWidget(m_grade, 1);
     connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (!m_editando)
@@ -70,18 +60,14 @@ TfrmFaixasEtarias::TfrmFaixasEtarias(FaixasEtarias &faixas, MessageService &mess
 void TfrmFaixasEtarias::recarrega(int codigo)
 {
     m_lista = m_faixas.Lista();
-    const QSignalBlocker bloqueio(m_grade);
-    m_grade->setRowCount(int(m_lista.size()));
+    QVector<QStringList> linhas;
     int selecionada = m_lista.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_lista.size(); ++r) {
-        const auto &f = m_lista.at(r);
-        const QString celulas[] = {f.nome, f.inicio, f.fim};
-        for (int c = 0; c < 3; ++c)
-            m_grade->setItem(r, c, new QTableWidgetItem(celulas[c]));
+    for (const auto &f : m_lista) {
         if (f.codigo == codigo)
-            selecionada = r;
+            selecionada = int(linhas.size());
+        linhas.append({f.nome, f.inicio, f.fim});
     }
-    m_grade->setCurrentCell(selecionada, 0);
+    ControlesDoCadastro::Preenche(m_grade, linhas, selecionada);
     carrega(selecionada);
 }
 

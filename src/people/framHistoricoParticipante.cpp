@@ -1,6 +1,7 @@
 #include "people/framHistoricoParticipante.h"
 
 #include "core/security/TSessao.h"
+#include "people/ControlesDoCadastro.h"
 #include "people/formEscolhePessoa.h"
 
 #include <QComboBox>
@@ -44,14 +45,8 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     m_ui = std::make_unique<ComplementosHistoricoUi>(rotulo1, m_comp1, rotulo2, m_comp2);
 
     auto *botoes = new QHBoxLayout;
-    const std::pair<QPushButton **, const char *> nomes[] = {{&m_novo, "Novo"},     {&m_altera, "Altera"},
-                                                             {&m_exclui, "Exclui"}, {&m_salva, "Salva"},
-                                                             {&m_cancela, "Cancela"}, {&m_copia, "Copiar"}};
-    for (const auto &[botao, nome] : nomes) {
-        *botao = new QPushButton(QString::fromUtf8(nome), this);
-        botoes->addWidget(*botao);
-    }
-    botoes->addStretch(1);
+    ControlesDoCadastro::Botoes(botoes, this, {{&m_novo, "Novo"}, {&m_altera, "Altera"}, {&m_exclui, "Exclui"},
+                                               {&m_salva, "Salva"}, {&m_cancela, "Cancela"}, {&m_copia, "Copiar"}});
     layout->addLayout(botoes);
     connect(m_novo, &QPushButton::clicked, this, &TfraHistoricoParticipante::Novo);
     connect(m_altera, &QPushButton::clicked, this, &TfraHistoricoParticipante::Altera);
@@ -60,15 +55,9 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     connect(m_cancela, &QPushButton::clicked, this, &TfraHistoricoParticipante::Cancela);
     connect(m_copia, &QPushButton::clicked, this, &TfraHistoricoParticipante::Copia);
 
-    m_grade = new QTableWidget(0, 4, this);
-    m_grade->setObjectName(QStringLiteral("dbgrdHistorico"));
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Tipo de informação"),
-                                        QStringLiteral("Complemento1"), QStringLiteral("Complemento2")});
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->horizontalHeader()->setStretchLastSection(true);
-    m_grade->verticalHeader()->hide();
+    m_grade = ControlesDoCadastro::Grade(this, QStringLiteral("dbgrdHistorico"),
+                                         {QStringLiteral("Data"), QStringLiteral("Tipo de informação"),
+                                          QStringLiteral("Complemento1"), QStringLiteral("Complemento2")});
     layout->addWidget(m_grade, 1);
     connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
         if (m_estado == Navegando)
@@ -104,18 +93,14 @@ void TfraHistoricoParticipante::recarrega(int codigoSelecionado)
     for (const auto &t : m_tipos)
         m_tipo->addItem(t.nome, t.codigo);
     m_itens = m_historico.Itens(m_pessoa);
-    const QSignalBlocker bloqueio(m_grade);
-    m_grade->setRowCount(int(m_itens.size()));
+    QVector<QStringList> linhas;
     int selecionada = m_itens.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_itens.size(); ++r) {
-        const auto &i = m_itens.at(r);
-        const QString celulas[] = {i.data.toString(QStringLiteral("dd/MM/yyyy")), i.nomeTipo, i.complemento, i.complemento2};
-        for (int c = 0; c < 4; ++c)
-            m_grade->setItem(r, c, new QTableWidgetItem(celulas[c]));
+    for (const auto &i : m_itens) {
         if (i.codigo == codigoSelecionado)
-            selecionada = r;
+            selecionada = int(linhas.size());
+        linhas.append({i.data.toString(QStringLiteral("dd/MM/yyyy")), i.nomeTipo, i.complemento, i.complemento2});
     }
-    m_grade->setCurrentCell(selecionada, 0);
+    ControlesDoCadastro::Preenche(m_grade, linhas, selecionada);
     carrega(selecionada);
 }
 

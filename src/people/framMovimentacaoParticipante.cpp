@@ -3,6 +3,7 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
+#include "people/ControlesDoCadastro.h"
 #include "people/formEscolheVinculo.h"
 
 #include <QButtonGroup>
@@ -77,13 +78,8 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
     form->addRow(QStringLiteral("Nº da Ata:"), m_ata);
     layout->addLayout(form);
     auto *botoes = new QHBoxLayout;
-    const std::pair<QPushButton **, const char *> nomes[] = {{&m_novo, "Novo"}, {&m_altera, "Altera"}, {&m_exclui, "Exclui"},
-                                                             {&m_salva, "Salva"}, {&m_cancela, " Cancela "}};
-    for (const auto &[botao, nome] : nomes) {
-        *botao = new QPushButton(QString::fromUtf8(nome), this);
-        botoes->addWidget(*botao);
-    }
-    botoes->addStretch(1);
+    ControlesDoCadastro::Botoes(botoes, this, {{&m_novo, "Novo"}, {&m_altera, "Altera"}, {&m_exclui, "Exclui"},
+                                               {&m_salva, "Salva"}, {&m_cancela, " Cancela "}});
     layout->addLayout(botoes);
     connect(m_novo, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::Novo);
     connect(m_altera, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::Altera);
@@ -92,15 +88,9 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
     connect(m_cancela, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::Cancela);
     connect(m_sentido, &QButtonGroup::idClicked, this, [this] { escolheSentido(); });
 
-    m_grade = new QTableWidget(0, 4, this);
-    m_grade->setObjectName(QStringLiteral("dbgrdMovimentos"));
-    m_grade->setHorizontalHeaderLabels(
+    m_grade = ControlesDoCadastro::Grade(
+        this, QStringLiteral("dbgrdMovimentos"),
         {QStringLiteral("Data"), QStringLiteral("Sentido"), QStringLiteral("Motivo"), QStringLiteral("Igreja")});
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->horizontalHeader()->setStretchLastSection(true);
-    m_grade->verticalHeader()->hide();
     layout->addWidget(m_grade, 1);
     connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int l) {
         if (m_estado == Navegando)
@@ -136,20 +126,16 @@ void TfraMovimentacaoParticipante::recarrega(int codigoSelecionado)
         it.value()->setEditText(texto);
     }
     m_lista = m_movimentos.Movimentos(m_pessoa);
-    const QSignalBlocker bloqueio(m_grade);
-    m_grade->setRowCount(int(m_lista.size()));
+    QVector<QStringList> linhas;
     int selecionada = m_lista.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_lista.size(); ++r) {
-        const auto &m = m_lista.at(r);
-        const QString celulas[] = {m.data.toString(QStringLiteral("dd/MM/yyyy")),
-                                   m.sentido == QLatin1String("A") ? m_settings.MovAdmissao() : m_settings.MovDemissao(),
-                                   m.nomeTipo, m.igreja};
-        for (int c = 0; c < 4; ++c)
-            m_grade->setItem(r, c, new QTableWidgetItem(celulas[c]));
+    for (const auto &m : m_lista) {
         if (m.codigo == codigoSelecionado)
-            selecionada = r;
+            selecionada = int(linhas.size());
+        linhas.append({m.data.toString(QStringLiteral("dd/MM/yyyy")),
+                       m.sentido == QLatin1String("A") ? m_settings.MovAdmissao() : m_settings.MovDemissao(), m.nomeTipo,
+                       m.igreja});
     }
-    m_grade->setCurrentCell(selecionada, 0);
+    ControlesDoCadastro::Preenche(m_grade, linhas, selecionada);
     carrega(selecionada);
 }
 
