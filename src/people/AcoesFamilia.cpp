@@ -14,6 +14,7 @@
 #include "people/formParentesco.h"
 #include "people/framHistoricoParticipante.h"
 #include "people/framMovimentacaoParticipante.h"
+#include "people/framNumerosParticipante.h"
 
 #include <QVBoxLayout>
 
@@ -32,7 +33,7 @@ AcoesFamilia::AcoesFamilia(TdmParticipantes &participantes, const RegistrationPo
     : m_participantes(participantes), m_pontos(pontos), m_familias(pontos.sessao.Conexao()),
       m_cadastro(m_familias, pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
       m_grupos(pontos.arvores, m_familias, pontos.sessao, pontos.settings, pontos.clock),
-      m_historico(pontos.sessao, participantes), m_movimentacao(pontos.sessao, participantes), m_executa([](QDialog &dialogo) { return dialogo.exec(); })
+      m_historico(pontos.sessao, participantes), m_movimentacao(pontos.sessao, participantes), m_numeros(pontos.sessao), m_executa([](QDialog &dialogo) { return dialogo.exec(); })
 {
 }
 
@@ -175,13 +176,21 @@ void AcoesFamilia::InstalaAbas(QWidget *pagina)
     m_abaHistorico = instalaAba(pagina, "tsHistoricoPartic", new TfraHistoricoParticipante(m_historico, m_pontos.sessao));
     m_abaMovimentacao = instalaAba(pagina, "tsMovimentacao",
                                    new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
+    m_abaNumeros = instalaAba(pagina, "tsNumeros", new TfraNumerosParticipante(m_numeros, m_pontos.sessao));
     TfraHistoricoParticipante *historico = m_abaHistorico;
     TfraMovimentacaoParticipante *movimentacao = m_abaMovimentacao;
-    // While an item or a movement is edited the tree does not move.
-    m_pontos.estado.SetSubRegistroEmEdicao([historico, movimentacao] {
+    TfraNumerosParticipante *numeros = m_abaNumeros;
+    // While an item, a movement or a number is edited the tree does not move.
+    m_pontos.estado.SetSubRegistroEmEdicao([historico, movimentacao, numeros] {
         return (historico && historico->EstadoAtual() != TfraHistoricoParticipante::Navegando)
-               || (movimentacao && movimentacao->EstadoAtual() != TfraMovimentacaoParticipante::Navegando);
+               || (movimentacao && movimentacao->EstadoAtual() != TfraMovimentacaoParticipante::Navegando)
+               || (numeros && numeros->EstadoAtual() != TfraNumerosParticipante::Navegando);
     });
+    if (numeros)
+        numeros->SetLegendaPessoa([this] {
+            const NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+            return tree && tree->Selected() ? tree->Selected()->Text() : m_participantes.Texto(QStringLiteral("Nome"));
+        });
     if (!movimentacao)
         return;
     movimentacao->SetPessoaNaPagina([this] {

@@ -4,6 +4,7 @@
 #include "people/GruposDaPessoa.h"
 #include "people/HistoricoParticipante.h"
 #include "people/MovimentacaoParticipante.h"
+#include "people/NumerosPorPeriodo.h"
 #include "people/dtmFamilias.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
@@ -19,6 +20,7 @@ class QWidget;
 class TdmParticipantes;
 class TfraHistoricoParticipante;
 class TfraMovimentacaoParticipante;
+class TfraNumerosParticipante;
 class TfrmEscolheDataETipoDeHistorico;
 
 // The kinship of the people tree: the groups under a person, "Novo
@@ -46,7 +48,7 @@ public:
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.
     QString LegendaExcluiFamiliar() const;
 
-    // Puts the history and movement tabs into the person page.
+    // Puts the history, numbers and movement tabs into the person page.
     void InstalaAbas(QWidget *pagina);
     TfraHistoricoParticipante *AbaHistorico() const { return m_abaHistorico; }
     TfraMovimentacaoParticipante *AbaMovimentacao() const { return m_abaMovimentacao; }
@@ -90,8 +92,10 @@ private:
     GruposDaPessoa m_grupos;
     HistoricoParticipante m_historico;
     MovimentacaoParticipante m_movimentacao;
+    NumerosPorPeriodo m_numeros;
     TfraHistoricoParticipante *m_abaHistorico = nullptr;
     TfraMovimentacaoParticipante *m_abaMovimentacao = nullptr;
+    TfraNumerosParticipante *m_abaNumeros = nullptr;
     std::function<bool(const QString &)> m_mudaVinculo;
     std::unique_ptr<TfrmEscolheDataETipoDeHistorico> m_escolheHistorico;
     Executor m_executa;
