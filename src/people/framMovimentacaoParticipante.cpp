@@ -5,6 +5,7 @@
 #include "core/services/MessageService.h"
 #include "people/ControlesDoCadastro.h"
 #include "people/formEscolheVinculo.h"
+#include "people/formTiposMovimento.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,7 +61,13 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
     m_data->setObjectName(QStringLiteral("jvdtpckDataMov"));
     m_data->setCalendarPopup(true);
     m_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    form->addRow(QStringLiteral("Motivo:"), m_motivo);
+    auto *motivo = new QHBoxLayout;
+    motivo->addWidget(m_motivo, 1);
+    m_tiposMovimento = new QPushButton(QStringLiteral("..."), this);
+    m_tiposMovimento->setObjectName(QStringLiteral("btnTiposMovimento"));
+    m_tiposMovimento->setAutoDefault(false);
+    motivo->addWidget(m_tiposMovimento);
+    form->addRow(QStringLiteral("Motivo:"), motivo);
     form->addRow(QStringLiteral("Data:"), m_data);
     for (const auto &[coluna, caption] : kLivres) {
         auto *caixa = new QComboBox(this);
@@ -87,6 +94,7 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
     connect(m_salva, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::Salva);
     connect(m_cancela, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::Cancela);
     connect(m_sentido, &QButtonGroup::idClicked, this, [this] { escolheSentido(); });
+    connect(m_tiposMovimento, &QPushButton::clicked, this, &TfraMovimentacaoParticipante::EditaTipos);
 
     m_grade = ControlesDoCadastro::Grade(
         this, QStringLiteral("dbgrdMovimentos"),
@@ -193,6 +201,7 @@ void TfraMovimentacaoParticipante::mudaEstado(Estado estado)
     m_altera->setEnabled(!editando && !m_lista.isEmpty());
     m_exclui->setEnabled(!editando && !m_lista.isEmpty());
     m_salva->setEnabled(editando);
+    m_tiposMovimento->setEnabled(!editando);
     m_cancela->setEnabled(editando);
     m_grade->setEnabled(!editando);
     for (QAbstractButton *b : m_sentido->buttons())
@@ -295,6 +304,17 @@ void TfraMovimentacaoParticipante::voltaParaAba()
             abas->setCurrentWidget(w);
             return;
         }
+}
+
+void TfraMovimentacaoParticipante::EditaTipos()
+{
+    // The types are what every person's movements are told by: changing them needs the movements' right.
+    if (m_estado != Navegando || !m_sessao.Permissoes().PodeAcessarProcesso(MovimentacaoParticipante::kAlterar))
+        return;
+    TiposMovimento tipos(m_sessao.Conexao(), m_sessao.Mensagens());
+    TfrmTiposMovimento editor(tipos, m_sessao.Mensagens(), m_settings, this);
+    m_executa(editor);
+    recarrega(m_codigoAtual);
 }
 
 void TfraMovimentacaoParticipante::Cancela()

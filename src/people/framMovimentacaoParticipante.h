@@ -49,6 +49,8 @@ public:
     void Exclui();
     bool Salva();
     void Cancela();
+    // "...": the movement-type editor, then the reasons read again.
+    void EditaTipos();
 
     QTableWidget *Grade() const { return m_grade; }
     QButtonGroup *Sentido() const { return m_sentido; }
@@ -89,5 +91,6 @@ private:
     QLineEdit *m_ata = nullptr;
     QCheckBox *m_externo = nullptr;
     QTableWidget *m_grade = nullptr;
+    QPushButton *m_tiposMovimento = nullptr;
     QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr;
 };
