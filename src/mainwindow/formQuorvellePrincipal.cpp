@@ -179,6 +179,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     for (Subsystem *subsistema : m_ctx.subsistemas)
         m_nav->Instala(*subsistema);
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
+    colocaComandoRegistrado(QStringLiteral("actCadAutores"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,

@@ -1,13 +1,21 @@
 #include "music/PaginaMusica.h"
 
 #include "music/AcoesMusica.h"
+#include "music/dtmHinarios.h"
 #include "music/dtmMusicas.h"
+#include "music/formIncluiAutores.h"
+#include "music/formIncluiUso.h"
+#include "music/formInclusaoDeAutoria.h"
+
+#include "core/security/TSessao.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,8 +42,9 @@ void seleciona(QComboBox *combo, const QVariant &valor)
 
 } // namespace
 
-PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent)
-    : QWidget(parent), m_acoes(acoes), m_dm(dm)
+PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hinarios, TSessao &sessao,
+                           QWidget *parent)
+    : QWidget(parent), m_acoes(acoes), m_dm(dm), m_hinarios(hinarios), m_sessao(sessao)
 {
     setObjectName(QStringLiteral("Musica"));
     auto *caixa = new QGroupBox(QStringLiteral(" Música "), this);
@@ -79,6 +88,7 @@ PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent)
     form->addRow(QStringLiteral("Observações do usuário:"), m_obsUsuario);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(caixa);
+    layout->addWidget(criaListas());
 
     TdmMusicas::Musica &m = m_acoes.Musica().musica;
     liga(m_nome, &m.Nome);
@@ -102,6 +112,43 @@ PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent)
             m.ObsUsuario = m_obsUsuario->toPlainText();
     });
     connect(&m_acoes, &AcoesMusica::musicaMudou, this, &PaginaMusica::Mostra);
+}
+
+// The authorship and usage lines are written to the saved song by their
+// own windows, so they are offered once the song has its code.
+QWidget *PaginaMusica::criaListas()
+{
+    auto *linha = new QWidget(this);
+    auto *botoes = new QHBoxLayout(linha);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    const auto botao = [linha, botoes](const char *nome, const char *texto) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), linha);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b);
+        return b;
+    };
+    m_autoriaLetra = botao("btnAutoriaLetra", "Autoria da Letra...");
+    m_autoriaMusica = botao("btnAutoriaMusica", "Autoria da Música...");
+    m_uso = botao("btnUso", "Uso...");
+    QPushButton *autores = botao("btnAutores", "Autores...");
+    botoes->addStretch();
+    connect(m_autoriaLetra, &QPushButton::clicked, this, [this] { abreAutoria(QStringLiteral("LA")); });
+    connect(m_autoriaMusica, &QPushButton::clicked, this, [this] { abreAutoria(QStringLiteral("MA")); });
+    connect(m_uso, &QPushButton::clicked, this, [this] {
+        TfrmIncluiUso uso(m_sessao, m_acoes.Musica().musica.Codigo, this);
+        uso.exec();
+    });
+    connect(autores, &QPushButton::clicked, this, [this] {
+        TfrmIncluiAutores janela(m_hinarios, m_sessao.Mensagens(), this);
+        janela.exec();
+    });
+    return linha;
+}
+
+void PaginaMusica::abreAutoria(const QString &tipoAutoria)
+{
+    TfrmInclusaoDeAutoria autoria(m_hinarios, m_sessao.Mensagens(), m_acoes.Musica().musica.Codigo, tipoAutoria, this);
+    autoria.exec();
 }
 
 void PaginaMusica::liga(QLineEdit *edit, QString *campo)
@@ -166,6 +213,8 @@ void PaginaMusica::Mostra()
     for (QComboBox *combo : {m_forma, m_estilo})
         combo->setEnabled(e.grupoC);
     m_obsUsuario->setReadOnly(!e.grupoC);
+    for (QPushButton *b : {m_autoriaLetra, m_autoriaMusica, m_uso})
+        b->setEnabled(m.Codigo > 0);
     m_mostrando = false;
     if (m_acoes.Musica().ativa && e.grupoA)
         m_nome->setFocus();

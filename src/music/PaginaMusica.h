@@ -6,18 +6,22 @@ class AcoesMusica;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class TdmHinarios;
 class TdmMusicas;
+class TSessao;
 
 // The song page: the song's title and complement, kind, hymnal and number,
 // key and mode, first line, refrain, metre, form, style and the users' own
-// notes. It shows the record the song actions hold and writes what is typed
+// notes, and the buttons of its authorship and usage lines. It shows the record the song actions hold and writes what is typed
 // back into it; what a user may not change of an imported song stays read-only.
 class PaginaMusica : public QWidget
 {
     Q_OBJECT
 
 public:
-    PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, QWidget *parent = nullptr);
+    PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hinarios, TSessao &sessao,
+                 QWidget *parent = nullptr);
 
     // Fills the controls from the record and sets what may be edited.
     void Mostra();
@@ -26,9 +30,13 @@ private:
     void liga(QLineEdit *edit, QString *campo);
     void ligaLista(QComboBox *combo, QString *campo);
     void gravaHinario();
+    QWidget *criaListas();
+    void abreAutoria(const QString &tipoAutoria);
 
     AcoesMusica &m_acoes;
     TdmMusicas &m_dm;
+    TdmHinarios &m_hinarios;
+    TSessao &m_sessao;
     bool m_mostrando = false;
     QLineEdit *m_nome;
     QLineEdit *m_complemento;
@@ -44,4 +52,7 @@ private:
     QComboBox *m_forma;
     QComboBox *m_estilo;
     QPlainTextEdit *m_obsUsuario;
+    QPushButton *m_autoriaLetra;
+    QPushButton *m_autoriaMusica;
+    QPushButton *m_uso;
 };

@@ -16,7 +16,11 @@
 #include "music/PaginaArquivoMusical.h"
 #include "music/PaginaMusica.h"
 #include "music/TabelaTonalidades.h"
+#include "music/dtmHinarios.h"
 #include "music/dtmMusicas.h"
+#include "music/formIncluiAutores.h"
+
+#include <QApplication>
 
 #include <QApplication>
 
@@ -32,6 +36,7 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
         m_processos = m_desktop.get();
     }
     m_dm = std::make_unique<TdmMusicas>(pontos.sessao);
+    m_hinarios = std::make_unique<TdmHinarios>(pontos.sessao);
     m_arquivos = std::make_unique<ArquivosMusicais>(pontos.sessao);
     m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores);
     m_arvore->Registra(pontos.arvores.Registry());
@@ -102,6 +107,15 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
         {"actArquivoMusicalRemoveParticipante", "Remove", [&a] { a.actArquivoMusicalRemoveParticipante(); },
          [&a] { return a.HabilitadaRemoveUsuario(); }},
     };
+    TdmHinarios &hinarios = *m_hinarios;
+    TSessao &sessao = pontos.sessao;
+    pontos.menus.RegistraAcao(QStringLiteral("actCadAutores"),
+                              {QStringLiteral("Cadastramento de Autores"), QString(),
+                               [&hinarios, &sessao] {
+                                   TfrmIncluiAutores janela(hinarios, sessao.Mensagens(), QApplication::activeWindow());
+                                   janela.exec();
+                               },
+                               [&a] { return a.HabilitadaNova(); }});
     for (const auto &acao : acoes)
         pontos.menus.RegistraAcao(QString::fromLatin1(acao.nome),
                                   {QString::fromUtf8(acao.caption), QString(), acao.executa, acao.habilitada});
@@ -160,7 +174,11 @@ void RegistroMusicas::registraPaginas(RegistrationPoints &pontos)
 {
     AcoesMusica &acoes = *m_acoes;
     TdmMusicas &dm = *m_dm;
-    pontos.paginas.Registra(QStringLiteral("Musica"), [&acoes, &dm] { return new PaginaMusica(acoes, dm); });
+    TdmHinarios &hinarios = *m_hinarios;
+    TSessao &sessao = pontos.sessao;
+    pontos.paginas.Registra(QStringLiteral("Musica"), [&acoes, &dm, &hinarios, &sessao] {
+        return new PaginaMusica(acoes, dm, hinarios, sessao);
+    });
     for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos()) {
         const QChar tipo = t.codigo;
         pontos.paginas.Registra(QString::fromLatin1(t.pagina), [&acoes, tipo] { return new PaginaArquivoMusical(acoes, tipo); });

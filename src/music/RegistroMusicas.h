@@ -9,6 +9,7 @@ class ArquivosMusicais;
 class ArvoreMusicas;
 class DesktopProcessService;
 class ProcessService;
+class TdmHinarios;
 class TdmMusicas;
 struct RegistrationPoints;
 
@@ -38,6 +39,7 @@ private:
     TMainSettings m_escolhaDoFilho;
     std::unique_ptr<DesktopProcessService> m_desktop;
     std::unique_ptr<TdmMusicas> m_dm;
+    std::unique_ptr<TdmHinarios> m_hinarios;
     std::unique_ptr<ArquivosMusicais> m_arquivos;
     std::unique_ptr<ArvoreMusicas> m_arvore;
     std::unique_ptr<AcoesMusica> m_acoes;

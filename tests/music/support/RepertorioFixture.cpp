@@ -3,7 +3,8 @@
 RepertorioFixture::RepertorioFixture()
 {
     Cria({"Musicas", "Hinarios", "LeiturasBiblicas", "Autores", "Temas", "PalavrasChave", "TemaXPalavraChave",
-          "MusicasXTemas", "LeiturasXTemas", "TemasEstudados", "ArquivosMusicais", "MusicasXArquivos", "LivrosBiblicos"});
+          "MusicasXTemas", "LeiturasXTemas", "TemasEstudados", "ArquivosMusicais", "MusicasXArquivos", "LivrosBiblicos",
+          "Naipes", "TiposAcompanhamento", "TiposOrquestracao", "TiposCoro"});
 }
 
 int RepertorioFixture::addHinario(const QString &nome)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "music/dtmHinarios.h"
+
+#include <QDialog>
+
+class MessageService;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+// The register of the authors of lyrics and music, each with the period of
+// their life as a range of years or a century.
+class TfrmIncluiAutores : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens, QWidget *parent = nullptr);
+
+    QListWidget *grdAutores() const { return m_grade; }
+    QLineEdit *dbedtNome() const { return m_nome; }
+    QLineEdit *edtAnoInicial() const { return m_de; }
+    QLineEdit *edtAnoFinal() const { return m_ate; }
+    QComboBox *cbbSeculo() const { return m_seculo; }
+    QLineEdit *dbedtPeriodoVida() const { return m_periodo; }
+    QAction *actNovo() const { return m_novo; }
+    QAction *actAltera() const { return m_altera; }
+    QAction *actExclui() const { return m_exclui; }
+    QAction *actGrava() const { return m_grava; }
+    QAction *actCancela() const { return m_cancela; }
+
+private:
+    enum class Estado { Navegando, Incluindo, Alterando };
+
+    void le(int codigo = 0);
+    void mostra();
+    void ajusta(Estado estado);
+    bool periodo(QString &texto) const;
+    void grava();
+    void exclui();
+    const TdmHinarios::Autor *atual() const;
+
+    TdmHinarios &m_dm;
+    MessageService &m_mensagens;
+    QVector<TdmHinarios::Autor> m_autores;
+    Estado m_estado = Estado::Navegando;
+    QListWidget *m_grade;
+    QLineEdit *m_nome;
+    QLineEdit *m_de;
+    QLineEdit *m_ate;
+    QComboBox *m_seculo;
+    QLineEdit *m_periodo;
+    QAction *m_novo;
+    QAction *m_altera;
+    QAction *m_exclui;
+    QAction *m_grava;
+    QAction *m_cancela;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "music/LinhaDeUso.h"
+#include "music/formListaDeLinhas.h"
+
+#include <QMap>
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class TSessao;
+
+// The usage lines of a song: how it can be performed, each line built from
+// the kind of use and the details the kind takes, with an optional
+// description; they are kept in the song's usage memo.
+class TfrmIncluiUso : public TfrmListaDeLinhas
+{
+    Q_OBJECT
+
+public:
+    TfrmIncluiUso(TSessao &sessao, int codMusica, QWidget *parent = nullptr);
+
+    QButtonGroup *rdgUso() const { return m_tipos; }
+    QComboBox *Lookup(TLinhaDeUso::Detalhe d) const { return m_lookups.value(d); }
+    QLineEdit *edtDescricao() const { return m_descricao; }
+
+protected:
+    void aoEditar(bool incluindo) override;
+    void aoLer() override;
+    void mostraLinha(const QString &linha) override;
+    QString linhaParaGravar() const override;
+    bool caixaDigitavel() const override { return false; }
+
+private:
+    void leLookup(TLinhaDeUso::Detalhe d);
+    void tipoEscolhido();
+    void montaLinha();
+    void habilita(bool editando);
+
+    TSessao &m_sessao;
+    QButtonGroup *m_tipos;
+    QMap<TLinhaDeUso::Detalhe, QComboBox *> m_lookups;
+    QLineEdit *m_descricao;
+};

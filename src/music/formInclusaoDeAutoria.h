@@ -1,0 +1,35 @@
+#pragma once
+
+#include "music/formListaDeLinhas.h"
+
+class QComboBox;
+class QPushButton;
+class TdmHinarios;
+
+// A song's authorship of the lyrics ("LA") or of the music ("MA"): ordered
+// lines, each usually beginning with an author chosen from the register.
+class TfrmInclusaoDeAutoria : public TfrmListaDeLinhas
+{
+    Q_OBJECT
+
+public:
+    TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &mensagens, int codMusicaAutoria, const QString &tipoAutoria,
+                          QWidget *parent = nullptr);
+
+    QComboBox *dblkpcbbAutor() const { return m_autor; }
+    QPushButton *btnAutores() const { return m_autores; }
+
+protected:
+    void aoEditar(bool incluindo) override;
+    void aoLer() override;
+
+private:
+    void leAutores();
+    void autorEscolhido();
+    bool nomeiaOAutor(const QString &linha) const;
+
+    TdmHinarios &m_dm;
+    MessageService &m_mensagens;
+    QComboBox *m_autor;
+    QPushButton *m_autores;
+};
