@@ -1,0 +1,81 @@
+#include "events/MovimentoEvento.h"
+
+#include "core/db/JetConnection.h"
+#include "core/db/JetRecordset.h"
+#include "core/db/JetTransaction.h"
+#include "core/db/StoredDate.h"
+
+int MovimentoEvento::Reservas(int codEvento) const
+{
+    return m_db
+        .Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :evento"),
+                {{QStringLiteral("evento"), codEvento}})
+        .toInt();
+}
+
+// Windows that only touch do not conflict; an identical window does.
+bool MovimentoEvento::conflita(int codReserva, int codRecurso, const QDateTime &inicio, const QDateTime &fim) const
+{
+    return m_db
+               .Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso "
+                                      "AND Codigo <> :reserva AND DataHoraInicio < :fim AND DataHoraFim > :inicio"),
+                       {{QStringLiteral("recurso"), codRecurso},
+                        {QStringLiteral("reserva"), codReserva},
+                        {QStringLiteral("inicio"), inicio},
+                        {QStringLiteral("fim"), fim}})
+               .toInt()
+        > 0;
+}
+
+MovimentoEvento::Resultado MovimentoEvento::Move(int codEvento, const QDateTime &inicio, const QDateTime &fim,
+                                                 bool moveReservas)
+{
+    Resultado r;
+    const QVariantMap evento{{QStringLiteral("evento"), codEvento}};
+    JetTransaction transacao(m_db);
+    const QDateTime antigo = StoredDate::wallClock(
+        m_db.Scalar(QStringLiteral("SELECT DataInicial FROM Eventos WHERE Codigo = :evento"), evento));
+    const qint64 deslocamento = antigo.isValid() ? antigo.date().daysTo(inicio.date()) : 0;
+    m_db.Execute(QStringLiteral("UPDATE Eventos SET DataInicial = :inicio, DataFinal = :fim WHERE Codigo = :evento"),
+                 {{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}, {QStringLiteral("evento"), codEvento}});
+    const JetRecordset dias = m_db.Query(
+        QStringLiteral("SELECT Codigo, Dia FROM DatasHorasEventos WHERE CodEvento = :evento"), evento);
+    for (const QVector<QVariant> &d : dias.rows())
+        m_db.Execute(QStringLiteral("UPDATE DatasHorasEventos SET Dia = :dia WHERE Codigo = :codigo"),
+                     {{QStringLiteral("dia"), StoredDate::dateOf(d.at(1)).addDays(deslocamento)},
+                      {QStringLiteral("codigo"), d.at(0)}});
+    if (moveReservas) {
+        const JetRecordset reservas = m_db.Query(
+            QStringLiteral("SELECT r.Codigo, r.CodRecTecnico, t.Nome FROM RecursosReservados r LEFT JOIN "
+                           "RecursosTecnicos t ON t.Codigo = r.CodRecTecnico WHERE r.CodEvento = :evento "
+                           "ORDER BY t.Nome"),
+            evento);
+        for (const QVector<QVariant> &res : reservas.rows()) {
+            const QString nome = res.at(2).toString();
+            if (conflita(res.at(0).toInt(), res.at(1).toInt(), inicio, fim)) {
+                transacao.Rollback();
+                r.linhas.clear();
+                r.recusa = QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois já foi "
+                                          "reservado para um período parcial ou totalmente coincidente. O evento "
+                                          "não foi movido: libere o recurso ou escolha outro período.")
+                               .arg(nome);
+                return r;
+            }
+            m_db.Execute(QStringLiteral("UPDATE RecursosReservados SET DataHoraInicio = :inicio, DataHoraFim = :fim "
+                                        "WHERE Codigo = :codigo"),
+                         {{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim},
+                          {QStringLiteral("codigo"), res.at(0)}});
+            r.linhas << QStringLiteral("    - %1 (Alocação alterada para o novo horário)").arg(nome);
+        }
+    }
+    transacao.Commit();
+    r.movido = true;
+    return r;
+}
+
+QString MovimentoEvento::Relatorio(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        return QString();
+    return QStringLiteral("Pendências/Alterações/Exclusões de Recursos Alocados\n\n") + linhas.join(QLatin1Char('\n'));
+}

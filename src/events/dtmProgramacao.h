@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class TMainSettings;
+class TSessao;
+
+// The events data module: the record of the event page and of the event-type
+// page, their defaults, the defaults an event takes from its type, the save
+// checks, the writes (each in one transaction), the delete refusals and the
+// two rich-text files of each record. It knows no window: the pages bind
+// their boxes to the fields and are told which box a refused save concerns.
+class TdmProgramacao : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCodProvisorio = -9999;
+
+    struct Periodo
+    {
+        QDateTime inicio, fim;
+    };
+
+    TdmProgramacao(TSessao &sessao, const TMainSettings &settings, QObject *parent = nullptr);
+
+    // "Liturgia<code>.rtf" in the event-texts folder, "ModeloLiturgia<code>.rtf" in the templates folder.
+    QString ArquivoLiturgia(int codEvento) const;
+    QString ArquivoModelo(int codTipo) const;
+
+    // Events. A new sub-event starts with its parent's period.
+    void NovoEvento(const std::optional<Periodo> &periodoPai = std::nullopt, int codEventoPai = 0);
+    bool AbreEvento(int codigo);
+    void AlteraEvento();
+    bool EditandoEvento() const { return m_estadoEvento != Estado::Navegando; }
+    bool IncluindoEvento() const { return m_estadoEvento == Estado::Incluindo; }
+    QVariant CampoEvento(const QString &nome) const { return m_evento.value(nome); }
+    void SetCampoEvento(const QString &nome, const QVariant &valor);
+    QString TextoLiturgia() const { return m_textoLiturgia; }
+    void SetTextoLiturgia(const QString &rtf);
+    // The defaults of the chosen type: its template, the end by its
+    // duration, the agenda name and the start of the name.
+    void EscolheTipo(int codTipo);
+    // The code saved; empty when a check stopped the save (the record stays
+    // in edit) or the write failed (the user was told why).
+    std::optional<int> GravaEvento();
+    void CancelaEvento();
+    bool ExcluiEvento(const QString &legenda);
+
+    // Event types.
+    void NovoTipo();
+    bool AbreTipo(int codigo);
+    void AlteraTipo();
+    bool EditandoTipo() const { return m_estadoTipo != Estado::Navegando; }
+    bool IncluindoTipo() const { return m_estadoTipo == Estado::Incluindo; }
+    QVariant CampoTipo(const QString &nome) const { return m_tipo.value(nome); }
+    void SetCampoTipo(const QString &nome, const QVariant &valor);
+    QString TextoModelo() const { return m_textoModelo; }
+    void SetTextoModelo(const QString &rtf);
+    std::optional<int> GravaTipo();
+    void CancelaTipo();
+    bool ExcluiTipo(const QString &legenda);
+
+signals:
+    void statusTexto(const QString &texto);
+    // A save stopped on a box: the page brings it forward ("Nome", "NomeAgenda"...).
+    void focaCampo(const QString &campo);
+    // The reservations of a moved event changed: the page shows and copies the list.
+    void reservasMovidas(const QString &relatorio);
+
+private:
+    enum class Estado { Navegando, Incluindo, Alterando };
+
+    bool confirma(const QString &texto);
+    bool recusa(const QString &texto, const QString &campo = QString());
+    bool requerido(const QVariant &valor, const QString &rotulo, const QString &campo);
+    bool verificaEvento();
+    bool verificaTipo();
+    int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
+    bool gravaEventoNoBanco();
+    QVariantMap leRegistro(const QString &tabela, int codigo) const;
+    static QString leTexto(const QString &arquivo);
+    static void escreveTexto(const QString &arquivo, const QString &rtf);
+
+    TSessao &m_sessao;
+    const TMainSettings &m_settings;
+    QVariantMap m_evento, m_tipo;
+    QString m_textoLiturgia, m_textoModelo;
+    bool m_textoLiturgiaModificado = false, m_textoModeloModificado = false;
+    Estado m_estadoEvento = Estado::Navegando, m_estadoTipo = Estado::Navegando;
+    std::optional<Periodo> m_periodoPai;
+    Periodo m_periodoAntigo;
+};

@@ -1,0 +1,359 @@
+#include "support/EventosFixture.h"
+
+#include "core/db/StoredDate.h"
+#include "events/LegendasArquivosEvento.h"
+#include "events/dtmProgramacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+// The event and event-type records as the pages create, change, save and
+// delete them.
+class tst_TdmProgramacao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eventDefaultsByType_data();
+    void eventDefaultsByType();
+    void subEventTakesTheParentsPeriod();
+    void saveChecksInOrder_data();
+    void saveChecksInOrder();
+    void namesReachTheDatabaseAsTheyAre();
+    void orderOfServiceFile();
+    void deleteRefusalsInOrder_data();
+    void deleteRefusalsInOrder();
+    void typeDefaultsAndChecks_data();
+    void typeDefaultsAndChecks();
+    void typeDeleteRefusedWithEvents();
+    void captions_data();
+    void captions();
+};
+
+namespace {
+
+QString ler(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void escreve(const QString &arquivo, const QString &texto)
+{
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+}
+
+} // namespace
+
+void tst_TdmProgramacao::eventDefaultsByType_data()
+{
+    QTest::addColumn<QString>("duracao");
+    QTest::addColumn<QString>("nome");        // typed before the type is chosen
+    QTest::addColumn<QString>("nomeEsperado");
+    QTest::addColumn<QDateTime>("fim");
+
+    using F = EventosFixture;
+    // The new event starts at the file server's time, 10/03/2026 09:30.
+    QTest::newRow("two hours") << "002:00" << "" << "Culto " << F::em(2026, 3, 10, 11, 30);
+    QTest::newRow("twelve and a half hours") << "012:30" << "" << "Culto " << F::em(2026, 3, 10, 22, 0);
+    QTest::newRow("over midnight") << "016:00" << "" << "Culto " << F::em(2026, 3, 11, 1, 30);
+    QTest::newRow("a name already typed") << "002:00" << "Santa Ceia" << "Santa Ceia" << F::em(2026, 3, 10, 11, 30);
+}
+
+void tst_TdmProgramacao::eventDefaultsByType()
+{
+    QFETCH(QString, duracao);
+    QFETCH(QString, nome);
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"), duracao);
+    escreve(TdmProgramacao(f.sessao(), f.settings).ArquivoModelo(tipo), QStringLiteral("{\\rtf1 Prelúdio}"));
+
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoEvento();
+    QCOMPARE(dm.CampoEvento(QStringLiteral("Pago")).toString(), QStringLiteral("N"));
+    QCOMPARE(dm.CampoEvento(QStringLiteral("Externo")).toString(), QStringLiteral("N"));
+    QCOMPARE(dm.CampoEvento(QStringLiteral("IncluiNaAgenda")).toString(), QStringLiteral("N"));
+    QCOMPARE(dm.CampoEvento(QStringLiteral("TipoOrganizadorEvento")).toString(), QStringLiteral("P"));
+    QCOMPARE(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataInicial"))), EventosFixture::em(2026, 3, 10, 9, 30));
+    QCOMPARE(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))), EventosFixture::em(2026, 3, 10, 9, 30));
+    if (!nome.isEmpty())
+        dm.SetCampoEvento(QStringLiteral("Nome"), nome);
+    dm.EscolheTipo(tipo);
+    QTEST(dm.CampoEvento(QStringLiteral("Nome")).toString(), "nomeEsperado");
+    QCOMPARE(dm.CampoEvento(QStringLiteral("NomeAgenda")).toString(), QStringLiteral("Culto"));
+    QTEST(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))), "fim");
+    QCOMPARE(dm.TextoLiturgia(), QStringLiteral("{\\rtf1 Prelúdio}"));
+
+    const std::optional<int> codigo = dm.GravaEvento();
+    QVERIFY(codigo);
+    QTEST(f.lido(QStringLiteral("SELECT DataFinal FROM Eventos WHERE Codigo = :c"), *codigo), "fim");
+    QCOMPARE(ler(dm.ArquivoLiturgia(*codigo)), QStringLiteral("{\\rtf1 Prelúdio}"));
+}
+
+void tst_TdmProgramacao::subEventTakesTheParentsPeriod()
+{
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Congresso"));
+    const QDateTime inicio = EventosFixture::em(2026, 7, 10, 19), fim = EventosFixture::em(2026, 7, 12, 22);
+    const int pai = f.addEvento(QStringLiteral("Congresso"), tipo, inicio, fim);
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoEvento(TdmProgramacao::Periodo{inicio, fim}, pai);
+    QCOMPARE(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataInicial"))), inicio);
+    QCOMPARE(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))), fim);
+    dm.SetCampoEvento(QStringLiteral("CodTipoEvento"), tipo);
+    dm.SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Palestra"));
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio.addSecs(-60));
+    QVERIFY(!dm.GravaEvento());
+    QVERIFY(f.messages().texts().last().contains(QStringLiteral("data/hora inicial de um subevento")));
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio);
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), fim.addSecs(60));
+    QVERIFY(!dm.GravaEvento());
+    QVERIFY(f.messages().texts().last().contains(QStringLiteral("data/hora final de um subevento")));
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), fim);
+    const std::optional<int> codigo = dm.GravaEvento();
+    QVERIFY(codigo);
+    QCOMPARE(f.count(QStringLiteral("SELECT CodEventoPai FROM Eventos WHERE Codigo = :c"), {{QStringLiteral("c"), *codigo}}),
+             pai);
+}
+
+void tst_TdmProgramacao::saveChecksInOrder_data()
+{
+    QTest::addColumn<bool>("comTipo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("agenda");      // "S" with a blank agenda name
+    QTest::addColumn<int>("duracaoMin");      // end minus start
+    QTest::addColumn<QString>("mensagem");    // empty: saved
+    QTest::addColumn<QString>("campo");
+
+    QTest::newRow("no type") << false << "Culto" << "N" << 60 << "\"Tipo de Evento\"" << "CodTipoEvento";
+    QTest::newRow("agenda before the name") << true << "" << "S" << 60 << "Para incluir o evento na agenda" << "NomeAgenda";
+    QTest::newRow("no name") << true << "  " << "N" << 60 << "\"Nome do Evento\"" << "Nome";
+    QTest::newRow("end equal to the start") << true << "Culto" << "N" << 0 << "tem que ser maior" << "DataFinal";
+    QTest::newRow("end before the start") << true << "Culto" << "N" << -60 << "tem que ser maior" << "DataFinal";
+    QTest::newRow("saved") << true << "Culto" << "N" << 1 << "" << "";
+}
+
+void tst_TdmProgramacao::saveChecksInOrder()
+{
+    QFETCH(bool, comTipo);
+    QFETCH(QString, agenda);
+    QFETCH(int, duracaoMin);
+    QFETCH(QString, mensagem);
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    QStringList focados;
+    connect(&dm, &TdmProgramacao::focaCampo, &dm, [&focados](const QString &c) { focados << c; });
+    dm.NovoEvento();
+    if (comTipo)
+        dm.SetCampoEvento(QStringLiteral("CodTipoEvento"), tipo);
+    QFETCH(QString, nome);
+    dm.SetCampoEvento(QStringLiteral("Nome"), nome);
+    dm.SetCampoEvento(QStringLiteral("IncluiNaAgenda"), agenda);
+    const QDateTime inicio = EventosFixture::em(2026, 4, 5, 19);
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio);
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), inicio.addSecs(duracaoMin * 60));
+    const std::optional<int> codigo = dm.GravaEvento();
+    QCOMPARE(bool(codigo), mensagem.isEmpty());
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Eventos")), mensagem.isEmpty() ? 1 : 0);
+    if (!mensagem.isEmpty()) {
+        QCOMPARE(f.messages().texts().size(), 1);
+        QVERIFY(f.messages().texts().first().contains(mensagem));
+        QTEST(focados.value(0), "campo");
+        QVERIFY(dm.IncluindoEvento());
+    }
+}
+
+// Names with quotes and dates reach the database as bound values.
+void tst_TdmProgramacao::namesReachTheDatabaseAsTheyAre()
+{
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto d'Ação"));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoEvento();
+    dm.EscolheTipo(tipo);
+    dm.SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Culto d'Ação \"Jovens\"; DROP TABLE Eventos"));
+    const std::optional<int> codigo = dm.GravaEvento();
+    QVERIFY(codigo);
+    QVERIFY(dm.AbreEvento(*codigo));
+    QCOMPARE(dm.CampoEvento(QStringLiteral("Nome")).toString(), QStringLiteral("Culto d'Ação \"Jovens\"; DROP TABLE Eventos"));
+    QCOMPARE(dm.CampoEvento(QStringLiteral("NomeAgenda")).toString(), QStringLiteral("Culto d'Ação"));
+}
+
+// The event's text is written with a non-blank text, removed with a blank
+// one, and goes with the event.
+void tst_TdmProgramacao::orderOfServiceFile()
+{
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoEvento();
+    dm.EscolheTipo(tipo);
+    dm.SetTextoLiturgia(QStringLiteral("{\\rtf1 Hino 1}"));
+    const int codigo = dm.GravaEvento().value_or(0);
+    QVERIFY(codigo > 0);
+    QVERIFY(dm.ArquivoLiturgia(codigo).endsWith(QStringLiteral("/Liturgias/Liturgia%1.rtf").arg(codigo)));
+    QCOMPARE(ler(dm.ArquivoLiturgia(codigo)), QStringLiteral("{\\rtf1 Hino 1}"));
+    QVERIFY(dm.AbreEvento(codigo));
+    QCOMPARE(dm.TextoLiturgia(), QStringLiteral("{\\rtf1 Hino 1}"));
+    dm.AlteraEvento();
+    dm.SetTextoLiturgia(QStringLiteral("   "));
+    QVERIFY(dm.GravaEvento());
+    QVERIFY(!QFile::exists(dm.ArquivoLiturgia(codigo)));
+    escreve(dm.ArquivoLiturgia(codigo), QStringLiteral("{\\rtf1 x}"));
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(dm.ExcluiEvento(QStringLiteral("Culto")));
+    QVERIFY(!QFile::exists(dm.ArquivoLiturgia(codigo)));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Eventos")), 0);
+}
+
+void tst_TdmProgramacao::deleteRefusalsInOrder_data()
+{
+    QTest::addColumn<QStringList>("dependencias");
+    QTest::addColumn<QString>("mensagem");  // empty: deleted
+
+    QTest::newRow("nothing refers to it") << QStringList() << "";
+    QTest::newRow("songs before reservations") << QStringList{"reserva", "musica"} << "músicas executadas";
+    QTest::newRow("reservations") << QStringList{"reserva", "subevento"} << "reserva de recurso material";
+    QTest::newRow("sub-events") << QStringList{"subevento", "equipe"} << "subeventos cadastrados";
+    QTest::newRow("teams") << QStringList{"equipe", "pessoa"} << "equipes relacionada(s)";
+    QTest::newRow("people with functions") << QStringList{"pessoa", "dia"} << "participantes/funções";
+    QTest::newRow("only day rows") << QStringList{"dia"} << "datas/horas relacionada(s)";
+    QTest::newRow("tasks") << QStringList{"tarefa"} << "tarefas associadas";
+    QTest::newRow("another entity's task") << QStringList{"tarefaDeEquipe"} << "";
+}
+
+void tst_TdmProgramacao::deleteRefusalsInOrder()
+{
+    QFETCH(QStringList, dependencias);
+    QFETCH(QString, mensagem);
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"));
+    const QDateTime inicio = EventosFixture::em(2026, 3, 15, 19);
+    const int evento = f.addEvento(QStringLiteral("Culto"), tipo, inicio, inicio.addSecs(7200));
+    const QVariantMap e{{QStringLiteral("e"), evento}};
+    for (const QString &d : dependencias) {
+        if (d == QLatin1String("musica"))
+            f.exec(QStringLiteral("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (:e, 1, 1)"), e);
+        else if (d == QLatin1String("reserva"))
+            f.addReserva(f.addRecurso(QStringLiteral("Projetor")), evento, inicio, inicio.addSecs(7200));
+        else if (d == QLatin1String("subevento"))
+            f.addEvento(QStringLiteral("Sub"), tipo, inicio, inicio.addSecs(60), evento);
+        else if (d == QLatin1String("equipe"))
+            f.exec(QStringLiteral("INSERT INTO EquipesNoEvento (CodEquipeNoEvento, CodEvento, CodEquipe) VALUES (1, :e, 1)"), e);
+        else if (d == QLatin1String("pessoa"))
+            f.exec(QStringLiteral("INSERT INTO ParticipantesXFuncoesNoEvento (CodParticXFuncaoNoEvento, CodEvento, "
+                                  "CodParticipante, CodFuncao) VALUES (1, :e, 1, 1)"),
+                   e);
+        else if (d == QLatin1String("dia"))
+            f.addDia(evento, inicio.date(), QTime(19, 0), QTime(21, 0));
+        else
+            f.exec(QStringLiteral("INSERT INTO Tarefas (Codigo, CodEntidadePai, TipoEntidadePai) VALUES (1, :e, :t)"),
+                   {{QStringLiteral("e"), evento},
+                    {QStringLiteral("t"), d == QLatin1String("tarefa") ? QStringLiteral("E") : QStringLiteral("Q")}});
+    }
+    TdmProgramacao dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreEvento(evento));
+    f.messages().answerDialog(MessageService::mrYes);
+    QCOMPARE(dm.ExcluiEvento(QStringLiteral("Culto")), mensagem.isEmpty());
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Eventos WHERE Codigo = :e"), e), mensagem.isEmpty() ? 0 : 1);
+    const QStringList textos = f.messages().texts();
+    QCOMPARE(textos.first(), QStringLiteral("Confirma a exclusão do evento \"Culto\"?"));
+    QCOMPARE(textos.size(), mensagem.isEmpty() ? 1 : 2);
+    if (!mensagem.isEmpty())
+        QVERIFY2(textos.last().contains(mensagem), qPrintable(textos.last()));
+}
+
+void tst_TdmProgramacao::typeDefaultsAndChecks_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("duracao");
+    QTest::addColumn<QString>("semanal");
+    QTest::addColumn<QString>("mensagem");  // empty: saved
+
+    QTest::newRow("defaults saved") << "Ensaio" << "" << "" << "";
+    QTest::newRow("no name") << "" << "" << "" << "\"Nome do Tipo de Evento\"";
+    QTest::newRow("blank duration") << "Ensaio" << "   :  " << "" << "duração padrão";
+    QTest::newRow("bad duration") << "Ensaio" << "002:75" << "" << "formato hhh:mm";
+    QTest::newRow("name taken") << "Culto" << "" << "" << "Culto";
+    QTest::newRow("weekly without a weekday") << "Ensaio" << "" << "S" << "dia da semana";
+}
+
+void tst_TdmProgramacao::typeDefaultsAndChecks()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, duracao);
+    QFETCH(QString, semanal);
+    QFETCH(QString, mensagem);
+    EventosFixture f;
+    f.addTipo(QStringLiteral("Culto"));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoTipo();
+    QCOMPARE(StoredDate::wallClock(dm.CampoTipo(QStringLiteral("HorarioPadrao"))).time(), QTime(18, 0));
+    QCOMPARE(dm.CampoTipo(QStringLiteral("DuracaoPadrao")).toString(), QStringLiteral("002:00"));
+    QCOMPARE(dm.CampoTipo(QStringLiteral("Semanal")).toString(), QStringLiteral("N"));
+    dm.SetCampoTipo(QStringLiteral("Nome"), nome);
+    if (!duracao.isEmpty())
+        dm.SetCampoTipo(QStringLiteral("DuracaoPadrao"), duracao);
+    if (!semanal.isEmpty())
+        dm.SetCampoTipo(QStringLiteral("Semanal"), semanal);
+    dm.SetTextoModelo(QStringLiteral("{\\rtf1 Modelo}"));
+    const std::optional<int> codigo = dm.GravaTipo();
+    QCOMPARE(bool(codigo), mensagem.isEmpty());
+    if (codigo) {
+        QCOMPARE(ler(dm.ArquivoModelo(*codigo)), QStringLiteral("{\\rtf1 Modelo}"));
+        QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM TiposEvento")), 2);
+    } else {
+        QVERIFY2(f.messages().texts().last().contains(mensagem), qPrintable(f.messages().texts().last()));
+        QVERIFY(dm.IncluindoTipo());
+    }
+}
+
+void tst_TdmProgramacao::typeDeleteRefusedWithEvents()
+{
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"));
+    const int evento = f.addEvento(QStringLiteral("Culto"), tipo, f.em(2026, 3, 1, 19), f.em(2026, 3, 1, 21));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreTipo(tipo));
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(!dm.ExcluiTipo(QStringLiteral("Culto")));
+    QCOMPARE(f.messages().texts().last(),
+             QStringLiteral("Você não pode excluir este tipo de evento porque ele possui eventos relacionados!"));
+    f.exec(QStringLiteral("DELETE FROM Eventos WHERE Codigo = :e"), {{QStringLiteral("e"), evento}});
+    escreve(dm.ArquivoModelo(tipo), QStringLiteral("{\\rtf1 x}"));
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(dm.ExcluiTipo(QStringLiteral("Culto")));
+    QVERIFY(!QFile::exists(dm.ArquivoModelo(tipo)));
+}
+
+void tst_TdmProgramacao::captions_data()
+{
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("nomeArquivo1");
+    QTest::addColumn<QStringList>("esperado");
+
+    QTest::newRow("a service in any case") << "culto de domingo" << "" << QStringList{"Ordem de culto", "Arquivo final da ordem de culto", "Boletim"};
+    QTest::newRow("meeting before service") << "Reunião do culto" << "" << QStringList{"Pauta", "Lista de Ações", "Arquivo 2"};
+    QTest::newRow("a rehearsal") << "Ensaio do coral" << "" << QStringList{"Lista de músicas", "Letras", "Cifras"};
+    QTest::newRow("Sunday school") << "Escola Dominical" << "" << QStringList{"Lição", "Arquivo 1", "Arquivo 2"};
+    QTest::newRow("a new event") << "Novo Evento" << "" << QStringList{"Roteiro", "Arquivo 1", "Arquivo 2"};
+    QTest::newRow("the type's own name") << "Culto" << "Slides" << QStringList{"Ordem de culto", "Slides", "Boletim"};
+}
+
+void tst_TdmProgramacao::captions()
+{
+    QFETCH(QString, legenda);
+    QFETCH(QString, nomeArquivo1);
+    QFETCH(QStringList, esperado);
+    const LegendasArquivosEvento::Legendas l = LegendasArquivosEvento::Para(legenda, QString(), nomeArquivo1);
+    QCOMPARE((QStringList{l.texto, l.arquivo1, l.arquivo2}), esperado);
+}
+
+QTEST_GUILESS_MAIN(tst_TdmProgramacao)
+#include "tst_TdmProgramacao.moc"
