@@ -49,14 +49,14 @@ QString TdmProgramacao::ArquivoModelo(int codTipo) const
     return QDir(m_settings.PastaModeloLiturgia()).filePath(QStringLiteral("ModeloLiturgia%1.rtf").arg(codTipo));
 }
 
-QString TdmProgramacao::leTexto(const QString &arquivo)
+QByteArray TdmProgramacao::leTexto(const QString &arquivo)
 {
     QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A blank text removes the file: an event without its text has none.
-void TdmProgramacao::escreveTexto(const QString &arquivo, const QString &rtf)
+void TdmProgramacao::escreveTexto(const QString &arquivo, const QByteArray &rtf)
 {
     if (rtf.trimmed().isEmpty()) {
         QFile::remove(arquivo);
@@ -65,7 +65,7 @@ void TdmProgramacao::escreveTexto(const QString &arquivo, const QString &rtf)
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QFile f(arquivo);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(rtf.toUtf8());
+        f.write(rtf);
 }
 
 bool TdmProgramacao::confirma(const QString &texto)
@@ -161,7 +161,7 @@ bool TdmProgramacao::AbreEvento(int codigo)
     m_evento = leRegistro(kEventos, codigo);
     m_estadoEvento = Estado::Navegando;
     m_periodoPai.reset();
-    m_textoLiturgia = m_evento.isEmpty() ? QString() : leTexto(ArquivoLiturgia(codigo));
+    m_textoLiturgia = m_evento.isEmpty() ? QByteArray() : leTexto(ArquivoLiturgia(codigo));
     m_textoLiturgiaModificado = false;
     return !m_evento.isEmpty();
 }
@@ -180,7 +180,7 @@ void TdmProgramacao::SetCampoEvento(const QString &nome, const QVariant &valor)
         m_evento.insert(nome, valor);
 }
 
-void TdmProgramacao::SetTextoLiturgia(const QString &rtf)
+void TdmProgramacao::SetTextoLiturgia(const QByteArray &rtf)
 {
     if (!EditandoEvento() || rtf == m_textoLiturgia)
         return;
@@ -379,7 +379,7 @@ bool TdmProgramacao::AbreTipo(int codigo)
 {
     m_tipo = leRegistro(kTipos, codigo);
     m_estadoTipo = Estado::Navegando;
-    m_textoModelo = m_tipo.isEmpty() ? QString() : leTexto(ArquivoModelo(codigo));
+    m_textoModelo = m_tipo.isEmpty() ? QByteArray() : leTexto(ArquivoModelo(codigo));
     m_textoModeloModificado = false;
     return !m_tipo.isEmpty();
 }
@@ -399,7 +399,7 @@ void TdmProgramacao::SetCampoTipo(const QString &nome, const QVariant &valor)
         m_tipo.insert(QStringLiteral("DiaDaSemana"), QVariant());
 }
 
-void TdmProgramacao::SetTextoModelo(const QString &rtf)
+void TdmProgramacao::SetTextoModelo(const QByteArray &rtf)
 {
     if (!EditandoTipo() || rtf == m_textoModelo)
         return;

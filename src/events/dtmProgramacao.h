@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -41,8 +42,9 @@ public:
     bool IncluindoEvento() const { return m_estadoEvento == Estado::Incluindo; }
     QVariant CampoEvento(const QString &nome) const { return m_evento.value(nome); }
     void SetCampoEvento(const QString &nome, const QVariant &valor);
-    QString TextoLiturgia() const { return m_textoLiturgia; }
-    void SetTextoLiturgia(const QString &rtf);
+    // The stored bytes of the rich text, as the file holds them.
+    QByteArray TextoLiturgia() const { return m_textoLiturgia; }
+    void SetTextoLiturgia(const QByteArray &rtf);
     // The defaults of the chosen type: its template, the end by its
     // duration, the agenda name and the start of the name.
     void EscolheTipo(int codTipo);
@@ -60,8 +62,8 @@ public:
     bool IncluindoTipo() const { return m_estadoTipo == Estado::Incluindo; }
     QVariant CampoTipo(const QString &nome) const { return m_tipo.value(nome); }
     void SetCampoTipo(const QString &nome, const QVariant &valor);
-    QString TextoModelo() const { return m_textoModelo; }
-    void SetTextoModelo(const QString &rtf);
+    QByteArray TextoModelo() const { return m_textoModelo; }
+    void SetTextoModelo(const QByteArray &rtf);
     std::optional<int> GravaTipo();
     void CancelaTipo();
     bool ExcluiTipo(const QString &legenda);
@@ -84,13 +86,13 @@ private:
     int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
     bool gravaEventoNoBanco();
     QVariantMap leRegistro(const QString &tabela, int codigo) const;
-    static QString leTexto(const QString &arquivo);
-    static void escreveTexto(const QString &arquivo, const QString &rtf);
+    static QByteArray leTexto(const QString &arquivo);
+    static void escreveTexto(const QString &arquivo, const QByteArray &rtf);
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;
     QVariantMap m_evento, m_tipo;
-    QString m_textoLiturgia, m_textoModelo;
+    QByteArray m_textoLiturgia, m_textoModelo;
     bool m_textoLiturgiaModificado = false, m_textoModeloModificado = false;
     Estado m_estadoEvento = Estado::Navegando, m_estadoTipo = Estado::Navegando;
     std::optional<Periodo> m_periodoPai;

@@ -87,7 +87,7 @@ void tst_TdmProgramacao::eventDefaultsByType()
     QTEST(dm.CampoEvento(QStringLiteral("Nome")).toString(), "nomeEsperado");
     QCOMPARE(dm.CampoEvento(QStringLiteral("NomeAgenda")).toString(), QStringLiteral("Culto"));
     QTEST(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))), "fim");
-    QCOMPARE(dm.TextoLiturgia(), QStringLiteral("{\\rtf1 Prelúdio}"));
+    QCOMPARE(QString::fromUtf8(dm.TextoLiturgia()), QStringLiteral("{\\rtf1 Prelúdio}"));
 
     const std::optional<int> codigo = dm.GravaEvento();
     QVERIFY(codigo);
@@ -194,15 +194,15 @@ void tst_TdmProgramacao::orderOfServiceFile()
     TdmProgramacao dm(f.sessao(), f.settings);
     dm.NovoEvento();
     dm.EscolheTipo(tipo);
-    dm.SetTextoLiturgia(QStringLiteral("{\\rtf1 Hino 1}"));
+    dm.SetTextoLiturgia("{\\rtf1 Hino 1}");
     const int codigo = dm.GravaEvento().value_or(0);
     QVERIFY(codigo > 0);
     QVERIFY(dm.ArquivoLiturgia(codigo).endsWith(QStringLiteral("/Liturgias/Liturgia%1.rtf").arg(codigo)));
     QCOMPARE(ler(dm.ArquivoLiturgia(codigo)), QStringLiteral("{\\rtf1 Hino 1}"));
     QVERIFY(dm.AbreEvento(codigo));
-    QCOMPARE(dm.TextoLiturgia(), QStringLiteral("{\\rtf1 Hino 1}"));
+    QCOMPARE(dm.TextoLiturgia(), QByteArray("{\\rtf1 Hino 1}"));
     dm.AlteraEvento();
-    dm.SetTextoLiturgia(QStringLiteral("   "));
+    dm.SetTextoLiturgia("   ");
     QVERIFY(dm.GravaEvento());
     QVERIFY(!QFile::exists(dm.ArquivoLiturgia(codigo)));
     escreve(dm.ArquivoLiturgia(codigo), QStringLiteral("{\\rtf1 x}"));
@@ -302,7 +302,7 @@ void tst_TdmProgramacao::typeDefaultsAndChecks()
         dm.SetCampoTipo(QStringLiteral("DuracaoPadrao"), duracao);
     if (!semanal.isEmpty())
         dm.SetCampoTipo(QStringLiteral("Semanal"), semanal);
-    dm.SetTextoModelo(QStringLiteral("{\\rtf1 Modelo}"));
+    dm.SetTextoModelo("{\\rtf1 Modelo}");
     const std::optional<int> codigo = dm.GravaTipo();
     QCOMPARE(bool(codigo), mensagem.isEmpty());
     if (codigo) {
