@@ -10,7 +10,7 @@ const QStringList kTabelas = {
     QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosReservados"),
     QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
     QStringLiteral("EquipesNoEvento"),  QStringLiteral("ParticipantesXFuncoesNoEvento"),
-    QStringLiteral("Tarefas"),
+    QStringLiteral("Tarefas"),          QStringLiteral("Musicas"),
 };
 
 } // namespace
