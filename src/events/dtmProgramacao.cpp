@@ -217,6 +217,27 @@ void TdmProgramacao::EscolheTipo(int codTipo)
     }
 }
 
+void TdmProgramacao::AjustaDataFinalPelaInicialEDuracao()
+{
+    if (!EditandoEvento())
+        return;
+    const QDateTime inicio = data(CampoEvento(QStringLiteral("DataInicial")));
+    const QDateTime fim = data(CampoEvento(QStringLiteral("DataFinal")));
+    const QVariantMap tipo = leRegistro(kTipos, CampoEvento(QStringLiteral("CodTipoEvento")).toInt());
+    const QDateTime pelaDuracao =
+        DuracaoEvento::FimPelaDuracao(inicio, tipo.value(QStringLiteral("DuracaoPadrao")).toString());
+    if (pelaDuracao.isValid()) {
+        if (pelaDuracao != fim
+            && confirma(QStringLiteral("Deseja atualizar a data/hora final de acordo com o horário padrão e a duração "
+                                       "padrão do tipo de de evento \"%1\"?")
+                            .arg(tipo.value(QStringLiteral("Nome")).toString())))
+            SetCampoEvento(QStringLiteral("DataFinal"), pelaDuracao);
+        return;
+    }
+    if (inicio.isValid() && fim.isValid() && fim.date() < inicio.date())
+        SetCampoEvento(QStringLiteral("DataFinal"), StoredDate::wallClock(inicio.date(), fim.time()));
+}
+
 bool TdmProgramacao::verificaEvento()
 {
     const QVariant tipo = CampoEvento(QStringLiteral("CodTipoEvento"));

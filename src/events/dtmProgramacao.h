@@ -50,6 +50,10 @@ public:
     void EscolheTipo(int codTipo);
     // The code saved; empty when a check stopped the save (the record stays
     // in edit) or the write failed (the user was told why).
+    // Leaving the start: with a type whose duration gives another end, asks
+    // whether the end should follow it; without one only keeps the end's
+    // day from falling before the start's.
+    void AjustaDataFinalPelaInicialEDuracao();
     std::optional<int> GravaEvento();
     void CancelaEvento();
     bool ExcluiEvento(const QString &legenda);
