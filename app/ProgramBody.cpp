@@ -3,6 +3,7 @@
 #include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "events/EventsSubsystem.h"
 #include "music/MusicSubsystem.h"
 #include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
@@ -94,7 +95,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas)),
                             context.Own(std::make_unique<TeamsSubsystem>()),
-                            context.Own(std::move(musica))};
+                            context.Own(std::move(musica)), context.Own(std::make_unique<EventsSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

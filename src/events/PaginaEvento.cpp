@@ -38,6 +38,7 @@ PaginaEvento::PaginaEvento(TdmProgramacao &dm, JetConnection &db, MessageService
     m_abas->addTab(criaProgramacao(), QStringLiteral("Programação"));
     layout->addWidget(m_abas);
     connect(&m_dm, &TdmProgramacao::focaCampo, this, &PaginaEvento::focaCampo);
+    connect(&m_dm, &TdmProgramacao::eventoMudou, this, [this] { Mostra(m_legendaDoNo); });
 }
 
 QLineEdit *PaginaEvento::texto(QWidget *pai, const QString &nome, const QString &campo)
@@ -92,7 +93,7 @@ QWidget *PaginaEvento::criaInformacoes()
     m_tipo->setObjectName(QStringLiteral("dblcTipoEvento"));
     connect(m_tipo, &QComboBox::activated, this, [this](int i) {
         m_dm.EscolheTipo(m_tipo->itemData(i).toInt());
-        Mostra(QString());
+        Mostra(m_legendaDoNo);
     });
     form->addRow(QStringLiteral("Tipo de Evento"), m_tipo);
     form->addRow(QStringLiteral("Nome do Evento"), texto(aba, QStringLiteral("dbedtNomeEvento"), QStringLiteral("Nome")));
@@ -109,7 +110,7 @@ QWidget *PaginaEvento::criaInformacoes()
     QDateTimeEdit *inicio = periodo(aba, QStringLiteral("fraDBDataHoraInicEvento"), QStringLiteral("DataInicial"));
     connect(inicio, &QDateTimeEdit::editingFinished, this, [this] {
         m_dm.AjustaDataFinalPelaInicialEDuracao();
-        Mostra(QString());
+        Mostra(m_legendaDoNo);
     });
     form->addRow(QStringLiteral(" Início previsto "), inicio);
     form->addRow(QStringLiteral(" Fim previsto "), periodo(aba, QStringLiteral("fraDBDataHoraFinEvento"), QStringLiteral("DataFinal")));
@@ -175,6 +176,7 @@ void PaginaEvento::legendas(const QString &legendaDoNo)
 
 void PaginaEvento::Mostra(const QString &legendaDoNo)
 {
+    m_legendaDoNo = legendaDoNo;
     m_carregando = true;
     carregaTipos();
     m_tipo->setCurrentIndex(m_tipo->findData(m_dm.CampoEvento(QStringLiteral("CodTipoEvento")).toInt()));
@@ -221,7 +223,7 @@ void PaginaEvento::escolheArquivo(const QString &campo)
     if (escolhido.isEmpty())
         return;
     m_dm.SetCampoEvento(campo, escolhido);
-    Mostra(QString());
+    Mostra(m_legendaDoNo);
 }
 
 void PaginaEvento::focaCampo(const QString &campo)

@@ -54,5 +54,6 @@ private:
     QLabel *m_lblArquivo1 = nullptr, *m_lblArquivo2 = nullptr;
     QList<QWidget *> m_botoes;
     QHash<QWidget *, QString> m_campos;  // each bound box and its field
+    QString m_legendaDoNo;
     bool m_carregando = false;
 };

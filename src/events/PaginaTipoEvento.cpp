@@ -65,6 +65,7 @@ PaginaTipoEvento::PaginaTipoEvento(TdmProgramacao &dm, MessageService &mensagens
             [this] { m_dm.SetTextoModelo(m_modelo->rchedtDesc()->Rtf()); });
     layout->addWidget(m_modelo, 1);
     connect(&m_dm, &TdmProgramacao::focaCampo, this, &PaginaTipoEvento::focaCampo);
+    connect(&m_dm, &TdmProgramacao::tipoMudou, this, &PaginaTipoEvento::Mostra);
 }
 
 QLineEdit *PaginaTipoEvento::texto(QWidget *pai, const QString &nome, const QString &campo)

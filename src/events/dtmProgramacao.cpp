@@ -154,6 +154,7 @@ void TdmProgramacao::NovoEvento(const std::optional<Periodo> &periodoPai, int co
     m_textoLiturgia.clear();
     m_textoLiturgiaModificado = false;
     m_estadoEvento = Estado::Incluindo;
+    emit eventoMudou();
 }
 
 bool TdmProgramacao::AbreEvento(int codigo)
@@ -163,6 +164,7 @@ bool TdmProgramacao::AbreEvento(int codigo)
     m_periodoPai.reset();
     m_textoLiturgia = m_evento.isEmpty() ? QByteArray() : leTexto(ArquivoLiturgia(codigo));
     m_textoLiturgiaModificado = false;
+    emit eventoMudou();
     return !m_evento.isEmpty();
 }
 
@@ -172,6 +174,7 @@ void TdmProgramacao::AlteraEvento()
         return;
     m_periodoAntigo = {data(CampoEvento(QStringLiteral("DataInicial"))), data(CampoEvento(QStringLiteral("DataFinal")))};
     m_estadoEvento = Estado::Alterando;
+    emit eventoMudou();
 }
 
 void TdmProgramacao::SetCampoEvento(const QString &nome, const QVariant &valor)
@@ -340,6 +343,7 @@ void TdmProgramacao::CancelaEvento()
         m_evento.clear();
         m_textoLiturgia.clear();
         m_estadoEvento = Estado::Navegando;
+        emit eventoMudou();
         return;
     }
     AbreEvento(CampoEvento(QStringLiteral("Codigo")).toInt());
@@ -394,6 +398,7 @@ void TdmProgramacao::NovoTipo()
     m_textoModelo.clear();
     m_textoModeloModificado = false;
     m_estadoTipo = Estado::Incluindo;
+    emit tipoMudou();
 }
 
 bool TdmProgramacao::AbreTipo(int codigo)
@@ -402,13 +407,16 @@ bool TdmProgramacao::AbreTipo(int codigo)
     m_estadoTipo = Estado::Navegando;
     m_textoModelo = m_tipo.isEmpty() ? QByteArray() : leTexto(ArquivoModelo(codigo));
     m_textoModeloModificado = false;
+    emit tipoMudou();
     return !m_tipo.isEmpty();
 }
 
 void TdmProgramacao::AlteraTipo()
 {
-    if (!m_tipo.isEmpty() && !EditandoTipo())
-        m_estadoTipo = Estado::Alterando;
+    if (m_tipo.isEmpty() || EditandoTipo())
+        return;
+    m_estadoTipo = Estado::Alterando;
+    emit tipoMudou();
 }
 
 void TdmProgramacao::SetCampoTipo(const QString &nome, const QVariant &valor)
@@ -483,6 +491,7 @@ void TdmProgramacao::CancelaTipo()
         m_tipo.clear();
         m_textoModelo.clear();
         m_estadoTipo = Estado::Navegando;
+        emit tipoMudou();
         return;
     }
     AbreTipo(CampoTipo(QStringLiteral("Codigo")).toInt());

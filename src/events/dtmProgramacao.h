@@ -74,6 +74,9 @@ public:
 
 signals:
     void statusTexto(const QString &texto);
+    // The record or its state changed (new, opened, changed, saved, cancelled): the page shows it again.
+    void eventoMudou();
+    void tipoMudou();
     // A save stopped on a box: the page brings it forward ("Nome", "NomeAgenda"...).
     void focaCampo(const QString &campo);
     // The reservations of a moved event changed: the page shows and copies the list.

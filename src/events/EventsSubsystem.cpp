@@ -1,0 +1,150 @@
+#include "events/EventsSubsystem.h"
+
+#include "core/mainsettings/TMainSettings.h"
+#include "core/richtext/RtfPlainText.h"
+#include "core/security/TSessao.h"
+#include "core/services/DesktopProcessService.h"
+#include "events/AcoesEvento.h"
+#include "events/ArvoreEventos.h"
+#include "events/PaginaEvento.h"
+#include "events/PaginaTipoEvento.h"
+#include "events/dtmProgramacao.h"
+#include "mainwindow/dispatch/HomeListRequest.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/registry/PageRegistry.h"
+#include "mainwindow/registry/RegistrationPoints.h"
+
+#include <QFile>
+
+using namespace NodeKind;
+
+namespace {
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return !arquivo.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+EventsSubsystem::EventsSubsystem() = default;
+EventsSubsystem::~EventsSubsystem() = default;
+
+void EventsSubsystem::Registra(RegistrationPoints &pontos)
+{
+    if (!m_processos) {
+        m_desktop = std::make_unique<DesktopProcessService>();
+        m_processos = m_desktop.get();
+    }
+    m_dm = std::make_unique<TdmProgramacao>(pontos.sessao, pontos.settings);
+    TdmProgramacao &dm = *m_dm;
+    // The word is sought in the event's final order of service, then in its own text.
+    m_arvore = std::make_unique<ArvoreEventos>(
+        pontos.sessao.Conexao(), pontos.sessao.Permissoes(), [&dm](int codEvento, const QString &caminhoLiturgia) {
+            return RtfPlainText::FromStored(conteudo(caminhoLiturgia)) + QLatin1Char('\n')
+                + RtfPlainText::FromStored(conteudo(dm.ArquivoLiturgia(codEvento)));
+        });
+    m_arvore->Registra(pontos.arvores.Registry());
+    m_acoes = std::make_unique<AcoesEvento>(*m_dm, *m_arvore, pontos.sessao, pontos.estado, pontos.navegacao,
+                                            *m_processos);
+    registraAcoes(pontos);
+    registraListas(pontos);
+    registraPaginas(pontos);
+}
+
+void EventsSubsystem::registraAcoes(RegistrationPoints &pontos)
+{
+    AcoesEvento &a = *m_acoes;
+    TdmPopUps &m = pontos.menus;
+    auto eventoAE = [&a] { return a.HabilitadaEventoAlteraExclui(); };
+    auto eventoSC = [&a] { return a.HabilitadaEventoSalvaCancela(); };
+    m.RegistraAcao(QStringLiteral("actEventoNovo"), {QStringLiteral("Novo Evento"), QStringLiteral("Inclui evento"),
+                                                     [&a] { a.actEventoNovo(); }, [&a] { return a.HabilitadaEventoNovo(); }});
+    m.RegistraAcao(QStringLiteral("actEventoAltera"), {QStringLiteral("Altera"), QStringLiteral("Altera o  evento selecionado"),
+                                                       [&a] { a.actEventoAltera(); }, eventoAE});
+    m.RegistraAcao(QStringLiteral("actEventoExclui"), {QStringLiteral("Exclui"), QStringLiteral("Exclui o  evento selecionado"),
+                                                       [&a] { a.actEventoExclui(); }, eventoAE});
+    m.RegistraAcao(QStringLiteral("actEventoSalva"), {QStringLiteral("Salva"), QStringLiteral("Salva o evento incluído/alterado"),
+                                                      [&a] { a.actEventoSalva(); }, eventoSC});
+    m.RegistraAcao(QStringLiteral("actEventoCancela"),
+                   {QStringLiteral("Cancela"), QStringLiteral("Cancela a inclusão/alteração do evento "),
+                    [&a] { a.actEventoCancela(); }, eventoSC});
+    m.RegistraAcao(QStringLiteral("actEventoAbreLiturgia"), {QStringLiteral("Abre Arquivo Final da Liturgia"), {},
+                                                             [&a] { a.actEventoAbreArquivo(1); },
+                                                             [&a] { return a.HabilitadaAbreArquivo(1); }});
+    m.RegistraLegenda(QStringLiteral("actEventoAbreLiturgia"), [&a] { return a.LegendaAbreArquivo(1); });
+    m.RegistraAcao(QStringLiteral("actEventoAbreBoletim"), {QStringLiteral("Abre Arquivo do Boletim"), {},
+                                                            [&a] { a.actEventoAbreArquivo(2); },
+                                                            [&a] { return a.HabilitadaAbreArquivo(2); }});
+    m.RegistraLegenda(QStringLiteral("actEventoAbreBoletim"), [&a] { return a.LegendaAbreArquivo(2); });
+
+    auto tipoAE = [&a] { return a.HabilitadaTipoAlteraExclui(); };
+    auto tipoSC = [&a] { return a.HabilitadaTipoSalvaCancela(); };
+    m.RegistraAcao(QStringLiteral("actTipoEventoNovo"),
+                   {QStringLiteral("Novo Tipo de Evento"), QStringLiteral("Inclui tipo de evento"),
+                    [&a] { a.actTipoEventoNovo(); }, [&a] { return a.HabilitadaTipoNovo(); }});
+    m.RegistraAcao(QStringLiteral("actTipoEventoAltera"),
+                   {QStringLiteral("Altera"), QStringLiteral("Altera o  tipo de evento selecionado"),
+                    [&a] { a.actTipoEventoAltera(); }, tipoAE});
+    m.RegistraAcao(QStringLiteral("actTipoEventoExclui"),
+                   {QStringLiteral("Exclui"), QStringLiteral("Exclui o tipo de evento selecionado"),
+                    [&a] { a.actTipoEventoExclui(); }, tipoAE});
+    m.RegistraAcao(QStringLiteral("actTipoEventoSalva"),
+                   {QStringLiteral("Salva"), QStringLiteral("Salva o tipo de evento incluído/alterado"),
+                    [&a] { a.actTipoEventoSalva(); }, tipoSC});
+    m.RegistraAcao(QStringLiteral("actTipoEventoCancela"),
+                   {QStringLiteral("Cancela"), QStringLiteral("Cancela a inclusão/alteração do tipo de evento"),
+                    [&a] { a.actTipoEventoCancela(); }, tipoSC});
+}
+
+void EventsSubsystem::registraListas(RegistrationPoints &pontos)
+{
+    const QString titulo = QStringLiteral("Agenda de cultos e eventos");
+    pontos.navegacao.RegistraLista(TreeId::tvProgramacao, ntEventos, [titulo](NavTreeNode *) {
+        return std::optional<HomeListRequest>(HomeListRequest{
+            titulo,
+            QStringLiteral("SELECT Eventos.Nome, TiposEvento.Nome AS [Tipo de Evento], DataInicial AS [Data/Hora Inicial], "
+                           "DataFinal AS [Data/Hora Final], Externo AS [Externo(S/N)], Pago AS [Pago(S/N)], "
+                           "CaminhoArquivoLiturgia, CaminhoArquivoBoletim FROM Eventos INNER JOIN TiposEvento ON "
+                           "TiposEvento.Codigo = Eventos.CodTipoEvento ORDER BY DataInicial, TiposEvento.Nome"),
+            {}, 15, {}});
+    });
+    pontos.navegacao.RegistraLista(TreeId::tvProgramacao, ntSubeventos, [titulo](NavTreeNode *node) {
+        return std::optional<HomeListRequest>(HomeListRequest{
+            titulo,
+            QStringLiteral("SELECT Eventos.Nome, TiposEvento.Nome AS [Tipo de Evento], DataInicial AS [Data/Hora Inicial], "
+                           "DataFinal AS [Data/Hora Final], Externo AS [Externo(S/N)] FROM Eventos INNER JOIN "
+                           "TiposEvento ON TiposEvento.Codigo = Eventos.CodTipoEvento WHERE Eventos.CodEventoPai = :pai "
+                           "ORDER BY DataInicial, Eventos.Nome"),
+            {{QStringLiteral("pai"), node && node->Parent() ? node->Parent()->Data()->Codigo() : 0}}, 15, {}});
+    });
+}
+
+void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
+{
+    TdmProgramacao &dm = *m_dm;
+    AcoesEvento &acoes = *m_acoes;
+    U_ChangeNode &navegacao = pontos.navegacao;
+    TSessao &sessao = pontos.sessao;
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [&dm, &acoes, &navegacao, &sessao] {
+        auto *pagina = new PaginaEvento(dm, sessao.Conexao(), sessao.Mensagens());
+        navegacao.RegistraPosicionamento(ntEvento, [&acoes, pagina](NavTreeNode *node) {
+            acoes.PosicionaEvento(node);
+            pagina->Mostra(node ? node->Text() : QString());
+        });
+        return pagina;
+    });
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [&dm, &acoes, &navegacao, &sessao] {
+        auto *pagina = new PaginaTipoEvento(dm, sessao.Mensagens());
+        navegacao.RegistraPosicionamento(ntTipoEvento, [&acoes, pagina](NavTreeNode *node) {
+            acoes.PosicionaTipo(node);
+            pagina->Mostra();
+        });
+        return pagina;
+    });
+}

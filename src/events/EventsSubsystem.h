@@ -1,0 +1,43 @@
+#pragma once
+
+#include "mainwindow/registry/Subsystem.h"
+
+#include <memory>
+
+class AcoesEvento;
+class ArvoreEventos;
+class DesktopProcessService;
+class ProcessService;
+class TdmProgramacao;
+
+// The events subsystem in the main window: the agenda and the event-types
+// tree with their builders and home lists, the event and event-type actions
+// of their menus, and the event and event-type pages.
+class EventsSubsystem : public Subsystem
+{
+    Q_OBJECT
+
+public:
+    EventsSubsystem();
+    ~EventsSubsystem() override;
+
+    void Registra(RegistrationPoints &pontos) override;
+    // Who opens an event's documents; the desktop's opener when none is set.
+    void SetProcessos(ProcessService *processos) { m_processos = processos; }
+
+    // Present once registered.
+    TdmProgramacao *Programacao() const { return m_dm.get(); }
+    ArvoreEventos *Arvore() const { return m_arvore.get(); }
+    AcoesEvento *Acoes() const { return m_acoes.get(); }
+
+private:
+    void registraAcoes(RegistrationPoints &pontos);
+    void registraListas(RegistrationPoints &pontos);
+    void registraPaginas(RegistrationPoints &pontos);
+
+    std::unique_ptr<DesktopProcessService> m_desktop;
+    ProcessService *m_processos = nullptr;
+    std::unique_ptr<TdmProgramacao> m_dm;
+    std::unique_ptr<ArvoreEventos> m_arvore;
+    std::unique_ptr<AcoesEvento> m_acoes;
+};

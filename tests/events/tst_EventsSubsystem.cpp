@@ -1,0 +1,122 @@
+#include "mainwindow/support/NavigationFixture.h"
+
+#include "ReferenceTables.h"
+#include "core/db/StoredDate.h"
+#include "events/EventsSubsystem.h"
+#include "events/dtmProgramacao.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/registry/PageRegistry.h"
+
+#include <QTest>
+
+using namespace NodeKind;
+
+// The events subsystem in the navigation: its pages and actions, and a new
+// user's first steps through the menus: a type, an event of two days from
+// it found under its month and day, then moved a week later.
+class tst_EventsSubsystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAndActionsAreRegistered();
+    void firstEventThroughTheMenus();
+};
+
+namespace {
+
+struct Fixture
+{
+    Fixture()
+    {
+        ReferenceTables::Create(f.t.db, {QStringLiteral("Eventos"), QStringLiteral("TiposEvento"),
+                                         QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosReservados"),
+                                         QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
+                                         QStringLiteral("EquipesNoEvento"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
+                                         QStringLiteral("Tarefas"), QStringLiteral("Musicas")});
+        f.settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")));
+        f.settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")));
+        f.Instala({&eventos});
+    }
+    void executa(const char *acao)
+    {
+        const TdmPopUps::Acao *a = f.nav->PopUps().AcaoDeNome(QString::fromLatin1(acao));
+        QVERIFY2(a && (!a->habilitada || a->habilitada()), acao);
+        a->executa();
+    }
+    QTemporaryDir pastas;
+    NavigationFixture f;
+    EventsSubsystem eventos;
+};
+
+QStringList caminho(const NavTreeNode *node)
+{
+    QStringList partes;
+    for (; node; node = node->Parent())
+        partes.prepend(node->Text());
+    return partes;
+}
+
+} // namespace
+
+void tst_EventsSubsystem::pagesAndActionsAreRegistered()
+{
+    Fixture x;
+    for (const char *pagina : {"Evento", "TipoDeEvento"})
+        QVERIFY2(!x.f.nav->Paginas().Provisoria(QString::fromLatin1(pagina)), pagina);
+    for (const char *acao : {"actEventoNovo", "actEventoAltera", "actEventoExclui", "actEventoSalva", "actEventoCancela",
+                             "actEventoAbreLiturgia", "actEventoAbreBoletim", "actTipoEventoNovo", "actTipoEventoAltera",
+                             "actTipoEventoExclui", "actTipoEventoSalva", "actTipoEventoCancela"})
+        QVERIFY2(x.f.nav->PopUps().ExisteAcao(QString::fromLatin1(acao)), acao);
+}
+
+void tst_EventsSubsystem::firstEventThroughTheMenus()
+{
+    Fixture x;
+    TdmProgramacao &dm = *x.eventos.Programacao();
+    // The type, from the root of the event-types tree.
+    x.f.nav->Navegacao().MudouPagina(7);
+    NavTreeModel &tipos = x.f.nav->Navegacao().Arvore(TreeId::tvTiposEvento);
+    QVERIFY(tipos.Select(tipos.FirstNode()));
+    x.executa("actTipoEventoNovo");
+    QCOMPARE(x.f.nav->PaginaAtual(), QStringLiteral("TipoDeEvento"));
+    dm.SetCampoTipo(QStringLiteral("Nome"), QStringLiteral("Congresso"));
+    dm.SetCampoTipo(QStringLiteral("DuracaoPadrao"), QStringLiteral("027:00"));
+    dm.SetTextoModelo("{\\rtf1 Abertura}");
+    x.f.messages.answerDialog(MessageService::mrNo);  // no further type
+    x.executa("actTipoEventoSalva");
+    QCOMPARE(tipos.Selected()->Text(), QStringLiteral("Congresso"));
+    QVERIFY(tipos.Selected()->Data()->Codigo() > 0);
+
+    // The event, from the agenda's root.
+    x.f.nav->Navegacao().MudouPagina(8);
+    NavTreeModel &agenda = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
+    QVERIFY(agenda.Select(agenda.FirstNode()));
+    x.executa("actEventoNovo");
+    QCOMPARE(x.f.nav->PaginaAtual(), QStringLiteral("Evento"));
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), StoredDate::wallClock(QDate(2026, 4, 30), QTime(19, 0)));
+    dm.EscolheTipo(tipos.Selected()->Data()->Codigo());
+    QCOMPARE(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))),
+             StoredDate::wallClock(QDate(2026, 5, 1), QTime(22, 0)));
+    dm.SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Congresso de Jovens"));
+    x.executa("actEventoSalva");
+    NavTreeNode *evento = agenda.Selected();
+    QCOMPARE(caminho(evento), (QStringList{"Eventos no Período", "2026", "Abril de 2026", "30/04/2026 (quinta-feira)",
+                                           "Congresso de Jovens"}));
+    QCOMPARE(QString::fromUtf8(dm.TextoLiturgia()), QStringLiteral("{\\rtf1 Abertura}"));
+
+    // A week later.
+    x.executa("actEventoAltera");
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), StoredDate::wallClock(QDate(2026, 5, 7), QTime(19, 0)));
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), StoredDate::wallClock(QDate(2026, 5, 8), QTime(22, 0)));
+    x.executa("actEventoSalva");
+    QCOMPARE(caminho(agenda.Selected()), (QStringList{"Eventos no Período", "2026", "Maio de 2026",
+                                                      "07/05/2026 (quinta-feira)", "Congresso de Jovens"}));
+    QCOMPARE(x.f.t.db.Scalar(QStringLiteral("SELECT Count(*) FROM Eventos")).toInt(), 1);
+}
+
+QTEST_MAIN(tst_EventsSubsystem)
+#include "tst_EventsSubsystem.moc"
