@@ -76,10 +76,15 @@ bool AcoesEvento::HabilitadaEventoNovo() const
     return node->Kind() == ntEventos || node->Kind() == ntAgenda || node->Kind() == ntSubeventos;
 }
 
-bool AcoesEvento::HabilitadaEventoAlteraExclui() const
+bool AcoesEvento::selecionadoNavegando(quint8 kind) const
 {
     const NavTreeNode *node = selecionado();
-    return node && node->Kind() == ntEvento && m_estado.Navegando() && !m_dm.EditandoEvento();
+    return node && node->Kind() == kind && m_estado.Navegando();
+}
+
+bool AcoesEvento::HabilitadaEventoAlteraExclui() const
+{
+    return selecionadoNavegando(ntEvento) && !m_dm.EditandoEvento();
 }
 
 bool AcoesEvento::HabilitadaEventoSalvaCancela() const
@@ -90,21 +95,17 @@ bool AcoesEvento::HabilitadaEventoSalvaCancela() const
 bool AcoesEvento::HabilitadaAbreArquivo(int qual) const
 {
     const QString campo = qual == 1 ? QStringLiteral("CaminhoArquivoLiturgia") : QStringLiteral("CaminhoArquivoBoletim");
-    const NavTreeNode *node = selecionado();
-    return node && node->Kind() == ntEvento && m_estado.Navegando()
-        && !m_dm.CampoEvento(campo).toString().trimmed().isEmpty();
+    return selecionadoNavegando(ntEvento) && !m_dm.CampoEvento(campo).toString().trimmed().isEmpty();
 }
 
 bool AcoesEvento::HabilitadaTipoNovo() const
 {
-    const NavTreeNode *node = selecionado();
-    return node && node->Kind() == ntTiposEvento && m_estado.Navegando();
+    return selecionadoNavegando(ntTiposEvento);
 }
 
 bool AcoesEvento::HabilitadaTipoAlteraExclui() const
 {
-    const NavTreeNode *node = selecionado();
-    return node && node->Kind() == ntTipoEvento && m_estado.Navegando() && !m_dm.EditandoTipo();
+    return selecionadoNavegando(ntTipoEvento) && !m_dm.EditandoTipo();
 }
 
 bool AcoesEvento::HabilitadaTipoSalvaCancela() const
@@ -176,10 +177,36 @@ void AcoesEvento::actEventoAltera()
         return;
     PosicionaEvento(node);
     m_dm.AlteraEvento();
-    m_estado.SetStatusText(QStringLiteral("Alterando evento..."));
-    arvore()->SetStateIndex(node, IconRegistry::kMarcaEmEdicao);
-    m_host.MostraPagina(QString::fromLatin1(kPaginaEvento));
+    comecaAlteracao(QStringLiteral("Alterando evento..."), kPaginaEvento);
+}
+
+void AcoesEvento::comecaAlteracao(const QString &status, const char *pagina)
+{
+    m_estado.SetStatusText(status);
+    arvore()->SetStateIndex(selecionado(), IconRegistry::kMarcaEmEdicao);
+    m_host.MostraPagina(QString::fromLatin1(pagina));
     m_estado.SetFormStatus(stAlterando);
+}
+
+void AcoesEvento::removeNo(NavTreeNode *node)
+{
+    NavTreeNode *pai = node->Parent();
+    arvore()->Delete(node);
+    if (pai)
+        arvore()->Select(pai);
+}
+
+// A new record's provisional node goes; a changed one loses its mark.
+void AcoesEvento::terminaCancelamento(bool incluindo)
+{
+    if (incluindo) {
+        m_estado.CancelaInclusaoNo(m_host);
+    } else {
+        if (NavTreeNode *node = selecionado())
+            arvore()->SetStateIndex(node, kSemMarca);
+        m_estado.SetFormStatus(stNavegando);
+    }
+    m_estado.SetStatusText(QString());
 }
 
 void AcoesEvento::actEventoExclui()
@@ -191,10 +218,7 @@ void AcoesEvento::actEventoExclui()
     m_estado.SetStatusText(QStringLiteral("Excluindo evento..."));
     if (m_dm.ExcluiEvento(node->Text())) {
         m_estado.SetFormStatus(stExcluindo);
-        NavTreeNode *pai = node->Parent();
-        arvore()->Delete(node);
-        if (pai)
-            arvore()->Select(pai);
+        removeNo(node);
         m_estado.SetFormStatus(stNavegando);
     }
     m_estado.SetStatusText(QString());
@@ -283,14 +307,7 @@ void AcoesEvento::actEventoCancela()
         return;
     const bool incluindo = m_dm.IncluindoEvento();
     m_dm.CancelaEvento();
-    if (incluindo) {
-        m_estado.CancelaInclusaoNo(m_host);
-    } else {
-        if (NavTreeNode *node = selecionado())
-            arvore()->SetStateIndex(node, kSemMarca);
-        m_estado.SetFormStatus(stNavegando);
-    }
-    m_estado.SetStatusText(QString());
+    terminaCancelamento(incluindo);
 }
 
 void AcoesEvento::actEventoAbreArquivo(int qual)
@@ -323,10 +340,7 @@ void AcoesEvento::actTipoEventoAltera()
         return;
     PosicionaTipo(node);
     m_dm.AlteraTipo();
-    m_estado.SetStatusText(QStringLiteral("Alterando tipo de evento..."));
-    arvore()->SetStateIndex(node, IconRegistry::kMarcaEmEdicao);
-    m_host.MostraPagina(QString::fromLatin1(kPaginaTipoEvento));
-    m_estado.SetFormStatus(stAlterando);
+    comecaAlteracao(QStringLiteral("Alterando tipo de evento..."), kPaginaTipoEvento);
 }
 
 void AcoesEvento::actTipoEventoExclui()
@@ -337,12 +351,8 @@ void AcoesEvento::actTipoEventoExclui()
         return;
     PosicionaTipo(node);
     m_estado.SetStatusText(QStringLiteral("Excluindo tipo de evento..."));
-    if (m_dm.ExcluiTipo(node->Text())) {
-        NavTreeNode *pai = node->Parent();
-        arvore()->Delete(node);
-        if (pai)
-            arvore()->Select(pai);
-    }
+    if (m_dm.ExcluiTipo(node->Text()))
+        removeNo(node);
     m_estado.SetStatusText(QString());
 }
 
@@ -386,12 +396,5 @@ void AcoesEvento::actTipoEventoCancela()
     const bool incluindo = m_dm.IncluindoTipo();
     m_dm.CancelaTipo();
     m_estado.SetIncluindoTipoEvento(false);
-    if (incluindo) {
-        m_estado.CancelaInclusaoNo(m_host);
-    } else {
-        if (NavTreeNode *node = selecionado())
-            arvore()->SetStateIndex(node, kSemMarca);
-        m_estado.SetFormStatus(stNavegando);
-    }
-    m_estado.SetStatusText(QString());
+    terminaCancelamento(incluindo);
 }

@@ -61,6 +61,10 @@ private:
     NavTreeModel *arvore() const;
     NavTreeNode *selecionado() const;
     bool naArvore(int tree) const;
+    bool selecionadoNavegando(quint8 kind) const;
+    void comecaAlteracao(const QString &status, const char *pagina);
+    void terminaCancelamento(bool incluindo);
+    void removeNo(NavTreeNode *node);
     void atualizaNoEvento(NavTreeNode *node);
     void colocaNaAgenda(NavTreeNode *node, bool mudouDeData);
     void novoNo(const QString &legenda, int imagem, quint8 kind);

@@ -63,13 +63,15 @@ QString DiasDoEvento::AvisoDias(const QDateTime &inicio, const QDateTime &fim, i
     return QString();
 }
 
-QString DiasDoEvento::ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim) const
+QString DiasDoEvento::ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim,
+                                          qint64 deslocamento) const
 {
     const JetRecordset rs = m_db.Query(
         QStringLiteral("SELECT Dia, HoraInicial, HoraFinal FROM DatasHorasEventos WHERE CodEvento = :evento ORDER BY Dia"),
         codigo(codEvento));
     for (const QVector<QVariant> &r : rs.rows()) {
-        const QString motivo = ValidaDiaEvento(inicio, fim, Janela(r.at(0), r.at(1)), Janela(r.at(0), r.at(2)));
+        const QString motivo = ValidaDiaEvento(inicio, fim, Janela(r.at(0), r.at(1)).addDays(deslocamento),
+                                               Janela(r.at(0), r.at(2)).addDays(deslocamento));
         if (!motivo.isEmpty())
             return motivo;
     }

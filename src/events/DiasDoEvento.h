@@ -31,8 +31,11 @@ public:
 
     explicit DiasDoEvento(JetConnection &db) : m_db(db) {}
 
-    // The first row of the event outside the period refuses it (empty: all inside).
-    QString ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim) const;
+    // The first row of the event outside the period refuses it (empty: all
+    // inside). The rows are taken `deslocamento` days later: where a move of
+    // the event will put them.
+    QString ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim,
+                                qint64 deslocamento = 0) const;
     int DiasComHorario(int codEvento) const;
     QString ValidaDiasPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim) const;
     // Writes one row with the code given (the table's counter).

@@ -275,8 +275,10 @@ bool TdmProgramacao::verificaEvento()
     }
     if (IncluindoEvento())
         return true;
+    // The day rows move with the event's start day.
+    const qint64 deslocamento = m_periodoAntigo.inicio.isValid() ? m_periodoAntigo.inicio.date().daysTo(inicio.date()) : 0;
     const QString fora = DiasDoEvento(m_sessao.Conexao())
-                             .ValidaPeriodoEvento(CampoEvento(QStringLiteral("Codigo")).toInt(), inicio, fim);
+                             .ValidaPeriodoEvento(CampoEvento(QStringLiteral("Codigo")).toInt(), inicio, fim, deslocamento);
     return fora.isEmpty() || recusa(fora, QStringLiteral("DataInicial"));
 }
 

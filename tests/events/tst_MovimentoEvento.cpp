@@ -17,6 +17,7 @@ private slots:
     void move();
     void savingTheNewPeriodMoves();
     void reservationsKeptWhenTheUserSaysNo();
+    void dayRowsFollowTheSavedMove();
 };
 
 namespace {
@@ -141,6 +142,31 @@ void tst_MovimentoEvento::reservationsKeptWhenTheUserSaysNo()
     QVERIFY(dm.GravaEvento());
     QCOMPARE(f.lido(kInicioEvento, evento), inicio.addDays(1));
     QCOMPARE(f.lido(kInicioReserva, reserva), inicio);
+}
+
+// An event of two days with its two day rows, saved a week later: the rows
+// go with it instead of refusing the new period.
+void tst_MovimentoEvento::dayRowsFollowTheSavedMove()
+{
+    EventosFixture f;
+    const QDateTime inicio = EventosFixture::em(2026, 2, 28, 19), fim = EventosFixture::em(2026, 3, 1, 22);
+    const int evento = f.addEvento(QStringLiteral("Retiro"), f.addTipo(QStringLiteral("Retiro")), inicio, fim);
+    f.addDia(evento, QDate(2026, 2, 28), QTime(19, 0), QTime(22, 0));
+    f.addDia(evento, QDate(2026, 3, 1), QTime(8, 0), QTime(22, 0));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreEvento(evento));
+    dm.AlteraEvento();
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio.addDays(7));
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), fim.addDays(7));
+    QVERIFY(dm.GravaEvento());
+    QCOMPARE(f.lido(kDia, 1).date(), QDate(2026, 3, 7));
+    QCOMPARE(f.lido(kDia, 2).date(), QDate(2026, 3, 8));
+    QVERIFY(f.messages().texts().isEmpty());  // no warning: every day still has its row
+    // A period that leaves a row out is still refused.
+    dm.AlteraEvento();
+    dm.SetCampoEvento(QStringLiteral("DataFinal"), EventosFixture::em(2026, 3, 7, 23));
+    QVERIFY(!dm.GravaEvento());
+    QVERIFY(f.messages().texts().last().contains(QStringLiteral("maiores")));
 }
 
 QTEST_GUILESS_MAIN(tst_MovimentoEvento)
