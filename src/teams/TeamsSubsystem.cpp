@@ -13,6 +13,7 @@
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "teams/AcoesEquipe.h"
+#include "teams/AcoesMembrosEquipe.h"
 #include "teams/AcoesRede.h"
 #include "teams/ArvoreEquipes.h"
 #include "teams/PaginaEquipe.h"
@@ -37,6 +38,8 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesEquipe>(*m_dm, pontos.sessao, pontos.settings, pontos.estado, pontos.navegacao,
                                             pontos.arvores);
     registraAcoes(pontos);
+    m_membros = std::make_unique<AcoesMembrosEquipe>(pontos);
+    m_membros->Registra();
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
                                          pontos.arvores);
     registraAcoesDaRede(pontos);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AcoesEquipe;
+class AcoesMembrosEquipe;
 class AcoesRede;
 class PaginaEquipe;
 class ArvoreEquipes;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;
     std::unique_ptr<AcoesRede> m_rede;
+    std::unique_ptr<AcoesMembrosEquipe> m_membros;
     std::unique_ptr<ReativacaoEquipes> m_reativacao;
     QList<QPointer<PaginaEquipe>> m_paginas;  // the pages built, owned by the window
 };

@@ -4,7 +4,7 @@
 #include "core/db/JetTransaction.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "teams/HierarquiaEquipes.h"
+#include "teams/PermissaoMembros.h"
 #include "teams/RemocaoDaEquipe.h"
 
 #include <exception>
@@ -134,18 +134,9 @@ bool TransferenciaEntreEquipes::valida(Operacao op, int origem, int destino, con
 
 bool TransferenciaEntreEquipes::permite(Operacao op, int origem, int destino)
 {
-    const HierarquiaEquipes hierarquia(m_db);
-    const auto checa = [&](int equipe, const QString &acao) {
-        const std::optional<int> topo = hierarquia.TopoDe(equipe);
-        if (!topo || *topo == HierarquiaEquipes::kCodFornecedores)
-            return true;
-        const QString ramo = *topo == HierarquiaEquipes::kCodOutrasEquipes ? QStringLiteral(" (Outras Equipes)")
-                                                                           : QStringLiteral(" (Organograma)");
-        return m_sessao.Permissoes().PodeAcessarProcessoHierarquico(acao + ramo, equipe);
-    };
-    if (op != Operacao::Remover && !checa(destino, QStringLiteral("Pessoas - Adicionar participante em equipe")))
+    if (op != Operacao::Remover && !PermissaoMembros::Verifica(m_sessao, PermissaoMembros::kAdicionar, destino))
         return false;
-    return op == Operacao::Copiar || checa(origem, QStringLiteral("Pessoas - Remover participante de equipe"));
+    return op == Operacao::Copiar || PermissaoMembros::Verifica(m_sessao, PermissaoMembros::kRemover, origem);
 }
 
 bool TransferenciaEntreEquipes::Executa(Operacao op, int origem, int destino, const QVector<Linha> &selecionadas,

@@ -1,0 +1,113 @@
+#include "teams/AcoesMembrosEquipe.h"
+
+#include "core/security/TPermissoes.h"
+#include "core/security/TSessao.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoXEquipe.h"
+#include "teams/PermissaoMembros.h"
+#include "teams/RemocaoDaEquipe.h"
+#include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+AcoesMembrosEquipe::AcoesMembrosEquipe(const RegistrationPoints &pontos) : m_pontos(pontos) {}
+
+AcoesMembrosEquipe::~AcoesMembrosEquipe() = default;
+
+void AcoesMembrosEquipe::Registra()
+{
+    m_pontos.menus.RegistraAcao(QStringLiteral("actEquipeAdicionaParticFuncoes"),
+                                {QStringLiteral("Adiciona Participantes/Qualificações..."), {},
+                                 [this] { actEquipeAdicionaParticFuncoes(); }, [this] { return HabilitadaAdiciona(); }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actEquipeRemoveParticFuncao"),
+                                {QStringLiteral("Remove"), {}, [this] { actEquipeRemoveParticFuncao(); },
+                                 [this] { return HabilitadaRemove(); }});
+}
+
+NavTreeNode *AcoesMembrosEquipe::selecionado(std::initializer_list<TreeId> arvores) const
+{
+    NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    if (!tree || !m_pontos.estado.Navegando() || std::find(arvores.begin(), arvores.end(), tree->Id()) == arvores.end())
+        return nullptr;
+    NavTreeNode *node = tree->Selected();
+    return node && node->Level() > 0 && node->Data() ? node : nullptr;
+}
+
+// The team's groups and members are read again with their new counts.
+void AcoesMembrosEquipe::releEquipe(NavTreeModel &tree, NavTreeNode *node)
+{
+    tree.DeleteChildren(node);
+    tree.SetHasChildren(node, true);
+    m_pontos.arvores.Expanding(tree, node);
+}
+
+bool AcoesMembrosEquipe::HabilitadaAdiciona() const
+{
+    const NavTreeNode *node = selecionado({TreeId::tvEquipes, TreeId::tvFornecedores});
+    return node && node->Kind() == NodeKind::ntEquipe;
+}
+
+void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
+{
+    if (!HabilitadaAdiciona())
+        return;
+    NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *node = tree.Selected();
+    const int equipe = node->Data()->Codigo();
+    const bool permitido =
+        tree.Id() == TreeId::tvFornecedores
+            ? m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Fornecedores - Incluir fornecedores"))
+            : PermissaoMembros::Verifica(m_pontos.sessao, PermissaoMembros::kAdicionar, equipe);
+    if (!permitido)
+        return;
+    if (!m_dialogo)
+        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, nullptr,
+                                                                      QApplication::activeWindow());
+    m_dialogo->SetEquipe(equipe);
+    if (m_dialogo->exec() == QDialog::Accepted)
+        releEquipe(tree, node);
+}
+
+bool AcoesMembrosEquipe::HabilitadaRemove() const
+{
+    const NavTreeNode *node = selecionado({TreeId::tvEquipes, TreeId::tvFornecedores});
+    return node && dynamic_cast<const TParticipanteXFuncaoXEquipe *>(node->Data()) && node->Parent()
+           && node->Parent()->Kind() != NodeKind::ntVisitantes;
+}
+
+void AcoesMembrosEquipe::actEquipeRemoveParticFuncao()
+{
+    if (!HabilitadaRemove())
+        return;
+    NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *node = tree.Selected();
+    const auto *linha = static_cast<const TParticipanteXFuncaoXEquipe *>(node->Data());
+    NavTreeNode *equipe = node->Parent();
+    while (equipe && equipe->Kind() != NodeKind::ntEquipe)
+        equipe = equipe->Parent();
+    const int codEquipe = equipe && equipe->Data() ? equipe->Data()->Codigo() : linha->CodEquipe();
+    const bool permitido =
+        tree.Id() == TreeId::tvFornecedores
+            ? m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Fornecedores - Excluir fornecedores"))
+            : PermissaoMembros::Verifica(m_pontos.sessao, PermissaoMembros::kRemover, codEquipe);
+    if (!permitido)
+        return;
+    const int funcao = linha->CodFuncao() > 0 ? linha->CodFuncao() : 0;
+    RemocaoDaEquipe remocao(m_pontos.sessao, nullptr);
+    if (!remocao.Remove(codEquipe, linha->Codigo(), funcao, linha->Nome(), linha->NomeFuncao(), node->Text()))
+        return;
+    if (equipe) {
+        tree.Select(equipe);
+        releEquipe(tree, equipe);
+    } else {
+        tree.Delete(node);
+    }
+}

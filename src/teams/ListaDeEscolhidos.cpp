@@ -1,0 +1,85 @@
+#include "teams/ListaDeEscolhidos.h"
+
+#include "core/db/JetConnection.h"
+#include "core/helpers/U_OV_VarConversion.h"
+#include "core/services/MessageService.h"
+#include "teams/FiltroCandidatos.h"
+
+#include <algorithm>
+
+ListaDeEscolhidos::ListaDeEscolhidos(JetConnection &db, MessageService &messages) : m_db(db), m_messages(messages) {}
+
+QVector<ListaDeEscolhidos::Pessoa> ListaDeEscolhidos::BuscaNomes(const QString &inicio, bool fisica, const QString &sexos,
+                                                                 bool comQualificacao, const QDate &hoje) const
+{
+    FiltroCandidatos::Opcoes opcoes;
+    opcoes.fisica = fisica;
+    opcoes.sexos = sexos;
+    QVector<int> qualificados;
+    if (comQualificacao) {
+        const JetRecordset rs = m_db.Query(QStringLiteral("SELECT DISTINCT CodParticipante FROM ParticipanteXFuncoes"));
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            qualificados << rs.value(r, 0).toInt();
+    }
+    QVector<Pessoa> achadas;
+    for (const auto &c : FiltroCandidatos::Pessoas(m_db)) {
+        if (!c.nomeParticipante.startsWith(inicio.trimmed(), Qt::CaseInsensitive) || !FiltroCandidatos::PassaPessoa(c, opcoes, hoje))
+            continue;
+        if (comQualificacao && !qualificados.contains(c.codParticipante))
+            continue;
+        const int idade = U_OV_VarConversion::IdadeN(c.dataNasc, hoje);
+        achadas.append({c.codParticipante, c.nomeParticipante + (idade == -9999 ? QStringLiteral(" (?)")
+                                                                                : QStringLiteral(" (%1)").arg(idade))});
+    }
+    return achadas;
+}
+
+QVector<QPair<int, QString>> ListaDeEscolhidos::Qualificacoes(int pessoa) const
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT F.Codigo, F.Nome FROM ParticipanteXFuncoes X INNER JOIN Funcoes F "
+                                                      "ON F.Codigo = X.CodFuncao WHERE X.CodParticipante = :p ORDER BY F.Nome"),
+                                       {{QStringLiteral("p"), pessoa}});
+    QVector<QPair<int, QString>> lista;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        lista.append({rs.value(r, 0).toInt(), rs.text(r, 1)});
+    return lista;
+}
+
+bool ListaDeEscolhidos::Adiciona(const Pessoa &pessoa, bool comQualificacao, int funcao, const QString &nomeFuncao)
+{
+    if (pessoa.codigo == 0)
+        return false;
+    const int f = comQualificacao ? funcao : 0;
+    const bool repetida = std::any_of(m_itens.begin(), m_itens.end(), [&](const InclusaoNaEquipe::Escolhido &e) {
+        return e.pessoa == pessoa.codigo && (!comQualificacao || e.funcao == f);
+    });
+    if (repetida) {
+        m_messages.ShowMessage(comQualificacao ? QStringLiteral("Pessoa/função já escolhida!") : QStringLiteral("Pessoa já escolhida!"));
+        return false;
+    }
+    m_itens.append({pessoa.codigo, f,
+                    f > 0 ? pessoa.legenda + QStringLiteral(" / ") + nomeFuncao : pessoa.legenda, f > 0 ? nomeFuncao : QString()});
+    return true;
+}
+
+bool ListaDeEscolhidos::Remove(int indice)
+{
+    if (m_itens.isEmpty()) {
+        m_messages.ShowMessage(QStringLiteral("Não há pessoas para excluir!"));
+        return false;
+    }
+    if (indice < 0 || indice >= m_itens.size())
+        return false;
+    m_itens.remove(indice);
+    return true;
+}
+
+bool ListaDeEscolhidos::ChecaAntesDoOk()
+{
+    if (!m_itens.isEmpty())
+        return true;
+    m_messages.ShowMessage(QStringLiteral(
+        "Você não escolheu nenhuma pessoa ou pessoa/função para incluir. Utilize o botão com o sinal \"+\" para fazê-lo "
+        "antes de clicar no botão \"OK\" ou clique no botão \"Cancela\", caso queira desistir."));
+    return false;
+}
