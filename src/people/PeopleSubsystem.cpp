@@ -1,5 +1,6 @@
 #include "people/PeopleSubsystem.h"
 
+#include "core/frames/formIncluiTabelaBasica.h"
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -63,6 +64,14 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
             escolha->SetCEPEscolhido(cep);
             escolha->Atualiza();
             escolha->exec();
+        });
+        pagina->SetEditaGrausDeInstrucao([pagina, &sessao] {
+            TfrmIncluiTabelaBasica editor(sessao.Conexao(), sessao.Mensagens(), {}, pagina);
+            editor.setWindowTitle(pagina->window()->windowTitle() + QStringLiteral(" - Cadastro de Graus de Instrução"));
+            editor.SetNomeTabela(QStringLiteral("GrausDeInstrucao"));
+            editor.SetNomeCampo(QStringLiteral("Nome"));
+            editor.SetTituloColuna(QStringLiteral("Nome"));
+            editor.exec();
         });
         auto *copia = new TfrmCopiaEndereco(*m_dm, pagina);
         pagina->SetCopiaEndereco([pagina, copia] {

@@ -28,6 +28,7 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -163,6 +164,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
             [this] { aoSairDoCEPTrab(); });
     criaBotoesDoEndereco();
     criaConsultas();
+    criaBotaoGrausDeInstrucao();
     preencheEscolhas();
     connect(&m_dm.cdsParticipantes(), &JetDataset::stateChanged, this, [this] { atualizaEstado(); });
     atualizaEstado();
@@ -283,6 +285,33 @@ void TfraParticipante::criaConsultas()
         // Its hint is the chosen name.
         connect(lista, &QComboBox::currentTextChanged, lista, &QWidget::setToolTip);
     }
+}
+
+void TfraParticipante::criaBotaoGrausDeInstrucao()
+{
+    // "..." beside the schooling level: the catalogue's editor, then the list read again.
+    QComboBox *lista = consulta("CodNivelInstrucao");
+    auto *form = static_cast<QFormLayout *>(lista->parentWidget()->layout());
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    form->getWidgetPosition(lista, &linha, &papel);
+    const QFormLayout::TakeRowResult tirada = form->takeRow(linha);
+    auto *comBotao = new QHBoxLayout;
+    comBotao->addWidget(lista, 1);
+    m_btnGrausDeInstrucao = new QToolButton(lista->parentWidget());
+    m_btnGrausDeInstrucao->setObjectName(QStringLiteral("btnGrausDeInstrucao"));
+    m_btnGrausDeInstrucao->setText(QStringLiteral("..."));
+    m_btnGrausDeInstrucao->setToolTip(QStringLiteral("Chama a tela de cadastro de graus de instrução"));
+    comBotao->addWidget(m_btnGrausDeInstrucao);
+    form->insertRow(linha, tirada.labelItem->widget(), comBotao);
+    delete tirada.labelItem;
+    delete tirada.fieldItem;
+    connect(m_btnGrausDeInstrucao, &QToolButton::clicked, this, [this] {
+        if (!m_editaGrausDeInstrucao)
+            return;
+        m_editaGrausDeInstrucao();
+        preencheConsulta("CodNivelInstrucao");
+    });
 }
 
 QComboBox *TfraParticipante::consulta(const char *coluna) const
@@ -498,6 +527,7 @@ void TfraParticipante::aplicaRegras()
         it.value()->setVisible(visivel);
         m_rotulos.value(it.value())->setVisible(visivel);
     }
+    m_btnGrausDeInstrucao->setVisible(!consulta("CodNivelInstrucao")->isHidden());
     const QSet<QString> abas = RegrasPaginaParticipante::AbasVisiveis(s, m_permissoes);
     for (QTabWidget *pc : {m_pcParticipante, m_pcDadosPessoais})
         for (int i = 0; i < pc->count(); ++i)

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 class TdmParticipantes;
 class TMainSettings;
@@ -42,6 +43,8 @@ public:
     void SetEscolheEndereco(EscolheEndereco escolhe) { m_escolheEndereco = std::move(escolhe); }
     // Shows the copy of another person's address ("Copiar de..."); the page shows what it copied.
     void SetCopiaEndereco(std::function<void()> copia) { m_copiaEndereco = std::move(copia); }
+    // Shows the editor of the schooling levels ("..."); the page reads the list again afterwards.
+    void SetEditaGrausDeInstrucao(std::function<void()> edita) { m_editaGrausDeInstrucao = std::move(edita); }
     // "Etiqueta para mala direta": the mailing label from the name and the address as typed.
     void PreencheEtiqueta();
     // "Inclui data atual" of the pastoral note: today's date at the caret, two empty lines at the end.
@@ -65,6 +68,7 @@ private:
     // The church of congregation (listed by where the person congregates), the relative who receives the
     // family's mail and the small catalogues: boxes that look a code up by name.
     void criaConsultas();
+    void criaBotaoGrausDeInstrucao();
     QComboBox *consulta(const char *coluna) const;
     void preencheConsulta(const char *coluna);
     // After the choice (column `opcoes`) that shows the box or not.
@@ -103,6 +107,8 @@ private:
     bool m_carregando = false;
     EscolheEndereco m_escolheEndereco;
     std::function<void()> m_copiaEndereco;
+    std::function<void()> m_editaGrausDeInstrucao;
+    QToolButton *m_btnGrausDeInstrucao = nullptr;
     QPushButton *m_btnCopiaEndereco = nullptr;
     QPushButton *m_btnIncluiData = nullptr;
     bool m_nomesLidos = false;  // the name lists were read for the insert or change under way

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -54,6 +55,7 @@ private slots:
     void catalogueLookups();
     void namesOfferedAsTheyAreTyped();
     void valuesAlreadyTypedAreOffered();
+    void schoolingEditorReadsTheListAgain();
 };
 
 namespace {
@@ -653,6 +655,22 @@ void tst_TfraParticipante::valuesAlreadyTypedAreOffered()
     QCOMPARE(oferecidos("CidadeTrab"), cidades);
     // An empty value is no choice.
     QCOMPARE(oferecidos("Naturalidade"), QStringList{"Niterói"});
+}
+
+void tst_TfraParticipante::schoolingEditorReadsTheListAgain()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana"));
+    auto *botao = p.pagina.findChild<QToolButton *>("btnGrausDeInstrucao");
+    QCOMPARE(botao->toolTip(), QString("Chama a tela de cadastro de graus de instrução"));
+    QVERIFY(!botao->isHidden());
+    p.pagina.SetEditaGrausDeInstrucao([&] { p.f.exec("INSERT INTO GrausDeInstrucao (Codigo, Nome) VALUES (1, 'Médio')"); });
+    botao->click();
+    QCOMPARE(p.itens("CodNivelInstrucao"), (QStringList{"", "Médio"}));
+    // An organisation has no schooling: neither the list nor its button.
+    p.abre(p.f.addPessoa("Igreja Central", "J", "I"));
+    QVERIFY(p.pagina.findChild<QToolButton *>("btnGrausDeInstrucao")->isHidden());
+    QVERIFY(!p.mostra("CodNivelInstrucao"));
 }
 
 QTEST_MAIN(tst_TfraParticipante)
