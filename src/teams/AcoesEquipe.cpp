@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/mainsettings/TMainSettings.h"
+#include "core/richtext/RtfPlainText.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
@@ -14,7 +15,6 @@
 #include "teams/ArvoreEmTexto.h"
 #include "teams/MovimentoEquipe.h"
 
-#include <QTextDocumentFragment>
 
 using namespace NodeKind;
 
@@ -143,7 +143,7 @@ void AcoesEquipe::actEquipeNova()
         if (!curso.IsEmpty())
             contexto.curso = DefaultsEquipe::AtributosCurso{
                 curso.value(0, 0).toString(), curso.value(0, 1).toString(),
-                QTextDocumentFragment::fromHtml(curso.value(0, 2).toString()).toPlainText()};
+                RtfPlainText::FromStored(curso.value(0, 2).toString().toUtf8())};
     }
     m_estado.SetStatusText(QStringLiteral("Incluindo equipe..."));
     tree->Expand(pai);

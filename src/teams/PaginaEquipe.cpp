@@ -1,6 +1,8 @@
 #include "teams/PaginaEquipe.h"
 
 #include "core/db/JetConnection.h"
+#include "core/richtext/RtfWriter.h"
+#include "core/richtext/TableToRTF.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "teams/dtmEquipes.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,6 +102,20 @@ QCheckBox *PaginaEquipe::marca(QWidget *pai, const QString &nome, const QString 
     return c;
 }
 
+// Mission, vision, values and a class's programme are kept formatted (RTF):
+// shown formatted, and what the user changes goes back to the field as RTF.
+QTextEdit *PaginaEquipe::formatado(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *t = new QTextEdit(pai);
+    t->setObjectName(nome);
+    m_campos.insert(t, campo);
+    connect(t, &QTextEdit::textChanged, this, [this, t, campo] {
+        if (!m_carregando)
+            m_dm.SetCampo(campo, QString::fromLatin1(RtfWriter::Write(*t->document())));
+    });
+    return t;
+}
+
 QComboBox *PaginaEquipe::lider(QWidget *pai, const QString &nome)
 {
     auto *c = new QComboBox(pai);
@@ -167,14 +184,14 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     auto *ministerio = new QWidget;
     ministerio->setObjectName(QStringLiteral("Ministerio"));
     auto *fm = new QFormLayout(ministerio);
-    fm->addRow(QStringLiteral("Missão:"), memo(ministerio, QStringLiteral("txtMissao"), QStringLiteral("Missao")));
-    fm->addRow(QStringLiteral("Visão:"), memo(ministerio, QStringLiteral("txtVisao"), QStringLiteral("Visao")));
-    fm->addRow(QStringLiteral("Valores:"), memo(ministerio, QStringLiteral("txtValores"), QStringLiteral("Valores")));
+    fm->addRow(QStringLiteral("Missão:"), formatado(ministerio, QStringLiteral("txtMissao"), QStringLiteral("Missao")));
+    fm->addRow(QStringLiteral("Visão:"), formatado(ministerio, QStringLiteral("txtVisao"), QStringLiteral("Visao")));
+    fm->addRow(QStringLiteral("Valores:"), formatado(ministerio, QStringLiteral("txtValores"), QStringLiteral("Valores")));
     auto *turma = new QWidget;
     turma->setObjectName(QStringLiteral("Turma"));
     auto *ft = new QFormLayout(turma);
     ft->addRow(QStringLiteral("Assunto:"), texto(turma, QStringLiteral("edAssunto"), QStringLiteral("Assunto")));
-    ft->addRow(QStringLiteral("Programa:"), memo(turma, QStringLiteral("txtPrograma"), QStringLiteral("Programa")));
+    ft->addRow(QStringLiteral("Programa:"), formatado(turma, QStringLiteral("txtPrograma"), QStringLiteral("Programa")));
     ft->addRow(QStringLiteral("Objetivo:"), memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
     ft->addRow(QStringLiteral("Última aula:"), texto(turma, QStringLiteral("edUltimaAula"), QStringLiteral("UltimaAula")));
     ft->addRow(marca(turma, QStringLiteral("chkEscolaBiblica"), QStringLiteral("Escola Bíblica"), QStringLiteral("EscolaBiblica")));
@@ -221,6 +238,8 @@ void PaginaEquipe::Mostra()
             c->setChecked(valor == QLatin1String("S"));
         else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
             m->setPlainText(valor);
+        else if (auto *t = qobject_cast<QTextEdit *>(it.key()))
+            TableToRTF(valor, *t->document());
     }
     m_tipo->setCurrentIndex(vazio ? -1 : m_tipo->findData(m_dm.Texto(QStringLiteral("TipoEquipe"))));
     m_carregando = false;
@@ -263,6 +282,8 @@ void PaginaEquipe::Forma()
             e2->setReadOnly(!editavel);
         else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
             m->setReadOnly(!editavel);
+        else if (auto *t = qobject_cast<QTextEdit *>(it.key()))
+            t->setReadOnly(!editavel);
         else
             it.key()->setEnabled(editavel);
     }

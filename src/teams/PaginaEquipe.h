@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTabWidget;
+class QTextEdit;
 class TdmEquipes;
 class TMainSettings;
 class TPermissoes;
@@ -39,6 +40,7 @@ private:
     QLineEdit *texto(QWidget *pai, const QString &nome, const QString &campo);
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
     QPlainTextEdit *memo(QWidget *pai, const QString &nome, const QString &campo);
+    QTextEdit *formatado(QWidget *pai, const QString &nome, const QString &campo);
     QComboBox *lider(QWidget *pai, const QString &nome);
     void carregaLideres();
     bool temRegistro() const;

@@ -133,8 +133,8 @@ void tst_AcoesEquipe::newClassGroupUnderACourse()
 {
     EquipesFixture f;
     const int curso = f.addEquipe(QStringLiteral("Curso de Noivos"), f.igreja, QStringLiteral("A"));
-    f.exec(QStringLiteral("UPDATE Equipes SET Assunto = 'Família', Objetivo = 'Preparar', Programa = '<p>Aula <b>1</b></p>' WHERE Codigo = :c"),
-           {{QStringLiteral("c"), curso}});
+    f.exec(QStringLiteral("UPDATE Equipes SET Assunto = 'Família', Objetivo = 'Preparar', Programa = :p WHERE Codigo = :c"),
+           {{QStringLiteral("c"), curso}, {QStringLiteral("p"), QStringLiteral("{\\rtf1\\ansi Aula {\\b 1}\\par}")}});
     Organograma o(f);
     NavTreeNode *nCurso = o.abre(o.igreja, QStringLiteral("Curso de Noivos"));
     o.equipes.Select(nCurso);

@@ -1,5 +1,6 @@
 #include "support/EquipesFixture.h"
 
+#include "core/richtext/RtfPlainText.h"
 #include "teams/FormaPaginaEquipe.h"
 #include "teams/PaginaEquipe.h"
 #include "teams/dtmEquipes.h"
@@ -10,6 +11,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 // The team page: which tabs and boxes each team type shows, and the page
 // itself over the teams data module, opened offscreen.
@@ -25,6 +28,7 @@ private slots:
     void choosingCellForANewTeam();
     void leaderBoxOffers_data();
     void leaderBoxOffers();
+    void formattedTextsStayRtf();
 };
 
 void tst_PaginaEquipe::shapeByType_data()
@@ -251,6 +255,37 @@ void tst_PaginaEquipe::leaderBoxOffers()
         dm.Nova({false, f.igreja, QStringLiteral("O"), std::nullopt});
         QCOMPARE(lider->count(), 1);
     }
+}
+
+// Mission, vision, values and a programme are kept formatted: a stored RTF
+// shows formatted (never its code), showing it writes nothing, and what the
+// user types goes back as RTF.
+void tst_PaginaEquipe::formattedTextsStayRtf()
+{
+    EquipesFixture f;
+    const int equipe = f.addEquipe(QStringLiteral("Louvor"), f.igreja, QStringLiteral("N"));
+    const QString missao = QStringLiteral("{\\rtf1\\ansi Servir {\\b com alegria}\\par}");
+    f.exec(QStringLiteral("UPDATE Equipes SET Missao = :m WHERE Codigo = :c"),
+           {{QStringLiteral("m"), missao}, {QStringLiteral("c"), equipe}});
+    TdmEquipes dm(f.sessao(), f.settings);
+    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
+    pagina.show();
+    dm.AbreEquipe(equipe);
+    pagina.Mostra();
+    auto *caixa = pagina.findChild<QTextEdit *>(QStringLiteral("txtMissao"));
+    QCOMPARE(caixa->toPlainText(), QStringLiteral("Servir com alegria"));
+    QVERIFY(caixa->isReadOnly());
+    dm.Altera();
+    QCOMPARE(dm.Texto(QStringLiteral("Missao")), missao);
+    QVERIFY(!caixa->isReadOnly());
+    QTextCursor cursor(caixa->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" sempre"));
+    QVERIFY(dm.Grava());
+    const QString gravado = f.db().Scalar(QStringLiteral("SELECT Missao FROM Equipes WHERE Codigo = :c"),
+                                          {{QStringLiteral("c"), equipe}}).toString();
+    QVERIFY(gravado.startsWith(QStringLiteral("{\\rtf")));
+    QCOMPARE(RtfPlainText::FromStored(gravado.toUtf8()).trimmed(), QStringLiteral("Servir com alegria sempre"));
 }
 
 QTEST_MAIN(tst_PaginaEquipe)
