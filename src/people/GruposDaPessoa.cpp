@@ -12,6 +12,7 @@
 #include "mainwindow/nodes/TFuncao.h"
 #include "mainwindow/nodes/TParticipante.h"
 #include "mainwindow/peopletree/PersonIcons.h"
+#include "mainwindow/qualifications/TiposDeQualificacao.h"
 #include "people/dtmFamilias.h"
 
 using namespace NodeKind;
@@ -21,24 +22,6 @@ namespace {
 constexpr int kImagemGrupo = 46;
 constexpr int kImagemRelacao = 88;
 constexpr int kImagemEquipe = 1;
-
-// The ten qualification groups in the order they are added: the function
-// types the has-children count uses (0: every type below 21), the
-// functional group the list uses and the image.
-struct GrupoFuncional
-{
-    const char *caption;
-    int tipoFuncao;
-    int grupo;
-    int imagem;
-};
-
-const GrupoFuncional kGrupos[] = {
-    {"Competências", 24, 3, 79},  {"Deseja Atuar em", 27, 8, 91}, {"Dons Espirituais", 21, 1, 80},
-    {"Esportes", 28, 9, 106},     {"Formação", 26, 7, 90},        {"Funções Exercidas", 0, 2, 81},
-    {"Hobbies", 25, 6, 84},       {"Línguas", 23, 4, 82},         {"Passatempos", 29, 10, 107},
-    {"Profissões", 22, 5, 83},
-};
 
 const QString kPermissaoFuncoes = QStringLiteral("Funções - Consultar funções do participante");
 
@@ -50,14 +33,6 @@ int pessoaDe(const NavTreeNode *grupo)
 }
 
 } // namespace
-
-int GruposDaPessoa::RetornaCodGrupoFuncao(const QString &caption)
-{
-    for (const GrupoFuncional &g : kGrupos)
-        if (caption == QString::fromUtf8(g.caption))
-            return g.grupo;
-    return 0;
-}
 
 GruposDaPessoa::GruposDaPessoa(CriaNosTreeViews &expansao, TdmFamilias &familias, TSessao &sessao,
                                const TMainSettings &settings, const ClockService *clock)
@@ -104,17 +79,13 @@ void GruposDaPessoa::ExpandeParticipante(NavTreeModel &tree, NavTreeNode *node)
 
 void GruposDaPessoa::adicionaGruposFuncionais(NavTreeModel &tree, NavTreeNode *node, int pessoa)
 {
-    for (const GrupoFuncional &g : kGrupos) {
-        const QString tipos = g.tipoFuncao == 0 ? QStringLiteral("F.TipoFuncao < 21") : QStringLiteral("F.TipoFuncao = :tipo");
-        QVariantMap params{{QStringLiteral("pessoa"), pessoa}};
-        if (g.tipoFuncao != 0)
-            params.insert(QStringLiteral("tipo"), g.tipoFuncao);
+    for (const TiposDeQualificacao::Grupo &g : TiposDeQualificacao::Grupos()) {
         const bool filhos = m_expansao.PossuiFilhos(
             QStringLiteral("SELECT Count(*) AS NumRec FROM Funcoes F INNER JOIN ParticipanteXFuncoes X "
                            "ON X.CodFuncao = F.Codigo WHERE X.CodParticipante = :pessoa AND ")
-                + tipos,
-            params);
-        CriaNosTreeViews::CriaNoColetivo(tree, ntGrupoFuncional, QString::fromUtf8(g.caption), node, g.imagem, g.imagem,
+                + TiposDeQualificacao::CondicaoDoGrupo(g, QStringLiteral("F.TipoFuncao")),
+            {{QStringLiteral("pessoa"), pessoa}});
+        CriaNosTreeViews::CriaNoColetivo(tree, ntGrupoFuncional, QString::fromUtf8(g.legenda), node, g.icone, g.icone,
                                          filhos);
     }
 }
@@ -185,7 +156,7 @@ void GruposDaPessoa::CriaNosFuncoesDoParticipante(NavTreeModel &tree, NavTreeNod
         QStringLiteral("SELECT F.Nome, F.Codigo FROM (Funcoes F INNER JOIN ParticipanteXFuncoes X ON X.CodFuncao = F.Codigo) "
                        "INNER JOIN TiposFuncao T ON T.Codigo = F.TipoFuncao WHERE X.CodParticipante = :pessoa "
                        "AND T.Grupo = :grupo ORDER BY F.Nome"),
-        {{QStringLiteral("pessoa"), pessoaDe(node)}, {QStringLiteral("grupo"), RetornaCodGrupoFuncao(node->Text())}});
+        {{QStringLiteral("pessoa"), pessoaDe(node)}, {QStringLiteral("grupo"), TiposDeQualificacao::RetornaCodGrupoFuncao(node->Text())}});
     tree.BeginUpdate();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString nome = rs.value(r, 0).toString();

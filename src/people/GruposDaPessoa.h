@@ -16,9 +16,6 @@ class TSessao;
 class GruposDaPessoa
 {
 public:
-    // The qualification group of a caption; 0 for any other caption.
-    static int RetornaCodGrupoFuncao(const QString &caption);
-
     GruposDaPessoa(CriaNosTreeViews &expansao, TdmFamilias &familias, TSessao &sessao, const TMainSettings &settings,
                    const ClockService *clock);
 

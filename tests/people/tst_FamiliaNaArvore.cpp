@@ -4,8 +4,8 @@
 #include "core/schema/SeedCatalogosAfterLogin.h"
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "mainwindow/qualifications/TiposDeQualificacao.h"
 #include "people/AcoesFamilia.h"
-#include "people/GruposDaPessoa.h"
 #include "people/PeopleSubsystem.h"
 #include "people/formParentesco.h"
 
@@ -316,7 +316,7 @@ void tst_FamiliaNaArvore::codOfGroupCaption()
 {
     QFETCH(QString, caption);
     QFETCH(int, grupo);
-    QCOMPARE(GruposDaPessoa::RetornaCodGrupoFuncao(caption), grupo);
+    QCOMPARE(TiposDeQualificacao::RetornaCodGrupoFuncao(caption), grupo);
 }
 
 QTEST_MAIN(tst_FamiliaNaArvore)
