@@ -9,6 +9,7 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/dtmParticipantes.h"
 #include "people/FaixasEtarias.h"
+#include "people/formConfiguraHistorico.h"
 #include "people/formEscolheDataETipoDeHistorico.h"
 #include "people/formFaixasEtarias.h"
 #include "people/formParentesco.h"
@@ -58,6 +59,10 @@ void AcoesFamilia::Registra()
     m_pontos.menus.RegistraAcao(QStringLiteral("actCadFaixasEtarias"),
                                 {QStringLiteral("Cadastro de Faixas Etárias"), QStringLiteral("Cadastro de Faixas Etárias"),
                                  [this] { actCadFaixasEtarias(); }, [&estado] { return estado.Navegando(); }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actConfiguraHistorico"),
+                                {QStringLiteral("Cadastro de Tipos de Equipe X Tipos de Histórico"),
+                                 QStringLiteral("Cadastro de Tipos de Equipe X Tipos de Histórico"),
+                                 [this] { actConfiguraHistorico(); }, [&estado] { return estado.Navegando(); }});
     m_participantes.SetOfertaParentesco([this](int origem, int destino, const QString &papel, const QString &nomeDestino,
                                                const QString &nomeOrigem) {
         m_cadastro.IncluiParentescoSeNaoIncluido(origem, destino, papel, nomeDestino, nomeOrigem, TdmFamilias::kTipoPai);
@@ -224,6 +229,16 @@ void AcoesFamilia::RegistraHistoricoAutomatico(int pessoa, const QString &nomePe
         return;
     m_participantes.IncluiItemNoHistorico(pessoa, escolhido.CodTipoHistorico, escolhido.Data, QString(),
                                           escolhido.Complemento2, escolhido.Complemento);
+}
+
+void AcoesFamilia::actConfiguraHistorico()
+{
+    // What it configures is the history written into people's records.
+    if (!m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Cadastrar tipo de item do histórico")))
+        return;
+    ConfiguracaoHistorico configuracao(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    TfrmConfiguraHistorico editor(configuracao, QApplication::applicationName(), QApplication::activeWindow());
+    m_executa(editor);
 }
 
 void AcoesFamilia::actCadFaixasEtarias()
