@@ -9,6 +9,7 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/dtmParticipantes.h"
 #include "people/FaixasEtarias.h"
+#include "people/formCadastroTipoHistorico.h"
 #include "people/formConfiguraHistorico.h"
 #include "people/formEscolheDataETipoDeHistorico.h"
 #include "people/formFaixasEtarias.h"
@@ -59,6 +60,9 @@ void AcoesFamilia::Registra()
     m_pontos.menus.RegistraAcao(QStringLiteral("actCadFaixasEtarias"),
                                 {QStringLiteral("Cadastro de Faixas Etárias"), QStringLiteral("Cadastro de Faixas Etárias"),
                                  [this] { actCadFaixasEtarias(); }, [&estado] { return estado.Navegando(); }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actCadTiposHistorico"),
+                                {QStringLiteral("Cadastro de Tipos de Histórico"), QStringLiteral("Cadastro de Tipos de Histórico"),
+                                 [this] { actCadTiposHistorico(); }, [&estado] { return estado.Navegando(); }});
     m_pontos.menus.RegistraAcao(QStringLiteral("actConfiguraHistorico"),
                                 {QStringLiteral("Cadastro de Tipos de Equipe X Tipos de Histórico"),
                                  QStringLiteral("Cadastro de Tipos de Equipe X Tipos de Histórico"),
@@ -229,6 +233,18 @@ void AcoesFamilia::RegistraHistoricoAutomatico(int pessoa, const QString &nomePe
         return;
     m_participantes.IncluiItemNoHistorico(pessoa, escolhido.CodTipoHistorico, escolhido.Data, QString(),
                                           escolhido.Complemento2, escolhido.Complemento);
+}
+
+void AcoesFamilia::actCadTiposHistorico()
+{
+    if (!m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Cadastrar tipo de item do histórico")))
+        return;
+    TiposHistorico tipos(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    TfrmCadastroTipoHistorico editor(tipos, m_pontos.sessao.Mensagens(), m_pontos.settings.NomeCelulaSingular(),
+                                     QApplication::applicationName(), QApplication::activeWindow());
+    m_executa(editor);
+    if (m_abaHistorico)
+        m_abaHistorico->Atualiza();
 }
 
 void AcoesFamilia::actConfiguraHistorico()

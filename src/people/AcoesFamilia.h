@@ -43,6 +43,8 @@ public:
     void actNovoFamiliar();
     // The age bands editor ("Pessoas - Incluir pessoas").
     void actCadFaixasEtarias();
+    // The history types ("Pessoas - Cadastrar tipo de item do histórico").
+    void actCadTiposHistorico();
     // The history proposed per team type ("Pessoas - Cadastrar tipo de item do histórico").
     void actConfiguraHistorico();
     void actExcluiFamiliar();

@@ -1,5 +1,7 @@
 #include "people/HistoricoParticipante.h"
 
+#include "people/TiposHistorico.h"
+
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
@@ -17,13 +19,7 @@ HistoricoParticipante::HistoricoParticipante(TSessao &sessao, TdmParticipantes &
 
 QVector<HistoricoParticipante::TipoHistorico> HistoricoParticipante::Tipos()
 {
-    const JetRecordset rs = m_db.Query(QStringLiteral(
-        "SELECT Codigo, Nome, NomeComp1, NomeComp2, TipoComp1, TipoComp2 FROM TiposHistorico ORDER BY Nome"));
-    QVector<TipoHistorico> tipos;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        tipos.append({rs.value(r, 0).toInt(), rs.value(r, 1).toString(), rs.value(r, 2).toString(),
-                      rs.value(r, 3).toString(), rs.value(r, 4).toString(), rs.value(r, 5).toString()});
-    return tipos;
+    return TiposHistorico(m_db, m_messages).Lista();
 }
 
 HistoricoParticipante::TipoHistorico HistoricoParticipante::Tipo(int codigo)

@@ -32,6 +32,8 @@ public:
 
     // Lists the person's items; nothing happens while an item is edited.
     void SetPessoa(int codigo);
+    // Reads the types and the person's items again (after the types were edited).
+    void Atualiza() { SetPessoa(m_pessoa); }
     Estado EstadoAtual() const { return m_estado; }
     // Told whenever the state changes (the main window's FormStatus follows it).
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
