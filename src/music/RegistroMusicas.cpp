@@ -13,6 +13,7 @@
 #include "music/AcoesMusica.h"
 #include "music/ArquivosMusicais.h"
 #include "music/ArvoreMusicas.h"
+#include "music/ArvoreRepertorio.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PaginaMusica.h"
 #include "music/TabelaTonalidades.h"
@@ -40,6 +41,8 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     m_arquivos = std::make_unique<ArquivosMusicais>(pontos.sessao);
     m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores);
     m_arvore->Registra(pontos.arvores.Registry());
+    m_repertorio = std::make_unique<ArvoreRepertorio>(pontos.sessao.Conexao(), pontos.arvores, *m_arvore);
+    m_repertorio->Registra(pontos.arvores.Registry());
     m_acoes = std::make_unique<AcoesMusica>(*m_dm, *m_arquivos, *m_arvore, pontos.sessao, pontos.settings,
                                             pontos.estado, pontos.navegacao, *m_processos);
     AcoesMusica &acoes = *m_acoes;

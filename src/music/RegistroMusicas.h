@@ -7,13 +7,14 @@
 class AcoesMusica;
 class ArquivosMusicais;
 class ArvoreMusicas;
+class ArvoreRepertorio;
 class DesktopProcessService;
 class ProcessService;
 class TdmHinarios;
 class TdmMusicas;
 struct RegistrationPoints;
 
-// The songs in the main window: the songs tree's builders, the song and
+// The songs in the main window: the songs, hymnals, themes and keywords trees' builders, the song and
 // song-file actions of its menus, the song page and the five song-file pages,
 // and the home list of the songs root.
 class RegistroMusicas
@@ -42,5 +43,6 @@ private:
     std::unique_ptr<TdmHinarios> m_hinarios;
     std::unique_ptr<ArquivosMusicais> m_arquivos;
     std::unique_ptr<ArvoreMusicas> m_arvore;
+    std::unique_ptr<ArvoreRepertorio> m_repertorio;
     std::unique_ptr<AcoesMusica> m_acoes;
 };

@@ -1,0 +1,222 @@
+#include "music/ArvoreRepertorio.h"
+
+#include "core/db/JetConnection.h"
+#include "mainwindow/navigation/CriaNosTreeViews.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/navigation/TreeBuilderRegistry.h"
+#include "mainwindow/nodes/THinario.h"
+#include "mainwindow/nodes/TLeitura.h"
+#include "mainwindow/nodes/TMusica.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/nodes/TPalavraChave.h"
+#include "mainwindow/nodes/TTema.h"
+#include "music/ArvoreMusicas.h"
+#include "music/dtmMusicas.h"
+
+#include <functional>
+#include <memory>
+
+using namespace NodeKind;
+
+namespace {
+
+constexpr int kImagemHinario = 42;
+constexpr int kImagemLeitura = 72;
+constexpr int kImagemTema = 3;
+constexpr int kImagemPalavraChave = 16;
+constexpr int kSemCodigo = -9999;
+
+int codigoDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Codigo() : 0; }
+QString nomeDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Nome() : QString(); }
+
+// A keyword's themes and a theme's keywords compare the texts the same way,
+// case ignored, in the counts and in the lists, so an expand button always
+// leads to rows.
+const QString kMesmaPalavra = QStringLiteral("UCase(PalavraChave) = UCase(:p)");
+
+// Puts the nodes built under the parent, in place of what it held.
+void poeNos(NavTreeModel &tree, NavTreeNode *pai, std::vector<NavTreeModel::NovoNo> nos)
+{
+    tree.BeginUpdate();
+    tree.DeleteChildren(pai);
+    tree.AddMany(pai, std::move(nos));
+    tree.EndUpdate();
+    tree.SetHasChildren(pai, pai->Count() > 0);
+}
+
+// Theme and keyword nodes: the text of the first column is the node's name.
+template <typename No>
+std::vector<NavTreeModel::NovoNo> nosDeTexto(const JetRecordset &rs, quint8 kind, int imagem,
+                                             const std::function<bool(const QVector<QVariant> &)> &temFilhos)
+{
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows())
+        nos.push_back({r.at(0).toString(), std::make_unique<No>(kind, r.at(0).toString(), kSemCodigo), imagem, imagem,
+                       temFilhos(r)});
+    return nos;
+}
+
+} // namespace
+
+ArvoreRepertorio::ArvoreRepertorio(JetConnection &db, CriaNosTreeViews &arvores, ArvoreMusicas &musicas)
+    : m_db(db), m_arvores(arvores), m_musicas(musicas)
+{
+}
+
+void ArvoreRepertorio::Registra(TreeBuilderRegistry &registry)
+{
+    const auto seVazio = [](auto cria) {
+        return [cria](NavTreeModel &t, NavTreeNode *n) {
+            if (n->Count() == 0)
+                cria(t, n);
+        };
+    };
+    registry.Registra(TreeId::tvHinarios, ntHinarios, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosHinarios(t, n); }));
+    registry.Registra(TreeId::tvHinarios, ntHinario, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosHinos(t, n); }));
+    registry.Registra(TreeId::tvHinarios, ntMusica,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { m_musicas.CriaGruposDaMusica(t, n); }));
+    registry.Registra(TreeId::tvTemas, ntTemas, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosTemas(t, n); }));
+    registry.Registra(TreeId::tvTemas, ntTema, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaGruposDoTema(t, n); }));
+    registry.Registra(TreeId::tvTemas, ntMusicas,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosMusicasDoTema(t, n); }));
+    registry.Registra(TreeId::tvTemas, ntLeiturasDoTema,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosLeiturasDoTema(t, n); }));
+    registry.Registra(TreeId::tvTemas, ntPalavrasChave,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosPalavrasChaveDoTema(t, n); }));
+    registry.Registra(TreeId::tvPalavrasChave, ntPalavrasChave,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosPalavrasChave(t, n); }));
+    registry.Registra(TreeId::tvPalavrasChave, ntPalavraChave,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosTemasDaPalavraChave(t, n); }));
+}
+
+QString ArvoreRepertorio::LegendaNumerada(const QString &numero, const QString &nome)
+{
+    if (numero.isEmpty())
+        return nome;
+    return TdmMusicas::RetiraZerosAEsquerda(numero) + QStringLiteral(" - ") + nome;
+}
+
+void ArvoreRepertorio::CriaNosHinarios(NavTreeModel &tree, NavTreeNode *raiz)
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral(
+        "SELECT h.Codigo, h.Nome, h.Importado, (SELECT Count(*) FROM Musicas m WHERE m.CodHinario = h.Codigo) + "
+        "(SELECT Count(*) FROM LeiturasBiblicas l WHERE l.CodHinario = h.Codigo) AS Itens FROM Hinarios h ORDER BY h.Nome"));
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows())
+        nos.push_back({r.at(1).toString(),
+                       std::make_unique<THinario>(ntHinario, r.at(1).toString(), r.at(0).toInt(),
+                                                  r.at(2).toString() == QLatin1String("S")),
+                       kImagemHinario, kImagemHinario, r.at(3).toInt() > 0});
+    poeNos(tree, raiz, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaNosHinos(NavTreeModel &tree, NavTreeNode *hinario)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT Codigo, Nome, Numero, 'L' AS Tipo, Importada FROM LeiturasBiblicas WHERE CodHinario = :h "
+                       "UNION ALL SELECT Codigo, Nome, NumHino AS Numero, 'H' AS Tipo, Importada FROM Musicas "
+                       "WHERE CodHinario = :h ORDER BY 3"),
+        {{QStringLiteral("h"), codigoDe(hinario)}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows()) {
+        const QString nome = r.at(1).toString();
+        const QString numero = r.at(2).toString();
+        const bool importado = r.at(4).toString() == QLatin1String("S");
+        // The node carries the name; the number belongs to the caption.
+        if (r.at(3).toString() == QLatin1String("L"))
+            nos.push_back({LegendaNumerada(numero, nome),
+                           std::make_unique<TLeitura>(ntLeitura, nome, numero, r.at(0).toInt(), importado),
+                           kImagemLeitura, kImagemLeitura, false});
+        else
+            nos.push_back({LegendaNumerada(numero, nome), std::make_unique<TMusica>(ntMusica, nome, r.at(0).toInt(), importado),
+                           ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, true});
+    }
+    poeNos(tree, hinario, std::move(nos));
+    if (hinario->Count() > 0)
+        tree.Expand(hinario);
+}
+
+void ArvoreRepertorio::CriaNosTemas(NavTreeModel &tree, NavTreeNode *raiz)
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Tema FROM Temas ORDER BY Tema"));
+    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return true; });
+    poeNos(tree, raiz, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaGruposDoTema(NavTreeModel &tree, NavTreeNode *tema)
+{
+    const QVariantMap p{{QStringLiteral("t"), nomeDe(tema)}};
+    const auto conta = [&](const char *tabela) {
+        return m_arvores.PossuiFilhos(
+            QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE Tema = :t").arg(QLatin1String(tabela)), p);
+    };
+    tree.BeginUpdate();
+    CriaNosTreeViews::CriaNoColetivo(tree, ntMusicas, QStringLiteral("Músicas do Tema"), tema, 19, 19,
+                                     conta("MusicasXTemas"));
+    CriaNosTreeViews::CriaNoColetivo(tree, ntLeiturasDoTema, QStringLiteral("Leituras Bíblicas do Tema"), tema, 77, 77,
+                                     conta("LeiturasXTemas"));
+    CriaNosTreeViews::CriaNoColetivo(tree, ntPalavrasChave, QStringLiteral("Palavras-Chave do Tema"), tema, 17, 17,
+                                     conta("TemaXPalavraChave"));
+    tree.EndUpdate();
+    tree.SetHasChildren(tema, true);
+}
+
+void ArvoreRepertorio::CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT m.Codigo, m.Nome, m.Importada FROM Musicas m INNER JOIN MusicasXTemas x ON x.CodMusica = "
+                       "m.Codigo WHERE x.Tema = :t ORDER BY m.Nome"),
+        {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows())
+        nos.push_back({r.at(1).toString(),
+                       std::make_unique<TMusica>(ntMusica, r.at(1).toString(), r.at(0).toInt(),
+                                                 r.at(2).toString() == QLatin1String("S")),
+                       ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, false});
+    poeNos(tree, grupo, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaNosLeiturasDoTema(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT l.Codigo, l.Nome, l.Numero, l.Importada FROM LeiturasBiblicas l INNER JOIN LeiturasXTemas x "
+                       "ON x.CodLeitura = l.Codigo WHERE x.Tema = :t ORDER BY l.Nome"),
+        {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows())
+        nos.push_back({r.at(1).toString(),
+                       std::make_unique<TLeitura>(ntLeitura, r.at(1).toString(), r.at(2).toString(), r.at(0).toInt(),
+                                                  r.at(3).toString() == QLatin1String("S")),
+                       kImagemLeitura, kImagemLeitura, false});
+    poeNos(tree, grupo, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaNosPalavrasChaveDoTema(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    const JetRecordset rs =
+        m_db.Query(QStringLiteral("SELECT PalavraChave FROM TemaXPalavraChave WHERE Tema = :t ORDER BY PalavraChave"),
+                   {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
+    std::vector<NavTreeModel::NovoNo> nos =
+        nosDeTexto<TPalavraChave>(rs, ntPalavraChave, kImagemPalavraChave, [](const auto &) { return false; });
+    poeNos(tree, grupo, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaNosPalavrasChave(NavTreeModel &tree, NavTreeNode *raiz)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT p.PalavraChave, (SELECT Count(*) FROM TemaXPalavraChave x WHERE UCase(x.PalavraChave) = "
+                       "UCase(p.PalavraChave)) FROM PalavrasChave p ORDER BY p.PalavraChave"));
+    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TPalavraChave>(
+        rs, ntPalavraChave, kImagemPalavraChave, [](const QVector<QVariant> &r) { return r.at(1).toInt() > 0; });
+    poeNos(tree, raiz, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaNosTemasDaPalavraChave(NavTreeModel &tree, NavTreeNode *palavra)
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT DISTINCT Tema FROM TemaXPalavraChave WHERE ") + kMesmaPalavra + QStringLiteral(" ORDER BY Tema"),
+        {{QStringLiteral("p"), nomeDe(palavra)}});
+    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return false; });
+    poeNos(tree, palavra, std::move(nos));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class ArvoreMusicas;
+class CriaNosTreeViews;
+class JetConnection;
+class NavTreeModel;
+class NavTreeNode;
+class TreeBuilderRegistry;
+
+// What the hymnals, themes and keywords trees build: under the hymnals root
+// the hymnals, under a hymnal its hymns and readings by number; under the
+// themes root the themes, each with its songs, readings and keywords; under
+// the keywords root the keywords, each with the themes it belongs to.
+class ArvoreRepertorio
+{
+public:
+    ArvoreRepertorio(JetConnection &db, CriaNosTreeViews &arvores, ArvoreMusicas &musicas);
+
+    void Registra(TreeBuilderRegistry &registry);
+
+    void CriaNosHinarios(NavTreeModel &tree, NavTreeNode *raiz);
+    void CriaNosHinos(NavTreeModel &tree, NavTreeNode *hinario);
+    void CriaNosTemas(NavTreeModel &tree, NavTreeNode *raiz);
+    void CriaGruposDoTema(NavTreeModel &tree, NavTreeNode *tema);
+    void CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *grupo);
+    void CriaNosLeiturasDoTema(NavTreeModel &tree, NavTreeNode *grupo);
+    void CriaNosPalavrasChaveDoTema(NavTreeModel &tree, NavTreeNode *grupo);
+    void CriaNosPalavrasChave(NavTreeModel &tree, NavTreeNode *raiz);
+    void CriaNosTemasDaPalavraChave(NavTreeModel &tree, NavTreeNode *palavra);
+
+    // A hymn's or reading's caption: the number without its zeros, " - "
+    // and the name; the name alone without a number.
+    static QString LegendaNumerada(const QString &numero, const QString &nome);
+
+private:
+    JetConnection &m_db;
+    CriaNosTreeViews &m_arvores;
+    ArvoreMusicas &m_musicas;
+};
