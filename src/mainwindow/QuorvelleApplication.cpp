@@ -5,9 +5,17 @@
 #include "core/settings/IniFile.h"
 #include "mainwindow/recordstate/SilentAbort.h"
 
+#include <QLibraryInfo>
+
 #include <stdexcept>
 
-QuorvelleApplication::QuorvelleApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+QuorvelleApplication::QuorvelleApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Without the translation file Qt's widgets keep their English words; the
+    // program still runs.
+    if (m_traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_traducaoQt);
+}
 
 void QuorvelleApplication::SetTratadorDeExcecoes(std::function<void(const QString &message)> handler)
 {

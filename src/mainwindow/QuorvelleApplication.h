@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 
 // The application object: every exception that escapes an event handler ends
 // here and goes to the installed handler (the main window's), so the program
-// tells the user and goes on instead of ending.
+// tells the user and goes on instead of ending. Qt's own widgets (file
+// dialogs, text-box menus) speak Brazilian Portuguese like the rest.
 class QuorvelleApplication : public QApplication
 {
     Q_OBJECT
@@ -22,4 +24,5 @@ public:
 
 private:
     std::function<void(const QString &message)> m_handler;
+    QTranslator m_traducaoQt;
 };

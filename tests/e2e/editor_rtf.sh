@@ -56,7 +56,7 @@ e2e_expect "o título da janela nomeia o arquivo" "$(e2e_title "$editor")" "$E2E
 e2e_focus "$editor"
 e2e_key alt+a
 e2e_key Down Down Down Down Down Return
-impressao=$(e2e_wait_window '^Print$')
+impressao=$(e2e_wait_window '^Imprimir$')
 e2e_shot 6-imprimir "$impressao" >/dev/null
 pdf="$E2E_DIR/Culto de Natal.pdf"
 e2e_click "$impressao" 189 118
