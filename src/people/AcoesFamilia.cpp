@@ -186,6 +186,7 @@ void AcoesFamilia::InstalaAbas(QWidget *pagina)
     m_abaMovimentacao = instalaAba(pagina, "tsMovimentacao",
                                    new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
     m_abaNumeros = instalaAba(pagina, "tsNumeros", new TfraNumerosParticipante(m_numeros, m_pontos.sessao));
+    m_abaHistorico->SetAoEditarTipos([this] { actCadTiposHistorico(); });
     TfraHistoricoParticipante *historico = m_abaHistorico;
     TfraMovimentacaoParticipante *movimentacao = m_abaMovimentacao;
     TfraNumerosParticipante *numeros = m_abaNumeros;

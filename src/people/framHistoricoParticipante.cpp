@@ -36,7 +36,13 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     m_detalhe = new QPlainTextEdit(this);
     m_detalhe->setObjectName(QStringLiteral("fraDBRTFDetalhamentoHistorico"));
     m_detalhe->setMaximumHeight(90);
-    form->addRow(QStringLiteral("Tipo de informação"), m_tipo);
+    auto *linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(m_tipo, 1);
+    m_editaTipos = new QPushButton(QStringLiteral("..."), this);
+    m_editaTipos->setObjectName(QStringLiteral("btnTiposHistorico"));
+    m_editaTipos->setToolTip(QStringLiteral("Cadastro de Tipos de Histórico"));
+    linhaTipo->addWidget(m_editaTipos);
+    form->addRow(QStringLiteral("Tipo de informação"), linhaTipo);
     form->addRow(QStringLiteral("Data"), m_data);
     form->addRow(rotulo1, m_comp1);
     form->addRow(rotulo2, m_comp2);
@@ -54,6 +60,10 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     connect(m_salva, &QPushButton::clicked, this, &TfraHistoricoParticipante::Salva);
     connect(m_cancela, &QPushButton::clicked, this, &TfraHistoricoParticipante::Cancela);
     connect(m_copia, &QPushButton::clicked, this, &TfraHistoricoParticipante::Copia);
+    connect(m_editaTipos, &QPushButton::clicked, this, [this] {
+        if (m_aoEditarTipos)
+            m_aoEditarTipos();
+    });
 
     m_grade = ControlesDoCadastro::Grade(this, QStringLiteral("dbgrdHistorico"),
                                          {QStringLiteral("Data"), QStringLiteral("Tipo de informação"),
@@ -141,6 +151,7 @@ void TfraHistoricoParticipante::mudaEstado(Estado estado)
     m_altera->setEnabled(!editando && comTipo);
     m_exclui->setEnabled(!editando && comTipo);
     m_copia->setEnabled(!editando && comTipo);
+    m_editaTipos->setEnabled(!editando);
     m_salva->setEnabled(editando);
     m_cancela->setEnabled(editando);
     m_grade->setEnabled(!editando);

@@ -38,6 +38,8 @@ public:
     // Told whenever the state changes (the main window's FormStatus follows it).
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
+    // What "..." beside the type box opens (the history types editor).
+    void SetAoEditarTipos(std::function<void()> edita) { m_aoEditarTipos = std::move(edita); }
 
     void Novo();
     void Altera();
@@ -72,6 +74,7 @@ private:
     int m_codigoAtual = 0;
     bool m_desatualizada = false;
     std::function<void(int)> m_aoMudarEstado;
+    std::function<void()> m_aoEditarTipos;
     Executor m_executa;
     QTableWidget *m_grade = nullptr;
     QComboBox *m_tipo = nullptr;
@@ -81,5 +84,5 @@ private:
     QPlainTextEdit *m_detalhe = nullptr;
     std::unique_ptr<ComplementosHistoricoUi> m_ui;
     QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr,
-                *m_copia = nullptr;
+                *m_copia = nullptr, *m_editaTipos = nullptr;
 };

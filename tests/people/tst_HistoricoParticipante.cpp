@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTest>
 
 // A person's history: what each complement kind suggests, the checks of a
@@ -35,6 +36,7 @@ private slots:
     void automaticType();
     void dialogOffscreen();
     void tabInsertsAnItem();
+    void tabTypesButtonReadsTheTypesAgain();
 };
 
 namespace {
@@ -370,6 +372,33 @@ void tst_HistoricoParticipante::tabInsertsAnItem()
     f.messages().answerDialog(Yes);
     aba.Exclui();
     QCOMPARE(aba.Grade()->rowCount(), 0);
+}
+
+void tst_HistoricoParticipante::tabTypesButtonReadsTheTypesAgain()
+{
+    Fixture f;
+    TdmParticipantes dm(f.sessao(), f.settings);
+    HistoricoParticipante h(f.sessao(), dm);
+    TfraHistoricoParticipante aba(h, f.sessao());
+    aba.show();
+    aba.SetPessoa(f.ana);
+    int abertos = 0;
+    // What the types editor does when it closes: a new type, the tab read again.
+    aba.SetAoEditarTipos([&] {
+        ++abertos;
+        f.exec("INSERT INTO TiposHistorico (Nome) VALUES ('Casamento')");
+        aba.Atualiza();
+    });
+    auto *botao = aba.findChild<QPushButton *>("btnTiposHistorico");
+    QVERIFY(botao);
+    QVERIFY(botao->isEnabled());
+    QCOMPARE(aba.TipoHistorico()->findText("Casamento"), -1);
+    botao->click();
+    QCOMPARE(abertos, 1);
+    QVERIFY(aba.TipoHistorico()->findText("Casamento") >= 0);
+    // Not while an item is edited.
+    aba.Novo();
+    QVERIFY(!botao->isEnabled());
 }
 
 QTEST_MAIN(tst_HistoricoParticipante)
