@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
 #include "core/services/MessageService.h"
+#include "people/GravaCadastro.h"
 
 QVector<TiposHistorico::Tipo> TiposHistorico::Lista()
 {
@@ -32,26 +33,12 @@ int TiposHistorico::Salva(const Tipo &tipo)
     v.insert(QStringLiteral("nomeComp2"), tipo.nomeComp2);
     v.insert(QStringLiteral("tipoComp1"), tipo.tipoComp1);
     v.insert(QStringLiteral("tipoComp2"), tipo.tipoComp2);
-    try {
-        if (tipo.codigo == 0) {
-            v.remove(QStringLiteral("codigo"));
-            m_db.Execute(QStringLiteral("INSERT INTO TiposHistorico (Nome, NomeComp1, NomeComp2, TipoComp1, TipoComp2) "
-                                        "VALUES (:nome, :nomeComp1, :nomeComp2, :tipoComp1, :tipoComp2)"),
-                         v);
-            return int(m_db.LastInsertCode());
-        }
-        if (m_db.Execute(QStringLiteral("UPDATE TiposHistorico SET Nome = :nome, NomeComp1 = :nomeComp1, NomeComp2 = "
-                                        ":nomeComp2, TipoComp1 = :tipoComp1, TipoComp2 = :tipoComp2 WHERE Codigo = :codigo"),
-                         v)
-            == 0) {
-            m_messages.ShowMessage(QStringLiteral("Este registro foi alterado ou excluído por outro usuário!"));
-            return 0;
-        }
-        return tipo.codigo;
-    } catch (const DbError &e) {
-        m_messages.ShowMessage(e.message());
-        return 0;
-    }
+    return GravaCadastro::Grava(
+        m_db, m_messages, tipo.codigo, v,
+        QStringLiteral("INSERT INTO TiposHistorico (Nome, NomeComp1, NomeComp2, TipoComp1, TipoComp2) "
+                       "VALUES (:nome, :nomeComp1, :nomeComp2, :tipoComp1, :tipoComp2)"),
+        QStringLiteral("UPDATE TiposHistorico SET Nome = :nome, NomeComp1 = :nomeComp1, NomeComp2 = "
+                       ":nomeComp2, TipoComp1 = :tipoComp1, TipoComp2 = :tipoComp2 WHERE Codigo = :codigo"));
 }
 
 bool TiposHistorico::Exclui(int codigo)

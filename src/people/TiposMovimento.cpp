@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
 #include "core/services/MessageService.h"
+#include "people/GravaCadastro.h"
 
 QVector<TiposMovimento::Tipo> TiposMovimento::Lista()
 {
@@ -30,22 +31,10 @@ int TiposMovimento::Salva(const Tipo &tipo)
         m_messages.ShowMessage(QStringLiteral("Já existe um tipo de movimento com este nome!"));
         return 0;
     }
-    try {
-        if (tipo.codigo == 0) {
-            v.remove(QStringLiteral("codigo"));
-            m_db.Execute(QStringLiteral("INSERT INTO TiposMovimento (Nome, Sentido) VALUES (:nome, :sentido)"), v);
-            return int(m_db.LastInsertCode());
-        }
-        if (m_db.Execute(QStringLiteral("UPDATE TiposMovimento SET Nome = :nome, Sentido = :sentido WHERE Codigo = :codigo"), v)
-            == 0) {
-            m_messages.ShowMessage(QStringLiteral("Este registro foi alterado ou excluído por outro usuário!"));
-            return 0;
-        }
-        return tipo.codigo;
-    } catch (const DbError &e) {
-        m_messages.ShowMessage(e.message());
-        return 0;
-    }
+    return GravaCadastro::Grava(
+        m_db, m_messages, tipo.codigo, v,
+        QStringLiteral("INSERT INTO TiposMovimento (Nome, Sentido) VALUES (:nome, :sentido)"),
+        QStringLiteral("UPDATE TiposMovimento SET Nome = :nome, Sentido = :sentido WHERE Codigo = :codigo"));
 }
 
 bool TiposMovimento::Exclui(int codigo)

@@ -1,6 +1,5 @@
 #include "people/formCadastroTipoHistorico.h"
 
-#include "core/services/MessageService.h"
 #include "people/ComplementosHistorico.h"
 #include "people/ControlesDoCadastro.h"
 
@@ -14,7 +13,7 @@
 
 TfrmCadastroTipoHistorico::TfrmCadastroTipoHistorico(TiposHistorico &tipos, MessageService &messages,
                                                      const QString &palavraCelula, const QString &titulo, QWidget *parent)
-    : QDialog(parent), m_tipos(tipos), m_messages(messages)
+    : TfrmCadastroSimples(messages, parent), m_tipos(tipos)
 {
     setWindowTitle(titulo + QStringLiteral(" - Cadastro de Tipos de Histórico"));
     auto *layout = new QVBoxLayout(this);
@@ -52,20 +51,12 @@ TfrmCadastroTipoHistorico::TfrmCadastroTipoHistorico(TiposHistorico &tipos, Mess
     fim->addWidget(m_ok);
     fim->addWidget(m_fecha);
     layout->addLayout(fim);
-    connect(m_novo, &QPushButton::clicked, this, &TfrmCadastroTipoHistorico::Novo);
-    connect(m_altera, &QPushButton::clicked, this, &TfrmCadastroTipoHistorico::Altera);
-    connect(m_exclui, &QPushButton::clicked, this, &TfrmCadastroTipoHistorico::Exclui);
-    connect(m_salva, &QPushButton::clicked, this, &TfrmCadastroTipoHistorico::Salva);
-    connect(m_cancela, &QPushButton::clicked, this, &TfrmCadastroTipoHistorico::Cancela);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_fecha, &QPushButton::clicked, this, [this] {
         Cancela();
         reject();
     });
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int l) {
-        if (!m_editando)
-            carrega(l);
-    });
+    ligaControles();
     recarrega(0);
 }
 
@@ -105,12 +96,7 @@ void TfrmCadastroTipoHistorico::atualizaEstados()
         m_tiposComp[i]->setEnabled(m_editando);
     }
     m_ok->setEnabled(!m_editando);
-    m_novo->setEnabled(!m_editando);
-    m_grade->setEnabled(!m_editando);
-    m_altera->setEnabled(!m_editando && !m_lista.isEmpty());
-    m_exclui->setEnabled(!m_editando && !m_lista.isEmpty());
-    m_salva->setEnabled(m_editando);
-    m_cancela->setEnabled(m_editando);
+    atualizaBotoes(!m_lista.isEmpty());
 }
 
 void TfrmCadastroTipoHistorico::tipoEscolhido(int i)
@@ -119,62 +105,24 @@ void TfrmCadastroTipoHistorico::tipoEscolhido(int i)
         m_nomesComp[i]->setText(m_tiposComp[i]->currentText());
 }
 
-void TfrmCadastroTipoHistorico::Novo()
+int TfrmCadastroTipoHistorico::grava()
 {
-    if (m_editando)
-        return;
-    carrega(-1);
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-void TfrmCadastroTipoHistorico::Altera()
-{
-    if (m_editando || m_codigoAtual == 0)
-        return;
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-bool TfrmCadastroTipoHistorico::Salva()
-{
-    if (!m_editando)
-        return false;
     const int codigo = m_tipos.Salva({m_codigoAtual, m_nome->text(), m_nomesComp[0]->text(), m_nomesComp[1]->text(),
                                       m_tiposComp[0]->currentData().toString(), m_tiposComp[1]->currentData().toString()});
-    if (codigo == 0) {
+    if (codigo == 0)
         m_nome->setFocus();
-        return false;
-    }
-    m_editando = false;
-    recarrega(codigo);
-    return true;
+    return codigo;
 }
 
-void TfrmCadastroTipoHistorico::Cancela()
+bool TfrmCadastroTipoHistorico::apaga()
 {
-    if (!m_editando)
-        return;
-    m_editando = false;
-    recarrega(m_codigoAtual);
-}
-
-void TfrmCadastroTipoHistorico::Exclui()
-{
-    if (!m_editando && m_codigoAtual != 0 && m_tipos.Exclui(m_codigoAtual))
-        recarrega(0);
+    return m_tipos.Exclui(m_codigoAtual);
 }
 
 void TfrmCadastroTipoHistorico::done(int resultado)
 {
     if (m_editando) {
-        if (m_messages.MessageDlg(QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você fechar "
-                                                 "agora perderá os dados que estão sendo incluídos/alterados neste momento. "
-                                                 "Deseja fechar mesmo assim?"),
-                                  MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-            != MessageService::mrYes)
+        if (!confirmaFechar())
             return;
         Cancela();
     }

@@ -1,6 +1,5 @@
 #include "people/formFaixasEtarias.h"
 
-#include "core/services/MessageService.h"
 #include "people/ControlesDoCadastro.h"
 
 #include <QFormLayout>
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 
 TfrmFaixasEtarias::TfrmFaixasEtarias(FaixasEtarias &faixas, MessageService &messages, const QString &titulo, QWidget *parent)
-    : QDialog(parent), m_faixas(faixas), m_messages(messages)
+    : TfrmCadastroSimples(messages, parent), m_faixas(faixas)
 {
     setWindowTitle(titulo + QStringLiteral(" - Faixas Etárias"));
     auto *layout = new QVBoxLayout(this);
@@ -41,19 +40,11 @@ TfrmFaixasEtarias::TfrmFaixasEtarias(FaixasEtarias &faixas, MessageService &mess
     sair->setAutoDefault(false);
     botoes->addWidget(sair);
     layout->addLayout(botoes);
-    connect(m_novo, &QPushButton::clicked, this, &TfrmFaixasEtarias::Novo);
-    connect(m_altera, &QPushButton::clicked, this, &TfrmFaixasEtarias::Altera);
-    connect(m_exclui, &QPushButton::clicked, this, &TfrmFaixasEtarias::Exclui);
-    connect(m_salva, &QPushButton::clicked, this, &TfrmFaixasEtarias::Salva);
-    connect(m_cancela, &QPushButton::clicked, this, &TfrmFaixasEtarias::Cancela);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
     m_grade = ControlesDoCadastro::Grade(this, QStringLiteral("dbgrdFaixas"),
                                          {QStringLiteral("Nome"), QStringLiteral("De"), QStringLiteral("Até")});
     layout->addWidget(m_grade, 1);
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        if (!m_editando)
-            carrega(linha);
-    });
+    ligaControles();
     recarrega(0);
 }
 
@@ -85,76 +76,30 @@ void TfrmFaixasEtarias::atualizaEstados()
 {
     for (QLineEdit *e : {m_nome, m_inicio, m_fim})
         e->setReadOnly(!m_editando);
-    m_novo->setEnabled(!m_editando);
-    m_altera->setEnabled(!m_editando && !m_nome->text().isEmpty());
-    m_exclui->setEnabled(!m_editando && !m_nome->text().isEmpty());
-    m_salva->setEnabled(m_editando);
-    m_cancela->setEnabled(m_editando);
-    m_grade->setEnabled(!m_editando);
+    atualizaBotoes(!m_nome->text().isEmpty());
 }
 
-void TfrmFaixasEtarias::Novo()
+int TfrmFaixasEtarias::grava()
 {
-    if (m_editando)
-        return;
-    m_codigoAtual = 0;
-    for (QLineEdit *e : {m_nome, m_inicio, m_fim})
-        e->clear();
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-void TfrmFaixasEtarias::Altera()
-{
-    if (m_editando || m_codigoAtual == 0)
-        return;
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-bool TfrmFaixasEtarias::Salva()
-{
-    if (!m_editando)
-        return false;
     FaixasEtarias::Foco foco = FaixasEtarias::Foco::Nenhum;
     const int codigo = m_faixas.Salva({m_codigoAtual, m_nome->text(), m_inicio->text(), m_fim->text()}, &foco);
     if (codigo == 0) {
         QLineEdit *caixas[] = {nullptr, m_nome, m_inicio, m_fim};
         if (QLineEdit *c = caixas[int(foco)])
             c->setFocus();
-        return false;
     }
-    m_editando = false;
-    recarrega(codigo);
-    return true;
+    return codigo;
 }
 
-void TfrmFaixasEtarias::Cancela()
+bool TfrmFaixasEtarias::apaga()
 {
-    if (!m_editando)
-        return;
-    m_editando = false;
-    recarrega(m_codigoAtual);
-}
-
-void TfrmFaixasEtarias::Exclui()
-{
-    if (m_editando || m_codigoAtual == 0)
-        return;
-    if (m_faixas.Exclui({m_codigoAtual, m_nome->text(), m_inicio->text(), m_fim->text()}))
-        recarrega(0);
+    return m_faixas.Exclui({m_codigoAtual, m_nome->text(), m_inicio->text(), m_fim->text()});
 }
 
 void TfrmFaixasEtarias::done(int resultado)
 {
     if (m_editando) {
-        if (m_messages.MessageDlg(QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você fechar "
-                                                 "agora perderá os dados que estão sendo incluídos/alterados neste momento. "
-                                                 "Deseja fechar mesmo assim?"),
-                                  MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-            != MessageService::mrYes)
+        if (!confirmaFechar())
             return;
         m_editando = false;
     }

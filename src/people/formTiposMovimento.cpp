@@ -22,7 +22,7 @@ const QString kSentidos[] = {QStringLiteral("A"), QStringLiteral("D"), QStringLi
 
 TfrmTiposMovimento::TfrmTiposMovimento(TiposMovimento &tipos, MessageService &messages, const TMainSettings &settings,
                                        QWidget *parent)
-    : QDialog(parent), m_tipos(tipos), m_messages(messages)
+    : TfrmCadastroSimples(messages, parent), m_tipos(tipos)
 {
     setWindowTitle(QStringLiteral("Cadastro de Tipos de Movimento"));
     auto *layout = new QVBoxLayout(this);
@@ -57,16 +57,8 @@ TfrmTiposMovimento::TfrmTiposMovimento(TiposMovimento &tipos, MessageService &me
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     fim->addWidget(m_ok);
     layout->addLayout(fim);
-    connect(m_novo, &QPushButton::clicked, this, &TfrmTiposMovimento::Novo);
-    connect(m_altera, &QPushButton::clicked, this, &TfrmTiposMovimento::Altera);
-    connect(m_exclui, &QPushButton::clicked, this, &TfrmTiposMovimento::Exclui);
-    connect(m_salva, &QPushButton::clicked, this, &TfrmTiposMovimento::Salva);
-    connect(m_cancela, &QPushButton::clicked, this, &TfrmTiposMovimento::Cancela);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int l) {
-        if (!m_editando)
-            carrega(l);
-    });
+    ligaControles();
     recarrega(0);
 }
 
@@ -104,61 +96,22 @@ void TfrmTiposMovimento::atualizaEstados()
     m_nome->setReadOnly(!m_editando);
     for (QAbstractButton *b : m_sentido->buttons())
         b->setEnabled(m_editando);
-    m_novo->setEnabled(!m_editando);
-    m_altera->setEnabled(!m_editando && m_codigoAtual != 0);
-    m_exclui->setEnabled(!m_editando && m_codigoAtual != 0);
-    m_salva->setEnabled(m_editando);
-    m_cancela->setEnabled(m_editando);
-    m_grade->setEnabled(!m_editando);
+    atualizaBotoes(m_codigoAtual != 0);
 }
 
-void TfrmTiposMovimento::Novo()
+int TfrmTiposMovimento::grava()
 {
-    if (m_editando)
-        return;
-    carrega(-1);
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-void TfrmTiposMovimento::Altera()
-{
-    if (m_editando || m_codigoAtual == 0)
-        return;
-    m_editando = true;
-    atualizaEstados();
-    m_nome->setFocus();
-}
-
-bool TfrmTiposMovimento::Salva()
-{
-    if (!m_editando)
-        return false;
     const int escolhido = m_sentido->checkedId();
     // The direction the user chose is the one stored.
     const int codigo = m_tipos.Salva({m_codigoAtual, m_nome->text(), escolhido >= 0 ? kSentidos[escolhido] : QString()});
-    if (codigo == 0) {
+    if (codigo == 0)
         m_nome->setFocus();
-        return false;
-    }
-    m_editando = false;
-    recarrega(codigo);
-    return true;
+    return codigo;
 }
 
-void TfrmTiposMovimento::Cancela()
+bool TfrmTiposMovimento::apaga()
 {
-    if (!m_editando)
-        return;
-    m_editando = false;
-    recarrega(m_codigoAtual);
-}
-
-void TfrmTiposMovimento::Exclui()
-{
-    if (!m_editando && m_codigoAtual != 0 && m_tipos.Exclui(m_codigoAtual))
-        recarrega(0);
+    return m_tipos.Exclui(m_codigoAtual);
 }
 
 void TfrmTiposMovimento::done(int resultado)
