@@ -1,6 +1,7 @@
 #include "events/AcoesEvento.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/U_OV_Arquivos.h"
 #include "core/db/StoredDate.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/recordstate/NavigationHost.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/TFormStatus.h"
-#include "music/ExecFile.h"
 
 using namespace NodeKind;
 
@@ -315,8 +315,8 @@ void AcoesEvento::actEventoAbreArquivo(int qual)
     if (!HabilitadaAbreArquivo(qual) || !m_host.PodeAcessarProcesso(QStringLiteral("Eventos - Consultar")))
         return;
     const QString campo = qual == 1 ? QStringLiteral("CaminhoArquivoLiturgia") : QStringLiteral("CaminhoArquivoBoletim");
-    const QString erro = ExecFile::Abre(m_processos, m_dm.CampoEvento(campo).toString());
-    if (!erro.isEmpty())
+    QString erro;
+    if (!U_OV_Arquivos::ExecFile(m_processos, m_dm.CampoEvento(campo).toString(), erro))
         m_sessao.Mensagens().ShowMessage(erro);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/frames/U_OV_Arquivos.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/recordstate/NavigationHost.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "music/ArvoreMusicas.h"
-#include "music/ExecFile.h"
 #include "music/LetraDaCifra.h"
 #include "music/TabelaTonalidades.h"
 #include "music/dtmArquivosMusicais.h"
@@ -616,8 +616,8 @@ void AcoesMusica::actArquivoMusicalAbrir()
     const TArqMusical *a = arquivoDe(selecionado());
     if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - abrir")))
         return;
-    const QString erro = ExecFile::Abre(m_processos, a->Caminho());
-    if (!erro.isEmpty())
+    QString erro;
+    if (!U_OV_Arquivos::ExecFile(m_processos, a->Caminho(), erro))
         m_sessao.Mensagens().ShowMessage(erro);
 }
 

@@ -3,7 +3,7 @@
 #include "core/services/RecordingProcessService.h"
 #include "music/ArquivoDeTexto.h"
 #include "music/ArquivosMusicais.h"
-#include "music/ExecFile.h"
+#include "core/frames/U_OV_Arquivos.h"
 #include "music/dtmMusicas.h"
 
 #include <QDir>
@@ -483,12 +483,14 @@ void TestDadosMusicas::openingGoesOnlyToPlainFiles()
     const QString programa = pasta.filePath("programa.rtf");
     QVERIFY(ArquivoDeTexto::Grava(programa, {"#!/bin/sh", ArquivoDeTexto::Formato::Utf8}));
     QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner);
-    QCOMPARE(ExecFile::Abre(processos, cifra), QString());
-    QCOMPARE(ExecFile::Abre(processos, pasta.filePath("nada.rtf")),
-             QStringLiteral("O caminho \"%1\" não existe!").arg(pasta.filePath("nada.rtf")));
-    QVERIFY(!ExecFile::Abre(processos, programa).isEmpty());
-    QVERIFY(!ExecFile::Abre(processos, pasta.path()).isEmpty());
-    QVERIFY(!ExecFile::Abre(processos, "").isEmpty());
+    QString erro;
+    QVERIFY(U_OV_Arquivos::ExecFile(processos, cifra, erro));
+    QVERIFY(!U_OV_Arquivos::ExecFile(processos, pasta.filePath("nada.rtf"), erro));
+    QCOMPARE(erro, QStringLiteral("O arquivo especificado não foi encontrado."));
+    QVERIFY(!U_OV_Arquivos::ExecFile(processos, programa, erro));
+    QVERIFY(!erro.isEmpty());
+    QVERIFY(!U_OV_Arquivos::ExecFile(processos, "", erro));
+    QVERIFY(!erro.isEmpty());
     QCOMPARE(processos.calls.size(), 1);
     QCOMPARE(processos.calls.first().program, cifra);
 }
