@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &historico, TSessao &sessao, QWidget *parent)
-    : QWidget(parent), m_historico(historico), m_sessao(sessao), m_executa([](QDialog &d) { return d.exec(); })
+    : TfraAbaDaPessoa(parent), m_historico(historico), m_sessao(sessao), m_executa([](QDialog &d) { return d.exec(); })
 {
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -75,24 +75,6 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     });
     connect(m_tipo, &QComboBox::activated, this, [this] { escolheTipo(); });
     mudaEstado(Navegando);
-}
-
-void TfraHistoricoParticipante::SetPessoa(int codigo)
-{
-    if (m_estado != Navegando)
-        return;
-    m_pessoa = codigo;
-    // Read when the tab shows: choosing people in the tree reads no history.
-    m_desatualizada = true;
-    if (isVisible())
-        recarrega(0);
-}
-
-void TfraHistoricoParticipante::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (m_desatualizada && m_estado == Navegando)
-        recarrega(0);
 }
 
 void TfraHistoricoParticipante::recarrega(int codigoSelecionado)

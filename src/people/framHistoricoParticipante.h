@@ -1,9 +1,8 @@
 #pragma once
 
+#include "people/framAbaDaPessoa.h"
 #include "people/ComplementosHistoricoUi.h"
 #include "people/HistoricoParticipante.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -20,21 +19,18 @@ class TSessao;
 // The history tab of the person page: the person's items in a grid, the
 // item's type, date, complements and detail, and "Novo", "Altera",
 // "Exclui", "Salva", "Cancela" and "Copiar".
-class TfraHistoricoParticipante : public QWidget
+class TfraHistoricoParticipante : public TfraAbaDaPessoa
 {
     Q_OBJECT
 
 public:
-    enum Estado { Navegando = 0, Incluindo = 1, Alterando = 3 };
     using Executor = std::function<int(QDialog &)>;
 
     TfraHistoricoParticipante(HistoricoParticipante &historico, TSessao &sessao, QWidget *parent = nullptr);
 
     // Lists the person's items; nothing happens while an item is edited.
-    void SetPessoa(int codigo);
     // Reads the types and the person's items again (after the types were edited).
     void Atualiza() { SetPessoa(m_pessoa); }
-    Estado EstadoAtual() const { return m_estado; }
     // Told whenever the state changes (the main window's FormStatus follows it).
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
@@ -54,25 +50,19 @@ public:
     QComboBox *Complemento(int posicao) const { return posicao == 2 ? m_comp2 : m_comp1; }
     QPlainTextEdit *Detalhamento() const { return m_detalhe; }
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
     void carrega(int linha);
     void escolheTipo();
     void mudaEstado(Estado estado);
-    void recarrega(int codigoSelecionado);
+    void recarrega(int codigoSelecionado) override;
     HistoricoParticipante::TipoHistorico tipoEscolhido() const;
     HistoricoParticipante::Item itemDaTela() const;
 
     HistoricoParticipante &m_historico;
     TSessao &m_sessao;
-    int m_pessoa = 0;
-    Estado m_estado = Navegando;
     QVector<HistoricoParticipante::Item> m_itens;
     QVector<HistoricoParticipante::TipoHistorico> m_tipos;
     int m_codigoAtual = 0;
-    bool m_desatualizada = false;
     std::function<void(int)> m_aoMudarEstado;
     std::function<void()> m_aoEditarTipos;
     Executor m_executa;

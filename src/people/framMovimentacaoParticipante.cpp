@@ -36,7 +36,7 @@ const QStringList kUFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", 
 
 TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipante &movimentos, TSessao &sessao,
                                                            const TMainSettings &settings, QWidget *parent)
-    : QWidget(parent), m_movimentos(movimentos), m_sessao(sessao), m_settings(settings),
+    : TfraAbaDaPessoa(parent), m_movimentos(movimentos), m_sessao(sessao), m_settings(settings),
       m_executa([](QDialog &d) { return d.exec(); })
 {
     auto *layout = new QVBoxLayout(this);
@@ -105,23 +105,6 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
             carrega(l);
     });
     mudaEstado(Navegando);
-}
-
-void TfraMovimentacaoParticipante::SetPessoa(int codigo)
-{
-    if (m_estado != Navegando)
-        return;
-    m_pessoa = codigo;
-    m_desatualizada = true;
-    if (isVisible())
-        recarrega(0);
-}
-
-void TfraMovimentacaoParticipante::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (m_desatualizada && m_estado == Navegando)
-        recarrega(0);
 }
 
 void TfraMovimentacaoParticipante::recarrega(int codigoSelecionado)

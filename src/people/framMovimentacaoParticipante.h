@@ -1,8 +1,7 @@
 #pragma once
 
+#include "people/framAbaDaPessoa.h"
 #include "people/MovimentacaoParticipante.h"
-
-#include <QWidget>
 
 #include <functional>
 
@@ -20,12 +19,11 @@ class TSessao;
 // The "Movimentação" tab of the person page: the person's admissions and
 // dismissals, one movement's direction, reason, date and the other church's
 // data, and after a save the offer to change the person's bond.
-class TfraMovimentacaoParticipante : public QWidget
+class TfraMovimentacaoParticipante : public TfraAbaDaPessoa
 {
     Q_OBJECT
 
 public:
-    enum Estado { Navegando = 0, Incluindo = 1, Alterando = 3 };
     using Executor = std::function<int(QDialog &)>;
     // The person's name and bond name as the page shows them now.
     struct PessoaNaPagina
@@ -36,8 +34,6 @@ public:
     TfraMovimentacaoParticipante(MovimentacaoParticipante &movimentos, TSessao &sessao, const TMainSettings &settings,
                                  QWidget *parent = nullptr);
 
-    void SetPessoa(int codigo);
-    Estado EstadoAtual() const { return m_estado; }
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
     // What the page shows of the person, and the change of the bond through the person's own save.
@@ -58,11 +54,8 @@ public:
     QDateEdit *DataMovimento() const { return m_data; }
     QLineEdit *NumAta() const { return m_ata; }
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
-    void recarrega(int codigoSelecionado);
+    void recarrega(int codigoSelecionado) override;
     void carrega(int linha);
     void escolheSentido();
     void mudaEstado(Estado estado);
@@ -74,9 +67,6 @@ private:
     MovimentacaoParticipante &m_movimentos;
     TSessao &m_sessao;
     const TMainSettings &m_settings;
-    int m_pessoa = 0;
-    bool m_desatualizada = false;
-    Estado m_estado = Navegando;
     int m_codigoAtual = 0;
     QVector<MovimentacaoParticipante::Movimento> m_lista;
     std::function<void(int)> m_aoMudarEstado;

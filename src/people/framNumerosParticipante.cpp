@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TfraNumerosParticipante::TfraNumerosParticipante(NumerosPorPeriodo &numeros, TSessao &sessao, QWidget *parent)
-    : QWidget(parent), m_numeros(numeros), m_sessao(sessao)
+    : TfraAbaDaPessoa(parent), m_numeros(numeros), m_sessao(sessao)
 {
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -54,23 +54,6 @@ TfraNumerosParticipante::TfraNumerosParticipante(NumerosPorPeriodo &numeros, TSe
             recarrega(m_codigoAtual);
     });
     mudaEstado(Navegando);
-}
-
-void TfraNumerosParticipante::SetPessoa(int codigo)
-{
-    if (m_estado != Navegando)
-        return;
-    m_pessoa = codigo;
-    m_desatualizada = true;
-    if (isVisible())
-        recarrega(0);
-}
-
-void TfraNumerosParticipante::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (m_desatualizada && m_estado == Navegando)
-        recarrega(0);
 }
 
 int TfraNumerosParticipante::filtro() const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "people/framAbaDaPessoa.h"
 #include "people/NumerosPorPeriodo.h"
-
-#include <QWidget>
 
 #include <functional>
 
@@ -14,17 +13,13 @@ class TSessao;
 
 // The "Números" tab of the person page: the person's values by kind and
 // period, "Visualizar apenas" one kind, and one row's kind, period and value.
-class TfraNumerosParticipante : public QWidget
+class TfraNumerosParticipante : public TfraAbaDaPessoa
 {
     Q_OBJECT
 
 public:
-    enum Estado { Navegando = 0, Incluindo = 1, Alterando = 3 };
-
     TfraNumerosParticipante(NumerosPorPeriodo &numeros, TSessao &sessao, QWidget *parent = nullptr);
 
-    void SetPessoa(int codigo);
-    Estado EstadoAtual() const { return m_estado; }
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
     // The caption of the person's node, for the duplicate message.
     void SetLegendaPessoa(std::function<QString()> legenda) { m_legenda = std::move(legenda); }
@@ -41,20 +36,14 @@ public:
     QLineEdit *Valor() const { return m_valor; }
     QTableWidget *Grade() const { return m_grade; }
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
-    void recarrega(int codigoSelecionado);
+    void recarrega(int codigoSelecionado) override;
     void carrega(int linha);
     void mudaEstado(Estado estado);
     int filtro() const;
 
     NumerosPorPeriodo &m_numeros;
     TSessao &m_sessao;
-    int m_pessoa = 0;
-    bool m_desatualizada = false;
-    Estado m_estado = Navegando;
     int m_codigoAtual = 0;
     QVector<NumerosPorPeriodo::Valor> m_lista;
     std::function<void(int)> m_aoMudarEstado;
