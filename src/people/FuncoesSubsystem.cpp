@@ -17,6 +17,7 @@
 #include "people/AcoesFuncao.h"
 #include "people/dtmFuncoes.h"
 #include "people/formEscolheFuncoes.h"
+#include "people/formEscolheQualificacao.h"
 #include "people/framFuncao.h"
 
 #include <QApplication>
@@ -48,6 +49,17 @@ TfrmEscolheFuncoes &FuncoesSubsystem::Escolha()
     if (!m_escolha)
         m_escolha = std::make_unique<TfrmEscolheFuncoes>(*m_dm);
     return *m_escolha;
+}
+
+std::optional<EscolhaDeQualificacao::Escolhida> FuncoesSubsystem::Escolhe(const Pedido &pedido)
+{
+    if (!m_dm)
+        return std::nullopt;
+    TfrmEscolheQualificacao janela(*m_dm, QApplication::activeWindow());
+    janela.Prepara(pedido);
+    if (janela.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return janela.Escolhida();
 }
 
 void FuncoesSubsystem::Registra(RegistrationPoints &pontos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/EscolhaDeQualificacao.h"
 #include "mainwindow/registry/Subsystem.h"
 
 #include <memory>
@@ -13,8 +14,10 @@ class TfrmEscolheFuncoes;
 
 // The qualifications in the main window: the catalogue's data module, the
 // qualifications tree, the "Funcao" page, the item chooser of a person and
-// the qualification actions of the trees' menus.
-class FuncoesSubsystem : public Subsystem
+// the qualification actions of the trees' menus. It also chooses one item
+// for a person being added to a team (the teams subsystem asks it, through
+// EscolhaDeQualificacao, once the window is built).
+class FuncoesSubsystem : public Subsystem, public EscolhaDeQualificacao
 {
     Q_OBJECT
 
@@ -30,6 +33,9 @@ public:
     AcoesFuncao &Acoes() { return *m_acoes; }
     EntidadesFilhas &Filhas() { return *m_filhas; }
     TfrmEscolheFuncoes &Escolha();
+
+    // "Escolha de Qualificação", made for one showing.
+    std::optional<Escolhida> Escolhe(const Pedido &pedido) override;
 
 private:
     void registraAcoes(RegistrationPoints &pontos);

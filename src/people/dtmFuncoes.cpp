@@ -120,6 +120,23 @@ bool TdmFuncoes::PossuiItem(int codParticipante, int codFuncao) const
            > 0;
 }
 
+bool TdmFuncoes::TemTipos(const QSet<int> &tipos) const
+{
+    if (!tipos.isEmpty())
+        return true;
+    m_sessao.Mensagens().ShowMessage(QStringLiteral("Pelo menos 1 item deverá estar marcado!"));
+    return false;
+}
+
+bool TdmFuncoes::AssociaItem(int codParticipante, int codFuncao)
+{
+    if (PossuiItem(codParticipante, codFuncao)) {
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("Qualificação já associada para esta pessoa!"));
+        return false;
+    }
+    return IncluiItensDoParticipante(codParticipante, {codFuncao}) == 1;
+}
+
 int TdmFuncoes::IncluiItensDoParticipante(int codParticipante, const QList<int> &codigos)
 {
     JetConnection &db = m_sessao.Conexao();

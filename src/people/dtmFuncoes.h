@@ -35,6 +35,7 @@ public:
     explicit TdmFuncoes(TSessao &sessao, QObject *parent = nullptr);
     ~TdmFuncoes() override;
 
+    TSessao &Sessao() const { return m_sessao; }
     // All items in name order; the "Funcao" page edits it.
     JetDataset &cdsFuncoes() { return *m_cdsFuncoes; }
     // The catalogue record that the editor pages save through.
@@ -50,6 +51,11 @@ public:
     // The items of the kinds given that the person does not hold yet, in name order.
     QVector<Item> ItensNaoPossuidos(int codParticipante, const QSet<int> &tipos) const;
     bool PossuiItem(int codParticipante, int codFuncao) const;
+    // At least one kind is ticked; otherwise the user is told.
+    bool TemTipos(const QSet<int> &tipos) const;
+    // Gives the person one item, refused when the person holds it already;
+    // false when nothing was written (the user was told why).
+    bool AssociaItem(int codParticipante, int codFuncao);
     // Gives the person the items not held yet, in one transaction. Returns
     // how many were given, -1 after an error (rolled back, the user told).
     int IncluiItensDoParticipante(int codParticipante, const QList<int> &codigos);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
 #include "people/dtmFuncoes.h"
+#include "people/framTiposDeQualificacao.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,7 +17,7 @@ using Lista = TiposDeQualificacao::Lista;
 } // namespace
 
 TfrmEscolheFuncoes::TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_itens(new QListWidget(this)), m_tipos(new QListWidget(this)),
+    : QDialog(parent), m_dm(dm), m_itens(new QListWidget(this)), m_tipos(new TfraTiposDeQualificacao(Lista::Escolha, this)),
       m_mostrarApenas(new QCheckBox(QStringLiteral("Mostrar apenas"), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
@@ -25,15 +25,7 @@ TfrmEscolheFuncoes::TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent)
     setWindowTitle(QStringLiteral("Escolha de Itens de Qualificação"));
     m_itens->setObjectName(QStringLiteral("lstItensDisponiveis"));
     m_itens->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tipos->setObjectName(QStringLiteral("chklstTiposFuncao"));
     m_mostrarApenas->setObjectName(QStringLiteral("chkMostrarApenas"));
-    for (const QString &legenda : TiposDeQualificacao::Legendas(Lista::Escolha)) {
-        auto *item = new QListWidgetItem(legenda, m_tipos);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    auto *marca = new QPushButton(QStringLiteral("Marca todas"), this);
-    auto *desmarca = new QPushButton(QStringLiteral("Desmarca todas"), this);
     auto *cancela = new QPushButton(QStringLiteral("Cancela"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_ok->setDefault(true);
@@ -46,10 +38,6 @@ TfrmEscolheFuncoes::TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent)
     auto *direita = new QVBoxLayout;
     direita->addWidget(m_mostrarApenas);
     direita->addWidget(m_tipos);
-    auto *marcas = new QHBoxLayout;
-    marcas->addWidget(marca);
-    marcas->addWidget(desmarca);
-    direita->addLayout(marcas);
     auto *listas = new QHBoxLayout;
     listas->addLayout(esquerda, 1);
     listas->addLayout(direita, 1);
@@ -62,48 +50,31 @@ TfrmEscolheFuncoes::TfrmEscolheFuncoes(TdmFuncoes &dm, QWidget *parent)
     layout->addLayout(botoes);
     resize(640, 420);
 
-    connect(m_tipos, &QListWidget::itemChanged, this, &TfrmEscolheFuncoes::Reconstroi);
+    connect(m_tipos, &TfraTiposDeQualificacao::mudou, this, &TfrmEscolheFuncoes::Reconstroi);
     connect(m_mostrarApenas, &QCheckBox::clicked, this, &TfrmEscolheFuncoes::Reconstroi);
-    connect(marca, &QPushButton::clicked, this, [this] { marcaTodas(true); });
-    connect(desmarca, &QPushButton::clicked, this, [this] { marcaTodas(false); });
     connect(m_ok, &QPushButton::clicked, this, &TfrmEscolheFuncoes::Confirma);
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmEscolheFuncoes::marcaTodas(bool marcada)
+QListWidget *TfrmEscolheFuncoes::chklstTipos() const
 {
-    {
-        const QSignalBlocker bloqueio(m_tipos);
-        for (int i = 0; i < m_tipos->count(); ++i)
-            m_tipos->item(i)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
-    }
-    Reconstroi();
+    return m_tipos->chklstTipos();
 }
 
 void TfrmEscolheFuncoes::Prepara(int codParticipante, const QString &grupo)
 {
     m_codParticipante = codParticipante;
     const TiposDeQualificacao::Grupo *g = TiposDeQualificacao::GrupoDaLegenda(grupo);
-    {
-        const QSignalBlocker bloqueio(m_tipos);
-        for (int i = 0; i < m_tipos->count(); ++i)
-            m_tipos->item(i)->setCheckState(Qt::Unchecked);
-        if (g) {
-            m_tipos->item(TiposDeQualificacao::PosicaoDoTipo(Lista::Escolha, g->tipoEscolhido))->setCheckState(Qt::Checked);
-            m_mostrarApenas->setChecked(true);
-        }
-    }
+    m_tipos->Marca(g ? QSet<int>{g->tipoEscolhido} : QSet<int>{});
+    if (g)
+        m_mostrarApenas->setChecked(true);
     Reconstroi();
 }
 
 void TfrmEscolheFuncoes::Reconstroi()
 {
-    QSet<int> tipos;
-    for (int i = 0; i < m_tipos->count(); ++i)
-        if (m_tipos->item(i)->checkState() == Qt::Checked)
-            tipos.insert(TiposDeQualificacao::TipoNaPosicao(Lista::Escolha, i));
     m_itens->clear();
-    for (const TdmFuncoes::Item &item : m_dm.Itens(m_mostrarApenas->isChecked(), tipos)) {
+    for (const TdmFuncoes::Item &item : m_dm.Itens(m_mostrarApenas->isChecked(), m_tipos->Marcados())) {
         auto *entrada = new QListWidgetItem(item.nome, m_itens);
         entrada->setData(Qt::UserRole, item.codigo);
     }

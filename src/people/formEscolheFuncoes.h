@@ -8,6 +8,7 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 class TdmFuncoes;
+class TfraTiposDeQualificacao;
 
 // "Escolha de Itens de Qualificação": gives a person several items at once,
 // from all items or only those of the kinds checked.
@@ -20,7 +21,7 @@ public:
 
     // Prepares a showing for the person of a qualification group of the
     // people tree: only that group's kind checked and "Mostrar apenas" on.
-    // An empty group caption keeps the checks as they were.
+    // Any other caption (or none) leaves every kind unchecked.
     void Prepara(int codParticipante, const QString &grupo);
     // The list again, from the checks.
     void Reconstroi();
@@ -30,7 +31,7 @@ public:
     void SetAbreAjuda(std::function<void()> abre) { m_abreAjuda = std::move(abre); }
 
     QListWidget *lstItens() const { return m_itens; }
-    QListWidget *chklstTipos() const { return m_tipos; }
+    QListWidget *chklstTipos() const;
     QCheckBox *chkMostrarApenas() const { return m_mostrarApenas; }
     QPushButton *btnOK() const { return m_ok; }
 
@@ -38,12 +39,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void marcaTodas(bool marcada);
-
     TdmFuncoes &m_dm;
     int m_codParticipante = 0;
     QListWidget *m_itens;
-    QListWidget *m_tipos;
+    TfraTiposDeQualificacao *m_tipos;
     QCheckBox *m_mostrarApenas;
     QPushButton *m_ok;
     std::function<void()> m_aposGravar;

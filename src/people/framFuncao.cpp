@@ -1,41 +1,22 @@
 #include "people/framFuncao.h"
 
 #include "core/db/JetDataset.h"
-#include "mainwindow/qualifications/TiposDeQualificacao.h"
 #include "people/dtmFuncoes.h"
+#include "people/framTipoDeQualificacao.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kLinhasPorColuna = 10;
-} // namespace
-
 TfraFuncao::TfraFuncao(TdmFuncoes &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_nome(new QLineEdit), m_grupo(new QGroupBox(QStringLiteral(" Tipo "))),
-      m_tipos(new QButtonGroup(this))
+    : QWidget(parent), m_dm(dm), m_nome(new QLineEdit), m_grupo(new TfraTipoDeQualificacao)
 {
     setObjectName(QStringLiteral("Funcao"));
     m_nome->setObjectName(QStringLiteral("dbedtNomeFuncao"));
     m_nome->setMaxLength(50);
-    m_grupo->setObjectName(QStringLiteral("dbrdgrpTipoFuncao"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nome"), m_nome);
-    auto *grade = new QGridLayout(m_grupo);
-    const QStringList legendas = TiposDeQualificacao::Legendas(TiposDeQualificacao::Lista::Inclusao);
-    for (int posicao = 0; posicao < legendas.size(); ++posicao) {
-        auto *botao = new QRadioButton(legendas.at(posicao), m_grupo);
-        m_tipos->addButton(botao, TiposDeQualificacao::TipoNaPosicao(TiposDeQualificacao::Lista::Inclusao, posicao));
-        grade->addWidget(botao, posicao % kLinhasPorColuna, posicao / kLinhasPorColuna);
-    }
     // The page scrolls rather than widen the editor notebook for its 29 kinds.
     auto *conteudo = new QWidget;
     auto *colunas = new QVBoxLayout(conteudo);
@@ -57,7 +38,7 @@ TfraFuncao::TfraFuncao(TdmFuncoes &dm, QWidget *parent)
         if (!m_carregando)
             m_dm.cdsFuncoes().SetFieldValue(QStringLiteral("Nome"), texto);
     });
-    connect(m_tipos, &QButtonGroup::idClicked, this, [this](int tipo) {
+    connect(m_grupo, &TfraTipoDeQualificacao::escolhido, this, [this](int tipo) {
         if (!m_carregando)
             m_dm.cdsFuncoes().SetFieldValue(QStringLiteral("TipoFuncao"), tipo);
     });
@@ -72,21 +53,25 @@ void TfraFuncao::Carrega()
     const bool comRegistro = ds.Active() && (editando || !ds.IsEmpty());
     m_nome->setText(comRegistro ? ds.FieldValue(QStringLiteral("Nome")).toString() : QString());
     m_nome->setReadOnly(!editando);
-    const int tipo = comRegistro ? ds.FieldValue(QStringLiteral("TipoFuncao")).toInt() : 0;
-    m_tipos->setExclusive(false);
-    for (QAbstractButton *b : m_tipos->buttons())
-        b->setChecked(m_tipos->id(b) == tipo);
-    m_tipos->setExclusive(true);
+    m_grupo->SetTipo(comRegistro ? ds.FieldValue(QStringLiteral("TipoFuncao")).toInt() : 0);
     m_grupo->setEnabled(editando);
     m_carregando = false;
 }
 
 void TfraFuncao::MostraCampo(const QString &campo)
 {
-    if (campo == QLatin1String("TipoFuncao")) {
-        if (!m_tipos->buttons().isEmpty())
-            m_tipos->buttons().first()->setFocus();
-    } else {
+    if (campo == QLatin1String("TipoFuncao"))
+        m_grupo->Foca();
+    else
         m_nome->setFocus();
-    }
+}
+
+QGroupBox *TfraFuncao::dbrdgrpTipoFuncao() const
+{
+    return m_grupo;
+}
+
+QButtonGroup *TfraFuncao::tipos() const
+{
+    return m_grupo->Botoes();
 }

@@ -6,6 +6,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class TdmFuncoes;
+class TfraTipoDeQualificacao;
 
 // The "Funcao" page: the name of a qualification item and its kind. It
 // edits the catalogue's current record; the boxes are read-only unless the
@@ -23,13 +24,12 @@ public:
     void MostraCampo(const QString &campo);
 
     QLineEdit *dbedtNomeFuncao() const { return m_nome; }
-    QGroupBox *dbrdgrpTipoFuncao() const { return m_grupo; }
-    QButtonGroup *tipos() const { return m_tipos; }
+    QGroupBox *dbrdgrpTipoFuncao() const;
+    QButtonGroup *tipos() const;
 
 private:
     TdmFuncoes &m_dm;
     QLineEdit *m_nome;
-    QGroupBox *m_grupo;
-    QButtonGroup *m_tipos;
+    TfraTipoDeQualificacao *m_grupo;
     bool m_carregando = false;
 };
