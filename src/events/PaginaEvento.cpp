@@ -3,11 +3,11 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/StoredDate.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "core/services/MessageService.h"
 #include "events/LegendasArquivosEvento.h"
 #include "events/dtmProgramacao.h"
-#include "music/EdicaoRTF.h"
-#include "music/framRTFQuorvelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "events/PaginaTipoEvento.h"
 
 #include "core/db/StoredDate.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "events/dtmProgramacao.h"
-#include "music/EdicaoRTF.h"
-#include "music/framRTFQuorvelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

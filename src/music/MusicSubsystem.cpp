@@ -1,7 +1,9 @@
 #include "music/MusicSubsystem.h"
 
+#include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/helpers/HourglassCursor.h"
 #include "core/mainsettings/TMainSettings.h"
+#include "core/richtext/TermosLiturgia.h"
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -11,8 +13,6 @@
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/RegistrationPoints.h"
-#include "music/TermosLiturgia.h"
-#include "music/formEditorRTFQuorvelle.h"
 #include "music/formItensLiturgia.h"
 
 #include <QAction>

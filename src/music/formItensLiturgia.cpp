@@ -1,8 +1,8 @@
 #include "music/formItensLiturgia.h"
 
 #include "core/db/JetDatasetModel.h"
+#include "core/richtext/TermosLiturgia.h"
 #include "core/services/MessageService.h"
-#include "music/TermosLiturgia.h"
 
 #include <QAction>
 #include <QCloseEvent>

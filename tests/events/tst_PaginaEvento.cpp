@@ -1,11 +1,11 @@
 #include "support/EventosFixture.h"
 
 #include "core/db/StoredDate.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "events/PaginaEvento.h"
 #include "events/PaginaTipoEvento.h"
 #include "events/dtmProgramacao.h"
-#include "music/EdicaoRTF.h"
-#include "music/framRTFQuorvelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,8 @@
 #include "ReferenceTables.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoesFixas.h"
 #include "core/security/TSessao.h"
@@ -10,9 +12,7 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/TFormStatus.h"
-#include "music/EdicaoRTF.h"
 #include "music/MusicSubsystem.h"
-#include "music/formEditorRTFQuorvelle.h"
 #include "music/formItensLiturgia.h"
 
 #include <QAction>

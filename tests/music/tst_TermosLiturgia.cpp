@@ -1,7 +1,7 @@
 #include "BancoDeTeste.h"
 
 #include "core/db/JetDataset.h"
-#include "music/TermosLiturgia.h"
+#include "core/richtext/TermosLiturgia.h"
 #include "music/formItensLiturgia.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "music/EdicaoRTF.h"
+#include "core/frames/EdicaoRTF.h"
 
 #include "core/richtext/RtfPlainText.h"
 #include "core/richtext/RtfReader.h"

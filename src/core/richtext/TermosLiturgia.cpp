@@ -1,4 +1,4 @@
-#include "music/TermosLiturgia.h"
+#include "core/richtext/TermosLiturgia.h"
 
 #include "core/db/DbReconcileError.h"
 #include "core/security/TSessao.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/framRTFQuorvelle.h"
+#include "core/frames/framRTFQuorvelle.h"
 
 class DataFieldLink;
 

@@ -1,8 +1,8 @@
-#include "music/framRTFQuorvelle.h"
+#include "core/frames/framRTFQuorvelle.h"
 
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/helpers/HourglassCursor.h"
-#include "music/EdicaoRTF.h"
-#include "music/formEditorRTFQuorvelle.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "music/PaginaEditor.h"
+#include "core/richtext/PaginaEditor.h"
 
 #include <QTest>
 

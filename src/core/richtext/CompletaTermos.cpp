@@ -1,6 +1,6 @@
-#include "music/CompletaTermos.h"
+#include "core/richtext/CompletaTermos.h"
 
-#include "music/U_OV_RichText.h"
+#include "core/richtext/U_OV_RichText.h"
 
 QString CompletaTermos::s_palavraDigitada;
 

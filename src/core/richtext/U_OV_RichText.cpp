@@ -1,4 +1,4 @@
-#include "music/U_OV_RichText.h"
+#include "core/richtext/U_OV_RichText.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,8 +1,8 @@
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
+#include "core/frames/framDBRTFQuorvelle.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "core/services/ScriptedMessageService.h"
-#include "music/EdicaoRTF.h"
-#include "music/formEditorRTFQuorvelle.h"
-#include "music/framDBRTFQuorvelle.h"
-#include "music/framRTFQuorvelle.h"
 
 #include <QAction>
 #include <QMenu>

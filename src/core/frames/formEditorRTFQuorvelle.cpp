@@ -1,11 +1,11 @@
-#include "music/formEditorRTFQuorvelle.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
 
+#include "core/frames/EdicaoRTF.h"
 #include "core/helpers/AtomicFileWriter.h"
+#include "core/richtext/PaginaEditor.h"
+#include "core/richtext/TermosLiturgia.h"
+#include "core/richtext/U_OV_RichText.h"
 #include "core/services/MessageService.h"
-#include "music/EdicaoRTF.h"
-#include "music/PaginaEditor.h"
-#include "music/TermosLiturgia.h"
-#include "music/U_OV_RichText.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/CompletaTermos.h"
+#include "core/richtext/CompletaTermos.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -1,8 +1,8 @@
-#include "music/framDBRTFQuorvelle.h"
+#include "core/frames/framDBRTFQuorvelle.h"
 
 #include "core/frames/DataFieldLink.h"
+#include "core/frames/EdicaoRTF.h"
 #include "core/richtext/TableToRTF.h"
-#include "music/EdicaoRTF.h"
 
 #include <QAction>
 #include <QTextDocument>

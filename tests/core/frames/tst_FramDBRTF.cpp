@@ -1,8 +1,8 @@
 #include "core/frames/DataFieldLink.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framDBRTFQuorvelle.h"
 #include "core/richtext/RtfPlainText.h"
 #include "core/services/ScriptedMessageService.h"
-#include "music/EdicaoRTF.h"
-#include "music/framDBRTFQuorvelle.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "music/CompletaTermos.h"
-#include "music/U_OV_RichText.h"
+#include "core/richtext/CompletaTermos.h"
+#include "core/richtext/U_OV_RichText.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "ArquivoDeTeste.h"
 
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/richtext/RtfReader.h"
 #include "core/services/ScriptedMessageService.h"
-#include "music/EdicaoRTF.h"
-#include "music/formEditorRTFQuorvelle.h"
 
 #include <QAction>
 #include <QComboBox>
