@@ -67,7 +67,7 @@ FormaPaginaEquipe::Forma FormaPaginaEquipe::Para(const Entrada &e)
     if (!f.paginaNotebook.isEmpty())
         f.controles << QStringLiteral("ntbkEquipe");
     if (turma || curso)
-        f.controles << QStringLiteral("edAssunto") << QStringLiteral("txtObjetivo") << QStringLiteral("txtPrograma");
+        f.controles << QStringLiteral("edAssunto") << QStringLiteral("txtObjetivo") << QStringLiteral("fraDBRTFQuorvelleProgramaClasse");
     if (turma) {
         f.controles << QStringLiteral("edUltimaAula") << QStringLiteral("chkEscolaBiblica")
                     << QStringLiteral("chkPlanilha") << QStringLiteral("chkAvaliacao") << QStringLiteral("lblAulas");
@@ -75,6 +75,6 @@ FormaPaginaEquipe::Forma FormaPaginaEquipe::Para(const Entrada &e)
             f.controles << QStringLiteral("cbLocal");
     }
     if (f.paginaNotebook == QLatin1String("Ministerio"))
-        f.controles << QStringLiteral("txtMissao") << QStringLiteral("txtVisao") << QStringLiteral("txtValores");
+        f.controles << QStringLiteral("fraDBRTEquipeMissao") << QStringLiteral("fraDBRTEquipeVisao") << QStringLiteral("fraDBRTEquipeValores");
     return f;
 }

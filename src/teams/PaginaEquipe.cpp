@@ -1,10 +1,12 @@
 #include "teams/PaginaEquipe.h"
 
 #include "core/db/JetConnection.h"
-#include "core/richtext/RtfWriter.h"
-#include "core/richtext/TableToRTF.h"
+#include "core/frames/framDBRTFQuorvelle.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
+#include "core/security/TSessao.h"
+#include "core/startup/QuorvelleVersion.h"
+#include "teams/CampoDaEquipe.h"
 #include "teams/dtmEquipes.h"
 
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,8 +31,8 @@ const char *const kAbas[] = {"tsEquipe", "tsCelula", "tsPreRequisitos", "tsDatas
 
 } // namespace
 
-PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermissoes &permissoes, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_settings(settings), m_permissoes(permissoes)
+PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TSessao &sessao, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_settings(settings), m_sessao(sessao), m_permissoes(sessao.Permissoes())
 {
     auto *layout = new QVBoxLayout(this);
     m_abas = new QTabWidget(this);
@@ -103,17 +104,19 @@ QCheckBox *PaginaEquipe::marca(QWidget *pai, const QString &nome, const QString 
 }
 
 // Mission, vision, values and a class's programme are kept formatted (RTF):
-// shown formatted, and what the user changes goes back to the field as RTF.
-QTextEdit *PaginaEquipe::formatado(QWidget *pai, const QString &nome, const QString &campo)
+// shown formatted, writable while the team is edited, and enlarged in the
+// editor by the frame's own button (to read them while browsing too).
+TfraDBRTFQuorvelle *PaginaEquipe::formatado(QWidget *pai, const QString &nome, const QString &campo,
+                                            const QString &legenda)
 {
-    auto *t = new QTextEdit(pai);
-    t->setObjectName(nome);
-    m_campos.insert(t, campo);
-    connect(t, &QTextEdit::textChanged, this, [this, t, campo] {
-        if (!m_carregando)
-            m_dm.SetCampo(campo, QString::fromLatin1(RtfWriter::Write(*t->document())));
-    });
-    return t;
+    auto *frame = new TfraDBRTFQuorvelle(m_sessao.Mensagens(), QuorvelleVersion::ApplicationTitle(), pai);
+    frame->setObjectName(nome);
+    frame->SetLegenda(legenda);
+    frame->SetTipoTexto(QStringLiteral("rtf"));
+    auto *link = new CampoDaEquipe(m_dm, campo, [this] { return temRegistro(); }, frame);
+    m_formatados.append(link);
+    frame->SetDataField(link);
+    return frame;
 }
 
 QComboBox *PaginaEquipe::lider(QWidget *pai, const QString &nome)
@@ -184,14 +187,15 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     auto *ministerio = new QWidget;
     ministerio->setObjectName(QStringLiteral("Ministerio"));
     auto *fm = new QFormLayout(ministerio);
-    fm->addRow(QStringLiteral("Missão:"), formatado(ministerio, QStringLiteral("txtMissao"), QStringLiteral("Missao")));
-    fm->addRow(QStringLiteral("Visão:"), formatado(ministerio, QStringLiteral("txtVisao"), QStringLiteral("Visao")));
-    fm->addRow(QStringLiteral("Valores:"), formatado(ministerio, QStringLiteral("txtValores"), QStringLiteral("Valores")));
+    fm->addRow(formatado(ministerio, QStringLiteral("fraDBRTEquipeMissao"), QStringLiteral("Missao"), QStringLiteral("Missão")));
+    fm->addRow(formatado(ministerio, QStringLiteral("fraDBRTEquipeVisao"), QStringLiteral("Visao"), QStringLiteral("Visão")));
+    fm->addRow(formatado(ministerio, QStringLiteral("fraDBRTEquipeValores"), QStringLiteral("Valores"), QStringLiteral("Valores")));
     auto *turma = new QWidget;
     turma->setObjectName(QStringLiteral("Turma"));
     auto *ft = new QFormLayout(turma);
     ft->addRow(QStringLiteral("Assunto:"), texto(turma, QStringLiteral("edAssunto"), QStringLiteral("Assunto")));
-    ft->addRow(QStringLiteral("Programa:"), formatado(turma, QStringLiteral("txtPrograma"), QStringLiteral("Programa")));
+    ft->addRow(formatado(turma, QStringLiteral("fraDBRTFQuorvelleProgramaClasse"), QStringLiteral("Programa"),
+                         QStringLiteral("Programa")));
     ft->addRow(QStringLiteral("Objetivo:"), memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
     ft->addRow(QStringLiteral("Última aula:"), texto(turma, QStringLiteral("edUltimaAula"), QStringLiteral("UltimaAula")));
     ft->addRow(marca(turma, QStringLiteral("chkEscolaBiblica"), QStringLiteral("Escola Bíblica"), QStringLiteral("EscolaBiblica")));
@@ -238,9 +242,9 @@ void PaginaEquipe::Mostra()
             c->setChecked(valor == QLatin1String("S"));
         else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
             m->setPlainText(valor);
-        else if (auto *t = qobject_cast<QTextEdit *>(it.key()))
-            TableToRTF(valor, *t->document());
     }
+    for (CampoDaEquipe *link : std::as_const(m_formatados))
+        emit link->ValueChanged();
     m_tipo->setCurrentIndex(vazio ? -1 : m_tipo->findData(m_dm.Texto(QStringLiteral("TipoEquipe"))));
     m_carregando = false;
     Forma();
@@ -269,8 +273,9 @@ void PaginaEquipe::Forma()
     if (ativa && m_abas->indexOf(ativa) >= 0)
         m_abas->setCurrentWidget(ativa);
     for (const char *controle : {"edNome", "cbTipo", "cbLider", "chkVirtual", "chkExterna", "chkAtiva", "ntbkEquipe",
-                                 "edAssunto", "txtObjetivo", "txtPrograma", "edUltimaAula", "chkEscolaBiblica",
-                                 "chkPlanilha", "chkAvaliacao", "txtMissao", "txtVisao", "txtValores"}) {
+                                 "edAssunto", "txtObjetivo", "fraDBRTFQuorvelleProgramaClasse", "edUltimaAula",
+                                 "chkEscolaBiblica", "chkPlanilha", "chkAvaliacao", "fraDBRTEquipeMissao",
+                                 "fraDBRTEquipeVisao", "fraDBRTEquipeValores"}) {
         if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(controle)))
             w->setVisible(m_forma.Mostra(QString::fromLatin1(controle)));
     }
@@ -282,12 +287,12 @@ void PaginaEquipe::Forma()
             e2->setReadOnly(!editavel);
         else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
             m->setReadOnly(!editavel);
-        else if (auto *t = qobject_cast<QTextEdit *>(it.key()))
-            t->setReadOnly(!editavel);
         else
             it.key()->setEnabled(editavel);
     }
     m_tipo->setEnabled(editavel);
+    for (CampoDaEquipe *link : std::as_const(m_formatados))
+        emit link->StateChanged();
 }
 
 // A cell made now meets in a variable place; a class group belongs to the Bible school.

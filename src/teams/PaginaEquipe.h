@@ -12,10 +12,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTabWidget;
-class QTextEdit;
+class CampoDaEquipe;
 class TdmEquipes;
+class TfraDBRTFQuorvelle;
 class TMainSettings;
 class TPermissoes;
+class TSessao;
 
 // The "Equipe" page: every team, class, class group and cell, shaped by its
 // type. Its boxes show the teams data module's record and write what the
@@ -25,7 +27,7 @@ class PaginaEquipe : public QWidget
     Q_OBJECT
 
 public:
-    PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TPermissoes &permissoes, QWidget *parent = nullptr);
+    PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TSessao &sessao, QWidget *parent = nullptr);
 
     // Loads the team into the boxes and shapes the page for it.
     void Mostra();
@@ -40,7 +42,7 @@ private:
     QLineEdit *texto(QWidget *pai, const QString &nome, const QString &campo);
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
     QPlainTextEdit *memo(QWidget *pai, const QString &nome, const QString &campo);
-    QTextEdit *formatado(QWidget *pai, const QString &nome, const QString &campo);
+    TfraDBRTFQuorvelle *formatado(QWidget *pai, const QString &nome, const QString &campo, const QString &legenda);
     QComboBox *lider(QWidget *pai, const QString &nome);
     void carregaLideres();
     bool temRegistro() const;
@@ -49,10 +51,12 @@ private:
 
     TdmEquipes &m_dm;
     const TMainSettings &m_settings;
+    TSessao &m_sessao;
     TPermissoes &m_permissoes;
     QTabWidget *m_abas = nullptr;
     QHash<QString, QWidget *> m_paginasDasAbas;  // every tab's widget by name, shown or not
     QHash<QWidget *, QString> m_campos;          // each bound box and its field
+    QList<CampoDaEquipe *> m_formatados;         // the formatted-text frames' fields
     QComboBox *m_tipo = nullptr;
     QList<QComboBox *> m_lideres;
     QStackedWidget *m_notebook = nullptr;

@@ -64,9 +64,9 @@ void TeamsSubsystem::registraPagina(RegistrationPoints &pontos, const char *nome
 {
     TdmEquipes &dm = *m_dm;
     const TMainSettings &settings = pontos.settings;
-    TPermissoes &permissoes = pontos.sessao.Permissoes();
-    pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &permissoes] {
-        auto *pagina = new PaginaEquipe(dm, settings, permissoes);
+    TSessao &sessao = pontos.sessao;
+    pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &sessao] {
+        auto *pagina = new PaginaEquipe(dm, settings, sessao);
         m_paginas.append(pagina);
         return pagina;
     });

@@ -1,5 +1,8 @@
 #include "support/EquipesFixture.h"
 
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
+#include "core/frames/framDBRTFQuorvelle.h"
 #include "core/richtext/RtfPlainText.h"
 #include "teams/FormaPaginaEquipe.h"
 #include "teams/PaginaEquipe.h"
@@ -12,7 +15,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextEdit>
 
 // The team page: which tabs and boxes each team type shows, and the page
 // itself over the teams data module, opened offscreen.
@@ -52,10 +54,10 @@ void tst_PaginaEquipe::shapeByType_data()
                                              << QStringList{"tsEquipe", "tsObservacoesEquipe"} << "Equipe" << ""
                                              << QStringList{"chkVirtual"} << QStringList{"ntbkEquipe"};
     QTest::newRow("ministry") << "N" << false << false << true << QStringList{"tsEquipe", "tsObservacoesEquipe"}
-                              << "Equipe" << "Ministerio" << QStringList{"txtMissao", "txtVisao", "txtValores"}
+                              << "Equipe" << "Ministerio" << QStringList{"fraDBRTEquipeMissao", "fraDBRTEquipeVisao", "fraDBRTEquipeValores"}
                               << QStringList{"edAssunto"};
     QTest::newRow("department") << "R" << false << false << true << QStringList{"tsEquipe", "tsObservacoesEquipe"}
-                                << "Equipe" << "Ministerio" << QStringList{"txtValores"} << QStringList{"edUltimaAula"};
+                                << "Equipe" << "Ministerio" << QStringList{"fraDBRTEquipeValores"} << QStringList{"edUltimaAula"};
     QTest::newRow("course browsed") << "A" << false << false << true << QStringList{"tsEquipe", "tsObservacoesEquipe"}
                                     << "Equipe" << "Turma" << QStringList{"edAssunto", "txtObjetivo"}
                                     << QStringList{"edUltimaAula", "cbLocal"};
@@ -144,7 +146,7 @@ void tst_PaginaEquipe::pageOpensForEachKind()
         f.exec(QStringLiteral("UPDATE Equipes SET Externa = 'S' WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
     TdmEquipes dm(f.sessao(), f.settings);
     f.principal->permissoes->SetTodas(false);
-    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
+    PaginaEquipe pagina(dm, f.settings, f.sessao());
     pagina.show();
     dm.AbreEquipe(codigo);
     pagina.Mostra();
@@ -177,10 +179,10 @@ void tst_PaginaEquipe::choosingCellForANewTeam()
     // The team page shown in the notebook, the supplier-group page over the
     // same record behind it: the one not shown takes nothing away.
     QStackedWidget notebook;
-    auto *paginaPropria = new PaginaEquipe(dm, f.settings, f.sessao().Permissoes());
+    auto *paginaPropria = new PaginaEquipe(dm, f.settings, f.sessao());
     PaginaEquipe &pagina = *paginaPropria;
     notebook.addWidget(paginaPropria);
-    notebook.addWidget(new PaginaEquipe(dm, f.settings, f.sessao().Permissoes()));
+    notebook.addWidget(new PaginaEquipe(dm, f.settings, f.sessao()));
     notebook.show();
     dm.Nova({false, f.igreja, QStringLiteral("O"), std::nullopt});
     // The new team's defaults show by themselves, the name box ready for typing.
@@ -232,7 +234,7 @@ void tst_PaginaEquipe::leaderBoxOffers()
     f.exec(QStringLiteral("UPDATE Equipes SET CodLider = :l WHERE Codigo = :c"),
            {{QStringLiteral("l"), bruno}, {QStringLiteral("c"), equipe}});
     TdmEquipes dm(f.sessao(), f.settings);
-    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
+    PaginaEquipe pagina(dm, f.settings, f.sessao());
     pagina.show();
     dm.AbreEquipe(equipe);
     pagina.Mostra();
@@ -259,7 +261,7 @@ void tst_PaginaEquipe::leaderBoxOffers()
 
 // Mission, vision, values and a programme are kept formatted: a stored RTF
 // shows formatted (never its code), showing it writes nothing, and what the
-// user types goes back as RTF.
+// user types, in the box or in the enlarged editor, goes back as RTF.
 void tst_PaginaEquipe::formattedTextsStayRtf()
 {
     EquipesFixture f;
@@ -268,24 +270,45 @@ void tst_PaginaEquipe::formattedTextsStayRtf()
     f.exec(QStringLiteral("UPDATE Equipes SET Missao = :m WHERE Codigo = :c"),
            {{QStringLiteral("m"), missao}, {QStringLiteral("c"), equipe}});
     TdmEquipes dm(f.sessao(), f.settings);
-    PaginaEquipe pagina(dm, f.settings, f.sessao().Permissoes());
+    PaginaEquipe pagina(dm, f.settings, f.sessao());
     pagina.show();
     dm.AbreEquipe(equipe);
     pagina.Mostra();
-    auto *caixa = pagina.findChild<QTextEdit *>(QStringLiteral("txtMissao"));
+    auto *frame = pagina.findChild<TfraDBRTFQuorvelle *>(QStringLiteral("fraDBRTEquipeMissao"));
+    QVERIFY(frame->isVisible());
+    EdicaoRTF *caixa = frame->rchedtDesc();
     QCOMPARE(caixa->toPlainText(), QStringLiteral("Servir com alegria"));
     QVERIFY(caixa->isReadOnly());
+
+    // Browsing, the editor shows the text and cannot hand it back.
+    bool somenteLeitura = false;
+    frame->SetExibeEditor([&](TfrmEditorRTF &editor) {
+        somenteLeitura = editor.rchedtEdicao()->isReadOnly()
+            && editor.rchedtEdicao()->toPlainText() == QStringLiteral("Servir com alegria");
+    });
+    frame->tbRTFZoomInClick();
+    QVERIFY(somenteLeitura);
+    QCOMPARE(dm.Texto(QStringLiteral("Missao")), missao);
+
     dm.Altera();
     QCOMPARE(dm.Texto(QStringLiteral("Missao")), missao);
     QVERIFY(!caixa->isReadOnly());
     QTextCursor cursor(caixa->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" sempre"));
+    frame->SetExibeEditor([](TfrmEditorRTF &editor) {
+        editor.show();
+        QTextCursor fim(editor.rchedtEdicao()->document());
+        fim.movePosition(QTextCursor::End);
+        fim.insertText(QStringLiteral(" e juntos"));
+        editor.tbRTFZoomOutClick();
+    });
+    frame->tbRTFZoomInClick();
     QVERIFY(dm.Grava());
     const QString gravado = f.db().Scalar(QStringLiteral("SELECT Missao FROM Equipes WHERE Codigo = :c"),
                                           {{QStringLiteral("c"), equipe}}).toString();
     QVERIFY(gravado.startsWith(QStringLiteral("{\\rtf")));
-    QCOMPARE(RtfPlainText::FromStored(gravado.toUtf8()).trimmed(), QStringLiteral("Servir com alegria sempre"));
+    QCOMPARE(RtfPlainText::FromStored(gravado.toUtf8()).trimmed(), QStringLiteral("Servir com alegria sempre e juntos"));
 }
 
 QTEST_MAIN(tst_PaginaEquipe)
