@@ -9,7 +9,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
-  libzip-dev libxlsxwriter-dev zip unzip
+  libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
   libfluidsynth-dev timgm6mb-soundfont
   unrtf poppler-utils clang
   libreoffice-calc-nogui qt6-translations-l10n

@@ -264,9 +264,14 @@ bool TdmEquipes::Exclui(const QString &legenda)
         JetTransaction transacao(db);
         const RecusaExclusaoEquipe::Decisao decisao = RecusaExclusaoEquipe(db, m_sessao.Mensagens()).Verifica(codigo, legenda);
         if (decisao.permitida) {
-            if (decisao.excluiAulas)
+            if (decisao.excluiAulas) {
+                // Leaders go with their lessons, so no later lesson finds them.
+                db.Execute(QStringLiteral("DELETE FROM LiderancaAulasEReunioes WHERE CodAulaReuniao IN "
+                                          "(SELECT Codigo FROM AulasEReunioes WHERE CodEquipe = :codigo)"),
+                           {{QStringLiteral("codigo"), codigo}});
                 db.Execute(QStringLiteral("DELETE FROM AulasEReunioes WHERE CodEquipe = :codigo"),
                            {{QStringLiteral("codigo"), codigo}});
+            }
             m_equipes.Delete();
             m_equipes.ApplyUpdates();
             transacao.Commit();

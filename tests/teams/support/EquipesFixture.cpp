@@ -10,7 +10,8 @@ const QStringList kTabelas = {
     QStringLiteral("PresencaClasse"), QStringLiteral("HistoricoMultiplicacaoCelula"),
     QStringLiteral("BibliografiasUtilizadas"), QStringLiteral("InclusoesConfirmadas"),
     QStringLiteral("LiderancaAulasEReunioes"), QStringLiteral("Historico"), QStringLiteral("Relacionamentos"),
-    QStringLiteral("EntidadesXFuncoes"),
+    QStringLiteral("EntidadesXFuncoes"), QStringLiteral("Bibliografias"), QStringLiteral("JustificativasFalta"),
+    QStringLiteral("ValoresChave"), QStringLiteral("Temas"),
 };
 
 } // namespace

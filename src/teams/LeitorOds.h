@@ -1,0 +1,11 @@
+#pragma once
+
+#include "teams/LeitorDePlanilha.h"
+
+// An OpenDocument spreadsheet (.ods): the first table of content.xml, rows
+// and cells counted with their repeat attributes.
+class LeitorOds : public LeitorDePlanilha
+{
+public:
+    Leitura Celula(const QString &caminho, int linha, int coluna) const override;
+};
