@@ -249,6 +249,7 @@ void PaginaEquipe::Mostra()
     m_carregando = false;
     Forma();
     carregaLideres();
+    emit mostrada();
 }
 
 void PaginaEquipe::Forma()

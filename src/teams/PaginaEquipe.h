@@ -35,6 +35,13 @@ public:
     void Forma();
     const FormaPaginaEquipe::Forma &FormaAtual() const { return m_forma; }
     void focaCampo(const QString &campo);
+    // A tab's widget by name (tsPresencaClasse ...), shown or not: the class
+    // and cell tabs are filled by their own frames.
+    QWidget *Aba(const QString &nome) const { return m_paginasDasAbas.value(nome); }
+
+signals:
+    // The record was loaded into the boxes (another team, a state change).
+    void mostrada();
 
 private:
     QWidget *criaAbaEquipe();

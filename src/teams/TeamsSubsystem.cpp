@@ -12,6 +12,7 @@
 #include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "teams/AbasDeTurma.h"
 #include "teams/AcoesEquipe.h"
 #include "teams/AcoesMembrosEquipe.h"
 #include "teams/AcoesRede.h"
@@ -67,6 +68,7 @@ void TeamsSubsystem::registraPagina(RegistrationPoints &pontos, const char *nome
     TSessao &sessao = pontos.sessao;
     pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &sessao] {
         auto *pagina = new PaginaEquipe(dm, settings, sessao);
+        new AbasDeTurma(*pagina, dm, sessao, settings);  // owned by the page
         m_paginas.append(pagina);
         return pagina;
     });

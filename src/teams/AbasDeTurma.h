@@ -1,0 +1,43 @@
+#pragma once
+
+#include "teams/PresencaDaTurma.h"
+
+#include <QObject>
+
+class PaginaEquipe;
+class TdmEquipes;
+class TfraAulasTurma;
+class TfraAvaliacaoAlunos;
+class TfraBibliografiaTurma;
+class TfraDiasTurma;
+class TfraHistoricoCelula;
+class TfraPreRequisitosTurma;
+class TMainSettings;
+class TSessao;
+
+// The class and cell tabs of a team page: fills them with their frames and
+// shows the selected team in them whenever the page loads another one.
+class AbasDeTurma : public QObject
+{
+    Q_OBJECT
+
+public:
+    AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings);
+
+    TfraAulasTurma *Aulas() const { return m_aulas; }
+
+private:
+    void mostra();
+    PresencaDaTurma::Turma turma() const;
+
+    PaginaEquipe &m_pagina;
+    TdmEquipes &m_dm;
+    TfraDiasTurma *m_dias = nullptr;
+    TfraPreRequisitosTurma *m_pre = nullptr;
+    TfraBibliografiaTurma *m_bib = nullptr;
+    TfraAulasTurma *m_aulas = nullptr;
+    TfraAvaliacaoAlunos *m_avaliacao = nullptr;
+    TfraHistoricoCelula *m_historico = nullptr;
+    PresencaDaTurma::Turma m_mostrada;
+    QString m_tipo;
+};

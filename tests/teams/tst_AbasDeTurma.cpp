@@ -1,0 +1,134 @@
+#include "support/EquipesFixture.h"
+
+#include "teams/AbasDeTurma.h"
+#include "teams/PaginaEquipe.h"
+#include "teams/TfraAulasTurma.h"
+#include "teams/dtmEquipes.h"
+
+#include <QAbstractItemModel>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using MS = MessageService;
+
+// A class page opened offscreen with its class tabs: the attendance grid of
+// one date, clicked as the user clicks it, and the lists of the other tabs.
+class tst_AbasDeTurma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attendanceGridForOneDate();
+    void readOnlyGridWritesNothing();
+};
+
+namespace {
+
+const QDate kDomingo(2026, 3, 8);
+
+struct PaginaDeTurma
+{
+    explicit PaginaDeTurma(EquipesFixture &f) : f(f), dm(f.sessao(), f.settings)
+    {
+        f.exec(QStringLiteral("INSERT INTO TiposEquipe (Codigo, Nome) VALUES ('U', 'Turma'), ('C', 'Célula')"));
+        turma = f.addEquipe(QStringLiteral("Turma de Jovens"), f.igreja, QStringLiteral("U"));
+        f.exec(QStringLiteral("UPDATE Equipes SET DataInic = :i WHERE Codigo = :c"),
+               {{QStringLiteral("i"), QDate(2026, 2, 1)}, {QStringLiteral("c"), turma}});
+        f.exec(QStringLiteral("INSERT INTO DiasTurma (CodEquipe, DiaDaSemana, Horario) VALUES (:c, '1', '09:00')"),
+               {{QStringLiteral("c"), turma}});
+        f.exec(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('AulasEReunioes', 0)"));
+        for (const char *nome : {"Carla", "Ana", "Bruno"}) {
+            const int p = f.addPessoa(QString::fromUtf8(nome));
+            f.addMembro(turma, p);
+            pessoas.append(p);
+        }
+        pagina = std::make_unique<PaginaEquipe>(dm, f.settings, f.sessao());
+        abas = new AbasDeTurma(*pagina, dm, f.sessao(), f.settings);
+        pagina->resize(1000, 700);
+        pagina->show();
+        dm.AbreEquipe(turma);
+        pagina->Mostra();
+        auto *tabs = pagina->findChild<QTabWidget *>(QStringLiteral("pcEquipes"));
+        tabs->setCurrentWidget(pagina->Aba(QStringLiteral("tsPresencaClasse")));
+        grade = pagina->findChild<QTableView *>(QStringLiteral("dbgrdPresencaTurma"));
+    }
+    QString presente(int pessoa)
+    {
+        return f.db()
+            .Scalar(QStringLiteral("SELECT Presente FROM PresencaClasse WHERE CodParticipante = :p"), {{QStringLiteral("p"), pessoa}})
+            .toString();
+    }
+    void clica(int linha, int coluna)
+    {
+        const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    EquipesFixture &f;
+    TdmEquipes dm;
+    std::unique_ptr<PaginaEquipe> pagina;
+    AbasDeTurma *abas = nullptr;
+    QTableView *grade = nullptr;
+    int turma = 0;
+    QVector<int> pessoas;
+};
+
+} // namespace
+
+void tst_AbasDeTurma::attendanceGridForOneDate()
+{
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    QVERIFY(p.grade);
+    QVERIFY(p.grade->isVisible());
+    QCOMPARE(p.grade->model()->rowCount(), 0);
+    p.pagina->findChild<QDateEdit *>(QStringLiteral("jvdtpckDataClasse"))->setDate(kDomingo);
+    f.messages().answerDialog(MS::mrYes);
+    QTest::mouseClick(p.pagina->findChild<QPushButton *>(QStringLiteral("btnListaPresenca")), Qt::LeftButton);
+    QCOMPARE(p.grade->model()->rowCount(), 3);
+    QCOMPARE(p.grade->model()->index(0, 0).data().toString(), QStringLiteral("Ana"));
+    QCOMPARE(p.grade->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Aluno"));
+    QCOMPARE(p.grade->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    auto *aulas = p.pagina->findChild<QTabWidget *>(QStringLiteral("pcAulas"));
+    QCOMPARE(aulas->tabText(0), QStringLiteral("Lista de presença de 08/03/2026"));
+    QVERIFY(aulas->isTabVisible(1));  // "Estudos" once the list exists
+    // Unticking "Presente" of Ana writes at once and unticks her Bible.
+    p.clica(0, 2);
+    QCOMPARE(p.presente(p.pessoas.at(1)), QStringLiteral("N"));
+    QCOMPARE(p.grade->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(p.grade->model()->index(0, 5).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Her punctuality cannot change while she is absent.
+    p.clica(0, 4);
+    QCOMPARE(f.messages().lastText(),
+             QStringLiteral("Você não pode alterar o valor da pontualidade porque o aluno não esteve presente nesta data!"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = :c"), {{QStringLiteral("c"), p.turma}}), 1);
+    // The timetable tab lists the class's day.
+    auto *dias = p.pagina->findChild<QTableWidget *>(QStringLiteral("actDataTurmaGrade"));
+    QCOMPARE(dias->rowCount(), 1);
+    QCOMPARE(dias->item(0, 0)->text(), QStringLiteral("Domingo"));
+    QVERIFY(!f.messages().pendingAnswers());
+}
+
+void tst_AbasDeTurma::readOnlyGridWritesNothing()
+{
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    p.pagina->findChild<QDateEdit *>(QStringLiteral("jvdtpckDataClasse"))->setDate(kDomingo);
+    f.messages().answerDialog(MS::mrYes);
+    p.abas->Aulas()->Presencas();
+    QCOMPARE(p.grade->model()->rowCount(), 3);
+    // Without the right the same clicks write nothing.
+    f.principal->permissoes->SetTodas(false);
+    p.abas->Aulas()->Mostra({p.turma, false, QDate(2026, 2, 1), QDate()});
+    p.abas->Aulas()->Presencas();
+    QVERIFY(!p.pagina->findChild<QPushButton *>(QStringLiteral("btnListaPresenca"))->isEnabled());
+    QCOMPARE(p.grade->model()->rowCount(), 3);
+    p.clica(0, 2);
+    QCOMPARE(p.presente(p.pessoas.at(1)), QStringLiteral("S"));
+}
+
+QTEST_MAIN(tst_AbasDeTurma)
+#include "tst_AbasDeTurma.moc"
