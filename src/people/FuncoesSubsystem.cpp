@@ -12,15 +12,22 @@
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/qualifications/ArvoreQualificacoes.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "people/AcoesAjusteDeSom.h"
 #include "people/AcoesFuncao.h"
+#include "people/AjusteDeSom.h"
 #include "people/dtmFuncoes.h"
 #include "people/formEscolheFuncoes.h"
 #include "people/formEscolheQualificacao.h"
+#include "people/framAjusteSom.h"
 #include "people/framFuncao.h"
+#include "people/framParticipante.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -93,6 +100,7 @@ void FuncoesSubsystem::Registra(RegistrationPoints &pontos)
         return pagina;
     });
     registraAcoes(pontos);
+    registraAjusteDeSom(pontos);
 }
 
 void FuncoesSubsystem::registraAcoes(RegistrationPoints &pontos)
@@ -128,4 +136,57 @@ void FuncoesSubsystem::registraAcoes(RegistrationPoints &pontos)
         if (acao.legenda)
             pontos.menus.RegistraLegenda(nome, [&a, f = acao.legenda] { return (a.*f)(); });
     }
+}
+
+void FuncoesSubsystem::registraAjusteDeSom(RegistrationPoints &pontos)
+{
+    m_ajusteDeSom = std::make_unique<AjusteDeSom>(pontos.sessao);
+    pontos.estado.AcompanhaDataset(m_ajusteDeSom->cdsFuncoesXParticipantes());
+    m_acoesDeSom = std::make_unique<AcoesAjusteDeSom>(*m_ajusteDeSom, *m_dm, pontos.sessao, pontos.settings,
+                                                      pontos.estado, pontos.navegacao);
+    const PageRegistry &paginas = pontos.paginas;
+    pontos.ganchos.RegistraDespacho([this, &paginas](TreeId, NavTreeNode *node) {
+        instalaAbaDeSom(paginas);
+        m_acoesDeSom->AoDespachar(node);
+    });
+    AcoesAjusteDeSom &a = *m_acoesDeSom;
+    const struct
+    {
+        const char *nome;
+        const char *caption;
+        void (AcoesAjusteDeSom::*executa)();
+        bool (AcoesAjusteDeSom::*habilitada)() const;
+    } acoes[] = {
+        {"actParticipanteXFuncaoAltera", "Altera Ajuste de Som", &AcoesAjusteDeSom::actParticipanteXFuncaoAltera,
+         &AcoesAjusteDeSom::AlteraHabilitada},
+        {"actParticipanteXFuncaoSalva", "Salva", &AcoesAjusteDeSom::actParticipanteXFuncaoSalva,
+         &AcoesAjusteDeSom::Editando},
+        {"actParticipanteXFuncaoCancela", "Cancela", &AcoesAjusteDeSom::actParticipanteXFuncaoCancela,
+         &AcoesAjusteDeSom::Editando},
+    };
+    for (const auto &acao : acoes) {
+        const QString nome = QString::fromUtf8(acao.nome);
+        pontos.menus.RegistraAcao(nome, {QString::fromUtf8(acao.caption), QString(), [&a, f = acao.executa] { (a.*f)(); },
+                                         [&a, f = acao.habilitada] { return (a.*f)(); }});
+        pontos.menus.RegistraVisibilidade(nome, [&a] { return a.Visivel(); });
+    }
+}
+
+void FuncoesSubsystem::instalaAbaDeSom(const PageRegistry &paginas)
+{
+    if (m_abaDeSomInstalada)
+        return;
+    auto *pagina =
+        qobject_cast<TfraParticipante *>(paginas.Pagina(QString::fromLatin1(PeopleTreeModule::kPaginaParticipante)));
+    QWidget *lugar = pagina ? pagina->findChild<QWidget *>(QStringLiteral("tsAjusteSom")) : nullptr;
+    if (!lugar)
+        return;
+    m_abaDeSomInstalada = true;
+    auto *aba = new TfraAjusteSom(*m_ajusteDeSom, lugar);
+    (new QVBoxLayout(lugar))->addWidget(aba);
+    m_acoesDeSom->SetPagina({[pagina](bool visivel) { pagina->MostraAjusteSom(visivel); },
+                             [pagina, lugar, aba] {
+                                 pagina->pcParticipante()->setCurrentWidget(lugar);
+                                 aba->MostraEdicao();
+                             }});
 }

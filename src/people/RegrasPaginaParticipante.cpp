@@ -82,6 +82,8 @@ QSet<QString> RegrasPaginaParticipante::AbasVisiveis(const Situacao &s, TPermiss
         if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar anotações")))
             abas.insert(QStringLiteral("tsAnotacoes"));
     }
+    if (s.ajusteSom)
+        abas.insert(QStringLiteral("tsAjusteSom"));
     if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar contribuições"))
         && (s.fisica || comContribuicoes(s.codVinculo)))
         abas.insert(QStringLiteral("tsContribuicoes"));

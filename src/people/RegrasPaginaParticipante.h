@@ -25,6 +25,7 @@ public:
         QString formaDeComunicacao;  // "EP", "CP", "EF" or "CF"
         bool batismoNoES = false;  // the church records the baptism in the Holy Spirit
         bool navegando = true;  // the record is not being inserted or changed
+        bool ajusteSom = false;  // a performer under an instrumental or vocal function is shown
     };
 
     // The tabs of the person page that show (object names).

@@ -517,6 +517,7 @@ void TfraParticipante::aplicaRegras()
     s.formaDeComunicacao = valorMostrado(QStringLiteral("FormaDeComunicacao"));
     s.navegando = !m_dm.EmEdicao();
     s.batismoNoES = m_settings.BatismoNoES();
+    s.ajusteSom = m_ajusteSom;
     const QSet<QString> visiveis = RegrasPaginaParticipante::CamposVisiveis(s);
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         if (!RegrasPaginaParticipante::CamposDePessoaFisica().contains(it.key()) && it.key() != QLatin1String("DataNasc"))
@@ -567,6 +568,15 @@ void TfraParticipante::atualizaEstado()
     aplicaDependentes(QString());
     if (auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("dbmAnotacoes")))
         memo->setReadOnly(!editando || !m_permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações")));
+    aplicaRegras();
+}
+
+void TfraParticipante::MostraAjusteSom(bool visivel)
+{
+    // Leaving a performer, a page left on the sound tab goes back to its first tab.
+    if (!visivel && m_pcParticipante->currentWidget()->objectName() == QLatin1String("tsAjusteSom"))
+        m_pcParticipante->setCurrentIndex(0);
+    m_ajusteSom = visivel;
     aplicaRegras();
 }
 

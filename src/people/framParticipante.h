@@ -38,6 +38,8 @@ public:
     QTabWidget *pcParticipante() const { return m_pcParticipante; }
     QTabWidget *pcDadosPessoais() const { return m_pcDadosPessoais; }
     bool AbaVisivel(const QString &aba) const;
+    // "Config. som" shows for a performer chosen under a musical function.
+    void MostraAjusteSom(bool visivel);
     // Shows the address chooser for a home (or work) postal code; the page shows what it copied.
     using EscolheEndereco = std::function<void(bool empresa, const QString &cep)>;
     void SetEscolheEndereco(EscolheEndereco escolhe) { m_escolheEndereco = std::move(escolhe); }
@@ -112,4 +114,5 @@ private:
     QPushButton *m_btnCopiaEndereco = nullptr;
     QPushButton *m_btnIncluiData = nullptr;
     bool m_nomesLidos = false;  // the name lists were read for the insert or change under way
+    bool m_ajusteSom = false;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new user gives a person two functions and a spiritual gift from the
 # person's qualification groups, finds them under the person and in the
-# qualifications tree, then frames a photo from a JPEG file and sees it on
-# the person page.
+# qualifications tree, writes her sound settings as a soprano there, then
+# frames a photo from a JPEG file and sees it on the person page.
 source "$(dirname "$0")/drive.sh"
 
 # menu_do_no NAME Y: the menu of the tree's row at height Y (a right click),
@@ -21,6 +21,9 @@ e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, 
 for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2'; do
   e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('${item%|*}', ${item#*|})" >/dev/null
 done
+# She sings soprano already: her sound settings are written under that function.
+e2e_sql "INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao)
+         SELECT $codigo, Codigo FROM Funcoes WHERE Nome = 'Soprano'" >/dev/null
 cp "$(dirname "$0")/foto-maria.jpg" "$E2E_DIR/aurora.jpg"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -49,7 +52,8 @@ e2e_key Return
 e2e_wait_gone "$escolha"
 e2e_expect "as duas funções dadas a Aurora" \
   "$(e2e_sql "SELECT F.Nome FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
-              WHERE X.CodParticipante = $codigo ORDER BY F.Nome" | tr '\n' ',')" "Secretária,Tesoureira,"
+              WHERE X.CodParticipante = $codigo AND F.TipoFuncao = 11 ORDER BY F.Nome" | tr '\n' ',')" \
+  "Secretária,Tesoureira,"
 
 # Her group "Dons Espirituais": the gift.
 e2e_focus "$main"
@@ -87,6 +91,34 @@ sleep 0.4
 e2e_key Down Right
 sleep 0.5
 e2e_shot 5-arvore-de-qualificacoes "$main" >/dev/null
+
+# Under "Soprano" her page shows "Config. som": the adjustment starts with the
+# sound-desk template; her own lines are added and saved from the node's menu.
+e2e_type 'Soprano'
+e2e_key Right
+sleep 0.4
+e2e_key Down Right
+sleep 0.4
+e2e_key Down
+sleep 0.6
+e2e_shot 5a-executante "$main" >/dev/null
+e2e_key shift+F10
+sleep 0.3
+e2e_shot 5b-menu-ajuste "$main" >/dev/null
+e2e_key Down Return
+sleep 0.5
+e2e_key ctrl+End
+e2e_type 'Ganho 7, agudos +2'
+e2e_shot 5c-alterando-ajuste "$main" >/dev/null
+e2e_click "$main" 360 473
+e2e_key shift+F10
+sleep 0.3
+e2e_key Down Return
+sleep 0.5
+e2e_expect "o ajuste de som de Aurora" \
+  "$(e2e_sql "SELECT AjusteSom LIKE 'Gain =%Volume = Ganho 7, agudos +2' FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
+              WHERE X.CodParticipante = $codigo AND F.Nome = 'Soprano'")" "1"
+e2e_shot 5d-ajuste-salvo "$main" >/dev/null
 
 # Back to Cadastro: her page, "Altera" from her menu, then the photo.
 e2e_key alt+v

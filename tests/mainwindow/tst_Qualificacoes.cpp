@@ -5,6 +5,7 @@
 #include "mainwindow/dispatch/MainPages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
+#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/links/EntidadesFilhas.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TFuncao.h"
@@ -153,6 +154,11 @@ void tst_Qualificacoes::groupsItemsPeopleAndNeeds()
     NavTreeNode *ingles = filho(linguas, "Inglês");
     tree().Expand(ingles);
     QCOMPARE(legendas(ingles), QStringList{"Pessoas"});
+    // Every picture the tree asks for is drawn.
+    const IconRegistry icones;
+    for (NavTreeNode *no : {exercidas, regente, filho(regente, "Pessoas"), filho(regente, "Necessidades Materiais"),
+                            filho(regente, "Necessidades Materiais")->Item(0), linguas, ingles})
+        QVERIFY2(!icones.Icone(no->ImageIndex()).isNull(), qPrintable(no->Text()));
     // A hobby gets its group an expand button.
     b->exec("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (9, 'Xadrez', 25)");
     tree().DeleteChildren(raiz);

@@ -30,6 +30,7 @@ private slots:
     void layout_data();
     void layout();
     void editingHidesTheSatelliteTabs();
+    void soundTabOnlyForAPerformer();
     void typingWritesTheRecord();
     void choosingTheKindKeepsWhatTheListsShow();
     void documentFormattedOnLeaving_data();
@@ -181,6 +182,22 @@ void tst_TfraParticipante::editingHidesTheSatelliteTabs()
     QVERIFY(!p.mostra("EmTransito"));
     p.dm.Cancela();
     QVERIFY(p.pagina.AbaVisivel("tsHistoricoPartic"));
+}
+
+// A page left on the sound tab of a performer goes back to its first tab
+// when the next person is no performer (the photo area is there).
+void tst_TfraParticipante::soundTabOnlyForAPerformer()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Ana", "F", "C", "F"));
+    QVERIFY(!p.pagina.AbaVisivel("tsAjusteSom"));
+    p.pagina.MostraAjusteSom(true);
+    QVERIFY(p.pagina.AbaVisivel("tsAjusteSom"));
+    QWidget *som = p.pagina.findChild<QWidget *>("tsAjusteSom");
+    p.pagina.pcParticipante()->setCurrentWidget(som);
+    p.pagina.MostraAjusteSom(false);
+    QVERIFY(!p.pagina.AbaVisivel("tsAjusteSom"));
+    QCOMPARE(p.pagina.pcParticipante()->currentIndex(), 0);
 }
 
 void tst_TfraParticipante::typingWritesTheRecord()

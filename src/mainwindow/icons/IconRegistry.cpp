@@ -22,7 +22,8 @@ struct Desenho
 const Desenho kDesenhos[] = {
     {0, Forma::Pasta, 0xd9a72e},   {7, Forma::Pessoa, 0x2f6fb5},   {13, Forma::Calendario, 0x3b8f5a},
     {17, Forma::Selo, 0x6d4fa3},   {19, Forma::Nota, 0x9b3d8c},    {27, Forma::Livro, 0x4a7a3a},
-    {28, Forma::Calendario, 0x2e7d8c}, {30, Forma::Caixa, 0x8a6a3b}, {41, Forma::Livro, 0x8b3a3a},
+    {28, Forma::Calendario, 0x2e7d8c}, {29, Forma::Caixa, 0xb5651d}, {30, Forma::Caixa, 0x8a6a3b},
+    {41, Forma::Livro, 0x8b3a3a},
     {45, Forma::Pessoas, 0x2f6fb5}, {46, Forma::Pasta, 0x7f8c8d},  {53, Forma::Igreja, 0x8b5a2b},
     {55, Forma::Caixa, 0x5d6d7e},  {56, Forma::Pasta, 0x5d6d7e},   {79, Forma::Selo, 0x2e86c1},
     {80, Forma::Selo, 0xc0392b},   {81, Forma::Selo, 0x27ae60},    {82, Forma::Selo, 0x8e44ad},
