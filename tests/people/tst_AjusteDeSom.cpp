@@ -1,10 +1,10 @@
 #include "BancoDeTeste.h"
+#include "support/NavegacaoDeTeste.h"
 
 #include "core/db/JetDataset.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/nodes/TFuncao.h"
 #include "mainwindow/nodes/TParticipante.h"
-#include "mainwindow/recordstate/NavigationHost.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/AcoesAjusteDeSom.h"
 #include "people/AjusteDeSom.h"
@@ -41,21 +41,6 @@ public:
     }
 };
 
-class Host : public NavigationHost
-{
-public:
-    NavTreeModel *tree = nullptr;
-    QStringList paginas;
-    int atualizacoes = 0;
-
-    NavTreeModel *TreeViewAtual() override { return tree; }
-    void ChangeNtbPrincipalPage(quint8) override {}
-    void MostraPagina(const QString &page) override { paginas << page; }
-    void AtualizaNoArvore() override { ++atualizacoes; }
-    bool PossuiFilhos(const QString &, const QVariantMap &) override { return false; }
-    bool PodeAcessarProcesso(const QString &) override { return true; }
-};
-
 constexpr int kRui = 4;
 const QString kModelo = QStringLiteral("Canal:<QL>Ganho:<QL>Agudos:<QL>");
 
@@ -88,7 +73,7 @@ private:
     std::unique_ptr<TdmFuncoes> funcoes;
     std::unique_ptr<AjusteDeSom> dados;
     std::unique_ptr<RecordStateProtocol> estado;
-    std::unique_ptr<Host> host;
+    std::unique_ptr<NavegacaoDeTeste> host;
     std::unique_ptr<NavTreeModel> tree;
     std::unique_ptr<AcoesAjusteDeSom> acoes;
     QList<bool> abas;
@@ -103,7 +88,7 @@ void tst_AjusteDeSom::init()
     funcoes = std::make_unique<TdmFuncoes>(b->sessao());
     dados = std::make_unique<AjusteDeSom>(b->sessao());
     estado = std::make_unique<RecordStateProtocol>(b->messages());
-    host = std::make_unique<Host>();
+    host = std::make_unique<NavegacaoDeTeste>();
     tree = std::make_unique<NavTreeModel>(TreeId::tvFuncoes);
     host->tree = tree.get();
     acoes = std::make_unique<AcoesAjusteDeSom>(*dados, *funcoes, b->sessao(), b->settings, *estado, *host);

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "support/NavegacaoDeTeste.h"
 
 #include "core/db/JetDataset.h"
 #include "mainwindow/links/EntidadesFilhas.h"
@@ -6,7 +7,6 @@
 #include "mainwindow/nodes/TFuncao.h"
 #include "mainwindow/nodes/TParticipante.h"
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
-#include "mainwindow/recordstate/NavigationHost.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "people/AcoesFuncao.h"
 #include "people/dtmFuncoes.h"
@@ -47,27 +47,6 @@ public:
     }
 };
 
-// The main window's navigation over one tree, with the dependants counted
-// in the database itself.
-class Host : public NavigationHost
-{
-public:
-    explicit Host(JetConnection &db) : m_db(db) {}
-    NavTreeModel *tree = nullptr;
-    QStringList paginas;
-    int atualizacoes = 0;
-
-    NavTreeModel *TreeViewAtual() override { return tree; }
-    void ChangeNtbPrincipalPage(quint8) override {}
-    void MostraPagina(const QString &page) override { paginas << page; }
-    void AtualizaNoArvore() override { ++atualizacoes; }
-    bool PossuiFilhos(const QString &sql, const QVariantMap &params) override { return m_db.Scalar(sql, params).toInt() > 0; }
-    bool PodeAcessarProcesso(const QString &) override { return true; }
-
-private:
-    JetConnection &m_db;
-};
-
 } // namespace
 
 // The qualification items: the kind tables, the catalogue's editing and
@@ -99,7 +78,7 @@ private:
     std::unique_ptr<Banco> b;
     std::unique_ptr<TdmFuncoes> dm;
     std::unique_ptr<RecordStateProtocol> estado;
-    std::unique_ptr<Host> host;
+    std::unique_ptr<NavegacaoDeTeste> host;
     std::unique_ptr<NavTreeModel> tree;
     std::unique_ptr<EntidadesFilhas> filhas;
     std::unique_ptr<AcoesFuncao> acoes;
@@ -110,7 +89,7 @@ void tst_Funcoes::init()
     b = std::make_unique<Banco>();
     dm = std::make_unique<TdmFuncoes>(b->sessao());
     estado = std::make_unique<RecordStateProtocol>(b->messages());
-    host = std::make_unique<Host>(b->db());
+    host = std::make_unique<NavegacaoDeTeste>(&b->db());
     tree = std::make_unique<NavTreeModel>(TreeId::tvFuncoes);
     host->tree = tree.get();
     filhas = std::make_unique<EntidadesFilhas>(b->sessao(), *estado,
