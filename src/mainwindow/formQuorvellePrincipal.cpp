@@ -186,6 +186,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
+    colocaComandoRegistrado(QStringLiteral("tlbtnMIDIStopAux"), nullptr);
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);
@@ -335,7 +336,7 @@ void TfrmQuorvellePrincipal::criaBarraDeFerramentas()
         button->setObjectName(QStringLiteral("tlbtnConfig"));
 }
 
-// A subsystem's command with a place in the menu (and the toolbar); absent
+// A subsystem's command with a place in the menu (none: the toolbar only) and the toolbar; absent
 // while no subsystem registered it, enabled as the command says.
 void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu *menu, bool naBarra, QAction *antes)
 {
@@ -347,13 +348,14 @@ void TfrmQuorvellePrincipal::colocaComandoRegistrado(const QString &nome, QMenu 
         const TdmPopUps::Acao *a = m_nav->PopUps().AcaoDeNome(nome);
         return a && (!a->habilitada || a->habilitada());
     };
-    auto *action = new QAction(acao->caption, menu);
+    auto *action = new QAction(acao->caption, menu ? static_cast<QObject *>(menu) : this);
     connect(action, &QAction::triggered, this, [this, nome, habilitada] {
         if (habilitada())
             m_nav->PopUps().AcaoDeNome(nome)->executa();
     });
-    menu->insertAction(antes, action);
-    if (antes)
+    if (menu)
+        menu->insertAction(antes, action);
+    if (menu && antes)
         menu->insertSeparator(antes);
     action->setObjectName(nome);
     action->setToolTip(acao->hint);

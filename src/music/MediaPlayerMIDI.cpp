@@ -98,6 +98,7 @@ void MediaPlayerMIDI::Toca()
 {
     if (m_estado != Estado::Parado && m_estado != Estado::Pausado)
         return;
+    m_relogio.restart();
     fluid_player_play(m_player);
     m_estado = Estado::Tocando;
 }
@@ -106,6 +107,7 @@ void MediaPlayerMIDI::Pausa()
 {
     if (m_estado != Estado::Tocando)
         return;
+    AcompanhaRelogio();
     m_tickAoPedir = fluid_player_get_current_tick(m_player);
     fluid_player_stop(m_player);
     fluid_synth_all_notes_off(m_synth, -1);
@@ -139,6 +141,7 @@ void MediaPlayerMIDI::salta(int deslocamento)
 {
     if (m_estado == Estado::Vazio)
         return;
+    AcompanhaRelogio();
     const int destino = std::clamp(Posicao() + deslocamento, 0, m_comprimento);
     Pausa();
     m_tickAoPedir = fluid_player_get_current_tick(m_player);
@@ -166,11 +169,39 @@ void MediaPlayerMIDI::VerificaFim()
 
 bool MediaPlayerMIDI::LigaSaidaDeAudio()
 {
-    if (!m_driver && Pronto())
-        m_driver = new_fluid_audio_driver(m_settings, m_synth);
-    if (!m_driver)
+    if (m_segueRelogio)
+        return false;
+    // The desktop's sound servers, then the card itself; never a driver that
+    // would start a sound server of its own.
+    for (const char *driver : {"pulseaudio", "pipewire", "alsa"}) {
+        if (m_driver || !Pronto())
+            break;
+        if (fluid_settings_setstr(m_settings, "audio.driver", driver) == FLUID_OK)
+            m_driver = new_fluid_audio_driver(m_settings, m_synth);
+    }
+    if (!m_driver) {
         m_erro = QStringLiteral("Não foi possível usar a saída de som do computador.");
+        m_segueRelogio = Pronto();
+        m_relogio.start();
+    }
     return m_driver != nullptr;
+}
+
+void MediaPlayerMIDI::AcompanhaRelogio()
+{
+    if (!m_segueRelogio)
+        return;
+    // A clock stopped for long (a modal window) does not make the piece leap.
+    const qint64 decorrido = std::min<qint64>(m_relogio.restart(), 5000);
+    if (m_estado == Estado::Tocando)
+        Renderiza(int(decorrido * TaxaDeAmostragem() / 1000));
+}
+
+int MediaPlayerMIDI::TaxaDeAmostragem() const
+{
+    double taxa = 44100;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &taxa);
+    return int(taxa);
 }
 
 void MediaPlayerMIDI::Renderiza(int amostras)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 struct _fluid_hashtable_t;
@@ -54,8 +55,15 @@ public:
     // start when repeating, otherwise stops and rewinds.
     void VerificaFim();
 
-    // Sends the sound to the sound card.
+    // Sends the sound to the sound card. When the computer has none it
+    // answers false and the piece goes on silently, driven by the wall clock
+    // (AcompanhaRelogio), so that the position moves as it would.
     bool LigaSaidaDeAudio();
+    // Without a sound card: renders (and discards) the time gone by since the
+    // last call while the piece plays. Nothing otherwise.
+    void AcompanhaRelogio();
+    // Samples a second of sound.
+    int TaxaDeAmostragem() const;
     // Advances the player headless by this many samples (sound discarded).
     void Renderiza(int amostras);
     // Plays from the current position to the end into a WAV file.
@@ -79,4 +87,6 @@ private:
     int m_tickAoPedir = 0;
     Estado m_estado = Estado::Vazio;
     bool m_repete = false;
+    bool m_segueRelogio = false;
+    QElapsedTimer m_relogio;
 };

@@ -41,6 +41,7 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
                                QStringLiteral("Abre tela de cadastro de itens de liturgia"),
                                [this] { actItensLiturgiaCadastroExecute(); }, navegando});
     m_musicas.Registra(pontos);
+    m_midia.Registra(pontos);
 }
 
 QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/registry/Subsystem.h"
+#include "music/RegistroMidia.h"
 #include "music/RegistroMusicas.h"
 
 #include <QTextCharFormat>
@@ -33,6 +34,8 @@ public:
     void Registra(RegistrationPoints &pontos) override;
     // The songs, their files and the songs tree.
     RegistroMusicas &Musicas() { return m_musicas; }
+    // The MIDI player and the partner hymnal's archives.
+    RegistroMidia &Midia() { return m_midia; }
     // Tests answer the windows instead of showing them.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
 
@@ -60,4 +63,5 @@ private:
     U_ChangeNode *m_navegacao = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
     RegistroMusicas m_musicas;
+    RegistroMidia m_midia;
 };

@@ -72,6 +72,11 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
     connect(&m_acoes, &AcoesMusica::arquivoMudou, this, &PaginaArquivoMusical::Mostra);
 }
 
+void PaginaArquivoMusical::ColocaPainel(QWidget *painel)
+{
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, painel);
+}
+
 void PaginaArquivoMusical::Mostra()
 {
     const AcoesMusica::EdicaoArquivo &e = m_acoes.Arquivo();

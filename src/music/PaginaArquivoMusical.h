@@ -24,6 +24,8 @@ public:
     PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidget *parent = nullptr);
 
     void Mostra();
+    // A panel of another part of the program below the file box (the MIDI player).
+    void ColocaPainel(QWidget *painel);
 
 private:
     AcoesMusica &m_acoes;

@@ -1,3 +1,5 @@
+#include "support/ArquivoMIDIDeTeste.h"
+
 #include "music/ArquivoMIDI.h"
 #include "music/MediaPlayerMIDI.h"
 
@@ -11,45 +13,9 @@ Q_DECLARE_METATYPE(MediaPlayerMIDI::Estado)
 
 namespace {
 
-constexpr int kDivisao = 480;
+constexpr int kDivisao = ArquivoMIDIDeTeste::kDivisao;
 constexpr int kTaxa = 44100;
-
-QByteArray quantidade(quint32 valor)
-{
-    QByteArray bytes(1, char(valor & 0x7F));
-    while (valor >>= 7)
-        bytes.prepend(char(0x80 | (valor & 0x7F)));
-    return bytes;
-}
-
-QByteArray inteiro(quint32 valor, int bytes)
-{
-    QByteArray saida;
-    for (int i = bytes - 1; i >= 0; --i)
-        saida.append(char((valor >> (8 * i)) & 0xFF));
-    return saida;
-}
-
-// A one-track MIDI file at the given tempo (microseconds a quarter note):
-// `notas` quarter notes of middle C on a piano, then `pausa` ticks of
-// silence before the end of the track. With runningStatus the note-offs are
-// written as note-ons of velocity 0 without repeating the status byte.
-QByteArray midi(int microsPorSeminima, int notas, int pausa = 0, bool runningStatus = false)
-{
-    QByteArray trilha;
-    trilha += QByteArray("\x00\xFF\x51\x03", 4) + inteiro(quint32(microsPorSeminima), 3);
-    trilha += QByteArray("\x00\xC0\x00", 3);
-    for (int i = 0; i < notas; ++i) {
-        trilha += quantidade(0) + QByteArray("\x90\x3C\x64", 3);
-        if (runningStatus)
-            trilha += quantidade(kDivisao) + QByteArray("\x3C\x00", 2);
-        else
-            trilha += quantidade(kDivisao) + QByteArray("\x80\x3C\x40", 3);
-    }
-    trilha += quantidade(quint32(pausa)) + QByteArray("\xFF\x2F\x00", 3);
-    return QByteArray("MThd") + inteiro(6, 4) + inteiro(0, 2) + inteiro(1, 2) + inteiro(kDivisao, 2)
-         + QByteArray("MTrk") + inteiro(quint32(trilha.size()), 4) + trilha;
-}
+using ArquivoMIDIDeTeste::midi;
 
 struct Som
 {

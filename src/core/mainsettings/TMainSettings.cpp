@@ -120,6 +120,7 @@ void TMainSettings::CarregaINILocalParaPropriedades(const LocalSettings &ini, co
     if (!ok)
         throw MainSettingsError(QStringLiteral("'%1' não é um valor inteiro válido").arg(versao));
     m_VersaoPDF = versaoPdf;
+    m_BancoDeSonsMIDI = ini.BancoDeSonsMIDI();
 
     m_IdadeNoCadastro = ini.IdadeNoCadastro();
     m_IdadeNasEquipes = ini.IdadeNasEquipes();

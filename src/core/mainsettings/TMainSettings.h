@@ -161,6 +161,7 @@ private:
     QUORVELLE_SETTING(QDate, DataInicEventos)
     QUORVELLE_SETTING(QDate, DataFimEventos)
     QUORVELLE_SETTING(int, VersaoPDF, 6)
+    QUORVELLE_SETTING(QString, BancoDeSonsMIDI)
     QUORVELLE_SETTING(bool, IdadeNoCadastro, true)
     QUORVELLE_SETTING(bool, IdadeNasEquipes, true)
     QUORVELLE_SETTING(int, NomesAdPartXFunc, 3)

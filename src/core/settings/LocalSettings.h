@@ -36,6 +36,8 @@ inline constexpr PathKey ModelosPlanilhas{"Pastas", "ModelosPlanilhas", "Arquivo
 inline constexpr PathKey Planilhas{"Pastas", "Planilhas", "Arquivos/Planilhas/"};
 // [VersaoAplicativos]
 inline constexpr TextKey AcrobatReader{"VersaoAplicativos", "AcrobatReader", "6"};
+// The General MIDI sound font of the MIDI players; empty for the system's own.
+inline constexpr TextKey BancoDeSonsMIDI{"VersaoAplicativos", "BancoDeSonsMIDI", ""};
 // [Harmonia]
 inline constexpr BoolKey ProcuraIntroducao{"Harmonia", "ProcuraIntroducao", true};
 inline constexpr TextKey FormatoIntroducao{"Harmonia", "FormatoIntroducao", "Introducao: "};
@@ -106,6 +108,7 @@ public:
     QString ModelosPlanilhas() const { return Read(LocalKeys::ModelosPlanilhas); }
     QString Planilhas() const { return Read(LocalKeys::Planilhas); }
     QString AcrobatReader() const { return Read(LocalKeys::AcrobatReader); }
+    QString BancoDeSonsMIDI() const { return Read(LocalKeys::BancoDeSonsMIDI); }
     bool ProcuraIntroducao() const { return Read(LocalKeys::ProcuraIntroducao); }
     QString FormatoIntroducao() const { return Read(LocalKeys::FormatoIntroducao); }
     bool ProcuraTom() const { return Read(LocalKeys::ProcuraTom); }
