@@ -109,8 +109,7 @@ void AcoesFuncao::actFuncaoNova()
 void AcoesFuncao::actFuncaoAltera()
 {
     const NavTreeNode *node = selecionado();
-    if (!node || node->Kind() != ntFuncao || !Navegando() || !pode(
-                                                                 QStringLiteral("Funções - Alterar funções")))
+    if (!node || node->Kind() != ntFuncao || !Navegando() || !pode(QStringLiteral("Funções - Alterar funções")))
         return;
     m_estado.SetStatusText(QStringLiteral("Alterando função..."));
     Posiciona(node);
@@ -120,8 +119,7 @@ void AcoesFuncao::actFuncaoAltera()
 void AcoesFuncao::actFuncaoExclui()
 {
     const NavTreeNode *node = selecionado();
-    if (!node || node->Kind() != ntFuncao || !Navegando() || !pode(
-                                                                 QStringLiteral("Funções - Excluir funções")))
+    if (!node || node->Kind() != ntFuncao || !Navegando() || !pode(QStringLiteral("Funções - Excluir funções")))
         return;
     m_estado.SetStatusText(QStringLiteral("Excluindo função..."));
     Posiciona(node);

@@ -26,7 +26,7 @@ TfrmFiltraFuncoes::TfrmFiltraFuncoes(TdmFuncoes &dm, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tipos);
     layout->addLayout(botoes);
-    resize(300, 460);
+    resize(300, 560);
     connect(ok, &QPushButton::clicked, this, &TfrmFiltraFuncoes::Ok);
     connect(cancela, &QPushButton::clicked, this, &TfrmFiltraFuncoes::reject);
 }
