@@ -1,5 +1,7 @@
 #include "teams/LeitorXls.h"
 
+#include "teams/FormulasXls.h"
+
 #include <QFile>
 
 #include <freexl.h>
@@ -41,5 +43,9 @@ LeitorDePlanilha::Leitura LeitorXls::Celula(const QString &caminho, int linha, i
         }
     }
     freexl_close(handle);
+    // freexl gives no formula results: a formula's cell reads as empty.
+    if (leitura.ok && leitura.valor.isNull())
+        if (const std::optional<QVariant> resultado = FormulasXls::Resultado(caminho, linha, coluna))
+            leitura.valor = *resultado;
     return leitura;
 }

@@ -2,7 +2,8 @@
 
 #include "teams/LeitorDePlanilha.h"
 
-// A binary Excel workbook (.xls, BIFF), read through freexl: the first sheet.
+// A binary Excel workbook (.xls, BIFF), read through freexl: the first sheet,
+// with the stored results of its formulas.
 class LeitorXls : public LeitorDePlanilha
 {
 public:

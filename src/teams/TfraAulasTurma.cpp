@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -81,22 +82,23 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, Q
     linhaData->addStretch();
     layout->addLayout(linhaData);
 
-    auto *linhaPessoas = new QHBoxLayout;
-    linhaPessoas->addWidget(new QLabel(QStringLiteral("Visitantes:"), this));
+    auto *pessoas = new QGridLayout;
+    pessoas->addWidget(new QLabel(QStringLiteral("Visitantes:"), this), 0, 0);
     m_visitantes = new QComboBox(this);
     m_visitantes->setObjectName(QStringLiteral("dblcIncluiVisitanteNaTurma"));
-    linhaPessoas->addWidget(m_visitantes, 1);
+    pessoas->addWidget(m_visitantes, 0, 1);
     QPushButton *incluiVisitante = botao(this, QStringLiteral("btbtnIncluiPresencaVisitante"), QStringLiteral("Inclui"));
-    linhaPessoas->addWidget(incluiVisitante);
-    linhaPessoas->addWidget(new QLabel(QStringLiteral("Alunos/professores não presentes:"), this));
+    pessoas->addWidget(incluiVisitante, 0, 2);
+    pessoas->addWidget(new QLabel(QStringLiteral("Alunos/professores não presentes:"), this), 1, 0);
     m_naoPresentes = new QComboBox(this);
     m_naoPresentes->setObjectName(QStringLiteral("dblcIncluiAlunoNaTurma"));
-    linhaPessoas->addWidget(m_naoPresentes, 1);
+    pessoas->addWidget(m_naoPresentes, 1, 1);
     QPushButton *incluiAluno = botao(this, QStringLiteral("btbtnIncluiPresencaAluno"), QStringLiteral("Inclui"));
-    linhaPessoas->addWidget(incluiAluno);
+    pessoas->addWidget(incluiAluno, 1, 2);
     QPushButton *atualiza = botao(this, QStringLiteral("btnAtualizaListas"), QStringLiteral("Atualiza"));
-    linhaPessoas->addWidget(atualiza);
-    layout->addLayout(linhaPessoas);
+    pessoas->addWidget(atualiza, 1, 3);
+    pessoas->setColumnStretch(1, 1);
+    layout->addLayout(pessoas);
 
     auto *linhaBusca = new QHBoxLayout;
     m_busca = new QLineEdit(this);
@@ -186,6 +188,7 @@ QWidget *TfraAulasTurma::criaPresenca()
     m_grade->setModel(m_modelo);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(m_grade, &QTableView::clicked, this, &TfraAulasTurma::clicaGrade);
     layout->addWidget(m_grade, 2);

@@ -55,7 +55,8 @@ TfraHistoricoCelula::TfraHistoricoCelula(TSessao &sessao, const TMainSettings &s
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     layout->addWidget(m_grade, 1);
     auto *form = new QFormLayout;
     m_data = new QDateTimeEdit(this);

@@ -24,6 +24,7 @@ private slots:
     void gradesAreBoundNumbers();
     void readsEachFormat_data();
     void readsEachFormat();
+    void readsXlsFormulaResults();
     void gradeImport_data();
     void gradeImport();
     void importStopsAtText();
@@ -215,6 +216,19 @@ void tst_AvaliacaoAlunos::readsEachFormat()
     QVERIFY(!LeitorDePlanilha::ParaArquivo(QStringLiteral("notas.csv")));
 }
 
+// A grade sheet's final grade is a formula: the workbook keeps its result.
+void tst_AvaliacaoAlunos::readsXlsFormulaResults()
+{
+    const QString caminho = fixture(QStringLiteral("medias.xls"));
+    const std::unique_ptr<LeitorDePlanilha> leitor = LeitorDePlanilha::ParaArquivo(caminho);
+    const LeitorDePlanilha::Leitura media = leitor->Celula(caminho, 4, 2);
+    QVERIFY(media.ok);
+    QCOMPARE(media.valor.typeId(), QMetaType::Double);
+    QCOMPARE(media.valor.toDouble(), 6.75);
+    QCOMPARE(leitor->Celula(caminho, 2, 2).valor.toDouble(), 6.0);
+    QVERIFY(leitor->Celula(caminho, 6, 2).valor.isNull());
+}
+
 void tst_AvaliacaoAlunos::gradeImport_data()
 {
     QTest::addColumn<QString>("extensao");
@@ -224,6 +238,7 @@ void tst_AvaliacaoAlunos::gradeImport_data()
     QTest::newRow("xlsx") << ".xlsx" << "notas.xlsx" << 4 << 7.75;
     QTest::newRow("ods") << ".ods" << "notas.ods" << 4 << 6.96;
     QTest::newRow("xls") << ".xls" << "notas.xls" << 4 << 9.5;
+    QTest::newRow("xls, a formula's result") << ".xls" << "medias.xls" << 4 << 6.75;
     QTest::newRow("an empty result cell") << ".xlsx" << "notas.xlsx" << 10 << 0.0;
 }
 

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# A class and a cell as a new user works them: the class's meeting day and a
+# required course, attendance taken for two Sundays, the students' grades
+# read from their spreadsheets, the students approved, and the cell's
+# multiplication recorded.
+source "$(dirname "$0")/drive.sh"
+e2e_begin turmas
+e2e_copy_folder "$E2E_BASE"
+planilhas="$E2E_FOLDER/Arquivos/Planilhas"
+modelos="$E2E_FOLDER/Arquivos/ModelosPlanilhas"
+mkdir -p "$planilhas" "$modelos"
+cp "$QUORVELLE_SOURCE_DIR/tests/teams/planilhas/notas.xls" "$modelos/Modelo.xls"
+# A course, a graded class that began this year with two students and a
+# teacher, and two cells, as the organisation chart leaves them.
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
+         VALUES ('Fundamentos da Fé', 'A', 1, 'S', 'N', 'N')"
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, EscolaBiblica, DataInic, Avaliacao,
+                              Planilha, ModeloPlanilha, ResultadoPlanilhaLinha, ResultadoPlanilhaColuna, AprovaPorNota,
+                              NotaMinima)
+         VALUES ('Turma Adultos', 'U', 1, 'S', 'N', 'N', 'S', '2026-01-01 00:00:00', 'S', 'S', '$modelos/Modelo.xls', 4, 2,
+                 'S', 7)"
+for nome in 'Ana Souza' 'Bruno Lima'; do
+  e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, Tel, NomeEmail)
+           SELECT Max(Codigo) + 1, '$nome', 'F', 'F', 'NI', '$nome' FROM Participantes"
+done
+turma=$(e2e_sql "SELECT Codigo FROM Equipes WHERE Nome = 'Turma Adultos'")
+ana=$(e2e_sql "SELECT Codigo FROM Participantes WHERE Nome = 'Ana Souza'")
+bruno=$(e2e_sql "SELECT Codigo FROM Participantes WHERE Nome = 'Bruno Lima'")
+e2e_sql "INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES ($turma, $ana), ($turma, $bruno)"
+e2e_sql "INSERT INTO Funcoes (Nome) VALUES ('Professor')"
+e2e_sql "INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao)
+         SELECT $turma, 1, Codigo FROM Funcoes WHERE Nome = 'Professor'"
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, DataInic)
+         VALUES ('Célula Vida', 'C', 1, 'S', 'N', 'N', '2025-06-01 00:00:00'),
+                ('Célula Nova', 'C', 1, 'S', 'N', 'N', '2026-03-01 00:00:00')"
+# Each student's spreadsheet as the spreadsheet application leaves it: Ana's
+# grade typed, Bruno's computed by a formula.
+cp "$QUORVELLE_SOURCE_DIR/tests/teams/planilhas/notas.xls" "$planilhas/Modelo_Ana Souza_$ana.xls"
+cp "$QUORVELLE_SOURCE_DIR/tests/teams/planilhas/medias.xls" "$planilhas/Modelo_Bruno Lima_$bruno.xls"
+# Evaluating students and recording multiplications are rights of their own;
+# the administrators are given them from the church down, as the access
+# control would.
+e2e_sql "UPDATE GruposXPermissoes SET Permite = 'S', APartirDe = 1 WHERE CodPermissao IN (SELECT Codigo FROM Permissoes
+         WHERE Nome IN ('Treinamentos - Avaliar alunos', 'Pequenos Grupos - Cadastrar histórico de multiplicação'))"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+linha() { echo $((95 + 18 * $1)); }
+e2e_shot 1-organograma >/dev/null
+# The church opened in the chart, and the class chosen.
+e2e_click "$main" 180 "$(linha 0)"
+sleep 0.5
+e2e_click "$main" 300 "$(linha 4)"
+sleep 0.8
+e2e_shot 2-turma >/dev/null
+aba() { e2e_click "$main" "$1" 80; sleep 0.5; }
+# The class meets on Sundays: a new row of the timetable starts on Sunday 09:00.
+aba 668
+e2e_shot 3-datas >/dev/null
+e2e_click "$main" 501 121
+e2e_shot 4-novo-dia >/dev/null
+e2e_click "$main" 759 121
+e2e_expect "o domingo no planejamento da turma" \
+  "$(e2e_sql "SELECT DiaDaSemana || ' ' || Horario FROM DiasTurma WHERE CodEquipe = $turma")" "1 09:00"
+e2e_shot 5-domingo >/dev/null
+# The course the class requires.
+aba 557
+e2e_click "$main" 501 141
+e2e_click "$main" 759 141
+e2e_expect "o curso exigido pela turma" \
+  "$(e2e_sql "SELECT e.Nome FROM PreRequisitosTurma p INNER JOIN Equipes e ON e.Codigo = p.ClassePreRequisito
+              WHERE p.CodTurma = $turma")" "Fundamentos da Fé"
+e2e_shot 6-pre-requisito >/dev/null
+aba 846
+e2e_shot 7-aulas >/dev/null
+# presencas KEY TIMES SHOT: the list of the Sunday the day of the date box
+# is stepped to (today is Thursday 31/12/2026), made when it has none.
+presencas() {
+  local i
+  e2e_click "$main" 512 121
+  for ((i = 0; i < $2; i++)); do xdotool key "$1"; done
+  sleep 0.3
+  e2e_shot "$3-data" >/dev/null
+  e2e_click "$main" 643 121
+  responde '^Confirmação$' "$3" alt+s
+  sleep 0.5
+}
+responde() {
+  local w; w=$(e2e_wait_window "$1")
+  e2e_shot "$2" "$w" >/dev/null
+  e2e_key "$3"
+  e2e_wait_gone "$w"
+}
+presencas Down 11 8-cria-lista
+e2e_shot 9-lista >/dev/null
+presente() {
+  e2e_sql "SELECT Presente || Pontual || Biblia || Licao FROM PresencaClasse WHERE CodParticipante = $1 AND Data = '$2 00:00:00'"
+}
+e2e_expect "a lista de 20/12 com os três presentes" "$(presente "$ana" 2026-12-20) $(presente "$bruno" 2026-12-20) $(presente 1 2026-12-20)" \
+  "SSSS SSSS SSSS"
+# Bruno missed that Sunday: unticking him unticks his punctuality, Bible and homework.
+e2e_click "$main" 766 321
+e2e_shot 10-bruno-ausente >/dev/null
+e2e_expect "Bruno ausente em 20/12" "$(presente "$bruno" 2026-12-20)" "NNNN"
+presencas Up 7 11-cria-lista
+e2e_shot 12-segunda-lista >/dev/null
+e2e_expect "a lista de 27/12" "$(presente "$ana" 2026-12-27) $(presente "$bruno" 2026-12-27)" "SSSS SSSS"
+e2e_expect "duas aulas na turma" "$(e2e_sql "SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = $turma")" 2
+
+# The grades read from the students' spreadsheets, then the students approved by the minimum grade 7.
+aba 915
+e2e_shot 13-avaliacao >/dev/null
+e2e_click "$main" 680 121
+sleep 0.5
+e2e_shot 14-notas-importadas >/dev/null
+nota() { e2e_sql "SELECT Nota || ' ' || IFNULL(Aprovado, '-') FROM EquipesXParticipantes WHERE CodEquipe = $turma AND CodParticipante = $1"; }
+e2e_expect "as notas das planilhas" "$(nota "$ana") | $(nota "$bruno")" "9.5 - | 6.75 -"
+e2e_click "$main" 773 121
+sleep 0.5
+e2e_shot 15-aprovados >/dev/null
+e2e_expect "Ana aprovada, Bruno não" "$(nota "$ana") | $(nota "$bruno")" "9.5 S | 6.75 N"
+
+# The cell "Célula Vida" multiplied into "Célula Nova".
+e2e_click "$main" 300 "$(linha 2)"
+sleep 0.8
+aba 852
+e2e_shot 16-historico >/dev/null
+e2e_click "$main" 501 121
+escolhe() { e2e_click "$main" 837 "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
+escolhe 649
+escolhe 677
+e2e_click "$main" 757 705
+e2e_type 12
+e2e_click "$main" 917 705
+e2e_type 5
+e2e_shot 17-nova-multiplicacao >/dev/null
+e2e_click "$main" 759 121
+sleep 0.5
+e2e_shot 18-multiplicacao-gravada >/dev/null
+e2e_expect "a multiplicação da célula" \
+  "$(e2e_sql "SELECT f.Nome || ' ' || p.Nome || ' ' || h.NumMembrosNaMultiplicacao || ' ' || h.NumMembrosNaNovaCelula
+              FROM HistoricoMultiplicacaoCelula h INNER JOIN Equipes f ON f.Codigo = h.CodCelulaFilha
+              INNER JOIN Participantes p ON p.Codigo = h.CodLiderNaMultiplicacao
+              WHERE h.CodCelula = (SELECT Codigo FROM Equipes WHERE Nome = 'Célula Vida')")" \
+  "Célula Nova Ana Souza 12 5"
+e2e_quit "$main"
