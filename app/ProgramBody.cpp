@@ -92,9 +92,11 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
         seguranca.services().processes->OpenDocument(pasta + pagina);
     });
     musica->Musicas().SetProcessos(context.services().processes);
-    contexto.subsistemas = {arvorePessoas, context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas)),
-                            context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas)),
-                            context.Own(std::make_unique<TeamsSubsystem>()),
+    PeopleSubsystem *pessoas = context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas));
+    // Membership writes into the person's history of the people subsystem.
+    auto equipes = std::make_unique<TeamsSubsystem>([pessoas] { return pessoas->HistoricoParaEquipes(); });
+    contexto.subsistemas = {arvorePessoas, pessoas, context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas)),
+                            context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::make_unique<EventsSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {

@@ -221,17 +221,23 @@ bool AcoesFamilia::EscolheDataETipoHistorico(const QString &nomePessoa, int tipo
     return m_executa(*m_escolheHistorico) == QDialog::Accepted;
 }
 
-void AcoesFamilia::RegistraHistoricoAutomatico(int pessoa, const QString &nomePessoa, const QString &nomeEquipe,
-                                               const QString &tipoEquipe, bool entrada, bool comFuncao)
+std::optional<THistoricoEscolhido> AcoesFamilia::EscolheHistoricoAutomatico(const QString &nomePessoa,
+                                                                            const QString &tipoEquipe, bool entrada,
+                                                                            bool comFuncao, const QString &complemento,
+                                                                            const QString &complemento2)
 {
-    const int tipo = m_historico.TipoAutomatico(tipoEquipe, entrada, comFuncao);
-    if (tipo <= 0)
-        return;
     THistoricoEscolhido &escolhido = m_historico.Escolhido();
-    escolhido.Complemento = nomeEquipe;
-    escolhido.Complemento2.clear();
-    if (!EscolheDataETipoHistorico(nomePessoa, tipo))
-        return;
+    if (!entrada || escolhido.Complemento.isEmpty())
+        escolhido.Complemento = complemento;
+    if (!entrada || escolhido.Complemento2.isEmpty())
+        escolhido.Complemento2 = complemento2;
+    if (!EscolheDataETipoHistorico(nomePessoa, m_historico.TipoAutomatico(tipoEquipe, entrada, comFuncao)))
+        return std::nullopt;
+    return escolhido;
+}
+
+void AcoesFamilia::IncluiHistoricoAutomatico(int pessoa, const THistoricoEscolhido &escolhido)
+{
     m_participantes.IncluiItemNoHistorico(pessoa, escolhido.CodTipoHistorico, escolhido.Data, QString(),
                                           escolhido.Complemento2, escolhido.Complemento);
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class NavTreeModel;
 class NavTreeNode;
@@ -63,10 +64,15 @@ public:
     // chosen); true on a confirmation, the choice then in Historico().Escolhido().
     bool EscolheDataETipoHistorico(const QString &nomePessoa, int tipoProposto);
     // What team membership calls when a person enters ("entrada") or leaves a
-    // team: the proposed type of the team's type, the team's name as the first
-    // complement, the dialog, and the item on a confirmation.
-    void RegistraHistoricoAutomatico(int pessoa, const QString &nomePessoa, const QString &nomeEquipe,
-                                     const QString &tipoEquipe, bool entrada, bool comFuncao);
+    // team: the proposed type of the team's type, the proposed complements
+    // (on an entry only where the remembered ones are empty) and the dialog;
+    // the choice on a confirmation. The item is written apart, so that the
+    // caller asks every question before its transaction.
+    std::optional<THistoricoEscolhido> EscolheHistoricoAutomatico(const QString &nomePessoa, const QString &tipoEquipe,
+                                                                  bool entrada, bool comFuncao,
+                                                                  const QString &complemento,
+                                                                  const QString &complemento2);
+    void IncluiHistoricoAutomatico(int pessoa, const THistoricoEscolhido &escolhido);
     HistoricoParticipante &Historico() { return m_historico; }
 
     TdmFamilias &dmFamilias() { return m_familias; }

@@ -14,6 +14,7 @@
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "people/AcoesFamilia.h"
 #include "people/AcoesParticipante.h"
+#include "people/HistoricoDasEquipes.h"
 #include "people/NavegacaoPessoas.h"
 #include "people/SQLListaPessoas.h"
 #include "people/TeclasParticipante.h"
@@ -26,12 +27,18 @@ PeopleSubsystem::PeopleSubsystem(PeopleTreeModule *arvore, QObject *parent) : Su
 
 PeopleSubsystem::~PeopleSubsystem() = default;
 
+HistoricoDeEquipes *PeopleSubsystem::HistoricoParaEquipes() const
+{
+    return m_historicoEquipes.get();
+}
+
 void PeopleSubsystem::Registra(RegistrationPoints &pontos)
 {
     m_dm = std::make_unique<TdmParticipantes>(pontos.sessao, pontos.settings);
     m_navegacao = std::make_unique<NavegacaoPessoas>(pontos.navegacao, pontos.estado, pontos.menus);
     m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
     m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
+    m_historicoEquipes = std::make_unique<HistoricoDasEquipes>(*m_familia, pontos.sessao.Conexao());
     // The bond after a movement changes as any change of the person: its right, its checks, its stamps.
     TSessao &sessaoDoVinculo = pontos.sessao;
     m_familia->SetMudaVinculo([this, &sessaoDoVinculo](const QString &codigo) {

@@ -6,6 +6,8 @@
 
 class AcoesFamilia;
 class AcoesParticipante;
+class HistoricoDasEquipes;
+class HistoricoDeEquipes;
 class NavegacaoPessoas;
 class PeopleTreeModule;
 class TdmParticipantes;
@@ -28,6 +30,8 @@ public:
     TdmParticipantes &dmParticipantes() { return *m_dm; }
     AcoesParticipante &Acoes() { return *m_acoes; }
     AcoesFamilia &Familia() { return *m_familia; }
+    // The person's history as team membership asks for it.
+    HistoricoDeEquipes *HistoricoParaEquipes() const;
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
@@ -37,4 +41,5 @@ private:
     std::unique_ptr<NavegacaoPessoas> m_navegacao;
     std::unique_ptr<AcoesParticipante> m_acoes;
     std::unique_ptr<AcoesFamilia> m_familia;
+    std::unique_ptr<HistoricoDasEquipes> m_historicoEquipes;
 };

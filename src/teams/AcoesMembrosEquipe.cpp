@@ -13,12 +13,22 @@
 #include "teams/PermissaoMembros.h"
 #include "teams/RemocaoDaEquipe.h"
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
+#include "teams/TfrmTransferenciaEntreEquipes.h"
 
 #include <QApplication>
 
 #include <algorithm>
 
-AcoesMembrosEquipe::AcoesMembrosEquipe(const RegistrationPoints &pontos) : m_pontos(pontos) {}
+AcoesMembrosEquipe::AcoesMembrosEquipe(const RegistrationPoints &pontos, const TdmEquipes &equipes,
+                                       std::function<HistoricoDeEquipes *()> historico)
+    : m_pontos(pontos), m_equipes(equipes), m_historico(std::move(historico))
+{
+}
+
+HistoricoDeEquipes *AcoesMembrosEquipe::historico() const
+{
+    return m_historico ? m_historico() : nullptr;
+}
 
 AcoesMembrosEquipe::~AcoesMembrosEquipe() = default;
 
@@ -30,6 +40,19 @@ void AcoesMembrosEquipe::Registra()
     m_pontos.menus.RegistraAcao(QStringLiteral("actEquipeRemoveParticFuncao"),
                                 {QStringLiteral("Remove"), {}, [this] { actEquipeRemoveParticFuncao(); },
                                  [this] { return HabilitadaRemove(); }});
+    m_pontos.menus.RegistraAcao(QString::fromUtf8(kTransfere),
+                                {QString::fromUtf8(kTransfere), {},
+                                 [this] {
+                                     if (HabilitadaTransfere())
+                                         Transfere(m_pontos.navegacao.TreeViewAtual()->Selected()->Data()->Codigo());
+                                 },
+                                 [this] { return HabilitadaTransfere(); }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actTransferenciaEntreEquipes"),
+                                {QStringLiteral("Transferência/Remoção de Participantes entre/de Equipes"), {},
+                                 [this] { Transfere(0); }, {}});
+    // Each item shows exactly when it may be used.
+    m_pontos.menus.RegistraVisibilidade(QStringLiteral("actEquipeAdicionaParticFuncoes"), [this] { return HabilitadaAdiciona(); });
+    m_pontos.menus.RegistraVisibilidade(QStringLiteral("actEquipeRemoveParticFuncao"), [this] { return HabilitadaRemove(); });
 }
 
 NavTreeNode *AcoesMembrosEquipe::selecionado(std::initializer_list<TreeId> arvores) const
@@ -69,7 +92,7 @@ void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
     if (!permitido)
         return;
     if (!m_dialogo)
-        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, nullptr,
+        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico(),
                                                                       QApplication::activeWindow());
     m_dialogo->SetEquipe(equipe);
     if (m_dialogo->exec() == QDialog::Accepted)
@@ -101,7 +124,7 @@ void AcoesMembrosEquipe::actEquipeRemoveParticFuncao()
     if (!permitido)
         return;
     const int funcao = linha->CodFuncao() > 0 ? linha->CodFuncao() : 0;
-    RemocaoDaEquipe remocao(m_pontos.sessao, nullptr);
+    RemocaoDaEquipe remocao(m_pontos.sessao, historico());
     if (!remocao.Remove(codEquipe, linha->Codigo(), funcao, linha->Nome(), linha->NomeFuncao(), node->Text()))
         return;
     if (equipe) {
@@ -110,4 +133,25 @@ void AcoesMembrosEquipe::actEquipeRemoveParticFuncao()
     } else {
         tree.Delete(node);
     }
+}
+
+bool AcoesMembrosEquipe::HabilitadaTransfere() const
+{
+    const NavTreeNode *node = selecionado({TreeId::tvEquipes});
+    return node && node->Kind() == NodeKind::ntEquipe;
+}
+
+// Afterwards the selected node is read again: from the team menu always,
+// else when it is the origin team.
+void AcoesMembrosEquipe::Transfere(int origem)
+{
+    TfrmTransferenciaEntreEquipes dialogo(m_pontos.sessao, m_equipes, historico(), QApplication::activeWindow());
+    if (origem > 0)
+        dialogo.SetOrigem(origem);
+    dialogo.exec();
+    NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *node = tree ? tree->Selected() : nullptr;
+    if (node && node->Data() && node->Kind() == NodeKind::ntEquipe
+        && (origem > 0 || node->Text() == dialogo.NomeOrigem()))
+        releEquipe(*tree, node);
 }

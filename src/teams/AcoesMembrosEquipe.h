@@ -4,23 +4,31 @@
 
 #include "mainwindow/navigation/TreeId.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
+class HistoricoDeEquipes;
 class NavTreeModel;
 class NavTreeNode;
+class TdmEquipes;
 class TfrmIncluiPartXFuncaoNaEquipe;
 
 // The tree actions that put people into a team and take them out:
 // "Adiciona Participantes/Qualificações..." in the organisation chart and
 // "Adiciona Fornecedores..." in the suppliers tree
 // (`actEquipeAdicionaParticFuncoes`), and "Remove" of a person's row under
-// a team (`actEquipeRemoveParticFuncao`). The inclusion dialog is made on
-// first use and kept for the run.
+// a team (`actEquipeRemoveParticFuncao`), and the transfers between teams
+// from the team menu ("Transfere/Remove Participantes...", the team as
+// origin) and the utilities menu (`actTransferenciaEntreEquipes`). The
+// inclusion dialog is made on first use and kept for the run; the transfer
+// window lives for one opening.
 class AcoesMembrosEquipe
 {
 public:
-    explicit AcoesMembrosEquipe(const RegistrationPoints &pontos);
+    // `historico` gives the person's history (none: no history is offered).
+    AcoesMembrosEquipe(const RegistrationPoints &pontos, const TdmEquipes &equipes,
+                       std::function<HistoricoDeEquipes *()> historico = {});
     ~AcoesMembrosEquipe();
 
     void Registra();
@@ -28,11 +36,19 @@ public:
     void actEquipeAdicionaParticFuncoes();
     bool HabilitadaRemove() const;
     void actEquipeRemoveParticFuncao();
+    bool HabilitadaTransfere() const;
+    // 0: no origin chosen beforehand.
+    void Transfere(int origem);
+
+    static constexpr const char *kTransfere = "Transfere/Remove Participantes...";
 
 private:
     NavTreeNode *selecionado(std::initializer_list<TreeId> arvores) const;
     void releEquipe(NavTreeModel &tree, NavTreeNode *node);
+    HistoricoDeEquipes *historico() const;
 
     RegistrationPoints m_pontos;
+    const TdmEquipes &m_equipes;
+    std::function<HistoricoDeEquipes *()> m_historico;
     std::unique_ptr<TfrmIncluiPartXFuncaoNaEquipe> m_dialogo;
 };

@@ -26,7 +26,7 @@
 
 #include <QApplication>
 
-TeamsSubsystem::TeamsSubsystem() = default;
+TeamsSubsystem::TeamsSubsystem(FonteHistorico historico) : m_historico(std::move(historico)) {}
 TeamsSubsystem::~TeamsSubsystem() = default;
 
 void TeamsSubsystem::Registra(RegistrationPoints &pontos)
@@ -39,7 +39,7 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesEquipe>(*m_dm, pontos.sessao, pontos.settings, pontos.estado, pontos.navegacao,
                                             pontos.arvores);
     registraAcoes(pontos);
-    m_membros = std::make_unique<AcoesMembrosEquipe>(pontos);
+    m_membros = std::make_unique<AcoesMembrosEquipe>(pontos, *m_dm, m_historico);
     m_membros->Registra();
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
                                          pontos.arvores);

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class AcoesEquipe;
 class AcoesMembrosEquipe;
 class AcoesRede;
+class HistoricoDeEquipes;
 class PaginaEquipe;
 class ArvoreEquipes;
 class ReativacaoEquipes;
@@ -28,7 +30,11 @@ public:
     static constexpr const char *kPaginaEquipe = "Equipe";
     static constexpr const char *kPaginaFornecedores = "Fornecedores";
 
-    TeamsSubsystem();
+    // The person's history that membership writes into, asked for when
+    // first needed (it belongs to the people subsystem); without it the
+    // membership actions offer no history.
+    using FonteHistorico = std::function<HistoricoDeEquipes *()>;
+    explicit TeamsSubsystem(FonteHistorico historico = {});
     ~TeamsSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
@@ -44,6 +50,7 @@ private:
     void registraReativacao(RegistrationPoints &pontos);
     void registraPagina(RegistrationPoints &pontos, const char *nome);
 
+    FonteHistorico m_historico;
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;

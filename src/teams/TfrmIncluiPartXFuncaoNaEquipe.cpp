@@ -72,8 +72,8 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     m_escolhidos = new QListWidget(this);
 
     auto *botoes = new QDialogButtonBox(this);
-    botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    botoes->addButton(QStringLiteral("Cancela"), QDialogButtonBox::RejectRole);
+    botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    botoes->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole);
     connect(botoes, &QDialogButtonBox::accepted, this, &TfrmIncluiPartXFuncaoNaEquipe::Ok);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -92,6 +92,12 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     layout->addWidget(m_historico);
     layout->addWidget(botoes);
     resize(520, 560);
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_nome->setFocus();
 }
 
 QString TfrmIncluiPartXFuncaoNaEquipe::sexos() const

@@ -38,6 +38,10 @@ public:
     void Exclui();
     void Ok();
 
+protected:
+    // The name box is ready for typing each time the dialog shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString sexos() const;
     ListaDeEscolhidos::Pessoa pessoaAtual() const;

@@ -23,9 +23,19 @@ QString entreAspas(const QString &texto)
 const QString TransferenciaEntreEquipes::kCabecalhoResumo = QStringLiteral(
     "------------------------------------------ Participantes Movimentados ------------------------------------------");
 
-TransferenciaEntreEquipes::TransferenciaEntreEquipes(TSessao &sessao, HistoricoDeEquipes &historico)
+TransferenciaEntreEquipes::TransferenciaEntreEquipes(TSessao &sessao, HistoricoDeEquipes *historico)
     : m_sessao(sessao), m_db(sessao.Conexao()), m_messages(sessao.Mensagens()), m_historico(historico)
 {
+}
+
+QVector<TransferenciaEntreEquipes::Equipe> TransferenciaEntreEquipes::Equipes() const
+{
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT Codigo, Nome, TipoEquipe FROM Equipes WHERE CodEquipePai <> 0 ORDER BY Nome"));
+    QVector<Equipe> equipes;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        equipes.append({rs.value(r, 0).toInt(), rs.text(r, 1), rs.text(r, 2)});
+    return equipes;
 }
 
 QVector<TransferenciaEntreEquipes::Linha> TransferenciaEntreEquipes::Membros(int equipe, bool comQualificacao) const
@@ -194,10 +204,10 @@ bool TransferenciaEntreEquipes::Executa(Operacao op, int origem, int destino, co
             else
                 m_db.Execute(QStringLiteral("DELETE FROM EquipesXParticipantes WHERE CodEquipesXParticipantes = :k"),
                              {{QStringLiteral("k"), l.chave}});
-            if (saida.incluir)
-                m_historico.Inclui(l.pessoa, {saida.tipo, saida.data, saida.complemento, l.nomeFuncao});
-            if (entrada.incluir && op != Operacao::Remover)
-                m_historico.Inclui(l.pessoa, {entrada.tipo, entrada.data, entrada.complemento, l.nomeFuncao});
+            if (saida.incluir && m_historico)
+                m_historico->Inclui(l.pessoa, {saida.tipo, saida.data, saida.complemento, l.nomeFuncao});
+            if (entrada.incluir && m_historico && op != Operacao::Remover)
+                m_historico->Inclui(l.pessoa, {entrada.tipo, entrada.data, entrada.complemento, l.nomeFuncao});
         }
         transacao.Commit();
     } catch (const std::exception &erro) {

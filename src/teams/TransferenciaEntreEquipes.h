@@ -30,6 +30,12 @@ public:
         int funcao = 0;  // 0: no function
         QString nomeFuncao;
     };
+    // A team of the two boxes.
+    struct Equipe
+    {
+        int codigo = 0;
+        QString nome, tipo;
+    };
     // A history group of the dialog.
     struct GrupoHistorico
     {
@@ -45,8 +51,11 @@ public:
 
     static const QString kCabecalhoResumo;
 
-    TransferenciaEntreEquipes(TSessao &sessao, HistoricoDeEquipes &historico);
+    // Without a history no group may be ticked.
+    TransferenciaEntreEquipes(TSessao &sessao, HistoricoDeEquipes *historico);
 
+    // Every team but the root, by name.
+    QVector<Equipe> Equipes() const;
     // The team's rows with a function ("<name> / <function>") or without one
     // (the column empty or 0), as the lists show them.
     QVector<Linha> Membros(int equipe, bool comQualificacao) const;
@@ -77,5 +86,5 @@ private:
     TSessao &m_sessao;
     JetConnection &m_db;
     MessageService &m_messages;
-    HistoricoDeEquipes &m_historico;
+    HistoricoDeEquipes *m_historico;
 };

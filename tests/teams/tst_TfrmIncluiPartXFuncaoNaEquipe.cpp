@@ -15,7 +15,7 @@ namespace {
 QPushButton *botao(QWidget &w, const QString &texto)
 {
     for (auto *b : w.findChildren<QPushButton *>())
-        if (b->text() == texto)
+        if (b->text().remove(QLatin1Char('&')) == texto)
             return b;
     return nullptr;
 }
@@ -64,6 +64,7 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::addsTwoPeopleFoundByTheirNames()
     TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
     d.SetEquipe(louvor);
     d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     QLineEdit *edit = d.cbNomeAIncluir()->lineEdit();
     digita(edit, QStringLiteral("ér"));
     QCOMPARE(d.cbNomeAIncluir()->count(), 0);  // fewer characters than the search needs

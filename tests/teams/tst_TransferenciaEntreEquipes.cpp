@@ -42,7 +42,7 @@ struct Cena
 
     MembrosFixture f;
     HistoricoRoteirizado historico{f.db()};
-    T transf{f.sessao(), historico};
+    T transf{f.sessao(), &historico};
     QStringList resumo;
     int origem = 0, destino = 0, ana = 0, bia = 0, caio = 0, violao = 0;
 };

@@ -24,6 +24,18 @@ void HistoricoRoteirizado::Inclui(int pessoa, const Item &item)
                   {QStringLiteral("c"), item.complemento}, {QStringLiteral("c2"), item.complemento2}});
 }
 
+// An entry type and an exit type whose second complement is hidden.
+QVector<HistoricoDeEquipes::Tipo> HistoricoRoteirizado::Tipos()
+{
+    return {{4, QStringLiteral("Início em equipe"), QStringLiteral("Equipe"), QStringLiteral("Função"), true, true},
+            {5, QStringLiteral("Saída de equipe"), QStringLiteral("Equipe"), QString(), true, false}};
+}
+
+QStringList HistoricoRoteirizado::Sugestoes(int tipo, int posicao)
+{
+    return {QStringLiteral("Sugestão %1.%2").arg(tipo).arg(posicao)};
+}
+
 int HistoricoRoteirizado::itens() const
 {
     return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Historico")).toInt();

@@ -16,6 +16,8 @@ public:
     std::optional<Item> Escolhe(const QString &nomePessoa, const QString &tipoEquipe, bool entrada, bool comFuncao,
                                 const QString &complemento, const QString &complemento2) override;
     void Inclui(int pessoa, const Item &item) override;
+    QVector<Tipo> Tipos() override;
+    QStringList Sugestoes(int tipo, int posicao) override;
     int itens() const;
 
     // A dialog shown while the database is locked for writing.
