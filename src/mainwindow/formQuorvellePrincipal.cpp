@@ -180,8 +180,8 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_nav->Instala(*subsistema);
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("actCadAutores"), m_mnuArquivo, false);
-    colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
     colocaComandoRegistrado(QStringLiteral("actTransferenciaEntreEquipes"), m_mnuUtilitarios, false);
+    colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadTiposHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);

@@ -92,8 +92,8 @@ void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
     if (!permitido)
         return;
     if (!m_dialogo)
-        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico(),
-                                                                      QApplication::activeWindow());
+        // Without a parent: the window, freed first, must not take the kept dialog with it.
+        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico());
     m_dialogo->SetEquipe(equipe);
     if (m_dialogo->exec() == QDialog::Accepted)
         releEquipe(tree, node);

@@ -9,11 +9,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, const TMainSettings &settings,
@@ -43,8 +45,8 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     connect(m_homens, &QCheckBox::toggled, this, [this](bool on) { if (!on) m_mulheres->setChecked(true); });
     connect(m_mulheres, &QCheckBox::toggled, this, [this](bool on) { if (!on) m_homens->setChecked(true); });
 
-    m_incluiQualificacao = new QCheckBox(QStringLiteral("Inclui qualificação"), this);
-    m_historico = new QCheckBox(QStringLiteral("Incluir no histórico"), this);
+    m_incluiQualificacao = new QCheckBox(QStringLiteral("&Inclui qualificação"), this);
+    m_historico = new QCheckBox(QStringLiteral("Incluir no &histórico"), this);
     m_historico->setEnabled(historico != nullptr);
 
     m_nome = new QComboBox(this);
@@ -52,6 +54,7 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     m_nome->setInsertPolicy(QComboBox::NoInsert);
     m_nome->setMaxVisibleItems(7);
     m_nome->setObjectName(QStringLiteral("cbNomeAIncluir"));
+    m_nome->lineEdit()->installEventFilter(this);
     connect(m_nome->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texto) {
         if (texto.trimmed().size() >= m_settings.NomesAdPartXFunc())
             BuscaNomes();
@@ -61,7 +64,15 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     m_qualificacoes = new QListWidget(this);
     m_qualificacoes->setVisible(false);
     connect(m_incluiQualificacao, &QCheckBox::toggled, m_qualificacoes, &QWidget::setVisible);
-    connect(m_incluiQualificacao, &QCheckBox::toggled, this, [this] { carregaQualificacoes(); });
+    // Enter on a qualification chooses the pair, as "+" does.
+    for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(tecla), m_qualificacoes, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, &TfrmIncluiPartXFuncaoNaEquipe::Inclui);
+    // The search goes on in the name box with the new filter.
+    connect(m_incluiQualificacao, &QCheckBox::toggled, this, [this] {
+        carregaQualificacoes();
+        m_nome->setFocus();
+    });
 
     auto *inclui = new QPushButton(QStringLiteral("+"), this);
     inclui->setObjectName(QStringLiteral("btnInclui"));
@@ -72,8 +83,10 @@ TfrmIncluiPartXFuncaoNaEquipe::TfrmIncluiPartXFuncaoNaEquipe(TSessao &sessao, co
     m_escolhidos = new QListWidget(this);
 
     auto *botoes = new QDialogButtonBox(this);
-    botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    botoes->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole);
+    // Enter belongs to the name box and the qualifications: no button is the default.
+    for (QPushButton *b : {botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole),
+                           botoes->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole)})
+        b->setAutoDefault(false);
     connect(botoes, &QDialogButtonBox::accepted, this, &TfrmIncluiPartXFuncaoNaEquipe::Ok);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -98,6 +111,26 @@ void TfrmIncluiPartXFuncaoNaEquipe::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_nome->setFocus();
+}
+
+// Enter takes the name as chosen (caret at the end, its qualifications
+// shown); Up and Down open the list of the names found.
+bool TfrmIncluiPartXFuncaoNaEquipe::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (objeto != m_nome->lineEdit() || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, event);
+    const int tecla = static_cast<QKeyEvent *>(event)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        m_nome->lineEdit()->deselect();
+        m_nome->lineEdit()->end(false);
+        carregaQualificacoes();
+        return true;
+    }
+    if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && m_nome->count() > 0) {
+        m_nome->showPopup();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, event);
 }
 
 QString TfrmIncluiPartXFuncaoNaEquipe::sexos() const

@@ -41,6 +41,7 @@ public:
 protected:
     // The name box is ready for typing each time the dialog shows.
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
     QString sexos() const;

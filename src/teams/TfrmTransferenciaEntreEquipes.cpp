@@ -61,6 +61,12 @@ TfrmTransferenciaEntreEquipes::TfrmTransferenciaEntreEquipes(TSessao &sessao, co
     resize(720, 560);
 }
 
+void TfrmTransferenciaEntreEquipes::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    (codigo(m_origem) > 0 ? m_destino : m_origem)->setFocus();
+}
+
 QComboBox *TfrmTransferenciaEntreEquipes::criaCaixaEquipes(const char *nome, QWidget *pai)
 {
     auto *caixa = new QComboBox(pai);
@@ -105,13 +111,13 @@ QWidget *TfrmTransferenciaEntreEquipes::criaAbaEquipes()
     auto *aba = new QWidget;
     m_origem = criaCaixaEquipes("dblkpcmbEquipeOrigem", aba);
     m_destino = criaCaixaEquipes("dblkpcmbEquipeDestino", aba);
-    m_comQualificacao = new QCheckBox(QStringLiteral("Incluir participantes com qualificação"), aba);
+    m_comQualificacao = new QCheckBox(QStringLiteral("Incluir participantes com &qualificação"), aba);
     connect(m_comQualificacao, &QCheckBox::toggled, this, [this] {
         escolheEquipe(true);
         escolheEquipe(false);
     });
-    m_saida = criaGrupo(QStringLiteral(" Histórico de saída "), QStringLiteral("Incluir saída no histórico"), aba);
-    m_entrada = criaGrupo(QStringLiteral(" Histórico de entrada "), QStringLiteral("Incluir entrada no histórico"), aba);
+    m_saida = criaGrupo(QStringLiteral(" Histórico de saída "), QStringLiteral("Incluir &saída no histórico"), aba);
+    m_entrada = criaGrupo(QStringLiteral(" Histórico de entrada "), QStringLiteral("Incluir &entrada no histórico"), aba);
     for (const bool saida : {true, false}) {
         const GrupoUi &g = saida ? m_saida : m_entrada;
         connect(g.incluir, &QCheckBox::toggled, this, [this, saida] { marcaHistorico(saida); });

@@ -61,6 +61,10 @@ public:
     const GrupoUi &Entrada() const { return m_entrada; }
     QPlainTextEdit *Resumo() const { return m_resumo; }
 
+protected:
+    // The box to fill first has the focus: the destination once the origin is chosen.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *criaAbaEquipes();
     QWidget *criaAbaTransferencia();

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Putting people into teams as a new user does: a member and a congregant
+# added to a ministry from its menu by the beginning of their names, the
+# member with her qualification; a class group with prerequisites that
+# admits the member and refuses the congregant, whose reasons are shown
+# before anything is written; the member moved to another ministry with her
+# exit and entry written into her history, which her page shows.
+source "$(dirname "$0")/drive.sh"
+e2e_begin membros
+e2e_copy_folder "$E2E_BASE"
+for equipe in "'Diaconia', 'N'" "'Recepção', 'N'"; do
+  e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual) VALUES ($equipe, 1, 'S', 'N', 'N')"
+done
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, PreRequisitosSerMembro, PreRequisitosSexo)
+         VALUES ('Turma de Membros', 'U', 1, 'S', 'N', 'N', 'S', 'MF')"
+e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('Diácono', 13)"
+codigo=$(e2e_sql "SELECT Max(Codigo) FROM Participantes")
+for pessoa in 'Érica Lima|F|M' 'Élcio Souza|M|C'; do
+  codigo=$((codigo + 1))
+  IFS='|' read -r nome sexo vinculo <<<"$pessoa"
+  e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc)
+           VALUES ($codigo, '$nome', 'F', '$sexo', '$vinculo', 'S', '1985-04-10 00:00:00')" >/dev/null
+done
+e2e_sql "INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao)
+         SELECT P.Codigo, F.Codigo FROM Participantes P, Funcoes F WHERE P.Nome = 'Érica Lima' AND F.Nome = 'Diácono'"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+
+# The rows of the chart (window coordinates) and the items of the team menu
+# by their distance below the click that opened it.
+linha() { echo $((95 + 18 * $1)); }
+declare -A item=([adiciona]=148 [transfere]=172)
+topo=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+# menu_aberto Y: the program's menu opened at the tree's x and that window row, once it shows.
+menu_aberto() {
+  local alvo="300,$((topo + $1))" i w
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    for w in $(xdotool search --onlyvisible --maxdepth 1 --class quorvelle 2>/dev/null); do
+      [[ $(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                   END {print x "," y}') == "$alvo" ]] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  e2e_fail "o menu da equipe não abriu"
+}
+# menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
+menu_no() {
+  local y m; y=$(linha "$1")
+  e2e_click "$main" 300 "$y" 3
+  m=$(menu_aberto "$y")
+  sleep 0.2
+  [[ -n ${3:-} ]] && e2e_shot "$3" >/dev/null
+  e2e_click "$main" 340 $((y + item[$2]))
+  e2e_wait_gone "$m"
+}
+# escolhe BEGINNING [QUALIFIED]: the name typed, the first match taken and
+# added ("+", or Enter on its highlighted qualification).
+escolhe() {
+  e2e_key ctrl+a
+  e2e_type "$1"
+  sleep 0.4
+  e2e_key Down Return
+  [[ -n ${3:-} ]] && e2e_shot "$3" "$w" >/dev/null
+  if [[ -n ${2:-} ]]; then e2e_key Tab Return; else e2e_key Tab space; fi
+  e2e_key shift+Tab
+}
+membros_de() {
+  e2e_sql "SELECT group_concat(Nome, ', ') FROM (SELECT P.Nome || Coalesce(' / ' || F.Nome, '') AS Nome
+           FROM EquipesXParticipantes X INNER JOIN Participantes P ON P.Codigo = X.CodParticipante
+           INNER JOIN Equipes E ON E.Codigo = X.CodEquipe LEFT JOIN Funcoes F ON F.Codigo = X.CodFuncao
+           WHERE E.Nome = '$1' ORDER BY P.Nome)"
+}
+
+# The church opened: row 1 "Diaconia", row 2 "Recepção", row 3 "Turma de Membros".
+e2e_click "$main" 300 "$(linha 0)"
+e2e_key Right
+sleep 0.4
+menu_no 1 adiciona 1-menu-da-equipe
+w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
+# Only people with a qualification are found while "Inclui qualificação" is ticked.
+e2e_key alt+i
+escolhe 'Éri' com-funcao 2-com-qualificacao
+e2e_key alt+i
+escolhe 'élc'
+e2e_shot 3-dois-escolhidos "$w" >/dev/null
+e2e_key alt+o
+e2e_wait_gone "$w"
+sleep 0.4
+e2e_shot 4-diaconia-com-membros >/dev/null
+e2e_expect "os dois na diaconia, ela com a função" "$(membros_de Diaconia)" "Élcio Souza, Érica Lima / Diácono"
+
+menu_no 3 adiciona
+w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
+e2e_shot 5-lista-vazia-de-novo "$w" >/dev/null
+escolhe 'Éri'
+escolhe 'Élc'
+e2e_key alt+o
+c=$(e2e_wait_window '^Confirmação$')
+e2e_shot 6-motivos-da-recusa "$c" >/dev/null
+e2e_key alt+n
+e2e_wait_gone "$c"
+e2e_wait_gone "$w"
+sleep 0.4
+e2e_shot 7-turma-com-a-aluna >/dev/null
+e2e_expect "só a membro na turma" "$(membros_de 'Turma de Membros')" "Érica Lima"
+
+# Érica moved, with her function, from the Diaconia to the Recepção, her exit
+# and her entry written into her history: the origin comes from the menu,
+# the destination is typed, the history groups propose the ministry's types.
+menu_no 1 transfere 8-menu-transfere
+t=$(e2e_wait_window ' - Transferência de Participantes entre Equipes$')
+e2e_type 'Rec'
+e2e_key alt+q alt+s alt+e
+sleep 0.3
+e2e_shot 9-origem-destino "$t" >/dev/null
+e2e_key ctrl+Tab
+e2e_key Tab Tab Tab space
+e2e_shot 10-selecionada "$t" >/dev/null
+e2e_key shift+Tab shift+Tab space
+c=$(e2e_wait_window '^Confirmação$')
+e2e_shot 11-confirma-transferencia "$c" >/dev/null
+e2e_key alt+s
+e2e_wait_gone "$c"
+e2e_answer 12-aviso-atualiza
+e2e_shot 13-destino-com-ela "$t" >/dev/null
+e2e_key ctrl+Tab
+e2e_shot 14-resumo "$t" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$t"
+e2e_expect "ela na recepção com a função" "$(membros_de 'Recepção')" "Érica Lima / Diácono"
+e2e_expect "a saída e a entrada no histórico dela" \
+  "$(e2e_sql "SELECT group_concat(T.Nome || ': ' || H.Complemento || ' / ' || H.Complemento2, '; ')
+              FROM Historico H INNER JOIN TiposHistorico T ON T.Codigo = H.CodTipoHistorico
+              INNER JOIN Participantes P ON P.Codigo = H.CodParticipante WHERE P.Nome = 'Érica Lima'")" \
+  "Fim de atividade em ministério: Diaconia / Diácono; Posse como ministro: Recepção / Diácono"
+# As the notice says, "Atualiza" (F5) on the Recepção shows her under it.
+e2e_click "$main" 300 "$(linha 2)"
+e2e_key F5
+sleep 0.4
+e2e_key Right
+sleep 0.4
+e2e_key Right
+sleep 0.6
+e2e_shot 15-pagina-dela >/dev/null
+e2e_click "$main" 790 164
+sleep 0.5
+e2e_shot 16-historico-dela >/dev/null
+e2e_quit "$main"
+e2e_log "cenário concluído"
