@@ -19,6 +19,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The icons of the legal persons of the affiliates network.
+constexpr int kIconesPessoaJuridica[] = {53, 55, 92, 96, 97, 98, 99, 101, 102, 103, 104};
+
+} // namespace
+
 AcoesMembrosEquipe::AcoesMembrosEquipe(const RegistrationPoints &pontos, const TdmEquipes &equipes,
                                        std::function<HistoricoDeEquipes *()> historico)
     : m_pontos(pontos), m_equipes(equipes), m_historico(std::move(historico))
@@ -72,10 +79,25 @@ void AcoesMembrosEquipe::releEquipe(NavTreeModel &tree, NavTreeNode *node)
     m_pontos.arvores.Expanding(tree, node);
 }
 
+// A team of the organisation chart or of the suppliers tree, or a legal
+// person (by its icon) of the affiliates network.
 bool AcoesMembrosEquipe::HabilitadaAdiciona() const
 {
-    const NavTreeNode *node = selecionado({TreeId::tvEquipes, TreeId::tvFornecedores});
-    return node && node->Kind() == NodeKind::ntEquipe;
+    const NavTreeNode *node = selecionado({TreeId::tvEquipes, TreeId::tvFornecedores, TreeId::tvRede});
+    if (!node)
+        return false;
+    if (m_pontos.navegacao.TreeViewAtual()->Id() == TreeId::tvRede)
+        return std::find(std::begin(kIconesPessoaJuridica), std::end(kIconesPessoaJuridica), node->ImageIndex())
+               != std::end(kIconesPessoaJuridica);
+    return node->Kind() == NodeKind::ntEquipe;
+}
+
+TfrmIncluiPartXFuncaoNaEquipe &AcoesMembrosEquipe::dialogo()
+{
+    // Without a parent: the window, freed first, must not take the kept dialog with it.
+    if (!m_dialogo)
+        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico());
+    return *m_dialogo;
 }
 
 void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
@@ -84,19 +106,28 @@ void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
         return;
     NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
     NavTreeNode *node = tree.Selected();
-    const int equipe = node->Data()->Codigo();
+    const int codigo = node->Data()->Codigo();
+    if (tree.Id() == TreeId::tvRede) {
+        dialogo().SetPessoaJuridica(codigo);
+        if (dialogo().exec() == QDialog::Accepted)
+            m_pontos.menus.actAtualizaNoArvore();
+        return;
+    }
     const bool permitido =
         tree.Id() == TreeId::tvFornecedores
             ? m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Fornecedores - Incluir fornecedores"))
-            : PermissaoMembros::Verifica(m_pontos.sessao, PermissaoMembros::kAdicionar, equipe);
+            : PermissaoMembros::Verifica(m_pontos.sessao, PermissaoMembros::kAdicionar, codigo);
     if (!permitido)
         return;
-    if (!m_dialogo)
-        // Without a parent: the window, freed first, must not take the kept dialog with it.
-        m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico());
-    m_dialogo->SetEquipe(equipe);
-    if (m_dialogo->exec() == QDialog::Accepted)
+    dialogo().SetEquipe(codigo);
+    if (dialogo().exec() == QDialog::Accepted)
         releEquipe(tree, node);
+}
+
+bool AcoesMembrosEquipe::IncluiLiderancaDaAula(int aula)
+{
+    dialogo().SetLiderancaAula(aula);
+    return dialogo().exec() == QDialog::Accepted;
 }
 
 bool AcoesMembrosEquipe::HabilitadaRemove() const

@@ -16,7 +16,8 @@ class TfrmIncluiPartXFuncaoNaEquipe;
 
 // The tree actions that put people into a team and take them out:
 // "Adiciona Participantes/Qualificações..." in the organisation chart and
-// "Adiciona Fornecedores..." in the suppliers tree
+// "Adiciona Fornecedores..." in the suppliers tree and "Adiciona
+// Pessoas/Funções..." on a legal person of the affiliates network
 // (`actEquipeAdicionaParticFuncoes`), and "Remove" of a person's row under
 // a team (`actEquipeRemoveParticFuncao`), and the transfers between teams
 // from the team menu ("Transfere/Remove Participantes...", the team as
@@ -36,6 +37,9 @@ public:
     void actEquipeAdicionaParticFuncoes();
     bool HabilitadaRemove() const;
     void actEquipeRemoveParticFuncao();
+    // The lesson page's "Inclui líder/função": the kept dialog adds leaders
+    // to the lesson; true when some were added.
+    bool IncluiLiderancaDaAula(int aula);
     bool HabilitadaTransfere() const;
     // 0: no origin chosen beforehand.
     void Transfere(int origem);
@@ -46,6 +50,7 @@ private:
     NavTreeNode *selecionado(std::initializer_list<TreeId> arvores) const;
     void releEquipe(NavTreeModel &tree, NavTreeNode *node);
     HistoricoDeEquipes *historico() const;
+    TfrmIncluiPartXFuncaoNaEquipe &dialogo();
 
     RegistrationPoints m_pontos;
     const TdmEquipes &m_equipes;

@@ -56,14 +56,17 @@ InclusaoNaEquipe::Equipe InclusaoNaEquipe::leEquipe(int equipe) const
     return {rs.text(0, 0), rs.text(0, 1), sim(rs.value(0, 2)), rs.value(0, 3).toInt()};
 }
 
-bool InclusaoNaEquipe::jaNaEquipe(int equipe, const Escolhido &e) const
+// The team's (person, function) pairs, 0 standing for no function (the
+// column empty or 0), read once for the whole batch.
+QSet<QPair<int, int>> InclusaoNaEquipe::membros(int equipe) const
 {
-    const QString funcao = e.funcao > 0 ? QStringLiteral("CodFuncao = :f") : QStringLiteral("(CodFuncao IS NULL OR CodFuncao = 0)");
-    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM EquipesXParticipantes WHERE CodEquipe = :e AND CodParticipante = :p AND ")
-                           + funcao,
-                       {{QStringLiteral("e"), equipe}, {QStringLiteral("p"), e.pessoa}, {QStringLiteral("f"), e.funcao}})
-               .toInt()
-           > 0;
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT CodParticipante, CodFuncao FROM EquipesXParticipantes "
+                                                      "WHERE CodEquipe = :e"),
+                                       {{QStringLiteral("e"), equipe}});
+    QSet<QPair<int, int>> pares;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        pares.insert({rs.value(r, 0).toInt(), qMax(rs.value(r, 1).toInt(), 0)});
+    return pares;
 }
 
 QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
@@ -192,10 +195,11 @@ bool InclusaoNaEquipe::Inclui(int equipe, const QVector<Escolhido> &escolhidos, 
             + eq.nome + QStringLiteral("\"?"));
 
     QVector<Pendente> pendentes;
-    QSet<QPair<int, int>> vistos;
+    // What the team has, and what this batch already took.
+    QSet<QPair<int, int>> vistos = membros(equipe);
     for (const Escolhido &e : escolhidos) {
         const QPair<int, int> chave{e.pessoa, qMax(e.funcao, 0)};
-        if (vistos.contains(chave) || jaNaEquipe(equipe, e))
+        if (vistos.contains(chave))
             continue;
         vistos.insert(chave);
         Pendente p{e, std::nullopt, QString(), QString()};

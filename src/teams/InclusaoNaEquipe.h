@@ -3,6 +3,8 @@
 #include "teams/HistoricoDeEquipes.h"
 #include "teams/TestesPreRequisitos.h"
 
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,7 +61,7 @@ private:
     };
 
     Equipe leEquipe(int equipe) const;
-    bool jaNaEquipe(int equipe, const Escolhido &e) const;
+    QSet<QPair<int, int>> membros(int equipe) const;
     bool admiteAluno(int turma, const Escolhido &e, Pendente &p);
     bool pedeJustificativa(QString &justificativa);
     bool perguntaSim(const QString &texto);

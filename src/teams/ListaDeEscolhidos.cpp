@@ -5,43 +5,77 @@
 #include "core/services/MessageService.h"
 #include "teams/FiltroCandidatos.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 ListaDeEscolhidos::ListaDeEscolhidos(JetConnection &db, MessageService &messages) : m_db(db), m_messages(messages) {}
 
-QVector<ListaDeEscolhidos::Pessoa> ListaDeEscolhidos::BuscaNomes(const QString &inicio, bool fisica, const QString &sexos,
+QString ListaDeEscolhidos::Legenda(const FiltroCandidatos::Candidato &c, const QDate &hoje)
+{
+    const int idade = U_OV_VarConversion::IdadeN(c.dataNasc, hoje);
+    return c.nomeParticipante + (idade == -9999 ? QStringLiteral(" (?)") : QStringLiteral(" (%1)").arg(idade));
+}
+
+bool ListaDeEscolhidos::RestringeTipos(const FiltroCandidatos::Opcoes &opcoes)
+{
+    const auto marcados = std::count(opcoes.marcados.begin(), opcoes.marcados.end(), true);
+    return opcoes.mostrarApenas && marcados > 0 && marcados < qsizetype(opcoes.marcados.size());
+}
+
+QVector<ListaDeEscolhidos::Pessoa> ListaDeEscolhidos::BuscaNomes(const QString &inicio,
+                                                                 const FiltroCandidatos::Opcoes &opcoes,
                                                                  bool comQualificacao, const QDate &hoje) const
 {
-    FiltroCandidatos::Opcoes opcoes;
-    opcoes.fisica = fisica;
-    opcoes.sexos = sexos;
-    QVector<int> qualificados;
-    if (comQualificacao) {
-        const JetRecordset rs = m_db.Query(QStringLiteral("SELECT DISTINCT CodParticipante FROM ParticipanteXFuncoes"));
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            qualificados << rs.value(r, 0).toInt();
-    }
+    QSet<int> qualificados;
+    if (comQualificacao)
+        for (const auto &par : FiltroCandidatos::Pares(m_db))
+            if (!RestringeTipos(opcoes) || FiltroCandidatos::TipoMarcado(par.tipoFuncao, opcoes))
+                qualificados.insert(par.codParticipante);
     QVector<Pessoa> achadas;
     for (const auto &c : FiltroCandidatos::Pessoas(m_db)) {
         if (!c.nomeParticipante.startsWith(inicio.trimmed(), Qt::CaseInsensitive) || !FiltroCandidatos::PassaPessoa(c, opcoes, hoje))
             continue;
         if (comQualificacao && !qualificados.contains(c.codParticipante))
             continue;
-        const int idade = U_OV_VarConversion::IdadeN(c.dataNasc, hoje);
-        achadas.append({c.codParticipante, c.nomeParticipante + (idade == -9999 ? QStringLiteral(" (?)")
-                                                                                : QStringLiteral(" (%1)").arg(idade))});
+        achadas.append({c.codParticipante, Legenda(c, hoje)});
     }
     return achadas;
 }
 
-QVector<QPair<int, QString>> ListaDeEscolhidos::Qualificacoes(int pessoa) const
+QVector<QPair<int, QString>> ListaDeEscolhidos::Qualificacoes(int pessoa, const FiltroCandidatos::Opcoes &opcoes) const
 {
-    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT F.Codigo, F.Nome FROM ParticipanteXFuncoes X INNER JOIN Funcoes F "
-                                                      "ON F.Codigo = X.CodFuncao WHERE X.CodParticipante = :p ORDER BY F.Nome"),
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT F.Codigo, F.Nome, F.TipoFuncao FROM ParticipanteXFuncoes X "
+                                                      "INNER JOIN Funcoes F ON F.Codigo = X.CodFuncao "
+                                                      "WHERE X.CodParticipante = :p ORDER BY F.Nome"),
                                        {{QStringLiteral("p"), pessoa}});
     QVector<QPair<int, QString>> lista;
     for (int r = 0; r < rs.RecordCount(); ++r)
-        lista.append({rs.value(r, 0).toInt(), rs.text(r, 1)});
+        if (!RestringeTipos(opcoes) || FiltroCandidatos::TipoMarcado(rs.value(r, 2).toInt(), opcoes))
+            lista.append({rs.value(r, 0).toInt(), rs.text(r, 1)});
+    return lista;
+}
+
+QVector<InclusaoNaEquipe::Escolhido> ListaDeEscolhidos::Candidatos(int equipe, const FiltroCandidatos::Opcoes &opcoes,
+                                                                   bool comQualificacao, const QDate &hoje) const
+{
+    QVector<InclusaoNaEquipe::Escolhido> lista;
+    if (comQualificacao) {
+        for (const auto &c : FiltroCandidatos::Pares(m_db))
+            if (FiltroCandidatos::PassaPar(c, opcoes, hoje))
+                lista.append({c.codParticipante, c.codFuncao, Legenda(c, hoje) + QStringLiteral(" / ") + c.nomeFuncao,
+                              c.nomeFuncao});
+        return lista;
+    }
+    QSet<int> naEquipe;
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT CodParticipante FROM EquipesXParticipantes WHERE CodEquipe = :e "
+                                                      "AND (CodFuncao IS NULL OR CodFuncao = 0)"),
+                                       {{QStringLiteral("e"), equipe}});
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        naEquipe.insert(rs.value(r, 0).toInt());
+    for (const auto &c : FiltroCandidatos::Pessoas(m_db))
+        if (!naEquipe.contains(c.codParticipante) && FiltroCandidatos::PassaPessoa(c, opcoes, hoje))
+            lista.append({c.codParticipante, 0, Legenda(c, hoje), QString()});
     return lista;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/FiltroCandidatos.h"
 #include "teams/InclusaoNaEquipe.h"
 
 #include <QVector>
@@ -7,9 +8,11 @@
 class JetConnection;
 class MessageService;
 
-// The "Seleção individual" side of the inclusion dialog without a window:
-// the names a typed beginning finds, a person's qualifications and the list
-// of people (or person/qualification pairs) chosen so far.
+// The choosing side of the inclusion dialog without a window: the names a
+// typed beginning finds ("Seleção individual"), a person's qualifications,
+// the list of people (or person/qualification pairs) chosen so far, and the
+// whole list of candidates of "Seleção coletiva"; all by the dialog's
+// filters (person kind, sexes, age band, qualification kinds).
 class ListaDeEscolhidos
 {
 public:
@@ -21,13 +24,25 @@ public:
 
     ListaDeEscolhidos(JetConnection &db, MessageService &messages);
 
+    // "<name> (<age>)", or "<name> (?)" without a birth date.
+    static QString Legenda(const FiltroCandidatos::Candidato &c, const QDate &hoje);
+    // Whether the kinds restrict the qualifications: "Mostrar apenas" with
+    // some kinds but not all ticked.
+    static bool RestringeTipos(const FiltroCandidatos::Opcoes &opcoes);
+
     // The people whose name begins with the text (without regard to case,
-    // accents kept), physical persons of the sexes given or organisations
-    // alone; only people with a qualification when `comQualificacao`.
-    QVector<Pessoa> BuscaNomes(const QString &inicio, bool fisica, const QString &sexos, bool comQualificacao,
+    // accents kept) who pass the filters; with `comQualificacao` only people
+    // with a qualification (of a ticked kind when the kinds restrict).
+    QVector<Pessoa> BuscaNomes(const QString &inicio, const FiltroCandidatos::Opcoes &opcoes, bool comQualificacao,
                                const QDate &hoje) const;
-    // (code, name) of the person's qualifications, by name.
-    QVector<QPair<int, QString>> Qualificacoes(int pessoa) const;
+    // (code, name) of the person's qualifications (of the ticked kinds when
+    // they restrict), by name.
+    QVector<QPair<int, QString>> Qualificacoes(int pessoa, const FiltroCandidatos::Opcoes &opcoes) const;
+    // "Seleção coletiva": with `comQualificacao` every pair that passes the
+    // filters, shown "<name> (<age>) / <qualification>"; else the people
+    // who are not yet in the team without a function, by name.
+    QVector<InclusaoNaEquipe::Escolhido> Candidatos(int equipe, const FiltroCandidatos::Opcoes &opcoes,
+                                                    bool comQualificacao, const QDate &hoje) const;
 
     // "+": false (the user told) when the person, or the pair, is already chosen.
     bool Adiciona(const Pessoa &pessoa, bool comQualificacao, int funcao = 0, const QString &nomeFuncao = QString());

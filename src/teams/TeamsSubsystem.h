@@ -42,6 +42,8 @@ public:
     // Present once registered.
     TdmEquipes *Equipes() const { return m_dm.get(); }
     AcoesEquipe *Acoes() const { return m_acoes.get(); }
+    // The membership actions (the lesson page adds its leaders through them).
+    AcoesMembrosEquipe *Membros() const { return m_membros.get(); }
 
 private:
     void registraAcoes(RegistrationPoints &pontos);

@@ -78,8 +78,10 @@ e2e_key Right
 sleep 0.4
 menu_no 1 adiciona 1-menu-da-equipe
 w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
-# Only people with a qualification are found while "Inclui qualificação" is ticked.
+# Only people with a qualification are found while "Inclui qualificação" is
+# ticked; "Mostrar apenas" unticked, of every kind.
 e2e_key alt+i
+e2e_key alt+m
 escolhe 'Éri' com-funcao 2-com-qualificacao
 e2e_key alt+i
 escolhe 'élc'

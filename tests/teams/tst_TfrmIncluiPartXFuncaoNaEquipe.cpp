@@ -8,7 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "core/services/RecordingProcessService.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/ProgramFolder.h"
 
 namespace {
 
@@ -49,6 +56,10 @@ class tst_TfrmIncluiPartXFuncaoNaEquipe : public QObject
 private slots:
     void addsTwoPeopleFoundByTheirNames();
     void addsWithQualification();
+    void kindsRestrictTheSearch();
+    void collectiveTabAddsTheSelected();
+    void numberOfCharactersKeptInTheSettingsFile();
+    void helpOpensItsPage();
 };
 
 void tst_TfrmIncluiPartXFuncaoNaEquipe::addsTwoPeopleFoundByTheirNames()
@@ -106,6 +117,9 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::addsWithQualification()
     d.SetEquipe(louvor);
     d.show();
     d.IncluiQualificacao()->setChecked(true);
+    // Every kind of qualification.
+    QVERIFY(d.MostrarApenas()->isChecked());
+    d.MostrarApenas()->setChecked(false);
     escolhe(d, QStringLiteral("ana"), QStringLiteral("Ana Souza (?)"));
     QCOMPARE(d.cbNomeAIncluir()->count(), 1);  // only people with a qualification
     QCOMPARE(d.Qualificacoes()->count(), 2);
@@ -116,6 +130,113 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::addsWithQualification()
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM EquipesXParticipantes WHERE CodEquipe = :e AND CodFuncao = :f"),
                      {{QStringLiteral("e"), louvor}, {QStringLiteral("f"), violao}}),
              1);
+}
+
+// "Mostrar apenas" with no kind ticked finds nobody and says why; a ticked
+// kind finds the people with a qualification of that kind and shows only
+// those qualifications.
+void tst_TfrmIncluiPartXFuncaoNaEquipe::kindsRestrictTheSearch()
+{
+    MembrosFixture f;
+    const int louvor = f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    const int ana = f.addPessoa(QStringLiteral("Ana Souza"), QStringLiteral("F"));
+    const int amelia = f.addPessoa(QStringLiteral("Amélia Reis"), QStringLiteral("F"));
+    f.addQualificacao(ana, f.addFuncao(QStringLiteral("Violão"), 1));
+    f.addQualificacao(amelia, f.addFuncao(QStringLiteral("Inglês"), 23));
+    f.addQualificacao(amelia, f.addFuncao(QStringLiteral("Flauta"), 1));
+
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
+    d.SetEquipe(louvor);
+    d.show();
+    d.IncluiQualificacao()->setChecked(true);
+    QLineEdit *edit = d.cbNomeAIncluir()->lineEdit();
+    digita(edit, QStringLiteral("am"));
+    digita(edit, QStringLiteral("é"));
+    QCOMPARE(d.cbNomeAIncluir()->count(), 0);
+    QVERIFY(f.messages().texts().value(0).startsWith(
+        QStringLiteral("Como a caixa de checagem \"Mostar apenas\" está marcada, você precisa marcar")));
+    // "Língua" in the kind list, then F9.
+    QListWidgetItem *lingua = d.TiposFuncao()->findItems(QStringLiteral("Língua"), Qt::MatchExactly).value(0);
+    QVERIFY(lingua);
+    lingua->setCheckState(Qt::Checked);
+    edit->setText(QStringLiteral("a"));
+    QTest::keyClick(edit, Qt::Key_F9);
+    QCOMPARE(d.cbNomeAIncluir()->count(), 1);
+    escolhe(d, QStringLiteral("a"), QStringLiteral("Amélia Reis (?)"));
+    QCOMPARE(d.Qualificacoes()->count(), 1);
+    QCOMPARE(d.Qualificacoes()->item(0)->text(), QStringLiteral("Inglês"));
+    // Unticking "Inclui qualificação" unticks every kind.
+    d.IncluiQualificacao()->setChecked(false);
+    QCOMPARE(lingua->checkState(), Qt::Unchecked);
+}
+
+// The collective tab lists who is not yet in the team without function, by
+// the age band; OK adds the selected ones.
+void tst_TfrmIncluiPartXFuncaoNaEquipe::collectiveTabAddsTheSelected()
+{
+    MembrosFixture f;
+    const int louvor = f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    const int ana = f.addPessoa(QStringLiteral("Ana Souza"), QStringLiteral("F"), QDate(1980, 1, 1));
+    const int bia = f.addPessoa(QStringLiteral("Bia Lima"), QStringLiteral("F"), QDate(1990, 5, 1));
+    f.addPessoa(QStringLiteral("Caio Dias"));
+    f.addPessoa(QStringLiteral("Empresa Alfa"), QString(), QDate(), QString(), QStringLiteral("J"));
+    f.addMembro(louvor, ana);
+
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
+    d.SetEquipe(louvor);
+    d.show();
+    d.Abas()->setCurrentIndex(1);
+    QStringList lista;
+    for (int i = 0; i < d.Coletiva()->count(); ++i)
+        lista << d.Coletiva()->item(i)->text();
+    QCOMPARE(lista, (QStringList{QStringLiteral("Bia Lima (35)"), QStringLiteral("Caio Dias (?)")}));
+    // An age band leaves out who has no birth date.
+    d.IdadeDe()->setValue(30);
+    d.IdadeAte()->setValue(40);
+    d.FiltraFaixa()->setChecked(true);
+    QCOMPARE(d.Coletiva()->count(), 1);
+    QTest::mouseClick(botao(d, QStringLiteral("OK")), Qt::LeftButton);
+    QVERIFY(f.messages().texts().value(0).startsWith(
+        QStringLiteral("Você não escolheu nenhuma pessoa ou pessoa/função para incluir. Clique com o mouse")));
+    d.Coletiva()->item(0)->setSelected(true);
+    QTest::mouseClick(botao(d, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM EquipesXParticipantes WHERE CodEquipe = :e AND CodParticipante = :p"),
+                     {{QStringLiteral("e"), louvor}, {QStringLiteral("p"), bia}}),
+             1);
+    // Legal persons alone: no age band.
+    d.Juridica()->setChecked(true);
+    QVERIFY(!d.FiltraFaixa()->isEnabled());
+}
+
+void tst_TfrmIncluiPartXFuncaoNaEquipe::numberOfCharactersKeptInTheSettingsFile()
+{
+    MembrosFixture f;
+    f.addPessoa(QStringLiteral("Érica Lima"), QStringLiteral("F"));
+    QTemporaryDir pasta;
+    const TMainSettings settings(pasta.path());
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), settings, nullptr);
+    d.show();
+    f.messages().answerInput(QStringLiteral("x"));
+    d.ModificaNumeroDeCaracteres();
+    QCOMPARE(f.messages().texts().last(), QStringLiteral("\"x\" não é um número inteiro válido maior que zero."));
+    f.messages().answerInput(QStringLiteral("2"));
+    d.ModificaNumeroDeCaracteres();
+    QCOMPARE(LocalSettings(ProgramFolder(pasta.path())).NomesAdPartXFunc(), 2);
+    digita(d.cbNomeAIncluir()->lineEdit(), QStringLiteral("ér"));
+    QCOMPARE(d.cbNomeAIncluir()->count(), 1);
+}
+
+void tst_TfrmIncluiPartXFuncaoNaEquipe::helpOpensItsPage()
+{
+    MembrosFixture f;
+    const TMainSettings settings(QStringLiteral("/opt/Quorvelle"));
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), settings, nullptr);
+    RecordingProcessService processos;
+    d.SetProcessos(&processos);
+    QTest::mouseClick(botao(d, QStringLiteral("Help")), Qt::LeftButton);
+    QCOMPARE(processos.calls.size(), 1);
+    QCOMPARE(processos.calls.first().program, QStringLiteral("/opt/Quorvelle/Help/AdicionarRemoverParticipantesDasEquipes.htm"));
 }
 
 QTEST_MAIN(tst_TfrmIncluiPartXFuncaoNaEquipe)
