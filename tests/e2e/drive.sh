@@ -223,6 +223,19 @@ e2e_key() {
   sleep 0.25
 }
 
+# e2e_menu_at X,Y: the id of the program's popup menu whose corner is at that
+# screen point, once it shows (a busy machine may take a while).
+e2e_menu_at() {
+  local i w
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    for w in $(xdotool search --onlyvisible --maxdepth 1 --class quorvelle 2>/dev/null); do
+      [[ $(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                   END {print x "," y}') == "$1" ]] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  e2e_fail "o menu não abriu em $1"
+}
 # e2e_click WINDOW X Y [BUTTON]: a click at a point of a window.
 e2e_click() {
   xdotool mousemove --window "$1" --sync "$2" "$3" click "${4:-1}" || e2e_fail "clique em $2,$3"

@@ -23,22 +23,8 @@ sleep 0.5
 linha() { echo $((95 + 18 * $1)); }
 declare -A item=([altera]=10 [exclui]=32 [salva]=54 [nova]=100 [imprime]=124)
 topo=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
-# menu_aberto Y: the id of the program's menu opened at the tree's x and that
-# window row, once it shows (a busy machine may take a while).
-menu_aberto() {
-  local alvo="300,$((topo + $1))" i w
-  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
-    for w in $(xdotool search --onlyvisible --maxdepth 1 --class quorvelle 2>/dev/null); do
-      if [[ $(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                       END {print x "," y}') == "$alvo" ]]; then
-        echo "$w"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  e2e_fail "o menu da equipe não abriu"
-}
+# menu_aberto Y: the program's menu opened at the tree's x and that window row.
+menu_aberto() { e2e_menu_at "300,$((topo + $1))"; }
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
   local y m; y=$(linha "$1")

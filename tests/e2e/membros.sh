@@ -32,18 +32,8 @@ sleep 0.5
 linha() { echo $((95 + 18 * $1)); }
 declare -A item=([adiciona]=148 [transfere]=172)
 topo=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
-# menu_aberto Y: the program's menu opened at the tree's x and that window row, once it shows.
-menu_aberto() {
-  local alvo="300,$((topo + $1))" i w
-  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
-    for w in $(xdotool search --onlyvisible --maxdepth 1 --class quorvelle 2>/dev/null); do
-      [[ $(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                   END {print x "," y}') == "$alvo" ]] && { echo "$w"; return 0; }
-    done
-    sleep 0.1
-  done
-  e2e_fail "o menu da equipe não abriu"
-}
+# menu_aberto Y: the program's menu opened at the tree's x and that window row.
+menu_aberto() { e2e_menu_at "300,$((topo + $1))"; }
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
   local y m; y=$(linha "$1")
