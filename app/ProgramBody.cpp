@@ -95,8 +95,10 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     PeopleSubsystem *pessoas = context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas));
     // Membership writes into the person's history of the people subsystem.
     auto equipes = std::make_unique<TeamsSubsystem>([pessoas] { return pessoas->HistoricoParaEquipes(); });
-    contexto.subsistemas = {arvorePessoas, pessoas, context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas)),
-                            context.Own(std::move(equipes)),
+    FuncoesSubsystem *funcoes = context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas));
+    // "..." of the inclusion dialog gives the person a new qualification through the qualifications' windows.
+    equipes->SetEscolhaDeQualificacao(funcoes);
+    contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::make_unique<EventsSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {

@@ -12,6 +12,7 @@
 #include "mainwindow/nodes/TParticipanteXFuncaoXEquipe.h"
 #include "teams/PermissaoMembros.h"
 #include "teams/RemocaoDaEquipe.h"
+#include "teams/TfrmEscolheEquipes.h"
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
 #include "teams/TfrmTransferenciaEntreEquipes.h"
 
@@ -47,6 +48,9 @@ void AcoesMembrosEquipe::Registra()
     m_pontos.menus.RegistraAcao(QStringLiteral("actEquipeRemoveParticFuncao"),
                                 {QStringLiteral("Remove"), {}, [this] { actEquipeRemoveParticFuncao(); },
                                  [this] { return HabilitadaRemove(); }});
+    m_pontos.menus.RegistraAcao(QStringLiteral("actParticipanteNovaEquipe"),
+                                {QStringLiteral("Adiciona  Participante à Equipe(s)..."), {},
+                                 [this] { actParticipanteNovaEquipe(); }, [this] { return HabilitadaNovaEquipe(); }});
     m_pontos.menus.RegistraAcao(QString::fromUtf8(kTransfere),
                                 {QString::fromUtf8(kTransfere), {},
                                  [this] {
@@ -96,7 +100,10 @@ TfrmIncluiPartXFuncaoNaEquipe &AcoesMembrosEquipe::dialogo()
 {
     // Without a parent: the window, freed first, must not take the kept dialog with it.
     if (!m_dialogo)
+    {
         m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico());
+        m_dialogo->SetEscolhaDeQualificacao(m_escolhaQualificacao);
+    }
     return *m_dialogo;
 }
 
@@ -122,6 +129,13 @@ void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
     dialogo().SetEquipe(codigo);
     if (dialogo().exec() == QDialog::Accepted)
         releEquipe(tree, node);
+}
+
+void AcoesMembrosEquipe::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha)
+{
+    m_escolhaQualificacao = escolha;
+    if (m_dialogo)
+        m_dialogo->SetEscolhaDeQualificacao(escolha);
 }
 
 bool AcoesMembrosEquipe::IncluiLiderancaDaAula(int aula)
@@ -164,6 +178,34 @@ void AcoesMembrosEquipe::actEquipeRemoveParticFuncao()
     } else {
         tree.Delete(node);
     }
+}
+
+bool AcoesMembrosEquipe::HabilitadaNovaEquipe() const
+{
+    // The group itself carries no record: the person is the node above it.
+    const NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    if (!tree || !m_pontos.estado.Navegando() || (tree->Id() != TreeId::tvParticipantes && tree->Id() != TreeId::tvRede))
+        return false;
+    const NavTreeNode *node = tree->Selected();
+    return node && node->Kind() == NodeKind::ntEquipes && node->Parent() && node->Parent()->Data();
+}
+
+void AcoesMembrosEquipe::actParticipanteNovaEquipe()
+{
+    if (!HabilitadaNovaEquipe()
+        || !m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Adicionar participante em equipe (Organograma)")))
+        return;
+    // One chooser for the run, as its lists take a while to read.
+    if (!m_escolheEquipes)
+        m_escolheEquipes = std::make_unique<TfrmEscolheEquipes>(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    m_pontos.estado.SetStatusText(QStringLiteral("Incluindo equipes para o participante..."));
+    NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
+    NavTreeNode *grupo = tree.Selected();
+    m_escolheEquipes->SetPessoa(grupo->Parent()->Data()->Codigo());
+    m_escolheEquipes->Carrega();
+    if (m_escolheEquipes->exec() == QDialog::Accepted)
+        releEquipe(tree, grupo);
+    m_pontos.estado.SetStatusText(QString());
 }
 
 bool AcoesMembrosEquipe::HabilitadaTransfere() const

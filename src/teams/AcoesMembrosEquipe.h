@@ -8,10 +8,12 @@
 #include <initializer_list>
 #include <memory>
 
+class EscolhaDeQualificacao;
 class HistoricoDeEquipes;
 class NavTreeModel;
 class NavTreeNode;
 class TdmEquipes;
+class TfrmEscolheEquipes;
 class TfrmIncluiPartXFuncaoNaEquipe;
 
 // The tree actions that put people into a team and take them out:
@@ -40,6 +42,12 @@ public:
     // The lesson page's "Inclui líder/função": the kept dialog adds leaders
     // to the lesson; true when some were added.
     bool IncluiLiderancaDaAula(int aula);
+    // The chooser of a new qualification of the inclusion dialog's "...".
+    void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
+    // "Adiciona  Participante à Equipe(s)..." on the group of a person's
+    // teams in the people tree and the affiliates network.
+    bool HabilitadaNovaEquipe() const;
+    void actParticipanteNovaEquipe();
     bool HabilitadaTransfere() const;
     // 0: no origin chosen beforehand.
     void Transfere(int origem);
@@ -55,5 +63,7 @@ private:
     RegistrationPoints m_pontos;
     const TdmEquipes &m_equipes;
     std::function<HistoricoDeEquipes *()> m_historico;
+    EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
     std::unique_ptr<TfrmIncluiPartXFuncaoNaEquipe> m_dialogo;
+    std::unique_ptr<TfrmEscolheEquipes> m_escolheEquipes;
 };

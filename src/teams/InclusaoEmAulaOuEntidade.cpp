@@ -42,31 +42,64 @@ bool InclusaoEmAulaOuEntidade::IncluiNaPessoaJuridica(int pessoaJuridica,
                   pessoaJuridica, escolhidos, false, incluidos);
 }
 
+namespace {
+
+QVariantMap chave(int destino, int pessoa, int funcao)
+{
+    // :fn is the function or null, for the tables whose rows without one hold null.
+    return {{QStringLiteral("d"), destino},
+            {QStringLiteral("p"), pessoa},
+            {QStringLiteral("f"), funcao},
+            {QStringLiteral("fn"), funcao > 0 ? QVariant(funcao) : QVariant()}};
+}
+
+} // namespace
+
+bool InclusaoEmAulaOuEntidade::IncluiPessoaEmEquipes(int pessoa, const QVector<int> &equipes, int *incluidos)
+{
+    QVector<Linha> linhas;
+    for (const int equipe : equipes)
+        linhas.append({chave(equipe, pessoa, 0), QString()});
+    return grava({QStringLiteral("SELECT Count(*) FROM EquipesXParticipantes WHERE CodEquipe = :d AND CodParticipante = :p"),
+                  QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante, CodFuncao) "
+                                 "VALUES (:d, :p, Null)")},
+                 linhas, incluidos);
+}
+
 bool InclusaoEmAulaOuEntidade::inclui(const Destino &destino, int codigo,
                                       const QVector<InclusaoNaEquipe::Escolhido> &escolhidos, bool avisaRepetidos,
                                       int *incluidos)
 {
+    QVector<Linha> linhas;
+    for (const InclusaoNaEquipe::Escolhido &e : escolhidos) {
+        const int funcao = qMax(e.funcao, 0);
+        linhas.append({chave(codigo, e.pessoa, funcao),
+                       avisaRepetidos ? QStringLiteral("O líder \"%1\" já foi incluído com a função \"%2\" para esta aula!")
+                                            .arg(e.nomePessoa, e.nomeFuncao)
+                                      : QString()});
+    }
+    return grava(destino, linhas, incluidos);
+}
+
+bool InclusaoEmAulaOuEntidade::grava(const Destino &destino, const QVector<Linha> &linhas, int *incluidos)
+{
     if (incluidos)
         *incluidos = 0;
     QVector<QVariantMap> novos;
-    QSet<QPair<int, int>> vistos;
-    for (const InclusaoNaEquipe::Escolhido &e : escolhidos) {
-        const int funcao = qMax(e.funcao, 0);
-        // :fn is the function or null, for the tables whose rows without one hold null.
-        const QVariantMap chave{{QStringLiteral("d"), codigo},
-                                {QStringLiteral("p"), e.pessoa},
-                                {QStringLiteral("f"), funcao},
-                                {QStringLiteral("fn"), funcao > 0 ? QVariant(funcao) : QVariant()}};
-        if (vistos.contains({e.pessoa, funcao}))
+    QSet<QString> vistos;
+    for (const Linha &l : linhas) {
+        const QString linha = QStringLiteral("%1|%2|%3").arg(l.chave.value(QStringLiteral("d")).toInt())
+                                  .arg(l.chave.value(QStringLiteral("p")).toInt())
+                                  .arg(l.chave.value(QStringLiteral("f")).toInt());
+        if (vistos.contains(linha))
             continue;
-        vistos.insert({e.pessoa, funcao});
-        if (m_db.Scalar(destino.contagem, chave).toInt() > 0) {
-            if (avisaRepetidos)
-                m_messages.ShowMessage(QStringLiteral("O líder \"%1\" já foi incluído com a função \"%2\" para esta aula!")
-                                           .arg(e.nomePessoa, e.nomeFuncao));
+        vistos.insert(linha);
+        if (m_db.Scalar(destino.contagem, l.chave).toInt() > 0) {
+            if (!l.aviso.isEmpty())
+                m_messages.ShowMessage(l.aviso);
             continue;
         }
-        novos.append(chave);
+        novos.append(l.chave);
     }
     try {
         JetTransaction transacao(m_db);

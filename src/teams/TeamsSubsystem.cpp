@@ -29,6 +29,13 @@
 TeamsSubsystem::TeamsSubsystem(FonteHistorico historico) : m_historico(std::move(historico)) {}
 TeamsSubsystem::~TeamsSubsystem() = default;
 
+void TeamsSubsystem::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha)
+{
+    m_escolhaQualificacao = escolha;
+    if (m_membros)
+        m_membros->SetEscolhaDeQualificacao(escolha);
+}
+
 void TeamsSubsystem::Registra(RegistrationPoints &pontos)
 {
     m_dm = std::make_unique<TdmEquipes>(pontos.sessao, pontos.settings);
@@ -40,6 +47,7 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
                                             pontos.arvores);
     registraAcoes(pontos);
     m_membros = std::make_unique<AcoesMembrosEquipe>(pontos, *m_dm, m_historico);
+    m_membros->SetEscolhaDeQualificacao(m_escolhaQualificacao);
     m_membros->Registra();
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
                                          pontos.arvores);

@@ -11,6 +11,7 @@
 class AcoesEquipe;
 class AcoesMembrosEquipe;
 class AcoesRede;
+class EscolhaDeQualificacao;
 class HistoricoDeEquipes;
 class PaginaEquipe;
 class ArvoreEquipes;
@@ -38,6 +39,9 @@ public:
     ~TeamsSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
+    // The chooser of a new qualification the inclusion dialog offers (the
+    // people subsystem's), before or after the registration.
+    void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
 
     // Present once registered.
     TdmEquipes *Equipes() const { return m_dm.get(); }
@@ -53,6 +57,7 @@ private:
     void registraPagina(RegistrationPoints &pontos, const char *nome);
 
     FonteHistorico m_historico;
+    EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;

@@ -1,6 +1,7 @@
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
 
 #include "core/db/StoredDate.h"
+#include "core/interfaces/EscolhaDeQualificacao.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/DesktopProcessService.h"
@@ -188,6 +189,10 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaIndividual()
     m_inclui = new QPushButton(QStringLiteral("+"), aba);
     m_inclui->setObjectName(QStringLiteral("btnInclui"));
     connect(m_inclui, &QPushButton::clicked, this, &TfrmIncluiPartXFuncaoNaEquipe::Inclui);
+    m_novaQualificacao = new QPushButton(QStringLiteral("..."), aba);
+    m_novaQualificacao->setObjectName(QStringLiteral("btnIncluiNovaQualificacao"));
+    m_novaQualificacao->setEnabled(false);
+    connect(m_novaQualificacao, &QPushButton::clicked, this, &TfrmIncluiPartXFuncaoNaEquipe::IncluiNovaQualificacao);
     auto *exclui = new QPushButton(QStringLiteral("Exclui"), aba);
     exclui->setObjectName(QStringLiteral("btnExclui"));
     connect(exclui, &QPushButton::clicked, this, &TfrmIncluiPartXFuncaoNaEquipe::Exclui);
@@ -197,6 +202,7 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaIndividual()
     nomeLinha->addWidget(new QLabel(QStringLiteral("Nome:"), aba));
     nomeLinha->addWidget(m_nome, 1);
     nomeLinha->addWidget(m_inclui);
+    nomeLinha->addWidget(m_novaQualificacao);
     auto *layout = new QVBoxLayout(aba);
     layout->addLayout(nomeLinha);
     layout->addWidget(m_rotuloQualificacoes);
@@ -455,9 +461,42 @@ ListaDeEscolhidos::Pessoa TfrmIncluiPartXFuncaoNaEquipe::pessoaAtual() const
     return m_achadas.at(i);
 }
 
+void TfrmIncluiPartXFuncaoNaEquipe::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha)
+{
+    m_escolhaQualificacao = escolha;
+    habilitaNovaQualificacao();
+}
+
+// "..." while a person is chosen with "Inclui qualificação".
+void TfrmIncluiPartXFuncaoNaEquipe::habilitaNovaQualificacao()
+{
+    m_novaQualificacao->setEnabled(m_escolhaQualificacao && m_incluiQualificacao->isChecked() && pessoaAtual().codigo != 0);
+}
+
+// A qualification the person gets on the spot, added to the chosen list as
+// the pair.
+void TfrmIncluiPartXFuncaoNaEquipe::IncluiNovaQualificacao()
+{
+    const auto pessoa = pessoaAtual();
+    if (!m_escolhaQualificacao || pessoa.codigo == 0)
+        return;
+    EscolhaDeQualificacao::Pedido pedido{pessoa.codigo, pessoa.legenda, m_mostrarApenas->isChecked(), {}};
+    const FiltroCandidatos::Opcoes o = opcoes();
+    for (std::size_t i = 0; i < o.marcados.size(); ++i)
+        if (o.marcados[i])
+            pedido.tipos << FiltroCandidatos::kTiposPorPosicao[i];
+    const auto escolhida = m_escolhaQualificacao->Escolhe(pedido);
+    if (!escolhida)
+        return;
+    carregaQualificacoes();
+    if (m_lista.Adiciona(pessoa, true, escolhida->codFuncao, escolhida->nomeFuncao))
+        mostraEscolhidos();
+}
+
 void TfrmIncluiPartXFuncaoNaEquipe::carregaQualificacoes()
 {
     m_qualificacoes->clear();
+    habilitaNovaQualificacao();
     const auto pessoa = pessoaAtual();
     if (!m_incluiQualificacao->isChecked() || pessoa.codigo == 0)
         return;

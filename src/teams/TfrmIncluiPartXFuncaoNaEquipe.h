@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class EscolhaDeQualificacao;
 class ProcessService;
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,8 @@ public:
     void SetLiderancaAula(int codAula);
     // How the help page opens (tests give their own).
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
+    // The chooser of a new qualification for the chosen person ("..."); none: the button stays disabled.
+    void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
 
     // The controls, by the names the tests and the help use.
     QTabWidget *Abas() const { return m_abas; }
@@ -64,6 +67,7 @@ public:
 
     void BuscaNomes();
     void Inclui();
+    void IncluiNovaQualificacao();
     void Exclui();
     void Ok();
     void CarregaColetiva();
@@ -91,6 +95,7 @@ private:
     void carregaQualificacoes();
     void mostraEscolhidos();
     void mudouFiltro();
+    void habilitaNovaQualificacao();
     void marcouMostrarApenas(bool marcado);
     QVector<InclusaoNaEquipe::Escolhido> selecionadosDaColetiva() const;
     bool grava(const QVector<InclusaoNaEquipe::Escolhido> &itens);
@@ -127,6 +132,8 @@ private:
     QListWidget *m_qualificacoes = nullptr;
     QLabel *m_rotuloQualificacoes = nullptr;
     QPushButton *m_inclui = nullptr;
+    QPushButton *m_novaQualificacao = nullptr;
+    EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
     QListWidget *m_escolhidos = nullptr;
     QListWidget *m_coletiva = nullptr;
     QPushButton *m_atualizaFaixa = nullptr;

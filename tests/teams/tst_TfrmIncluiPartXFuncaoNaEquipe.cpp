@@ -1,5 +1,6 @@
 #include "support/MembrosFixture.h"
 
+#include "core/interfaces/EscolhaDeQualificacao.h"
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ private slots:
     void collectiveTabAddsTheSelected();
     void numberOfCharactersKeptInTheSettingsFile();
     void helpOpensItsPage();
+    void newQualificationJoinsTheChosenList();
 };
 
 void tst_TfrmIncluiPartXFuncaoNaEquipe::addsTwoPeopleFoundByTheirNames()
@@ -237,6 +239,49 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::helpOpensItsPage()
     QTest::mouseClick(botao(d, QStringLiteral("Help")), Qt::LeftButton);
     QCOMPARE(processos.calls.size(), 1);
     QCOMPARE(processos.calls.first().program, QStringLiteral("/opt/Quorvelle/Help/AdicionarRemoverParticipantesDasEquipes.htm"));
+}
+
+namespace {
+
+// The people subsystem's chooser as the test answers it: the person gets
+// "Teclado" (written as the chooser writes it) and the request is kept.
+struct EscolhaRoteirizada : EscolhaDeQualificacao
+{
+    EscolhaRoteirizada(MembrosFixture &f, int teclado) : f(f), teclado(teclado) {}
+    std::optional<Escolhida> Escolhe(const Pedido &p) override
+    {
+        pedidos << p.nomePessoa;
+        f.addQualificacao(p.codPessoa, teclado);
+        return Escolhida{teclado, QStringLiteral("Teclado")};
+    }
+    MembrosFixture &f;
+    int teclado;
+    QStringList pedidos;
+};
+
+} // namespace
+
+void tst_TfrmIncluiPartXFuncaoNaEquipe::newQualificationJoinsTheChosenList()
+{
+    MembrosFixture f;
+    const int louvor = f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    const int ana = f.addPessoa(QStringLiteral("Ana Souza"), QStringLiteral("F"));
+    f.addQualificacao(ana, f.addFuncao(QStringLiteral("Violão"), 1));
+    EscolhaRoteirizada escolha(f, f.addFuncao(QStringLiteral("Teclado"), 1));
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
+    d.SetEscolhaDeQualificacao(&escolha);
+    d.SetEquipe(louvor);
+    d.show();
+    QPushButton *nova = d.findChild<QPushButton *>(QStringLiteral("btnIncluiNovaQualificacao"));
+    QVERIFY(nova && !nova->isEnabled());
+    d.IncluiQualificacao()->setChecked(true);
+    d.MostrarApenas()->setChecked(false);
+    escolhe(d, QStringLiteral("ana"), QStringLiteral("Ana Souza (?)"));
+    QVERIFY(nova->isEnabled());
+    QTest::mouseClick(nova, Qt::LeftButton);
+    QCOMPARE(escolha.pedidos, QStringList{QStringLiteral("Ana Souza (?)")});
+    QCOMPARE(d.Escolhidos()->item(0)->text(), QStringLiteral("Ana Souza (?) / Teclado"));
+    QCOMPARE(d.Qualificacoes()->count(), 2);
 }
 
 QTEST_MAIN(tst_TfrmIncluiPartXFuncaoNaEquipe)
