@@ -98,6 +98,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     FuncoesSubsystem *funcoes = context.Own(std::make_unique<FuncoesSubsystem>(arvorePessoas));
     // "..." of the inclusion dialog gives the person a new qualification through the qualifications' windows.
     equipes->SetEscolhaDeQualificacao(funcoes);
+    equipes->SetInformacoesDaPessoa(pessoas);
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::make_unique<EventsSubsystem>())};
     TSessao &sessao = context.Sessao();

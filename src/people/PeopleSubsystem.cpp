@@ -27,6 +27,12 @@ PeopleSubsystem::PeopleSubsystem(PeopleTreeModule *arvore, QObject *parent) : Su
 
 PeopleSubsystem::~PeopleSubsystem() = default;
 
+QString PeopleSubsystem::Informacoes(int pessoa)
+{
+    QString hint;
+    return m_dm && m_dm->RetornaHintPessoa(pessoa, hint) ? hint : QString();
+}
+
 HistoricoDeEquipes *PeopleSubsystem::HistoricoParaEquipes() const
 {
     return m_historicoEquipes.get();

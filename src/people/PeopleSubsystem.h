@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "mainwindow/registry/Subsystem.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class TdmParticipantes;
 // The people subsystem in the main window: the people data module, the
 // person page in place of the people tree's placeholder, positioned on every
 // person node, and the person actions of the trees' menus.
-class PeopleSubsystem : public Subsystem
+class PeopleSubsystem : public Subsystem, public InformacoesDaPessoa
 {
     Q_OBJECT
 
@@ -32,6 +33,8 @@ public:
     AcoesFamilia &Familia() { return *m_familia; }
     // The person's history as team membership asks for it.
     HistoricoDeEquipes *HistoricoParaEquipes() const;
+    // The person's hint of the people tree.
+    QString Informacoes(int pessoa) override;
 
 private:
     void registraAcoes(RegistrationPoints &pontos);

@@ -103,6 +103,7 @@ TfrmIncluiPartXFuncaoNaEquipe &AcoesMembrosEquipe::dialogo()
     {
         m_dialogo = std::make_unique<TfrmIncluiPartXFuncaoNaEquipe>(m_pontos.sessao, m_pontos.settings, historico());
         m_dialogo->SetEscolhaDeQualificacao(m_escolhaQualificacao);
+        m_dialogo->SetInformacoesDaPessoa(m_informacoes);
     }
     return *m_dialogo;
 }
@@ -136,6 +137,13 @@ void AcoesMembrosEquipe::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha
     m_escolhaQualificacao = escolha;
     if (m_dialogo)
         m_dialogo->SetEscolhaDeQualificacao(escolha);
+}
+
+void AcoesMembrosEquipe::SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes)
+{
+    m_informacoes = informacoes;
+    if (m_dialogo)
+        m_dialogo->SetInformacoesDaPessoa(informacoes);
 }
 
 bool AcoesMembrosEquipe::IncluiLiderancaDaAula(int aula)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class EscolhaDeQualificacao;
+class InformacoesDaPessoa;
 class HistoricoDeEquipes;
 class NavTreeModel;
 class NavTreeNode;
@@ -44,6 +45,7 @@ public:
     bool IncluiLiderancaDaAula(int aula);
     // The chooser of a new qualification of the inclusion dialog's "...".
     void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
+    void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes);
     // "Adiciona  Participante à Equipe(s)..." on the group of a person's
     // teams in the people tree and the affiliates network.
     bool HabilitadaNovaEquipe() const;
@@ -64,6 +66,7 @@ private:
     const TdmEquipes &m_equipes;
     std::function<HistoricoDeEquipes *()> m_historico;
     EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
+    InformacoesDaPessoa *m_informacoes = nullptr;
     std::unique_ptr<TfrmIncluiPartXFuncaoNaEquipe> m_dialogo;
     std::unique_ptr<TfrmEscolheEquipes> m_escolheEquipes;
 };

@@ -36,6 +36,13 @@ void TeamsSubsystem::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha)
         m_membros->SetEscolhaDeQualificacao(escolha);
 }
 
+void TeamsSubsystem::SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes)
+{
+    m_informacoes = informacoes;
+    if (m_membros)
+        m_membros->SetInformacoesDaPessoa(informacoes);
+}
+
 void TeamsSubsystem::Registra(RegistrationPoints &pontos)
 {
     m_dm = std::make_unique<TdmEquipes>(pontos.sessao, pontos.settings);
@@ -48,6 +55,7 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     registraAcoes(pontos);
     m_membros = std::make_unique<AcoesMembrosEquipe>(pontos, *m_dm, m_historico);
     m_membros->SetEscolhaDeQualificacao(m_escolhaQualificacao);
+    m_membros->SetInformacoesDaPessoa(m_informacoes);
     m_membros->Registra();
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
                                          pontos.arvores);

@@ -12,6 +12,7 @@ class AcoesEquipe;
 class AcoesMembrosEquipe;
 class AcoesRede;
 class EscolhaDeQualificacao;
+class InformacoesDaPessoa;
 class HistoricoDeEquipes;
 class PaginaEquipe;
 class ArvoreEquipes;
@@ -42,6 +43,8 @@ public:
     // The chooser of a new qualification the inclusion dialog offers (the
     // people subsystem's), before or after the registration.
     void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
+    // What the team dialogs show of a person (the people subsystem's).
+    void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes);
 
     // Present once registered.
     TdmEquipes *Equipes() const { return m_dm.get(); }
@@ -58,6 +61,7 @@ private:
 
     FonteHistorico m_historico;
     EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
+    InformacoesDaPessoa *m_informacoes = nullptr;
     std::unique_ptr<TdmEquipes> m_dm;
     std::unique_ptr<ArvoreEquipes> m_arvore;
     std::unique_ptr<AcoesEquipe> m_acoes;

@@ -2,6 +2,7 @@
 
 #include "core/db/StoredDate.h"
 #include "core/interfaces/EscolhaDeQualificacao.h"
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/DesktopProcessService.h"
@@ -165,6 +166,8 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaIndividual()
         QMenu menu(this);
         menu.addAction(QStringLiteral("Modificar Número de Caracteres para Busca"), this,
                        &TfrmIncluiPartXFuncaoNaEquipe::ModificaNumeroDeCaracteres);
+        menu.addAction(QStringLiteral("Mostrar Informações da Pessoa Selecionada"), this,
+                       &TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDoNome);
         menu.exec(m_nome->mapToGlobal(ponto));
     };
     connect(m_nome, &QWidget::customContextMenuRequested, this, menuDoNome);
@@ -197,6 +200,7 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaIndividual()
     exclui->setObjectName(QStringLiteral("btnExclui"));
     connect(exclui, &QPushButton::clicked, this, &TfrmIncluiPartXFuncaoNaEquipe::Exclui);
     m_escolhidos = new QListWidget(aba);
+    menuDeInformacoes(m_escolhidos, &TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDoEscolhido);
 
     auto *nomeLinha = new QHBoxLayout;
     nomeLinha->addWidget(new QLabel(QStringLiteral("Nome:"), aba));
@@ -219,6 +223,9 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaColetiva()
     m_coletiva = new QListWidget(aba);
     m_coletiva->setObjectName(QStringLiteral("lstvwParticFuncoes"));
     m_coletiva->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The row under the mouse at its last press, for the information menu.
+    connect(m_coletiva, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) { m_linhaSobOMouse = m_coletiva->row(item); });
+    menuDeInformacoes(m_coletiva, &TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDaColetiva);
     m_atualizaFaixa = new QPushButton(QStringLiteral("Atualiza pela faixa etária"), aba);
     m_atualizaFaixa->setAutoDefault(false);
     connect(m_atualizaFaixa, &QPushButton::clicked, this, [this] {
@@ -516,6 +523,7 @@ void TfrmIncluiPartXFuncaoNaEquipe::mostraEscolhidos()
 
 void TfrmIncluiPartXFuncaoNaEquipe::CarregaColetiva()
 {
+    m_linhaSobOMouse = -1;
     m_candidatos = m_lista.Candidatos(m_destino == Destino::Equipe ? m_codigo : 0, opcoes(),
                                       m_incluiQualificacao->isChecked(), hoje());
     m_coletiva->setUpdatesEnabled(false);
@@ -609,6 +617,45 @@ void TfrmIncluiPartXFuncaoNaEquipe::ModificaNumeroDeCaracteres()
         }
     }
     m_nome->setFocus();
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::menuDeInformacoes(QWidget *lista, void (TfrmIncluiPartXFuncaoNaEquipe::*mostra)())
+{
+    lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lista, &QWidget::customContextMenuRequested, this, [this, lista, mostra](const QPoint &ponto) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Mostrar Informações da Pessoa Selecionada"), this, mostra);
+        menu.exec(lista->mapToGlobal(ponto));
+    });
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::mostraInformacoes(int pessoa, const QString &semNinguem)
+{
+    MessageService &mensagens = m_sessao.Mensagens();
+    const QString texto = pessoa > 0 && m_informacoes ? m_informacoes->Informacoes(pessoa) : QString();
+    mensagens.ShowMessage(texto.isEmpty() ? semNinguem : texto);
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDoNome()
+{
+    mostraInformacoes(m_nome->currentText().trimmed().isEmpty() ? 0 : pessoaAtual().codigo,
+                      QStringLiteral("Não há ninguém na selecionado para mostrar os dados!"));
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDoEscolhido()
+{
+    const int linha = m_escolhidos->currentRow();
+    const auto &itens = m_lista.Itens();
+    mostraInformacoes(linha >= 0 && linha < itens.size() ? itens.at(linha).pessoa : 0,
+                      QStringLiteral("Não há ninguém selecionado do mouse para mostrar os dados!"));
+}
+
+void TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDaColetiva()
+{
+    mostraInformacoes(m_linhaSobOMouse >= 0 && m_linhaSobOMouse < m_candidatos.size()
+                          ? m_candidatos.at(m_linhaSobOMouse).pessoa
+                          : 0,
+                      QStringLiteral("Não há ninguém na posição atual do mouse para mostrar os dados!"));
 }
 
 void TfrmIncluiPartXFuncaoNaEquipe::Help()

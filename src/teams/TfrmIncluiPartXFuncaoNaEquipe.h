@@ -10,6 +10,7 @@
 #include <memory>
 
 class EscolhaDeQualificacao;
+class InformacoesDaPessoa;
 class ProcessService;
 class QCheckBox;
 class QComboBox;
@@ -49,6 +50,8 @@ public:
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
     // The chooser of a new qualification for the chosen person ("..."); none: the button stays disabled.
     void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
+    // What "Mostrar Informações da Pessoa Selecionada" shows.
+    void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes) { m_informacoes = informacoes; }
 
     // The controls, by the names the tests and the help use.
     QTabWidget *Abas() const { return m_abas; }
@@ -73,6 +76,12 @@ public:
     void CarregaColetiva();
     void MarcaTipos(bool marca);
     void ModificaNumeroDeCaracteres();
+    // "Mostrar Informações da Pessoa Selecionada" of the name box, of the
+    // chosen list (its current row) and of the collective list (the person
+    // under the mouse at its last press).
+    void MostraInformacoesDoNome();
+    void MostraInformacoesDoEscolhido();
+    void MostraInformacoesDaColetiva();
     void Help();
 
 protected:
@@ -96,6 +105,8 @@ private:
     void mostraEscolhidos();
     void mudouFiltro();
     void habilitaNovaQualificacao();
+    void mostraInformacoes(int pessoa, const QString &semNinguem);
+    void menuDeInformacoes(QWidget *lista, void (TfrmIncluiPartXFuncaoNaEquipe::*mostra)());
     void marcouMostrarApenas(bool marcado);
     QVector<InclusaoNaEquipe::Escolhido> selecionadosDaColetiva() const;
     bool grava(const QVector<InclusaoNaEquipe::Escolhido> &itens);
@@ -134,6 +145,8 @@ private:
     QPushButton *m_inclui = nullptr;
     QPushButton *m_novaQualificacao = nullptr;
     EscolhaDeQualificacao *m_escolhaQualificacao = nullptr;
+    InformacoesDaPessoa *m_informacoes = nullptr;
+    int m_linhaSobOMouse = -1;
     QListWidget *m_escolhidos = nullptr;
     QListWidget *m_coletiva = nullptr;
     QPushButton *m_atualizaFaixa = nullptr;

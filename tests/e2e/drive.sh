@@ -236,6 +236,22 @@ e2e_menu_at() {
   done
   e2e_fail "o menu não abriu em $1"
 }
+# e2e_tree_row N: the window y of row N of the main window's trees.
+e2e_tree_row() { echo $((95 + 18 * $1)); }
+# e2e_tree_menu MAIN ROW OFFSET [SHOT]: the menu a right click opens on a row
+# of the tree (at x 300), a shot of it, and a click on its item OFFSET pixels
+# below the row.
+e2e_tree_menu() {
+  local y m topo
+  y=$(e2e_tree_row "$2")
+  topo=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  e2e_click "$1" 300 "$y" 3
+  m=$(e2e_menu_at "300,$((topo + y))")
+  sleep 0.2
+  [[ -n ${4:-} ]] && e2e_shot "$4" >/dev/null
+  e2e_click "$1" 340 $((y + $3))
+  e2e_wait_gone "$m"
+}
 # e2e_click WINDOW X Y [BUTTON]: a click at a point of a window.
 e2e_click() {
   xdotool mousemove --window "$1" --sync "$2" "$3" click "${4:-1}" || e2e_fail "clique em $2,$3"

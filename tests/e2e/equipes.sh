@@ -20,20 +20,11 @@ sleep 0.5
 
 # The rows of the chart (window coordinates) and the items of the team menu
 # by their distance below the click that opened it.
-linha() { echo $((95 + 18 * $1)); }
+linha() { e2e_tree_row "$1"; }
 declare -A item=([altera]=10 [exclui]=32 [salva]=54 [nova]=100 [imprime]=124)
-topo=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
-# menu_aberto Y: the program's menu opened at the tree's x and that window row.
-menu_aberto() { e2e_menu_at "300,$((topo + $1))"; }
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
-  local y m; y=$(linha "$1")
-  e2e_click "$main" 300 "$y" 3
-  m=$(menu_aberto "$y")
-  sleep 0.2
-  [[ -n ${3:-} ]] && e2e_shot "$3" >/dev/null
-  e2e_click "$main" 340 $((y + item[$2]))
-  e2e_wait_gone "$m"
+  e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"
   sleep 0.3
 }
 # responde TITLE SHOT KEY: the dialog of that title, answered with KEY.

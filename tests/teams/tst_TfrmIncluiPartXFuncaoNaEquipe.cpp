@@ -1,6 +1,7 @@
 #include "support/MembrosFixture.h"
 
 #include "core/interfaces/EscolhaDeQualificacao.h"
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ private slots:
     void numberOfCharactersKeptInTheSettingsFile();
     void helpOpensItsPage();
     void newQualificationJoinsTheChosenList();
+    void informationOfThePersonSelected();
 };
 
 void tst_TfrmIncluiPartXFuncaoNaEquipe::addsTwoPeopleFoundByTheirNames()
@@ -282,6 +284,40 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::newQualificationJoinsTheChosenList()
     QCOMPARE(escolha.pedidos, QStringList{QStringLiteral("Ana Souza (?)")});
     QCOMPARE(d.Escolhidos()->item(0)->text(), QStringLiteral("Ana Souza (?) / Teclado"));
     QCOMPARE(d.Qualificacoes()->count(), 2);
+}
+
+namespace {
+
+struct InformacoesFixas : InformacoesDaPessoa
+{
+    QString Informacoes(int pessoa) override { return QStringLiteral("Pessoa %1").arg(pessoa); }
+};
+
+} // namespace
+
+void tst_TfrmIncluiPartXFuncaoNaEquipe::informationOfThePersonSelected()
+{
+    MembrosFixture f;
+    const int ana = f.addPessoa(QStringLiteral("Ana Souza"), QStringLiteral("F"));
+    InformacoesFixas informacoes;
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
+    d.SetInformacoesDaPessoa(&informacoes);
+    d.SetEquipe(f.addEquipe(QStringLiteral("Louvor"), f.igreja));
+    d.show();
+    d.MostraInformacoesDoNome();
+    d.MostraInformacoesDoEscolhido();
+    escolhe(d, QStringLiteral("ana"), QStringLiteral("Ana Souza (?)"));
+    d.MostraInformacoesDoNome();
+    QTest::mouseClick(botao(d, QStringLiteral("+")), Qt::LeftButton);
+    d.Escolhidos()->setCurrentRow(0);
+    d.MostraInformacoesDoEscolhido();
+    d.Abas()->setCurrentIndex(1);
+    d.MostraInformacoesDaColetiva();
+    QCOMPARE(f.messages().texts(),
+             (QStringList{QStringLiteral("Não há ninguém na selecionado para mostrar os dados!"),
+                          QStringLiteral("Não há ninguém selecionado do mouse para mostrar os dados!"),
+                          QStringLiteral("Pessoa %1").arg(ana), QStringLiteral("Pessoa %1").arg(ana),
+                          QStringLiteral("Não há ninguém na posição atual do mouse para mostrar os dados!")}));
 }
 
 QTEST_MAIN(tst_TfrmIncluiPartXFuncaoNaEquipe)
