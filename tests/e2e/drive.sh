@@ -61,6 +61,16 @@ e2e_cleanup() {
   [[ -n ${E2E_DIR:-} && ${E2E_KEEP:-0} != 1 ]] && rm -rf "$E2E_DIR"
 }
 
+# e2e_display_taken N: a live X server holds display :N.
+e2e_display_taken() {
+  local lock=/tmp/.X$1-lock pid
+  [[ -e $lock ]] || { [[ -e /tmp/.X11-unix/X$1 ]] && return 0; return 1; }
+  pid=$(tr -d ' ' <"$lock" 2>/dev/null)
+  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && return 0
+  rm -f "$lock" "/tmp/.X11-unix/X$1" 2>/dev/null
+  return 1
+}
+
 # e2e_begin NAME: the scenario's display and its temporary folder.
 e2e_begin() {
   E2E_NAME=$1
@@ -70,8 +80,10 @@ e2e_begin() {
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
   local n auth="$E2E_DIR/Xauthority"
-  for n in $(seq 70 89); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  # Several suites may run at once; a lock left by a server that is gone
+  # (a run killed halfway) does not keep its display taken.
+  for n in $(seq 70 149); do
+    e2e_display_taken "$n" && continue
     : >"$auth"
     xauth -q -f "$auth" add ":$n" . "$(mcookie)" || e2e_fail "xauth"
     Xvfb ":$n" -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -fbdir "$E2E_DIR/fb" -nolisten tcp -auth "$auth" \
