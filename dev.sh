@@ -12,7 +12,7 @@ PACKAGES=(
   libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
   libfluidsynth-dev timgm6mb-soundfont
   unrtf poppler-utils clang
-  libreoffice-calc-nogui qt6-translations-l10n
+  libreoffice-calc-nogui libreoffice-impress-nogui qt6-translations-l10n
 )
 
 install_packages() {

@@ -2,6 +2,7 @@
 
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
+#include "core/services/DesktopProcessService.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -12,18 +13,25 @@
 #include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "music/DatashowDaLetra.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PainelMediaPlayer.h"
 #include "music/TocadorMIDIPrincipal.h"
 #include "music/VisualizadorPDF.h"
+#include "music/formConsultaKTV.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace {
 const QString kPaginaMIDI = QStringLiteral("ArqMIDI");
 } // namespace
 
-RegistroMidia::RegistroMidia() : m_temporaria(QDir::tempPath() + QStringLiteral("/quorvelle-XXXXXX")) {}
+RegistroMidia::RegistroMidia()
+    : m_temporaria(QDir::tempPath() + QStringLiteral("/quorvelle-XXXXXX")),
+      m_executa([](QDialog &dialogo) { return dialogo.exec(); })
+{
+}
 
 RegistroMidia::~RegistroMidia() = default;
 
@@ -58,6 +66,21 @@ void RegistroMidia::Registra(RegistrationPoints &pontos)
                                [this, &estado = pontos.estado] {
                                    return estado.Navegando() && VisualizadorPDF::Habilitada(selecionado(NodeKind::ntPartitura));
                                }});
+    if (!m_processos) {
+        m_desktop = std::make_unique<DesktopProcessService>();
+        m_processos = m_desktop.get();
+    }
+    m_datashow = std::make_unique<DatashowDaLetra>(DatashowDaLetra::Contexto{
+        pontos.sessao.Mensagens(), settings, [this]() -> ProcessService & { return *m_processos; }});
+    DatashowDaLetra &datashow = *m_datashow;
+    pontos.menus.RegistraAcao(QStringLiteral("actLetraExportaParaPPT"),
+                              {QStringLiteral("Cria Arquivo para Datashow (MS Power Point)"), QString(),
+                               [this, &datashow] {
+                                   if (const TArqMusical *no = selecionado(NodeKind::ntLetra))
+                                       datashow.actLetraExportaParaPPTExecute(*no);
+                               },
+                               [this] { return DatashowDaLetra::Habilitada(selecionado(NodeKind::ntLetra)); }});
+    registraConsultas(pontos);
     const PageRegistry &paginas = pontos.paginas;
     pontos.ganchos.RegistraMudancaDePagina([this, &paginas](const QString &pagina) {
         if (pagina == kPaginaMIDI)
@@ -67,6 +90,24 @@ void RegistroMidia::Registra(RegistrationPoints &pontos)
     // Another file selected on the same page: Play follows the selection.
     pontos.ganchos.RegistraDespacho([&tocador](TreeId, NavTreeNode *) { tocador.SelecaoMudou(); });
     colocaPainel(paginas);
+}
+
+// The three tables of the partner hymnal's menu, each in its modal window.
+void RegistroMidia::registraConsultas(RegistrationPoints &pontos)
+{
+    using Tabela = TfrmConsultaKTV::Tabela;
+    const std::pair<const char *, Tabela> consultas[] = {{"Comparativo KTV X CC", Tabela::ComparaKTVxCC},
+                                                         {"Comparativo Congregacional X Facilitado", Tabela::CongXFac},
+                                                         {"Tabela de Autores", Tabela::Autores}};
+    JetConnection &db = pontos.sessao.Conexao();
+    for (const auto &[nome, tabela] : consultas) {
+        const QString caption = QString::fromUtf8(nome);
+        pontos.menus.RegistraAcao(caption, {caption, QString(), [this, &db, tabela = tabela] {
+                                                TfrmConsultaKTV janela(db, tabela, QApplication::activeWindow());
+                                                m_executa(janela);
+                                            },
+                                            {}});
+    }
 }
 
 void RegistroMidia::colocaPainel(const PageRegistry &paginas)

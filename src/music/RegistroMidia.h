@@ -4,9 +4,14 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
+class DatashowDaLetra;
+class DesktopProcessService;
 class PageRegistry;
+class ProcessService;
+class QDialog;
 class PainelMediaPlayer;
 class TArqMusical;
 class TocadorMIDIPrincipal;
@@ -16,7 +21,8 @@ struct RegistrationPoints;
 
 // The media of the songs in the main window: the MIDI player of the MIDI
 // arrangement's page with its commands ("Carrega MIDI" of the file's menu and
-// the stop button of the main toolbar), the PDF viewer of the scores, the table of the partner hymnal's
+// the stop button of the main toolbar), the PDF viewer of the scores, the
+// lyrics slides, the windows of the tables the partner hymnal brings, the table of the partner hymnal's
 // archives, and the private temporary folder that files taken out of them go
 // to (removed with everything in it when the program ends).
 class RegistroMidia
@@ -25,7 +31,14 @@ public:
     RegistroMidia();
     ~RegistroMidia();
 
+    // Shows a modal window and answers its result.
+    using Executor = std::function<int(QDialog &)>;
+
     void Registra(RegistrationPoints &pontos);
+    // The program that opens files; the desktop's when none is given.
+    void SetProcessos(ProcessService *processos) { m_processos = processos; }
+    // Tests answer the windows instead of showing them.
+    void SetExecutor(Executor executa) { m_executa = std::move(executa); }
 
     // Present once registered.
     TocadorMIDIPrincipal *Tocador() const { return m_tocador.get(); }
@@ -37,10 +50,15 @@ public:
 private:
     const TArqMusical *selecionado(quint8 tipo) const;
     void colocaPainel(const PageRegistry &paginas);
+    void registraConsultas(RegistrationPoints &pontos);
 
     QTemporaryDir m_temporaria;
     TabelaHinariosImp m_hinariosImp;
     U_ChangeNode *m_navegacao = nullptr;
+    ProcessService *m_processos = nullptr;
+    std::unique_ptr<DesktopProcessService> m_desktop;
+    Executor m_executa;
+    std::unique_ptr<DatashowDaLetra> m_datashow;
     std::unique_ptr<TocadorMIDIPrincipal> m_tocador;
     std::unique_ptr<VisualizadorPDF> m_visualizador;
     PainelMediaPlayer *m_painel = nullptr;

@@ -13,6 +13,7 @@
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
 #include <QStyle>
@@ -33,6 +34,9 @@ TfrmPDF::TfrmPDF(MessageService &mensagens, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPDF"));
     setWindowTitle(kTitulo);
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen *tela = screen())
+        resize(tela->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
     m_visao->setObjectName(QStringLiteral("PDF"));
     m_visao->setDocument(m_documento);

@@ -1,0 +1,62 @@
+#include "music/DatashowDaLetra.h"
+
+#include "core/mainsettings/TMainSettings.h"
+#include "core/services/MessageService.h"
+#include "core/services/ProcessService.h"
+#include "core/helpers/HourglassCursor.h"
+#include "mainwindow/nodes/TArqMusical.h"
+#include "music/TPowerPointViewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kExtensao = QStringLiteral(".pptx");
+} // namespace
+
+bool DatashowDaLetra::Habilitada(const TArqMusical *no)
+{
+    if (!no)
+        return false;
+    const QString sufixo = QFileInfo(no->Caminho()).suffix();
+    return sufixo.compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0
+        || sufixo.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+QString DatashowDaLetra::NomeProposto(const QString &letra, const QString &modelo, const QString &pasta)
+{
+    const QString tipoDoModelo = QFileInfo(modelo).suffix();
+    if (tipoDoModelo.compare(QLatin1String("ppt"), Qt::CaseInsensitive) != 0
+        && tipoDoModelo.compare(QLatin1String("pptx"), Qt::CaseInsensitive) != 0)
+        return pasta;
+    return QDir(pasta).filePath(QFileInfo(letra).completeBaseName() + kExtensao);
+}
+
+void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
+{
+    if (!Habilitada(&no))
+        return;
+    const TMainSettings &s = m_ctx.settings;
+    QString saida = m_ctx.mensagens.SaveFileName(
+        QStringLiteral("Cria Arquivo para Datashow"), NomeProposto(no.Caminho(), s.CaminhoModeloDatashow(), s.PastaLetra()),
+        QStringLiteral("Apresentação do PowerPoint 2007 (*.pptx)"));
+    if (saida.isEmpty())
+        return;
+    if (!saida.endsWith(kExtensao, Qt::CaseInsensitive))
+        saida += kExtensao;
+    TPowerPointViewer slides;
+    {
+        const HourglassCursor ampulheta;
+        const int alinhamento = s.AlinhamentoLetraParaDatashow();
+        if (!slides.CreateSlides({s.FonteLetraParaDatashow(), s.TamFonteLetraParaDatashow(), s.CorFonteLetraParaDatashow()},
+                                 alinhamento >= 0 && alinhamento <= 2 ? TPowerPointViewer::Alinhamento(alinhamento)
+                                                                      : TPowerPointViewer::Alinhamento::Direita,
+                                 saida, no.Caminho(), kLinhasPorSlide)) {
+            m_ctx.mensagens.ShowMessage(slides.Erro());
+            return;
+        }
+    }
+    const QString erro = m_ctx.processos().OpenDocument(saida);
+    if (!erro.isEmpty())
+        m_ctx.mensagens.ShowMessage(erro);
+}

@@ -1,0 +1,192 @@
+#include "core/mainsettings/TMainSettings.h"
+#include "core/services/RecordingProcessService.h"
+#include "core/services/ScriptedMessageService.h"
+#include "mainwindow/nodes/TLetra.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "music/DatashowDaLetra.h"
+#include "music/TPowerPointViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QStringList versos(int n)
+{
+    QStringList linhas;
+    for (int i = 1; i <= n; ++i)
+        linhas << QStringLiteral("Verso %1 do hino, Senhor").arg(i);
+    return linhas;
+}
+
+// What an independent reader finds in the presentation: LibreOffice opens it
+// and writes it again as a flat OpenDocument file, read back here.
+struct Lida
+{
+    QList<QStringList> textos;  // the paragraphs of each slide
+    QStringList fontes;
+    QStringList cores;
+    QStringList alinhamentos;
+};
+
+std::optional<Lida> leComLibreOffice(const QString &pptx, const QString &pasta)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + pasta + QStringLiteral("/perfil"),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodp"),
+                      QStringLiteral("--outdir"), pasta, pptx});
+    if (!p.waitForFinished(180000))
+        return Lida{};
+    QFile fodp(QDir(pasta).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".fodp")));
+    if (!fodp.open(QIODevice::ReadOnly)) {
+        qWarning("soffice: %s %s", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
+        return Lida{};
+    }
+    Lida lida;
+    QXmlStreamReader r(&fodp);
+    QString paragrafo;
+    bool emParagrafo = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto a = r.attributes();
+            if (r.qualifiedName() == QLatin1String("draw:page"))
+                lida.textos.append(QStringList());
+            else if (r.qualifiedName() == QLatin1String("text:p") && !lida.textos.isEmpty()) {
+                emParagrafo = true;
+                paragrafo.clear();
+            }
+            // The font faces the text's styles name.
+            if (a.hasAttribute(QLatin1String("svg:font-family")))
+                lida.fontes << a.value(QLatin1String("svg:font-family")).toString().remove(QLatin1Char('\''));
+            if (a.hasAttribute(QLatin1String("fo:color")))
+                lida.cores << a.value(QLatin1String("fo:color")).toString();
+            if (a.hasAttribute(QLatin1String("fo:text-align")))
+                lida.alinhamentos << a.value(QLatin1String("fo:text-align")).toString();
+        } else if (r.isCharacters() && emParagrafo) {
+            paragrafo += r.text();
+        } else if (r.isEndElement() && r.qualifiedName() == QLatin1String("text:p") && emParagrafo) {
+            lida.textos.last() << paragrafo;
+            emParagrafo = false;
+        }
+    }
+    return lida;
+}
+
+} // namespace
+
+class TestTPowerPointViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slidesDeCincoLinhas_data();
+    void slidesDeCincoLinhas();
+    void nomeProposto_data();
+    void nomeProposto();
+    void apresentacaoLidaPeloLibreOffice();
+    void criaArquivoParaDatashow();
+};
+
+void TestTPowerPointViewer::slidesDeCincoLinhas_data()
+{
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("slides");
+    QTest::newRow("onze linhas") << 11 << 3;
+    QTest::newRow("dez linhas") << 10 << 2;
+    QTest::newRow("uma linha") << 1 << 1;
+    QTest::newRow("sem linhas") << 0 << 0;
+}
+
+void TestTPowerPointViewer::slidesDeCincoLinhas()
+{
+    QFETCH(int, linhas);
+    QFETCH(int, slides);
+    const QList<QStringList> grupos = TPowerPointViewer::Slides(versos(linhas), 5);
+    QCOMPARE(grupos.size(), slides);
+    for (const QStringList &g : grupos)
+        QCOMPARE(g.size(), 5);
+    if (linhas == 11)
+        QCOMPARE(grupos.last(), (QStringList{"Verso 11 do hino, Senhor", "", "", "", ""}));
+}
+
+void TestTPowerPointViewer::nomeProposto_data()
+{
+    QTest::addColumn<QString>("modelo");
+    QTest::addColumn<QString>("proposto");
+    QTest::newRow("modelo .pptx") << "/modelos/Azul.pptx" << "/letras/Castelo Forte_Letra.pptx";
+    QTest::newRow("modelo .PPT") << "/modelos/Azul.PPT" << "/letras/Castelo Forte_Letra.pptx";
+    QTest::newRow("sem modelo") << "" << "/letras";
+}
+
+void TestTPowerPointViewer::nomeProposto()
+{
+    QFETCH(QString, modelo);
+    QFETCH(QString, proposto);
+    QCOMPARE(DatashowDaLetra::NomeProposto("/x/Castelo Forte_Letra.rtf", modelo, "/letras"), proposto);
+}
+
+void TestTPowerPointViewer::apresentacaoLidaPeloLibreOffice()
+{
+    QTemporaryDir pasta;
+    const QString pptx = pasta.filePath("Castelo.pptx");
+    TPowerPointViewer escritor;
+    // Red as the settings keep it (blue, green, red from the high byte down).
+    QVERIFY2(escritor.GravaApresentacao({"Tahoma", 40, 0x0000FF}, TPowerPointViewer::Alinhamento::Centro, pptx, versos(11), 5),
+             qPrintable(escritor.Erro()));
+    const std::optional<Lida> lida = leComLibreOffice(pptx, pasta.path());
+    if (!lida)
+        QSKIP("LibreOffice não está instalado");
+    QCOMPARE(lida->textos.size(), 3);
+    // The first slide: its five lines and the title box with the first one.
+    QVERIFY2(lida->textos[0].count("Verso 1 do hino, Senhor") == 2, qPrintable(lida->textos[0].join('|')));
+    QVERIFY(lida->textos[0].contains("Verso 5 do hino, Senhor"));
+    QCOMPARE(lida->textos[1], (QStringList{"Verso 6 do hino, Senhor", "Verso 7 do hino, Senhor", "Verso 8 do hino, Senhor",
+                                           "Verso 9 do hino, Senhor", "Verso 10 do hino, Senhor"}));
+    QCOMPARE(lida->textos[2], QStringList{"Verso 11 do hino, Senhor"});
+    QVERIFY2(lida->fontes.contains("Tahoma"), qPrintable(lida->fontes.join('|')));
+    QVERIFY2(lida->cores.contains("#ff0000"), qPrintable(lida->cores.join('|')));
+    QVERIFY2(lida->alinhamentos.contains("center"), qPrintable(lida->alinhamentos.join('|')));
+}
+
+void TestTPowerPointViewer::criaArquivoParaDatashow()
+{
+    QTemporaryDir pasta;
+    const QString letra = pasta.filePath("Castelo Forte_Letra.txt");
+    QFile arquivo(letra);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(versos(7).join('\n').toUtf8());
+    arquivo.close();
+    ScriptedMessageService mensagens;
+    RecordingProcessService processos;
+    TMainSettings settings;
+    DatashowDaLetra datashow({mensagens, settings, [&]() -> ProcessService & { return processos; }});
+    const TLetra no(NodeKind::ntLetra, "Castelo Forte_Letra.txt", letra, "L", QString(), 1, 0, 0, false);
+    QVERIFY(DatashowDaLetra::Habilitada(&no));
+    // Cancelling the save dialog makes nothing.
+    mensagens.answerFile(QString());
+    datashow.actLetraExportaParaPPTExecute(no);
+    QVERIFY(processos.calls.isEmpty());
+    // A name typed without its extension gets it; the file is opened when written.
+    mensagens.answerFile(pasta.filePath("Santo"));
+    datashow.actLetraExportaParaPPTExecute(no);
+    // Only the save dialog's caption each time: no message.
+    QCOMPARE(mensagens.texts(), QStringList(2, QStringLiteral("Cria Arquivo para Datashow")));
+    QCOMPARE(processos.calls.size(), 1);
+    QCOMPARE(processos.calls[0].what, QStringLiteral("open"));
+    QCOMPARE(processos.calls[0].program, pasta.filePath("Santo.pptx"));
+    QVERIFY(QFileInfo(pasta.filePath("Santo.pptx")).size() > 0);
+    const TLetra ppt(NodeKind::ntLetra, "KTVLetra100.ppt", "/x/KTVLetra100.ppt", "L", QString(), 1, 0, 0, true);
+    QVERIFY(!DatashowDaLetra::Habilitada(&ppt));
+}
+
+QTEST_MAIN(TestTPowerPointViewer)
+#include "tst_TPowerPointViewer.moc"
