@@ -10,6 +10,7 @@
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TArqMusical.h"
+#include "mainwindow/nodes/THinario.h"
 #include "mainwindow/nodes/TMusica.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/NavigationHost.h"
@@ -120,6 +121,18 @@ bool AcoesMusica::naArvoreDeMusicas() const
     return tree && tree->Id() == TreeId::tvMusicas;
 }
 
+bool AcoesMusica::naArvoreDoCancioneiro() const
+{
+    NavTreeModel *tree = arvore();
+    return tree && (tree->Id() == TreeId::tvMusicas || tree->Id() == TreeId::tvHinarios);
+}
+
+const THinario *AcoesMusica::hinarioSelecionado() const
+{
+    const NavTreeNode *node = selecionado();
+    return node && node->Kind() == ntHinario ? dynamic_cast<const THinario *>(node->Data()) : nullptr;
+}
+
 NavTreeNode *AcoesMusica::noDaMusica(NavTreeNode *node) const
 {
     while (node && node->Kind() != ntMusica)
@@ -153,7 +166,7 @@ bool AcoesMusica::permite(const QString &processo) { return m_host.PodeAcessarPr
 bool AcoesMusica::navegandoEm(quint8 kind) const
 {
     const NavTreeNode *node = selecionado();
-    return naArvoreDeMusicas() && node && node->Kind() == kind && m_estado.Navegando() && !m_musica.ativa
+    return naArvoreDoCancioneiro() && node && node->Kind() == kind && m_estado.Navegando() && !m_musica.ativa
         && !m_arquivo.ativa;
 }
 
@@ -173,7 +186,14 @@ void AcoesMusica::PosicionaMusica(NavTreeNode *node)
     emit musicaMudou();
 }
 
-bool AcoesMusica::HabilitadaNova() const { return navegandoEm(ntMusicas); }
+bool AcoesMusica::HabilitadaNova() const
+{
+    if (naArvoreDeMusicas())
+        return navegandoEm(ntMusicas);
+    // A hymn of a hymnal, never in a hymnal that came from the import.
+    const THinario *h = hinarioSelecionado();
+    return navegandoEm(ntHinario) && h && h->Codigo() > 0 && !h->Importado();
+}
 
 bool AcoesMusica::HabilitadaAlteraExclui() const { return navegandoEm(ntMusica); }
 
@@ -189,7 +209,8 @@ void AcoesMusica::actMusicaNova()
     NavTreeNode *novo = tree->Add(pai, {QStringLiteral("Nova Música"),
                                         std::make_unique<TMusica>(ntMusica, QString(), kProvisorio, false),
                                         ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, false});
-    m_musica = {true, true, m_dm.NovaMusica(std::nullopt)};
+    const THinario *hinario = hinarioSelecionado();
+    m_musica = {true, true, m_dm.NovaMusica(hinario ? std::optional<int>(hinario->Codigo()) : std::nullopt)};
     tree->Select(novo);
     tree->SetStateIndex(novo, kMarcaEmEdicao);
     m_estado.SetIncluindoMusica(true);
@@ -291,7 +312,7 @@ void AcoesMusica::actMusicaCancela()
 
 void AcoesMusica::actMusicasTodas()
 {
-    if (!HabilitadaNova())
+    if (!naArvoreDeMusicas() || !HabilitadaNova())
         return;
     m_construtor.CriaNosTodasAsMusicas(*arvore());
 }
@@ -299,7 +320,7 @@ void AcoesMusica::actMusicasTodas()
 void AcoesMusica::actMusicasLimpa()
 {
     NavTreeModel *tree = arvore();
-    if (!HabilitadaNova())
+    if (!naArvoreDeMusicas() || !HabilitadaNova())
         return;
     tree->DeleteChildren(tree->FirstNode());
     tree->SetHasChildren(tree->FirstNode(), false);
@@ -310,7 +331,7 @@ void AcoesMusica::actMusicasLimpa()
 bool AcoesMusica::arquivoSelecionado() const
 {
     const NavTreeNode *node = selecionado();
-    return naArvoreDeMusicas() && node && ArquivosMusicais::TipoDoNo(node->Kind()) && arquivoDe(node);
+    return naArvoreDoCancioneiro() && node && ArquivosMusicais::TipoDoNo(node->Kind()) && arquivoDe(node);
 }
 
 void AcoesMusica::carregaTexto(const QString &caminho)

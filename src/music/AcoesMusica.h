@@ -18,6 +18,7 @@ class NavTreeNode;
 class NavigationHost;
 class ProcessService;
 class RecordStateProtocol;
+class THinario;
 class TMainSettings;
 class TSessao;
 
@@ -130,6 +131,9 @@ private:
     NavTreeNode *selecionado() const;
     NavTreeNode *noDaMusica(NavTreeNode *node) const;
     bool naArvoreDeMusicas() const;
+    // The songs tree or the hymnals tree, whose hymns open like any song.
+    bool naArvoreDoCancioneiro() const;
+    const THinario *hinarioSelecionado() const;
     bool permite(const QString &processo);
     bool navegandoEm(quint8 kind) const;
     bool arquivoSelecionado() const;

@@ -24,6 +24,7 @@ namespace {
 constexpr int kImagemHinario = 42;
 constexpr int kImagemLeitura = 72;
 constexpr int kImagemTema = 3;
+constexpr int kImagemTemas = 27;
 constexpr int kImagemPalavraChave = 16;
 constexpr int kSemCodigo = -9999;
 
@@ -76,6 +77,10 @@ void ArvoreRepertorio::Registra(TreeBuilderRegistry &registry)
     registry.Registra(TreeId::tvHinarios, ntHinario, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosHinos(t, n); }));
     registry.Registra(TreeId::tvHinarios, ntMusica,
                       seVazio([this](NavTreeModel &t, NavTreeNode *n) { m_musicas.CriaGruposDaMusica(t, n); }));
+    registry.Registra(TreeId::tvHinarios, ntLeitura,
+                      seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaGrupoDaLeitura(t, n); }));
+    for (const TreeId arvore : {TreeId::tvHinarios, TreeId::tvMusicas})
+        registry.Registra(arvore, ntTemas, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosTemasDoItem(t, n); }));
     registry.Registra(TreeId::tvTemas, ntTemas, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaNosTemas(t, n); }));
     registry.Registra(TreeId::tvTemas, ntTema, seVazio([this](NavTreeModel &t, NavTreeNode *n) { CriaGruposDoTema(t, n); }));
     registry.Registra(TreeId::tvTemas, ntMusicas,
@@ -127,7 +132,7 @@ void ArvoreRepertorio::CriaNosHinos(NavTreeModel &tree, NavTreeNode *hinario)
         if (r.at(3).toString() == QLatin1String("L"))
             nos.push_back({LegendaNumerada(numero, nome),
                            std::make_unique<TLeitura>(ntLeitura, nome, numero, r.at(0).toInt(), importado),
-                           kImagemLeitura, kImagemLeitura, false});
+                           kImagemLeitura, kImagemLeitura, true});
         else
             nos.push_back({LegendaNumerada(numero, nome), std::make_unique<TMusica>(ntMusica, nome, r.at(0).toInt(), importado),
                            ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, true});
@@ -181,12 +186,14 @@ void ArvoreRepertorio::CriaNosLeiturasDoTema(NavTreeModel &tree, NavTreeNode *gr
 {
     const JetRecordset rs = m_db.Query(
         QStringLiteral("SELECT l.Codigo, l.Nome, l.Numero, l.Importada FROM LeiturasBiblicas l INNER JOIN LeiturasXTemas x "
-                       "ON x.CodLeitura = l.Codigo WHERE x.Tema = :t ORDER BY l.Nome"),
+                       "ON x.CodLeitura = l.Codigo WHERE x.Tema = :t AND l.Importada IN ('N', 'S') ORDER BY l.Nome"),
         {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
     std::vector<NavTreeModel::NovoNo> nos;
     for (const QVector<QVariant> &r : rs.rows())
-        nos.push_back({r.at(1).toString(),
-                       std::make_unique<TLeitura>(ntLeitura, r.at(1).toString(), r.at(2).toString(), r.at(0).toInt(),
+        // Unlike the hymnals tree, a reading without a number keeps the " - ".
+        nos.push_back({TdmMusicas::RetiraZerosAEsquerda(r.at(2).toString()) + QStringLiteral(" - ") + r.at(1).toString(),
+                       std::make_unique<TLeitura>(ntLeitura, r.at(1).toString(),
+                                                  TdmMusicas::RetiraZerosAEsquerda(r.at(2).toString()), r.at(0).toInt(),
                                                   r.at(3).toString() == QLatin1String("S")),
                        kImagemLeitura, kImagemLeitura, false});
     poeNos(tree, grupo, std::move(nos));
@@ -219,4 +226,25 @@ void ArvoreRepertorio::CriaNosTemasDaPalavraChave(NavTreeModel &tree, NavTreeNod
         {{QStringLiteral("p"), nomeDe(palavra)}});
     std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return false; });
     poeNos(tree, palavra, std::move(nos));
+}
+
+void ArvoreRepertorio::CriaGrupoDaLeitura(NavTreeModel &tree, NavTreeNode *leitura)
+{
+    const bool temTemas = m_arvores.PossuiFilhos(
+        QStringLiteral("SELECT Count(*) AS NumRec FROM LeiturasXTemas WHERE CodLeitura = :l"),
+        {{QStringLiteral("l"), codigoDe(leitura)}});
+    CriaNosTreeViews::CriaNoColetivo(tree, ntTemas, QStringLiteral("Tema(s) Associado(s)"), leitura, kImagemTemas,
+                                     kImagemTemas, temTemas);
+    tree.SetHasChildren(leitura, true);
+}
+
+void ArvoreRepertorio::CriaNosTemasDoItem(NavTreeModel &tree, NavTreeNode *grupo)
+{
+    const NavTreeNode *item = grupo->Parent();
+    const bool daLeitura = item && item->Kind() == ntLeitura;
+    const JetRecordset rs = m_db.Query(
+        daLeitura ? QStringLiteral("SELECT Tema FROM LeiturasXTemas WHERE CodLeitura = :c ORDER BY Tema")
+                  : QStringLiteral("SELECT Tema FROM MusicasXTemas WHERE CodMusica = :c ORDER BY Tema"),
+        {{QStringLiteral("c"), codigoDe(item)}});
+    poeNos(tree, grupo, nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return false; }));
 }

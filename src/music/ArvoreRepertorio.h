@@ -22,6 +22,10 @@ public:
 
     void CriaNosHinarios(NavTreeModel &tree, NavTreeNode *raiz);
     void CriaNosHinos(NavTreeModel &tree, NavTreeNode *hinario);
+    // A reading opens into the group of its themes.
+    void CriaGrupoDaLeitura(NavTreeModel &tree, NavTreeNode *leitura);
+    // The themes of the song or reading above the group.
+    void CriaNosTemasDoItem(NavTreeModel &tree, NavTreeNode *grupo);
     void CriaNosTemas(NavTreeModel &tree, NavTreeNode *raiz);
     void CriaGruposDoTema(NavTreeModel &tree, NavTreeNode *tema);
     void CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *grupo);

@@ -8,6 +8,7 @@
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "music/AcoesMusica.h"
@@ -16,6 +17,7 @@
 #include "music/ArvoreRepertorio.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PaginaMusica.h"
+#include "music/RegistroRepertorio.h"
 #include "music/TabelaTonalidades.h"
 #include "music/dtmHinarios.h"
 #include "music/dtmMusicas.h"
@@ -29,6 +31,11 @@ using namespace NodeKind;
 
 RegistroMusicas::RegistroMusicas() = default;
 RegistroMusicas::~RegistroMusicas() = default;
+
+AcoesRepertorio *RegistroMusicas::Repertorio() const
+{
+    return m_registroRepertorio ? m_registroRepertorio->Acoes() : nullptr;
+}
 
 void RegistroMusicas::Registra(RegistrationPoints &pontos)
 {
@@ -74,6 +81,8 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     registraAcoes(pontos);
     registraTransposicoes(pontos);
     registraPaginas(pontos);
+    m_registroRepertorio = std::make_unique<RegistroRepertorio>(*m_hinarios, *m_dm, *m_repertorio);
+    m_registroRepertorio->Registra(pontos);
 }
 
 void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
@@ -118,7 +127,7 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
                                    TfrmIncluiAutores janela(hinarios, sessao.Mensagens(), QApplication::activeWindow());
                                    janela.exec();
                                },
-                               [&a] { return a.HabilitadaNova(); }});
+                               [&estado = pontos.estado] { return estado.Navegando(); }});
     for (const auto &acao : acoes)
         pontos.menus.RegistraAcao(QString::fromLatin1(acao.nome),
                                   {QString::fromUtf8(acao.caption), QString(), acao.executa, acao.habilitada});

@@ -5,11 +5,13 @@
 #include <memory>
 
 class AcoesMusica;
+class AcoesRepertorio;
 class ArquivosMusicais;
 class ArvoreMusicas;
 class ArvoreRepertorio;
 class DesktopProcessService;
 class ProcessService;
+class RegistroRepertorio;
 class TdmHinarios;
 class TdmMusicas;
 struct RegistrationPoints;
@@ -30,6 +32,7 @@ public:
     // Present once registered.
     AcoesMusica *Acoes() const { return m_acoes.get(); }
     TdmMusicas *Musicas() const { return m_dm.get(); }
+    AcoesRepertorio *Repertorio() const;
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<ArvoreMusicas> m_arvore;
     std::unique_ptr<ArvoreRepertorio> m_repertorio;
     std::unique_ptr<AcoesMusica> m_acoes;
+    std::unique_ptr<RegistroRepertorio> m_registroRepertorio;
 };

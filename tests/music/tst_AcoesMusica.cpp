@@ -1,13 +1,8 @@
-#include "ReferenceTables.h"
+#include "support/JanelaMusical.h"
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
-#include "core/security/TPermissoesFixas.h"
-#include "core/security/TSessao.h"
-#include "core/services/RecordingProcessService.h"
-#include "core/services/ScriptedMessageService.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
-#include "mainwindow/formQuorvellePrincipal.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TNodeType.h"
@@ -15,11 +10,9 @@
 #include "mainwindow/widgets/NavigationModule.h"
 #include "music/AcoesMusica.h"
 #include "music/ArquivoDeTexto.h"
-#include "music/MusicSubsystem.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,69 +25,9 @@ namespace {
 const QString kCifra = QStringLiteral("Tom: G\n\nG          D/F#     Em       C\nCastelo forte é nosso Deus,\n"
                                       "G/D       D7        G\nEspada e bom escudo;");
 
-// The main window over a database with the song tables, its song folders in a
-// folder of the test's own, and the songs tree on show.
-struct Janela
+// The main window on the songs tree, with the steps of these tests.
+struct Janela : JanelaMusical
 {
-    Janela()
-    {
-        const QString pasta = dir.path() + QLatin1Char('/');
-        for (const char *sub : {"Harmonias", "Letras", "Partituras", "ArranjosMusicais", "GravacoesDigitalizadas"})
-            QDir(pasta).mkpath(QString::fromLatin1(sub));
-        QFile local(pasta + "Quorvelle.ini");
-        if (!local.open(QIODevice::WriteOnly))
-            qFatal("cannot write the settings");
-        local.write(QStringLiteral("[Pastas]\nHarmonias=%1Harmonias/\nLetras=%1Letras/\nPartituras=%1Partituras/\n"
-                                   "ArranjosMusicais=%1ArranjosMusicais/\nGravacoesDigitalizadas=%1GravacoesDigitalizadas/\n")
-                        .arg(pasta)
-                        .toUtf8());
-        local.close();
-        QFile remoto(pasta + "QuorvelleRemoto.ini");
-        if (!remoto.open(QIODevice::WriteOnly))
-            qFatal("cannot write the shared settings");
-        remoto.close();
-        JetConnection::CreateDatabase(pasta + "Quorvelle.mdb");
-        db.Open(pasta + "Quorvelle.mdb");
-        ReferenceTables::Create(db, {"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios",
-                                     "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas",
-                                     "Participantes", "Equipes"});
-        sessao = std::make_unique<TSessao>(
-            db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
-            std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
-        musica.Musicas().SetProcessos(&processos);
-        TfrmQuorvellePrincipal::Contexto ctx(*sessao);
-        ctx.services.messages = &mensagens;
-        ctx.programFolder = pasta;
-        ctx.sharedIniPath = pasta + "QuorvelleRemoto.ini";
-        ctx.applicationTitle = QStringLiteral("QUORVELLE");
-        ctx.subsistemas = {&musica};
-        janela = std::make_unique<TfrmQuorvellePrincipal>(ctx);
-        nav().MudouPagina(5);
-        arvore().Select(arvore().FirstNode());
-    }
-
-    U_ChangeNode &nav() { return janela->Navegacao().Navegacao(); }
-    NavTreeModel &arvore() { return nav().Arvore(TreeId::tvMusicas); }
-    AcoesMusica &acoes() { return *musica.Musicas().Acoes(); }
-    QString pasta(const char *sub) const { return dir.path() + QLatin1Char('/') + QLatin1String(sub) + QLatin1Char('/'); }
-    int conta(const QString &sql) { return db.Scalar(sql).toInt(); }
-
-    // The child of a node with this kind (the first), or null.
-    static NavTreeNode *filho(NavTreeNode *node, quint8 kind)
-    {
-        for (int i = 0; node && i < node->Count(); ++i)
-            if (node->Item(i)->Kind() == kind)
-                return node->Item(i);
-        return nullptr;
-    }
-
-    void seleciona(NavTreeNode *node)
-    {
-        arvore().Expand(node);
-        arvore().Select(node);
-        nav().ChangeNtbPrincipalPage(node->Kind());
-    }
-
     // A new song saved from the songs root; returns its node.
     NavTreeNode *novaMusica(const QString &nome)
     {
@@ -124,14 +57,6 @@ struct Janela
         const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(caminho);
         return c ? c->texto : QString();
     }
-
-    QTemporaryDir dir;
-    ScriptedMessageService mensagens;
-    RecordingProcessService processos;
-    JetConnection db;
-    std::unique_ptr<TSessao> sessao;
-    MusicSubsystem musica;
-    std::unique_ptr<TfrmQuorvellePrincipal> janela;
 };
 
 } // namespace

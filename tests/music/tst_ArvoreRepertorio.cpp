@@ -77,12 +77,17 @@ void TestArvoreRepertorio::hymnalsTree()
     QCOMPARE(a.abre(a.hinarios, raiz), (QStringList{"Cantor Cristão+", "Salmos+", "Vazio"}));
     NavTreeNode *hinario = raiz->Item(0);
     // Hymns and readings interleaved by number; the node keeps the name alone.
-    QCOMPARE(a.abre(a.hinarios, hinario), (QStringList{"Sem número+", "7 - Salmo 23", "12 - Santo+"}));
+    QCOMPARE(a.abre(a.hinarios, hinario), (QStringList{"Sem número+", "7 - Salmo 23+", "12 - Santo+"}));
     QCOMPARE(hinario->Item(2)->Data()->Nome(), QStringLiteral("Santo"));
     QCOMPARE(hinario->Item(2)->Kind(), quint8(ntMusica));
     QCOMPARE(hinario->Item(1)->Kind(), quint8(ntLeitura));
-    QCOMPARE(a.abre(a.hinarios, raiz->Item(1)), QStringList{" - Só zeros"});
+    QCOMPARE(a.abre(a.hinarios, raiz->Item(1)), QStringList{" - Só zeros+"});
     QVERIFY(a.abre(a.hinarios, hinario->Item(2)).size() == 6);  // a hymn opens like any song
+    // A reading opens into its themes.
+    f.exec("INSERT INTO LeiturasXTemas (CodLeitura, Tema) VALUES (:l, 'Paz')", {{"l", hinario->Item(1)->Data()->Codigo()}});
+    QCOMPARE(a.abre(a.hinarios, hinario->Item(1)), QStringList{"Tema(s) Associado(s)+"});
+    QCOMPARE(a.abre(a.hinarios, hinario->Item(1)->Item(0)), QStringList{"Paz"});
+    QCOMPARE(a.abre(a.hinarios, raiz->Item(1)->Item(0)), QStringList{"Tema(s) Associado(s)"});
 }
 
 void TestArvoreRepertorio::keywordCountsFollowTheFilter_data()
@@ -138,7 +143,7 @@ void TestArvoreRepertorio::themesTree()
     QCOMPARE(a.abre(a.temas, paz),
              (QStringList{"Músicas do Tema+", "Leituras Bíblicas do Tema+", "Palavras-Chave do Tema+"}));
     QCOMPARE(a.abre(a.temas, paz->Item(0)), QStringList{"Noite de Paz"});
-    QCOMPARE(a.abre(a.temas, paz->Item(1)), QStringList{"Salmo 23"});
+    QCOMPARE(a.abre(a.temas, paz->Item(1)), QStringList{"1 - Salmo 23"});
     QCOMPARE(a.abre(a.temas, paz->Item(2)), (QStringList{"calma", "paz"}));
 }
 

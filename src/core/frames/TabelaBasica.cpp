@@ -27,6 +27,8 @@ QList<ReferenciaPorTexto> referenciasPorTexto(const QString &table)
     if (table == QLatin1String("Temas"))
         return {{"TemasEstudados", "Tema"}, {"TemaXPalavraChave", "Tema"}, {"MusicasXTemas", "Tema"},
                 {"LeiturasXTemas", "Tema"}};
+    if (table == QLatin1String("PalavrasChave"))
+        return {{"TemaXPalavraChave", "PalavraChave"}};
     if (table == QLatin1String("Formas"))
         return {{"Musicas", "Forma"}};
     if (table == QLatin1String("Compassos"))

@@ -1,3 +1,5 @@
+#include "ReferenceTables.h"
+
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
 #include "core/frames/TabelaBasica.h"
@@ -46,6 +48,7 @@ struct Banco
                  "Create Table Participantes (Codigo Integer, CodNivelInstrucao Integer)",
              })
             db.Execute(QString::fromUtf8(ddl));
+        ReferenceTables::Create(db, {"PalavrasChave"});
     }
 
     TabelaBasica tabela(const QString &table, const QString &field, bool hasCode = false)
@@ -174,6 +177,21 @@ private slots:
         QCOMPARE(b.count("Select Count(*) From LeiturasXTemas Where Tema = :T", novo), 1);
         QCOMPARE(b.count("Select Count(*) From MusicasXTemas Where Tema = 'Fé'"), 1);
         QCOMPARE(b.count("Select Count(*) From Temas Where Tema = 'Graça'"), 0);
+    }
+
+    void renamingAKeywordCarriesItsThemeLinks()
+    {
+        Banco b;
+        b.db.Execute("Insert Into PalavrasChave (PalavraChave) Values ('amor')");
+        b.db.Execute("Insert Into PalavrasChave (PalavraChave) Values ('amorosa')");
+        b.db.Execute("Insert Into TemaXPalavraChave (Tema, PalavraChave) Values ('Graça', 'amor')");
+        b.db.Execute("Insert Into TemaXPalavraChave (Tema, PalavraChave) Values ('Fé', 'amor')");
+        b.db.Execute("Insert Into TemaXPalavraChave (Tema, PalavraChave) Values ('Fé', 'amorosa')");
+        TabelaBasica t = b.tabela("PalavrasChave", "PalavraChave");
+        QVERIFY(t.Altera(t.Localiza("amor"), "amor de Deus"));
+        QCOMPARE(b.count("Select Count(*) From TemaXPalavraChave Where PalavraChave = 'amor de Deus'"), 2);
+        QCOMPARE(b.count("Select Count(*) From TemaXPalavraChave Where PalavraChave = 'amorosa'"), 1);
+        QCOMPARE(b.count("Select Count(*) From TemaXPalavraChave Where PalavraChave = 'amor'"), 0);
     }
 
     void renamingATimeSignatureCarriesBothSongColumns()

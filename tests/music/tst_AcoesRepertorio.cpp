@@ -1,0 +1,342 @@
+#include "support/JanelaMusical.h"
+
+#include "core/db/JetConnection.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
+#include "music/AcoesMusica.h"
+#include "music/AcoesRepertorio.h"
+#include "music/MarcadorDePalavraChave.h"
+#include "music/RegistroMusicas.h"
+#include "music/formOrigemLeituraBiblica.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace NodeKind;
+using M = MessageService;
+
+namespace {
+
+constexpr int kPaginaTemas = 3;
+constexpr int kPaginaPalavras = 4;
+constexpr int kPaginaHinarios = 6;
+
+struct Janela : JanelaMusical
+{
+    explicit Janela(int pagina) : JanelaMusical(pagina) {}
+
+    AcoesRepertorio &rep() { return *musica.Musicas().Repertorio(); }
+
+    // A song with a lyrics file of this text in the lyrics folder.
+    int musicaComLetra(const QString &nome, const QString &letra, const QString &importado = "N")
+    {
+        db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES (:n, 'C', 'N', 'T', 'M')",
+                   {{"n", nome}});
+        const int musica = int(db.LastInsertCode());
+        const QString caminho = pasta("Letras") + nome + "_Letra.txt";
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write the lyrics");
+        f.write(letra.toUtf8());
+        db.Execute("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado) VALUES (:p, 'L', :i)",
+                   {{"p", caminho}, {"i", importado}});
+        db.Execute("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)",
+                   {{"m", musica}, {"a", int(db.LastInsertCode())}});
+        return musica;
+    }
+
+    QStringList legendas(NavTreeNode *node)
+    {
+        QStringList l;
+        for (int i = 0; node && i < node->Count(); ++i)
+            l << node->Item(i)->Text();
+        return l;
+    }
+};
+
+} // namespace
+
+class TestAcoesRepertorio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hymnalWithHymnsAndReadings();
+    void themesKeywordsAndTheSearch();
+    void songPageShowsTheFixtureSong();
+    void keywordHighlighting_data();
+    void keywordHighlighting();
+    void readingSourcesBookChoice_data();
+    void readingSourcesBookChoice();
+    void readingSourcesWindow();
+};
+
+void TestAcoesRepertorio::hymnalWithHymnsAndReadings()
+{
+    Janela j(kPaginaHinarios);
+    NavTreeNode *raiz = j.arvore().FirstNode();
+    j.seleciona(raiz);
+    QVERIFY(j.rep().HabilitadaHinarioNovo());
+    j.rep().actHinarioNovo();
+    QCOMPARE(j.arvore().Selected()->Text(), QStringLiteral("Novo Hinário"));
+    QCOMPARE(j.arvore().Selected()->StateIndex(), 1);
+    // A blank name stays in insertion with its message.
+    j.rep().actHinarioSalva();
+    QVERIFY(j.rep().Hinario().ativa);
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("O campo \"Nome do Hinário\" não pode estar vazio!"));
+    j.rep().Hinario().hinario.Nome = "Cantor Cristão";
+    j.rep().actHinarioSalva();
+    NavTreeNode *hinario = j.arvore().Selected();
+    QCOMPARE(hinario->Text(), QStringLiteral("Cantor Cristão"));
+    QCOMPARE(hinario->StateIndex(), -1);
+    QVERIFY(hinario->Data()->Codigo() > 0);
+    QVERIFY(j.rep().HabilitadaHinarioAlteraExclui());
+
+    // "Nova Música" on the hymnal: a hymn of this hymnal.
+    j.seleciona(hinario);
+    QVERIFY(j.acoes().HabilitadaNova());
+    j.acoes().actMusicaNova();
+    QCOMPARE(j.acoes().Musica().musica.Tipo, QStringLiteral("H"));
+    j.acoes().Musica().musica.Nome = "Santo";
+    j.acoes().Musica().musica.NumHino = "12";
+    j.acoes().actMusicaSalva();
+    QCOMPARE(j.conta(QStringLiteral("SELECT Count(*) FROM Musicas WHERE Nome = 'Santo' AND Tipo = 'H' AND NumHino = "
+                                    "'000012' AND CodHinario = %1")
+                         .arg(hinario->Data()->Codigo())),
+             1);
+
+    // A reading: checks in order, the number taken by the hymn refused.
+    j.seleciona(hinario);
+    j.rep().actLeituraBiblicaInclui();
+    QCOMPARE(j.arvore().Selected()->Text(), QStringLiteral("Nova Leitura Bíblica"));
+    TdmHinarios::Leitura &l = j.rep().Leitura().leitura;
+    l.Numero = "12";
+    j.rep().actLeituraBiblicaSalva();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("O título da leitura não pode estar vazio!"));
+    l.Nome = "Salmo 23";
+    l.Texto = "O Senhor é o meu pastor";
+    l.Origem = "Sl 23.1-6";
+    j.rep().actLeituraBiblicaSalva();
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Já existe hino ou leitura bíblica cadastrada com o número 12 neste hinário !"));
+    QVERIFY(j.rep().Leitura().ativa);
+    l.Numero = "7";
+    j.rep().actLeituraBiblicaSalva();
+    NavTreeNode *leitura = j.arvore().Selected();
+    QCOMPARE(leitura->Text(), QStringLiteral("007 - Salmo 23"));
+    QVERIFY(leitura->HasChildren());
+    QCOMPARE(j.conta("SELECT Count(*) FROM LeiturasBiblicas WHERE Numero = '000007' AND Importada = 'N'"), 1);
+    // A new reading cancelled leaves nothing behind.
+    j.seleciona(hinario);
+    const int antes = hinario->Count();
+    j.rep().actLeituraBiblicaInclui();
+    j.rep().actLeituraBiblicaCancela();
+    QCOMPARE(hinario->Count(), antes);
+    QCOMPARE(j.conta("SELECT Count(*) FROM LeiturasBiblicas"), 1);
+    // The hymnal keeps its songs: its deletion is refused.
+    j.seleciona(hinario);
+    j.mensagens.answerDialog(M::mrYes);
+    j.rep().actHinarioExclui();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("Você não pode excluir este hinário porque ele possui música(s) "
+                                                    "cadastradas pertencente(s) a ele!"));
+    QCOMPARE(j.conta("SELECT Count(*) FROM Hinarios"), 1);
+}
+
+void TestAcoesRepertorio::themesKeywordsAndTheSearch()
+{
+    Janela j(kPaginaPalavras);
+    const int noite = j.musicaComLetra("Noite de Paz", "Noite de paz, noite de amor");
+    j.musicaComLetra("Rapaz", "O RAPAZ partiu");
+    j.musicaComLetra("Outra", "Nada aqui");
+    j.musicaComLetra("Importada", "paz importada", "S");
+    // Two keywords, the second from the question after the first.
+    j.seleciona(j.arvore().FirstNode());
+    j.rep().actPalavraChaveNova();
+    j.rep().PalavraChave().texto = "paz";
+    j.mensagens.answerDialog(M::mrYes);
+    j.rep().actPalavraChaveSalva();
+    QVERIFY(j.rep().PalavraChave().ativa);
+    j.rep().PalavraChave().texto = "luz";
+    j.mensagens.answerDialog(M::mrNo);
+    j.rep().actPalavraChaveSalva();
+    QCOMPARE(j.legendas(j.arvore().FirstNode()), (QStringList{"paz", "luz"}));
+    QCOMPARE(j.conta("SELECT Count(*) FROM PalavrasChave"), 2);
+
+    j.mostraArvore(kPaginaTemas);
+    j.seleciona(j.arvore().FirstNode());
+    j.rep().actTemaNovo();
+    j.rep().Tema().texto = "Paz";
+    j.mensagens.answerDialog(M::mrNo);
+    j.rep().actTemaSalva();
+    NavTreeNode *tema = j.arvore().Selected();
+    QCOMPARE(tema->Text(), QStringLiteral("Paz"));
+    // No keyword yet: no search.
+    QVERIFY(!j.rep().HabilitadaBuscaMusicas());
+    j.arvore().Expand(tema);
+    QCOMPARE(j.legendas(tema),
+             (QStringList{"Músicas do Tema", "Leituras Bíblicas do Tema", "Palavras-Chave do Tema"}));
+    j.seleciona(tema->Item(2));
+    j.rep().SetEscolhePalavras([](const QStringList &todas) { return todas; });
+    j.rep().actTemaNovaPalavraChave();
+    QCOMPARE(j.legendas(tema->Item(2)), (QStringList{"luz", "paz"}));
+    QCOMPARE(j.conta("SELECT Count(*) FROM TemaXPalavraChave WHERE Tema = 'Paz'"), 2);
+    // Linked again: told, nothing written twice.
+    j.rep().actTemaNovaPalavraChave();
+    QCOMPARE(j.conta("SELECT Count(*) FROM TemaXPalavraChave WHERE Tema = 'Paz'"), 2);
+
+    // The search: substring, case ignored, imported files skipped; twice keeps one group.
+    j.seleciona(tema);
+    QVERIFY(j.rep().HabilitadaBuscaMusicas());
+    j.rep().actTemaBuscaMusicas();
+    j.seleciona(tema);
+    j.rep().actTemaBuscaMusicas();
+    QCOMPARE(tema->Count(), 4);
+    NavTreeNode *grupo = tema->Item(3);
+    QCOMPARE(grupo->Text(), QStringLiteral("Musicas Encontradas"));
+    QCOMPARE(j.legendas(grupo), (QStringList{"Noite de Paz", "Rapaz"}));
+    QCOMPARE(j.arvore().Selected(), grupo);
+    // A find added to the theme leaves the group; the group goes with its last find.
+    j.seleciona(grupo->Item(0));
+    j.rep().actMusicaCandidataIncluiNoTema();
+    QCOMPARE(j.conta(QStringLiteral("SELECT Count(*) FROM MusicasXTemas WHERE Tema = 'Paz' AND CodMusica = %1").arg(noite)),
+             1);
+    QCOMPARE(j.legendas(tema->Item(0)), QStringList{"Noite de Paz"});
+    QCOMPARE(j.legendas(grupo), QStringList{"Rapaz"});
+    j.seleciona(grupo->Item(0));
+    j.rep().actMusicaCandidataIncluiNoTema();
+    QCOMPARE(tema->Count(), 3);
+    // Linked songs are not offered again: nothing found.
+    j.seleciona(tema);
+    j.rep().actTemaBuscaMusicas();
+    QCOMPARE(tema->Count(), 3);
+    QVERIFY(j.mensagens.lastText().startsWith(QStringLiteral("Não foi encontrada nenhuma letra nem harmonia")));
+    // The theme keeps songs and keywords: its deletion is refused.
+    j.seleciona(tema);
+    j.mensagens.answerDialog(M::mrYes);
+    j.rep().actTemaExclui();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("Você não pode excluir este tema porque ele possui músicas relacionadas!"));
+    // A keyword removed from the theme after the question.
+    j.seleciona(tema->Item(2)->Item(0));
+    j.mensagens.answerDialog(M::mrYes);
+    j.rep().actPalavraChaveRemoveDoTema();
+    QCOMPARE(j.conta("SELECT Count(*) FROM TemaXPalavraChave WHERE Tema = 'Paz' AND PalavraChave = 'luz'"), 0);
+    QCOMPARE(j.legendas(tema->Item(2)), QStringList{"paz"});
+}
+
+void TestAcoesRepertorio::songPageShowsTheFixtureSong()
+{
+    Janela j(5);
+    const int codigo = j.musicaComLetra("Castelo Forte", "Castelo forte é nosso Deus");
+    j.db.Execute("UPDATE Musicas SET PrimeiraLinha = 'Castelo forte é nosso Deus', AlturaOriginal = 'Sol' WHERE Codigo = :c",
+                 {{"c", codigo}});
+    j.seleciona(j.arvore().FirstNode());
+    j.acoes().actMusicasTodas();
+    NavTreeNode *musica = j.arvore().FirstNode()->Item(0);
+    j.seleciona(musica);
+    QWidget *pagina = j.janela->findChild<QWidget *>(QStringLiteral("Musica"));
+    QVERIFY(pagina);
+    QVERIFY(pagina->isVisibleTo(j.janela.get()));
+    QStringList textos;
+    for (const QLineEdit *e : pagina->findChildren<QLineEdit *>())
+        textos << e->text();
+    QVERIFY(textos.contains(QStringLiteral("Castelo Forte")));
+    QVERIFY(textos.contains(QStringLiteral("Castelo forte é nosso Deus")));
+    // Browsing: nothing typed; the authorship and usage windows are offered for the saved song.
+    for (const QLineEdit *e : pagina->findChildren<QLineEdit *>())
+        if (e->text() == QLatin1String("Castelo Forte"))
+            QVERIFY(e->isReadOnly());
+    for (const char *botao : {"btnAutoriaLetra", "btnAutoriaMusica", "btnUso"})
+        QVERIFY(pagina->findChild<QPushButton *>(QLatin1String(botao))->isEnabled());
+    // Its file groups: the lyrics group counts the file.
+    NavTreeNode *letras = Janela::filho(musica, ntLetras);
+    QVERIFY(letras && letras->HasChildren());
+    j.seleciona(letras);
+    QCOMPARE(j.legendas(letras).size(), 1);
+}
+
+void TestAcoesRepertorio::keywordHighlighting_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("palavra");
+    QTest::addColumn<int>("marcadas");
+    QTest::addColumn<QString>("grifado");  // "x" under each highlighted character
+    QTest::newRow("case ignored") << "Paz e PAZ" << "paz" << 2 << "xxx   xxx";
+    QTest::newRow("inside a word") << "rapaz" << "paz" << 1 << "  xxx";
+    QTest::newRow("overlapping") << "aaa" << "aa" << 2 << "xxx";
+    QTest::newRow("absent") << "luz" << "paz" << 0 << "   ";
+}
+
+void TestAcoesRepertorio::keywordHighlighting()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, palavra);
+    QFETCH(int, marcadas);
+    QFETCH(QString, grifado);
+    QTextDocument doc;
+    doc.setPlainText(texto);
+    const QTextCharFormat formato = MarcadorDePalavraChave::FormatoDePesquisa(0x0000FF, 14, true, false, true);
+    QCOMPARE(formato.foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(MarcadorDePalavraChave::MarcaPalavraChave(doc, palavra, formato), marcadas);
+    QString visto;
+    for (int i = 0; i < texto.size(); ++i) {
+        QTextCursor c(&doc);
+        c.setPosition(i + 1);
+        visto += c.charFormat().fontUnderline() ? QLatin1Char('x') : QLatin1Char(' ');
+    }
+    QCOMPARE(visto, grifado);
+}
+
+void TestAcoesRepertorio::readingSourcesBookChoice_data()
+{
+    QTest::addColumn<QStringList>("linhas");
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("sigla");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("empty line, new book") << QStringList{"Sl 23"} << "" << "Jo" << "";
+    QTest::newRow("line typed") << QStringList{} << "3.16" << "Jo"
+                                << "Você só poderá inserir um livro com a linha vazia.";
+    QTest::newRow("book inside another line")
+        << QStringList{"1Jo 4.8"} << "" << "Jo"
+        << "O livro escolhido já foi incluído em alguma das linhas. Você deverá colocar todos os versículos de um "
+           "mesmo livro na mesma linha.";
+}
+
+void TestAcoesRepertorio::readingSourcesBookChoice()
+{
+    QFETCH(QStringList, linhas);
+    QFETCH(QString, linha);
+    QFETCH(QString, sigla);
+    QFETCH(QString, recusa);
+    QCOMPARE(TfrmOrigemLeituraBiblica::RecusaDoLivro(linhas, linha, sigla), recusa);
+}
+
+void TestAcoesRepertorio::readingSourcesWindow()
+{
+    Janela j(kPaginaHinarios);
+    j.db.Execute("INSERT INTO LivrosBiblicos (Codigo, Nome, Testamento, Sigla) VALUES (1, 'Salmos', 'V', 'Sl')");
+    j.db.Execute("INSERT INTO LivrosBiblicos (Codigo, Nome, Testamento, Sigla) VALUES (2, 'João', 'N', 'Jo')");
+    QStringList gravadas;
+    TfrmOrigemLeituraBiblica janela(*j.sessao, [&gravadas](const QStringList &l) { gravadas = l; });
+    janela.Carrega({"Sl 23"});
+    janela.actNovo()->trigger();
+    QComboBox *livro = janela.dblkpcbbLivro();
+    QVERIFY(livro->isEnabled());
+    livro->setCurrentIndex(livro->findData(QStringLiteral("Jo")));
+    emit livro->activated(livro->currentIndex());
+    QCOMPARE(janela.edtLinha()->text(), QStringLiteral("Jo "));
+    janela.edtLinha()->setText("Jo 3.16");
+    janela.actGrava()->trigger();
+    QCOMPARE(gravadas, (QStringList{"Sl 23", "Jo 3.16"}));
+    QVERIFY(!livro->isEnabled());
+}
+
+QTEST_MAIN(TestAcoesRepertorio)
+#include "tst_AcoesRepertorio.moc"
