@@ -142,7 +142,10 @@ NavTreeNode *AcoesMusica::noDaMusica(NavTreeNode *node) const
 
 QString AcoesMusica::NomeDaMusica() const
 {
+    // A hymn's caption carries its number; its node keeps the name alone.
     const NavTreeNode *musica = noDaMusica(selecionado());
+    if (musica && musica->Data() && !musica->Data()->Nome().isEmpty())
+        return musica->Data()->Nome();
     return musica ? musica->Text() : QString();
 }
 

@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# A new user's repertoire: a hymnal with two hymns and a Bible reading, the
+# hymns given a theme and its keywords, the theme's song search finding the
+# hymn whose lyrics hold a keyword, and a hymn's authorship and usage lines.
+source "$(dirname "$0")/drive.sh"
+e2e_begin repertorio
+e2e_copy_folder "$E2E_BASE"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+
+# visao N: the N-th item of "Visões".
+visao() {
+  e2e_focus "$main"
+  e2e_key alt+v
+  local keys=() d
+  for ((d = 0; d < $1; d++)); do keys+=(Down); done
+  e2e_key "${keys[@]}" Return
+  sleep 0.5
+}
+linha() { echo $((95 + 18 * $1)); }
+# menu LINE KEYS...: the context menu of the node on LINE, walked with KEYS.
+menu() {
+  local l=$1; shift
+  e2e_click "$main" 300 "$(linha "$l")" 3
+  sleep 0.4
+  e2e_key "$@"
+  sleep 0.5
+}
+
+visao 6
+e2e_shot 1-hinarios >/dev/null
+menu 0 Down
+e2e_shot 2-menu-raiz >/dev/null
+e2e_key Return
+sleep 0.5
+e2e_type 'Hinário da Igreja'
+e2e_shot 3-novo-hinario >/dev/null
+menu 1 Down
+e2e_shot 4-menu-hinario >/dev/null
+e2e_key Return
+sleep 0.5
+e2e_shot 5-hinario-gravado >/dev/null
+e2e_expect "o hinário foi gravado" "$(e2e_sql "SELECT Nome || '|' || Importado FROM Hinarios")" "Hinário da Igreja|N"
+# hino LINE TITLE NUMBER: a new hymn from the hymnal's menu, saved from its own.
+hino() {
+  menu 1 Down Down Down
+  e2e_shot "$4-menu-nova-musica" >/dev/null
+  e2e_key Return
+  sleep 0.5
+  e2e_type "$2"
+  e2e_key Tab Tab Tab Tab
+  e2e_type "$3"
+  e2e_shot "$4-novo-hino" >/dev/null
+  menu "$1" Down
+  e2e_key Return
+  sleep 0.5
+  e2e_shot "$4-hino-gravado" >/dev/null
+}
+hino 2 'Santo, Santo, Santo' 1 6
+hino 3 'Paz do Céu' 2 7
+e2e_expect "os dois hinos no hinário com os seus números" \
+  "$(e2e_sql "SELECT Nome || '|' || NumHino || '|' || Tipo FROM Musicas ORDER BY NumHino" | tr '\n' ';')" \
+  "Santo, Santo, Santo|000001|H;Paz do Céu|000002|H;"
+# The reading: number, title, its references from the sources window, its text.
+menu 1 Down Down Down Down
+e2e_shot 8-menu-nova-leitura >/dev/null
+e2e_key Return
+sleep 0.5
+e2e_type '3'
+e2e_key Tab
+e2e_type 'Salmo 23'
+e2e_shot 9-nova-leitura >/dev/null
+e2e_click "$main" 962 191
+fontes=$(e2e_wait_window '^Cadastro de Leitura Bíblica$')
+e2e_shot 10-fontes "$fontes" >/dev/null
+# "Novo", the book chosen in its list, the verses typed after it; "Grava", "OK".
+e2e_click "$fontes" 38 25
+e2e_click "$fontes" 300 57
+sleep 0.4
+e2e_type 'Salm'
+e2e_key Return
+sleep 0.3
+e2e_type '23.1-6'
+e2e_shot 11-livro-escolhido "$fontes" >/dev/null
+e2e_click "$fontes" 195 25
+sleep 0.3
+e2e_shot 12-referencia-gravada "$fontes" >/dev/null
+e2e_click "$fontes" 422 397
+e2e_wait_gone "$fontes"
+e2e_focus "$main"
+e2e_click "$main" 790 450
+e2e_type 'O Senhor é o meu pastor; nada me faltará.'
+e2e_shot 13-leitura-preenchida >/dev/null
+menu 4 Down
+e2e_key Return
+sleep 0.5
+e2e_shot 14-leitura-gravada >/dev/null
+e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência" \
+  "$(e2e_sql "SELECT Numero || '|' || Nome || '|' || Origem || '|' || Importada FROM LeiturasBiblicas")" \
+  "000003|Salmo 23|Sl 23.1-6|N"
+# The lyrics of "Paz do Céu", typed into a new file of its lyrics group.
+e2e_click "$main" 330 "$(linha 3)"
+e2e_key Right
+sleep 0.4
+e2e_shot 15-grupos-do-hino >/dev/null
+menu 6 Down Right
+e2e_shot 16-menu-letras >/dev/null
+e2e_key Return
+sleep 0.5
+for verso in 'Paz, paz, que paz do céu,' 'que Jesus nos dá;'; do
+  e2e_type "$verso"
+  e2e_key Return
+done
+e2e_shot 17-letra-digitada >/dev/null
+menu 7 Down
+e2e_key Return
+dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
+sleep 0.5
+e2e_shot 18-salvamento-letra "$dialogo" >/dev/null
+e2e_key Return
+e2e_wait_gone "$dialogo"
+e2e_focus "$main"
+sleep 0.4
+e2e_shot 19-letra-gravada >/dev/null
+e2e_expect "a letra do hino foi gravada" \
+  "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'L'")" 1
+# resposta NAME KEY: the question asked now, answered with KEY.
+resposta() {
+  local w
+  w=$(e2e_wait_window '^Confirmação$')
+  e2e_shot "$1" "$w" >/dev/null
+  e2e_key "$2"
+  e2e_wait_gone "$w"
+  e2e_focus "$main"
+  sleep 0.3
+}
+
+# A keyword, then a theme, each from its tree's root; no second one.
+visao 4
+menu 0 Down
+e2e_key Return
+sleep 0.4
+e2e_type 'paz'
+e2e_shot 20-nova-palavra >/dev/null
+menu 1 Down
+e2e_key Return
+resposta 21-outra-palavra alt+n
+visao 3
+menu 0 Down
+e2e_key Return
+sleep 0.4
+e2e_type 'Paz'
+menu 1 Down
+e2e_key Return
+resposta 22-outro-tema alt+n
+e2e_expect "a palavra-chave e o tema gravados" \
+  "$(e2e_sql "SELECT (SELECT PalavraChave FROM PalavrasChave) || '|' || (SELECT Tema FROM Temas)")" "paz|Paz"
+e2e_click "$main" 300 "$(linha 1)"
+e2e_key Right
+sleep 0.4
+e2e_shot 23-grupos-do-tema >/dev/null
+# The first hymn added to the theme from the chooser of "Músicas do Tema".
+menu 2 Down
+e2e_key Return
+escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
+sleep 0.3
+e2e_shot 24-escolha-musica "$escolha" >/dev/null
+e2e_key Down Return
+e2e_wait_gone "$escolha"
+e2e_focus "$main"
+sleep 0.4
+# The keyword chosen in the keyword dialog of "Palavras-Chave do Tema".
+menu 5 Down
+e2e_key Return
+palavras=$(e2e_wait_window 'Inclusão de Palavras-Chave$')
+e2e_click "$palavras" 100 40
+e2e_shot 25-escolha-palavras "$palavras" >/dev/null
+e2e_key Return
+e2e_wait_gone "$palavras"
+e2e_focus "$main"
+sleep 0.4
+e2e_shot 26-tema-com-musica-e-palavra >/dev/null
+e2e_expect "o primeiro hino e a palavra-chave ligados ao tema" \
+  "$(e2e_sql "SELECT (SELECT Nome FROM Musicas INNER JOIN MusicasXTemas ON CodMusica = Codigo) || '|' || (SELECT PalavraChave FROM TemaXPalavraChave WHERE Tema = 'Paz')")" \
+  "Santo, Santo, Santo|paz"
+# "Encontra Músicas": the hymn whose lyrics say "paz".
+menu 1 Down Down
+e2e_shot 27-menu-tema >/dev/null
+e2e_key Return
+sleep 0.6
+e2e_shot 28-musicas-encontradas >/dev/null
+e2e_click "$main" 340 "$(linha 8)"
+sleep 0.5
+e2e_shot 29-letra-grifada >/dev/null
+menu 8 Down
+e2e_key Return
+sleep 0.4
+e2e_shot 30-encontrada-no-tema >/dev/null
+e2e_expect "o hino encontrado pela busca entra no tema" \
+  "$(e2e_sql "SELECT Nome FROM Musicas INNER JOIN MusicasXTemas ON CodMusica = Codigo WHERE Tema = 'Paz' ORDER BY Nome" | tr '\n' ';')" \
+  "Paz do Céu;Santo, Santo, Santo;"
+
+# The first hymn's authors and usage lines, from its page in the hymnals tree.
+visao 6
+e2e_click "$main" 340 "$(linha 2)"
+sleep 0.5
+e2e_shot 31-pagina-do-hino >/dev/null
+e2e_click "$main" 823 725
+autores=$(e2e_wait_window 'Cadastro de Autores$')
+e2e_shot 32-autores "$autores" >/dev/null
+# A new author with the years of his life.
+e2e_click "$autores" 38 25
+e2e_click "$autores" 330 340
+e2e_type 'Reginald Heber'
+e2e_click "$autores" 107 397
+e2e_type '1783'
+e2e_click "$autores" 243 397
+e2e_type '1826'
+e2e_click "$autores" 195 25
+sleep 0.3
+e2e_shot 33-autor-gravado "$autores" >/dev/null
+e2e_click "$autores" 568 437
+e2e_wait_gone "$autores"
+e2e_expect "o autor com o período de vida" "$(e2e_sql "SELECT Nome || ' ' || PeriodoVida FROM Autores")" \
+  "Reginald Heber (1783-1826)"
+# The lyrics' authorship: the author chosen begins the line.
+e2e_focus "$main"
+e2e_click "$main" 500 725
+autoria=$(e2e_wait_window 'Cadastro de Autoria$')
+e2e_click "$autoria" 38 25
+e2e_click "$autoria" 275 57
+sleep 0.3
+e2e_type 'Reg'
+e2e_key Return
+sleep 0.3
+e2e_type '(letra, 1826)'
+e2e_shot 34-autoria "$autoria" >/dev/null
+e2e_click "$autoria" 195 25
+sleep 0.3
+e2e_click "$autoria" 422 397
+e2e_wait_gone "$autoria"
+e2e_expect "a autoria da letra começa pelo autor" \
+  "$(e2e_sql "SELECT AutoriaLetra FROM Musicas WHERE NumHino = '000001'")" "Reginald Heber (letra, 1826)"
+# A usage line: choral, with its voices.
+e2e_focus "$main"
+e2e_click "$main" 738 725
+uso=$(e2e_wait_window 'Cadastro de Uso$')
+e2e_click "$uso" 38 25
+e2e_click "$uso" 155 85
+e2e_click "$uso" 280 152
+sleep 0.3
+e2e_key Down Return
+sleep 0.3
+e2e_shot 35-uso "$uso" >/dev/null
+e2e_click "$uso" 195 25
+sleep 0.3
+e2e_shot 36-uso-gravado "$uso" >/dev/null
+e2e_click "$uso" 422 407
+e2e_wait_gone "$uso"
+e2e_focus "$main"
+uso=$(e2e_sql "SELECT Uso FROM Musicas WHERE NumHino = '000001'")
+[[ $uso == 'Coral -->  Vozes: '* ]] || e2e_fail "a linha de uso não é a do coral com as vozes: $uso"
+e2e_log "ok: uso gravado: $uso"
+e2e_quit "$main"
+e2e_log "cenário concluído"
