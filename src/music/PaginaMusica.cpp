@@ -3,6 +3,8 @@
 #include "music/AcoesMusica.h"
 #include "music/dtmHinarios.h"
 #include "music/dtmMusicas.h"
+#include "music/formEstilos.h"
+#include "music/formFiltragemEstilos.h"
 #include "music/formIncluiAutores.h"
 #include "music/formIncluiUso.h"
 #include "music/formInclusaoDeAutoria.h"
@@ -84,7 +86,7 @@ PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hina
     form->addRow(QStringLiteral("Estribilho:"), m_estribilho);
     form->addRow(QStringLiteral("Métrica:"), m_metrica);
     form->addRow(QStringLiteral("Forma:"), m_forma);
-    form->addRow(QStringLiteral("Estilo:"), m_estilo);
+    form->addRow(QStringLiteral("Estilo:"), criaEstilo());
     form->addRow(QStringLiteral("Observações do usuário:"), m_obsUsuario);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(caixa);
@@ -112,6 +114,59 @@ PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hina
             m.ObsUsuario = m_obsUsuario->toPlainText();
     });
     connect(&m_acoes, &AcoesMusica::musicaMudou, this, &PaginaMusica::Mostra);
+}
+
+PaginaMusica::~PaginaMusica() = default;
+
+// The style list with "..." (the styles register) and "Filtra..." (the categories it shows).
+QWidget *PaginaMusica::criaEstilo()
+{
+    auto *linha = new QWidget(this);
+    auto *botoes = new QHBoxLayout(linha);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    auto *cadastro = new QPushButton(QStringLiteral("..."), linha);
+    cadastro->setObjectName(QStringLiteral("btnEstilos"));
+    cadastro->setToolTip(QStringLiteral("Chama a tela de cadastro de estilos"));
+    auto *filtra = new QPushButton(QStringLiteral("Filtra..."), linha);
+    filtra->setObjectName(QStringLiteral("btnFiltraEstilos"));
+    filtra->setToolTip(QStringLiteral("Chama a tela de filtragem de estilos"));
+    botoes->addWidget(m_estilo, 1);
+    botoes->addWidget(cadastro);
+    botoes->addWidget(filtra);
+    connect(cadastro, &QPushButton::clicked, this, [this] {
+        TfrmEstilos estilos(m_dm, this);
+        estilos.exec();
+        leEstilos();
+    });
+    connect(filtra, &QPushButton::clicked, this, [this] { filtraEstilos(); });
+    return linha;
+}
+
+void PaginaMusica::filtraEstilos()
+{
+    TdmMusicas::Musica &m = m_acoes.Musica().musica;
+    if (m_acoes.Musica().ativa) {
+        m.Estilo.clear();
+        m_estilo->setCurrentIndex(0);
+    }
+    if (!m_filtragem)
+        m_filtragem = std::make_unique<TfrmFiltragemDeEstilos>(m_filtro, this);
+    m_filtragem->exec();
+    leEstilos();
+}
+
+// The styles the filter lets through, the song's own kept shown.
+void PaginaMusica::leEstilos()
+{
+    const bool mostrando = m_mostrando;
+    m_mostrando = true;
+    const QString atual = m_acoes.Musica().musica.Estilo;
+    m_estilo->clear();
+    m_estilo->addItem(QString(), QString());
+    for (const QString &e : m_filtro.Aplica(m_dm.EstilosComCategoria()))
+        m_estilo->addItem(e, e);
+    seleciona(m_estilo, atual);
+    m_mostrando = mostrando;
 }
 
 // The authorship and usage lines are written to the saved song by their
@@ -189,7 +244,7 @@ void PaginaMusica::Mostra()
     };
     preenche(m_metrica, m_dm.CarregaMetricas());
     preenche(m_forma, m_dm.Formas());
-    preenche(m_estilo, m_dm.Estilos());
+    leEstilos();
     m_nome->setText(m.Nome);
     m_complemento->setText(m.Complemento);
     m_numero->setText(m.NumHino);
@@ -203,7 +258,6 @@ void PaginaMusica::Mostra()
     seleciona(m_maiorMenor, m.MaiorMenor);
     seleciona(m_metrica, m.Metrica);
     seleciona(m_forma, m.Forma);
-    seleciona(m_estilo, m.Estilo);
     const TdmMusicas::Editabilidade e = m_acoes.EditabilidadeMusica();
     for (QLineEdit *edit : {m_nome, m_numero, m_primeiraLinha, m_estribilho})
         edit->setReadOnly(!e.grupoA);

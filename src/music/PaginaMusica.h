@@ -1,6 +1,10 @@
 #pragma once
 
+#include "music/FiltroDeEstilos.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class AcoesMusica;
 class QComboBox;
@@ -10,6 +14,7 @@ class QPushButton;
 class TdmHinarios;
 class TdmMusicas;
 class TSessao;
+class TfrmFiltragemDeEstilos;
 
 // The song page: the song's title and complement, kind, hymnal and number,
 // key and mode, first line, refrain, metre, form, style and the users' own
@@ -22,6 +27,7 @@ class PaginaMusica : public QWidget
 public:
     PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hinarios, TSessao &sessao,
                  QWidget *parent = nullptr);
+    ~PaginaMusica() override;
 
     // Fills the controls from the record and sets what may be edited.
     void Mostra();
@@ -31,6 +37,9 @@ private:
     void ligaLista(QComboBox *combo, QString *campo);
     void gravaHinario();
     QWidget *criaListas();
+    QWidget *criaEstilo();
+    void leEstilos();
+    void filtraEstilos();
     void abreAutoria(const QString &tipoAutoria);
 
     AcoesMusica &m_acoes;
@@ -55,4 +64,7 @@ private:
     QPushButton *m_autoriaLetra;
     QPushButton *m_autoriaMusica;
     QPushButton *m_uso;
+    // One filter and its window for the whole run: the boxes keep their state.
+    FiltroDeEstilos m_filtro;
+    std::unique_ptr<TfrmFiltragemDeEstilos> m_filtragem;
 };

@@ -246,6 +246,15 @@ QStringList TdmMusicas::Estilos() const
     return coluna(m_db.Query(QStringLiteral("SELECT Nome FROM Estilos ORDER BY Nome")));
 }
 
+QVector<QPair<QString, QString>> TdmMusicas::EstilosComCategoria() const
+{
+    QVector<QPair<QString, QString>> lista;
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Nome, Categoria FROM Estilos ORDER BY Nome"));
+    for (const QVector<QVariant> &r : rs.rows())
+        lista.append({r.at(0).toString(), r.at(1).toString()});
+    return lista;
+}
+
 QStringList TdmMusicas::Formas() const
 {
     return coluna(m_db.Query(QStringLiteral("SELECT Forma FROM Formas ORDER BY Forma")));

@@ -81,6 +81,8 @@ public:
 
     QStringList CarregaMetricas() const;
     QStringList Estilos() const;
+    // Every style by name with its category letter.
+    QVector<QPair<QString, QString>> EstilosComCategoria() const;
     QStringList Formas() const;
     // Hymnals by name: code and name.
     QVector<QPair<int, QString>> Hinarios() const;
