@@ -209,6 +209,19 @@ void AcoesEvento::terminaCancelamento(bool incluindo)
     m_estado.SetStatusText(QString());
 }
 
+// Another station changed or deleted the record being saved: the change is
+// gone, and the node's parent is read again to show what is stored now.
+void AcoesEvento::mostraOQueEstaGravado(NavTreeNode *node)
+{
+    NavTreeModel *tree = arvore();
+    tree->SetStateIndex(node, kSemMarca);
+    m_estado.SetFormStatus(stNavegando);
+    if (NavTreeNode *pai = node->Parent()) {
+        tree->Select(pai);
+        m_host.AtualizaNoArvore();
+    }
+}
+
 void AcoesEvento::actEventoExclui()
 {
     NavTreeNode *node = selecionado();
@@ -276,10 +289,7 @@ void AcoesEvento::colocaNaAgenda(NavTreeNode *node, bool mudouDeData)
     }
     const int codigo = m_dm.CampoEvento(QStringLiteral("Codigo")).toInt();
     const QDateTime inicio = data(m_dm.CampoEvento(QStringLiteral("DataInicial")));
-    NavTreeNode *raiz = tree->FirstNode();
-    tree->Collapse(raiz);
-    tree->DeleteChildren(raiz);
-    tree->SetHasChildren(raiz, true);
+    NavTreeNode *raiz = ArvoreEventos::EsvaziaAgenda(*tree);
     NavTreeNode *lugar = LocalizaNaAgenda(*tree, codigo, inicio);
     tree->Select(lugar ? lugar : raiz);
 }
@@ -293,8 +303,11 @@ void AcoesEvento::actEventoSalva()
     const QDate diaAntes = data(m_dm.CampoEvento(QStringLiteral("DataInicial"))).date();
     const auto *antes = dynamic_cast<const TEvento *>(node->Data());
     const QDate diaDoNo = antes && antes->DataInicial().isValid() ? antes->DataInicial().date() : diaAntes;
-    if (!m_dm.GravaEvento())
+    if (!m_dm.GravaEvento()) {
+        if (!m_dm.EditandoEvento())
+            mostraOQueEstaGravado(node);
         return;
+    }
     m_estado.SetFormStatus(stNavegando);
     const QDate diaAgora = data(m_dm.CampoEvento(QStringLiteral("DataInicial"))).date();
     colocaNaAgenda(node, incluindo || diaDoNo != diaAgora);
@@ -362,8 +375,11 @@ void AcoesEvento::actTipoEventoSalva()
     if (!node || !m_dm.EditandoTipo())
         return;
     const bool incluindo = m_dm.IncluindoTipo();
-    if (!m_dm.GravaTipo())
+    if (!m_dm.GravaTipo()) {
+        if (!m_dm.EditandoTipo())
+            mostraOQueEstaGravado(node);
         return;
+    }
     m_estado.SetFormStatus(stNavegando);
     NavTreeModel *tree = arvore();
     const QString nome = m_dm.CampoTipo(QStringLiteral("Nome")).toString();

@@ -64,6 +64,7 @@ private:
     bool selecionadoNavegando(quint8 kind) const;
     void comecaAlteracao(const QString &status, const char *pagina);
     void terminaCancelamento(bool incluindo);
+    void mostraOQueEstaGravado(NavTreeNode *node);
     void removeNo(NavTreeNode *node);
     void atualizaNoEvento(NavTreeNode *node);
     void colocaNaAgenda(NavTreeNode *node, bool mudouDeData);

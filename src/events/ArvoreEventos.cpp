@@ -8,8 +8,12 @@
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/navigation/TreeBuilderRegistry.h"
+#include "mainwindow/nodes/TEquipe.h"
+#include "mainwindow/nodes/TEquipeNaMusica.h"
 #include "mainwindow/nodes/TEvento.h"
 #include "mainwindow/nodes/TNodeType.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoNaMusica.h"
+#include "mainwindow/nodes/TParticipanteXFuncaoNoEvento.h"
 #include "mainwindow/nodes/TProgramacao.h"
 #include "mainwindow/nodes/TTipoEvento.h"
 
@@ -24,6 +28,9 @@ constexpr int kImagemEvento = 15;
 constexpr int kImagemTipo = 14;
 constexpr int kImagemHistorico = 85;
 constexpr int kImagemMusica = 5;
+constexpr int kImagemPessoa = 81;
+constexpr int kImagemEquipe = 1;
+constexpr int kSemMusica = -9999;  // a performer of a programmed song names no song of its own
 
 // The columns every event statement returns, in this order.
 const QString kColunas = QStringLiteral(
@@ -46,6 +53,29 @@ const Grupo kGrupos[] = {
     {ntRecursosDoEvento, "Recursos do Evento", 54, "SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :codigo"},
     {ntMusicasDoEvento, "Músicas do Evento", 57, "SELECT Count(*) FROM Agenda WHERE CodEvento = :codigo"},
 };
+
+// The groups of a programmed song.
+const Grupo kGruposDaMusica[] = {
+    {ntEquipesDaMusica, "Equipes Participantes da Música", 44,
+     "SELECT Count(*) FROM EquipesNaMusica WHERE CodAgenda = :codigo"},
+    {ntParticipantesDaMusica, "Participantes/Funções na Música", 44,
+     "SELECT Count(*) FROM ParticipantesXFuncoesNaMusica WHERE CodAgenda = :codigo"},
+};
+
+// A person with a function: code and name of each.
+const QString kPessoasComFuncao = QStringLiteral(
+    "SELECT p.Codigo, p.Nome, f.Codigo, f.Nome FROM %1 x INNER JOIN Participantes p ON p.Codigo = x.CodParticipante "
+    "INNER JOIN Funcoes f ON f.Codigo = x.CodFuncao WHERE x.%2 = :codigo ORDER BY p.Nome, f.Nome");
+
+int conta(JetConnection &db, const QString &sql, int codigo)
+{
+    return db.Scalar(sql, {{QStringLiteral("codigo"), codigo}}).toInt();
+}
+
+QString pessoaEFuncao(const JetRecordset &rs, int i)
+{
+    return rs.text(i, 1) + QStringLiteral(" / ") + rs.text(i, 3);
+}
 
 QDate diaDoGrupo(int codigo)
 {
@@ -91,6 +121,15 @@ void ArvoreEventos::Registra(TreeBuilderRegistry &registry)
     registry.Registra(T::tvProgramacao, ntEvento, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeEvento(t, n); });
     registry.Registra(T::tvProgramacao, ntSubeventos, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeSubeventos(t, n); });
     registry.Registra(T::tvProgramacao, ntMusicasDoEvento, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeMusicas(t, n); });
+    registry.Registra(T::tvProgramacao, ntProgramacao, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeMusica(t, n); });
+    registry.Registra(T::tvProgramacao, ntParticipantesDoEvento,
+                      [this](NavTreeModel &t, NavTreeNode *n) { ExpandePessoasDoEvento(t, n); });
+    registry.Registra(T::tvProgramacao, ntEquipesDoEvento,
+                      [this](NavTreeModel &t, NavTreeNode *n) { ExpandeEquipesDoEvento(t, n); });
+    registry.Registra(T::tvProgramacao, ntParticipantesDaMusica,
+                      [this](NavTreeModel &t, NavTreeNode *n) { ExpandePessoasDaMusica(t, n); });
+    registry.Registra(T::tvProgramacao, ntEquipesDaMusica,
+                      [this](NavTreeModel &t, NavTreeNode *n) { ExpandeEquipesDaMusica(t, n); });
     registry.Registra(T::tvTiposEvento, ntTiposEvento, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeTipos(t, n); });
     registry.Registra(T::tvTiposEvento, ntTipoEvento, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeTipo(t, n); });
     registry.Registra(T::tvTiposEvento, ntEventos, [this](NavTreeModel &t, NavTreeNode *n) { ExpandeHistorico(t, n); });
@@ -100,11 +139,6 @@ void ArvoreEventos::Registra(TreeBuilderRegistry &registry)
 bool ArvoreEventos::podeConsultar()
 {
     return m_permissoes.PossuiPermissao(QStringLiteral("Eventos - Consultar"));
-}
-
-int ArvoreEventos::conta(const QString &sql, int codigo)
-{
-    return m_db.Scalar(sql, {{QStringLiteral("codigo"), codigo}}).toInt();
 }
 
 QString ArvoreEventos::LegendaDoGrupo(int codigo)
@@ -152,8 +186,31 @@ void ArvoreEventos::ExpandeAgenda(NavTreeModel &tree, NavTreeNode *node)
 {
     if (!podeConsultar())
         return;
+    if (m_fonte)
+        m_filtro = m_fonte();
     tree.DeleteChildren(node);
     ExpandeGrupo(tree, node);
+}
+
+NavTreeNode *ArvoreEventos::EsvaziaAgenda(NavTreeModel &tree)
+{
+    NavTreeNode *raiz = tree.FirstNode();
+    if (!raiz || raiz->Kind() != ntEventos)
+        return nullptr;
+    tree.Collapse(raiz);
+    tree.DeleteChildren(raiz);
+    tree.SetHasChildren(raiz, true);
+    return raiz;
+}
+
+void ArvoreEventos::ReconstroiAgenda(NavTreeModel &tree)
+{
+    NavTreeNode *raiz = tree.FirstNode();
+    // What was selected inside the agenda goes with it: the root takes the selection.
+    if (raiz && tree.Selected() && tree.Selected() != raiz)
+        tree.Select(raiz);
+    if (EsvaziaAgenda(tree))
+        tree.Expand(raiz);
 }
 
 // Under the root the years, under a year its months, under a month its
@@ -203,6 +260,32 @@ void ArvoreEventos::adicionaEventos(NavTreeModel &tree, NavTreeNode *node, const
     tree.AddMany(node, std::move(nos));
 }
 
+namespace {
+
+// The groups under a node, each with children when its count finds rows.
+void adicionaGrupos(JetConnection &db, NavTreeModel &tree, NavTreeNode *node, const std::vector<Grupo> &grupos)
+{
+    const int codigo = node->Data()->Codigo();
+    tree.BeginUpdate();
+    for (const Grupo &g : grupos) {
+        const QString legenda = QString::fromUtf8(g.legenda);
+        tree.Add(node, {legenda, std::make_unique<TBasicNode>(quint8(g.kind), legenda, codigo), g.imagem, g.imagem,
+                        conta(db, QString::fromUtf8(g.contagem), codigo) > 0});
+    }
+    tree.EndUpdate();
+    tree.SetHasChildren(node, true);
+}
+
+void adicionaFolhas(NavTreeModel &tree, NavTreeNode *node, std::vector<NavTreeModel::NovoNo> nos)
+{
+    tree.BeginUpdate();
+    tree.AddMany(node, std::move(nos));
+    tree.EndUpdate();
+    tree.SetHasChildren(node, node->Count() > 0);
+}
+
+} // namespace
+
 void ArvoreEventos::ExpandeEvento(NavTreeModel &tree, NavTreeNode *node)
 {
     if (node->Count() > 0)
@@ -211,16 +294,90 @@ void ArvoreEventos::ExpandeEvento(NavTreeModel &tree, NavTreeNode *node)
     const bool subevento = !m_db.Scalar(QStringLiteral("SELECT CodEventoPai FROM Eventos WHERE Codigo = :codigo"),
                                         {{QStringLiteral("codigo"), codigo}})
                                 .isNull();
-    tree.BeginUpdate();
-    for (const Grupo &g : kGrupos) {
-        if (g.kind == ntSubeventos && subevento)
-            continue;
-        const QString legenda = QString::fromUtf8(g.legenda);
-        tree.Add(node, {legenda, std::make_unique<TBasicNode>(quint8(g.kind), legenda, codigo), g.imagem, g.imagem,
-                        conta(QString::fromUtf8(g.contagem), codigo) > 0});
+    std::vector<Grupo> grupos;
+    for (const Grupo &g : kGrupos)
+        if (g.kind != ntSubeventos || !subevento)
+            grupos.push_back(g);
+    adicionaGrupos(m_db, tree, node, grupos);
+}
+
+void ArvoreEventos::ExpandeMusica(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (node->Count() == 0)
+        adicionaGrupos(m_db, tree, node, std::vector<Grupo>(std::begin(kGruposDaMusica), std::end(kGruposDaMusica)));
+}
+
+// The people with their functions in the event above the group.
+void ArvoreEventos::ExpandePessoasDoEvento(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (node->Count() > 0)
+        return;
+    const int evento = node->Data()->Codigo();
+    const JetRecordset rs = m_db.Query(kPessoasComFuncao.arg(QStringLiteral("ParticipantesXFuncoesNoEvento"),
+                                                             QStringLiteral("CodEvento")),
+                                       {{QStringLiteral("codigo"), evento}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        nos.push_back({pessoaEFuncao(rs, i),
+                       std::make_unique<TParticipanteXFuncaoNoEvento>(rs.text(i, 1), rs.value(i, 0).toInt(),
+                                                                      rs.value(i, 2).toInt(), evento, rs.text(i, 3)),
+                       kImagemPessoa, kImagemPessoa, false});
+    adicionaFolhas(tree, node, std::move(nos));
+}
+
+void ArvoreEventos::ExpandeEquipesDoEvento(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (node->Count() > 0)
+        return;
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT e.Codigo, e.Nome, e.CodEquipePai, e.CodLider, e.Externa, e.Obs, e.TipoEquipe, e.Virtual "
+                       "FROM EquipesNoEvento x INNER JOIN Equipes e ON e.Codigo = x.CodEquipe WHERE x.CodEvento = :codigo "
+                       "ORDER BY e.Nome"),
+        {{QStringLiteral("codigo"), node->Data()->Codigo()}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        auto equipe = std::make_unique<TEquipe>(ntEquipe, rs.text(i, 1), QString(), rs.text(i, 6), rs.text(i, 4),
+                                                rs.text(i, 7), rs.value(i, 0).toInt(), rs.value(i, 3).toInt(),
+                                                rs.value(i, 2).toInt());
+        equipe->SetObs(rs.text(i, 5));
+        nos.push_back({rs.text(i, 1), std::move(equipe), kImagemEquipe, kImagemEquipe, false});
     }
-    tree.EndUpdate();
-    tree.SetHasChildren(node, true);
+    adicionaFolhas(tree, node, std::move(nos));
+}
+
+// The people with their functions in the programmed song above the group.
+void ArvoreEventos::ExpandePessoasDaMusica(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (node->Count() > 0)
+        return;
+    const JetRecordset rs = m_db.Query(kPessoasComFuncao.arg(QStringLiteral("ParticipantesXFuncoesNaMusica"),
+                                                             QStringLiteral("CodAgenda")),
+                                       {{QStringLiteral("codigo"), node->Data()->Codigo()}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        nos.push_back({pessoaEFuncao(rs, i),
+                       std::make_unique<TParticipanteXFuncaoNaMusica>(rs.text(i, 1), QString(), QString(), QString(),
+                                                                      QString(), QString(), rs.value(i, 0).toInt(),
+                                                                      rs.value(i, 2).toInt(), kSemMusica),
+                       kImagemPessoa, kImagemPessoa, false});
+    adicionaFolhas(tree, node, std::move(nos));
+}
+
+void ArvoreEventos::ExpandeEquipesDaMusica(NavTreeModel &tree, NavTreeNode *node)
+{
+    if (node->Count() > 0)
+        return;
+    const JetRecordset rs = m_db.Query(
+        QStringLiteral("SELECT x.CodEquipeNaMusica, e.Codigo, e.Nome FROM EquipesNaMusica x INNER JOIN Equipes e ON "
+                       "e.Codigo = x.CodEquipe WHERE x.CodAgenda = :codigo ORDER BY e.Nome"),
+        {{QStringLiteral("codigo"), node->Data()->Codigo()}});
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        nos.push_back({rs.text(i, 2),
+                       std::make_unique<TEquipeNaMusica>(ntEquipeNaMusica, rs.text(i, 2), rs.value(i, 0).toInt(),
+                                                         rs.value(i, 1).toInt()),
+                       kImagemEquipe, kImagemEquipe, false});
+    adicionaFolhas(tree, node, std::move(nos));
 }
 
 void ArvoreEventos::ExpandeSubeventos(NavTreeModel &tree, NavTreeNode *node)
@@ -288,7 +445,7 @@ void ArvoreEventos::ExpandeTipo(NavTreeModel &tree, NavTreeNode *node)
     const int tipo = node->Data()->Codigo();
     const QString legenda = QStringLiteral("Histórico de Eventos");
     tree.Add(node, {legenda, std::make_unique<TBasicNode>(ntEventos, legenda, tipo), kImagemHistorico, kImagemHistorico,
-                    conta(QStringLiteral("SELECT Count(*) FROM Eventos WHERE CodTipoEvento = :codigo"), tipo) > 0});
+                    conta(m_db, QStringLiteral("SELECT Count(*) FROM Eventos WHERE CodTipoEvento = :codigo"), tipo) > 0});
 }
 
 void ArvoreEventos::ExpandeHistorico(NavTreeModel &tree, NavTreeNode *node)

@@ -37,6 +37,9 @@ public:
 
     void Registra(TreeBuilderRegistry &registry);
     void SetFiltro(const Filtro &filtro) { m_filtro = filtro; }
+    // Where the agenda's root reads its filter each time it is built (the
+    // window's filter controls); without one the filter set stays.
+    void SetFonteDoFiltro(std::function<Filtro()> fonte) { m_fonte = std::move(fonte); }
     const Filtro &FiltroAtual() const { return m_filtro; }
 
     // The agenda's root and its year, month and day groups (rebuilt each time).
@@ -45,9 +48,21 @@ public:
     void ExpandeEvento(NavTreeModel &tree, NavTreeNode *node);
     void ExpandeSubeventos(NavTreeModel &tree, NavTreeNode *node);
     void ExpandeMusicas(NavTreeModel &tree, NavTreeNode *node);
+    // A programmed song opens into its teams and its people with functions.
+    void ExpandeMusica(NavTreeModel &tree, NavTreeNode *node);
+    void ExpandePessoasDoEvento(NavTreeModel &tree, NavTreeNode *node);
+    void ExpandeEquipesDoEvento(NavTreeModel &tree, NavTreeNode *node);
+    void ExpandePessoasDaMusica(NavTreeModel &tree, NavTreeNode *node);
+    void ExpandeEquipesDaMusica(NavTreeModel &tree, NavTreeNode *node);
     void ExpandeTipos(NavTreeModel &tree, NavTreeNode *node);
     void ExpandeTipo(NavTreeModel &tree, NavTreeNode *node);
     void ExpandeHistorico(NavTreeModel &tree, NavTreeNode *node);
+
+    // The agenda's root closed and emptied, to be built again by the filters
+    // now set; null when the tree has no agenda root.
+    static NavTreeNode *EsvaziaAgenda(NavTreeModel &tree);
+    // The agenda again, opened, after its filters changed.
+    void ReconstroiAgenda(NavTreeModel &tree);
 
     // A group's code: the year (2026), year and month (202603) or the day (20260315).
     static QString LegendaDoGrupo(int codigo);
@@ -56,11 +71,11 @@ private:
     JetRecordset eventos(const QDateTime &de, const QDateTime &ate);
     void adicionaEventos(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rs);
     bool passaPalavra(const JetRecordset &rs, int linha);
-    int conta(const QString &sql, int codigo);
     bool podeConsultar();
 
     JetConnection &m_db;
     TPermissoes &m_permissoes;
     TextoDoEvento m_texto;
     Filtro m_filtro;
+    std::function<Filtro()> m_fonte;
 };

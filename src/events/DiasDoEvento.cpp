@@ -78,6 +78,18 @@ QString DiasDoEvento::ValidaPeriodoEvento(int codEvento, const QDateTime &inicio
     return QString();
 }
 
+QVector<DiasDoEvento::Linha> DiasDoEvento::Linhas(int codEvento) const
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Codigo, Dia, HoraInicial, HoraFinal FROM DatasHorasEventos "
+                                                      "WHERE CodEvento = :evento ORDER BY Dia, HoraInicial, Codigo"),
+                                       codigo(codEvento));
+    QVector<Linha> linhas;
+    for (const QVector<QVariant> &r : rs.rows())
+        linhas.append({r.at(0).toInt(), StoredDate::dateOf(r.at(1)), StoredDate::wallClock(r.at(2)).time(),
+                       StoredDate::wallClock(r.at(3)).time()});
+    return linhas;
+}
+
 int DiasDoEvento::DiasComHorario(int codEvento) const
 {
     return m_db
@@ -102,4 +114,9 @@ void DiasDoEvento::IncluiDia(int codigo, int codEvento, const QDate &dia, const 
                   {QStringLiteral("dia"), dia},
                   {QStringLiteral("inicial"), StoredDate::wallClock(StoredDate::dayZero(), horaInicial)},
                   {QStringLiteral("final"), StoredDate::wallClock(StoredDate::dayZero(), horaFinal)}});
+}
+
+void DiasDoEvento::ExcluiDia(int codigo)
+{
+    m_db.Execute(QStringLiteral("DELETE FROM DatasHorasEventos WHERE Codigo = :codigo"), {{QStringLiteral("codigo"), codigo}});
 }

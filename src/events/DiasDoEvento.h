@@ -29,7 +29,18 @@ public:
     // match its calendar days; empty when there is nothing to warn about.
     static QString AvisoDias(const QDateTime &inicio, const QDateTime &fim, int diasComHorario);
 
+    // One day row as the grid shows it.
+    struct Linha
+    {
+        int codigo = 0;
+        QDate dia;
+        QTime horaInicial, horaFinal;
+    };
+
     explicit DiasDoEvento(JetConnection &db) : m_db(db) {}
+
+    // The event's rows, by day and start hour.
+    QVector<Linha> Linhas(int codEvento) const;
 
     // The first row of the event outside the period refuses it (empty: all
     // inside). The rows are taken `deslocamento` days later: where a move of
@@ -40,6 +51,7 @@ public:
     QString ValidaDiasPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim) const;
     // Writes one row with the code given (the table's counter).
     void IncluiDia(int codigo, int codEvento, const QDate &dia, const QTime &horaInicial, const QTime &horaFinal);
+    void ExcluiDia(int codigo);
 
 private:
     JetConnection &m_db;

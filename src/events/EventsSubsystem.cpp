@@ -5,20 +5,27 @@
 #include "core/security/TSessao.h"
 #include "core/services/DesktopProcessService.h"
 #include "events/AcoesEvento.h"
+#include "events/ArrasteEvento.h"
 #include "events/ArvoreEventos.h"
 #include "events/PaginaEvento.h"
+#include "events/PainelFiltroAgenda.h"
 #include "events/PaginaTipoEvento.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/dispatch/HomeListRequest.h"
+#include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
+#include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
+#include <QDateEdit>
 #include <QFile>
+#include <QPointer>
 
 using namespace NodeKind;
 
@@ -55,6 +62,16 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     registraAcoes(pontos);
     registraListas(pontos);
     registraPaginas(pontos);
+    registraFiltros(pontos);
+    m_arraste = std::make_unique<ArrasteEvento>(pontos.sessao, pontos.estado, *m_acoes);
+    ArrasteEvento &arraste = *m_arraste;
+    U_ChangeNode &navegacao = pontos.navegacao;
+    pontos.ganchos.RegistraArraste(
+        TreeId::tvProgramacao,
+        {[&arraste](NavTreeNode *origem, NavTreeNode *destino) { return arraste.Aceita(origem, destino); },
+         [&arraste, &navegacao](NavTreeNode *origem, NavTreeNode *destino) {
+             arraste.Solta(navegacao.Arvore(TreeId::tvProgramacao), origem, destino);
+         }});
 }
 
 void EventsSubsystem::registraAcoes(RegistrationPoints &pontos)
@@ -131,8 +148,9 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
     AcoesEvento &acoes = *m_acoes;
     U_ChangeNode &navegacao = pontos.navegacao;
     TSessao &sessao = pontos.sessao;
-    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [&dm, &acoes, &navegacao, &sessao] {
-        auto *pagina = new PaginaEvento(dm, sessao.Conexao(), sessao.Mensagens());
+    RecordStateProtocol &estado = pontos.estado;
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [&dm, &acoes, &navegacao, &sessao, &estado] {
+        auto *pagina = new PaginaEvento(dm, sessao, estado);
         navegacao.RegistraPosicionamento(ntEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaEvento(node);
             pagina->Mostra(node ? node->Text() : QString());
@@ -146,5 +164,35 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
             pagina->Mostra();
         });
         return pagina;
+    });
+}
+
+// With the window, the agenda reads its filters each time its root is built; a
+// change of one builds it again, unless a record is being edited (then the
+// next expansion follows them).
+void EventsSubsystem::registraFiltros(RegistrationPoints &pontos)
+{
+    const int pagina = TreePages::PaginaDaArvore(TreeId::tvProgramacao);
+    auto painelAtual = std::make_shared<QPointer<PainelFiltroAgenda>>();
+    ArvoreEventos &arvore = *m_arvore;
+    JetConnection &db = pontos.sessao.Conexao();
+    RecordStateProtocol &estado = pontos.estado;
+    U_ChangeNode &navegacao = pontos.navegacao;
+    pontos.ganchos.RegistraPainel(pagina, [painelAtual, &arvore, &db, &estado, &navegacao](QWidget *pai) {
+        auto *painel = new PainelFiltroAgenda(
+            db, pai->findChild<QDateEdit *>(QStringLiteral("dtpckDataInicial")),
+            pai->findChild<QDateEdit *>(QStringLiteral("dtpckDataFinal")),
+            [&arvore, &estado, &navegacao] {
+                if (estado.Navegando())
+                    arvore.ReconstroiAgenda(navegacao.Arvore(TreeId::tvProgramacao));
+            },
+            pai);
+        *painelAtual = painel;
+        arvore.SetFonteDoFiltro([painelAtual] { return *painelAtual ? (*painelAtual)->Filtro() : ArvoreEventos::Filtro{}; });
+        return painel;
+    });
+    pontos.ganchos.RegistraEntradaNaArvore([painelAtual, pagina](int entrou) {
+        if (entrou == pagina && *painelAtual)
+            (*painelAtual)->CarregaTipos();
     });
 }

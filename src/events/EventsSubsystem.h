@@ -5,6 +5,7 @@
 #include <memory>
 
 class AcoesEvento;
+class ArrasteEvento;
 class ArvoreEventos;
 class DesktopProcessService;
 class ProcessService;
@@ -12,7 +13,8 @@ class TdmProgramacao;
 
 // The events subsystem in the main window: the agenda and the event-types
 // tree with their builders and home lists, the event and event-type actions
-// of their menus, and the event and event-type pages.
+// of their menus, the event and event-type pages, and the agenda's filters
+// beside its period pickers; an event dragged in the agenda changes parent.
 class EventsSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -34,10 +36,12 @@ private:
     void registraAcoes(RegistrationPoints &pontos);
     void registraListas(RegistrationPoints &pontos);
     void registraPaginas(RegistrationPoints &pontos);
+    void registraFiltros(RegistrationPoints &pontos);
 
     std::unique_ptr<DesktopProcessService> m_desktop;
     ProcessService *m_processos = nullptr;
     std::unique_ptr<TdmProgramacao> m_dm;
     std::unique_ptr<ArvoreEventos> m_arvore;
     std::unique_ptr<AcoesEvento> m_acoes;
+    std::unique_ptr<ArrasteEvento> m_arraste;
 };

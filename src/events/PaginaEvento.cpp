@@ -5,8 +5,11 @@
 #include "core/db/StoredDate.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
+#include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "events/LegendasArquivosEvento.h"
+#include "events/ListasDoEvento.h"
+#include "events/QuadroDiasEvento.h"
 #include "events/dtmProgramacao.h"
 
 #include <QCheckBox>
@@ -14,10 +17,12 @@
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,17 +30,28 @@ namespace {
 
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy HH:mm");
 
+// A list starts with a blank line: no place, no one responsible, no project.
+void preenche(QComboBox *combo, const QVector<ListasDoEvento::Item> &itens, const QVariant &atual)
+{
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    for (const ListasDoEvento::Item &i : itens)
+        combo->addItem(i.nome, i.codigo);
+    const int achado = atual.isNull() ? 0 : combo->findData(atual.toInt());
+    combo->setCurrentIndex(achado < 0 ? 0 : achado);
+}
+
 } // namespace
 
-PaginaEvento::PaginaEvento(TdmProgramacao &dm, JetConnection &db, MessageService &mensagens, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_db(db), m_mensagens(mensagens)
+PaginaEvento::PaginaEvento(TdmProgramacao &dm, TSessao &sessao, RecordStateProtocol &estado, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_db(sessao.Conexao()), m_mensagens(sessao.Mensagens())
 {
     setObjectName(QStringLiteral("Evento"));
     auto *layout = new QVBoxLayout(this);
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("pcEventos"));
     m_abas->addTab(criaInformacoes(), QStringLiteral("Informações Gerais do Evento"));
-    m_abas->addTab(criaProgramacao(), QStringLiteral("Programação"));
+    m_abas->addTab(criaProgramacao(sessao, estado), QStringLiteral("Programação"));
     layout->addWidget(m_abas);
     connect(&m_dm, &TdmProgramacao::focaCampo, this, &PaginaEvento::focaCampo);
     connect(&m_dm, &TdmProgramacao::eventoMudou, this, [this] { Mostra(m_legendaDoNo); });
@@ -56,8 +72,11 @@ QCheckBox *PaginaEvento::marca(QWidget *pai, const QString &nome, const QString 
     c->setObjectName(nome);
     m_campos.insert(c, campo);
     connect(c, &QCheckBox::toggled, this, [this, campo](bool v) {
-        if (!m_carregando)
-            m_dm.SetCampoEvento(campo, v ? QStringLiteral("S") : QStringLiteral("N"));
+        const QString sn = v ? QStringLiteral("S") : QStringLiteral("N");
+        if (campo == QLatin1String("Externo"))
+            trocaLista(campo, sn);
+        else if (!m_carregando)
+            m_dm.SetCampoEvento(campo, sn);
     });
     return c;
 }
@@ -74,6 +93,61 @@ QDateTimeEdit *PaginaEvento::periodo(QWidget *pai, const QString &nome, const QS
             m_dm.SetCampoEvento(campo, StoredDate::wallClock(v));
     });
     return d;
+}
+
+QComboBox *PaginaEvento::lista(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    m_listas.insert(c, campo);
+    connect(c, &QComboBox::activated, this, [this, c, campo](int i) { m_dm.SetCampoEvento(campo, c->itemData(i)); });
+    return c;
+}
+
+// The responsible group: a team or a person, and the list of the one chosen.
+QWidget *PaginaEvento::criaResponsavel(QWidget *pai)
+{
+    auto *grupo = new QGroupBox(QStringLiteral(" Responsável  "), pai);
+    grupo->setObjectName(QStringLiteral("dbrdgrpTipoRespEvento"));
+    auto *linha = new QHBoxLayout(grupo);
+    m_equipe = new QRadioButton(QStringLiteral("Equipe"), grupo);
+    m_pessoa = new QRadioButton(QStringLiteral("Pessoa"), grupo);
+    m_equipe->setObjectName(QStringLiteral("rdbtnRespEquipe"));
+    m_pessoa->setObjectName(QStringLiteral("rdbtnRespPessoa"));
+    m_responsavel = lista(grupo, QStringLiteral("dblcEquipeCoordena"), QStringLiteral("CodEquipeOrg"));
+    linha->addWidget(m_equipe);
+    linha->addWidget(m_pessoa);
+    linha->addWidget(m_responsavel, 1);
+    for (auto [botao, tipo] : {std::pair{m_equipe, "E"}, std::pair{m_pessoa, "P"}})
+        connect(botao, &QRadioButton::clicked, this,
+                [this, tipo] { trocaLista(QStringLiteral("TipoOrganizadorEvento"), QString::fromLatin1(tipo)); });
+    return grupo;
+}
+
+// Another kind of responsible, or an event moving outside the premises: the
+// code chosen belonged to the other list and is dropped.
+void PaginaEvento::trocaLista(const QString &campo, const QVariant &valor)
+{
+    if (m_carregando || m_dm.CampoEvento(campo) == valor)
+        return;
+    m_dm.SetCampoEvento(campo, valor);
+    m_dm.SetCampoEvento(campo == QLatin1String("Externo") ? QStringLiteral("CodLocal") : QStringLiteral("CodEquipeOrg"),
+                        QVariant());
+    m_carregando = true;
+    carregaListas();
+    m_carregando = false;
+}
+
+void PaginaEvento::carregaListas()
+{
+    const ListasDoEvento listas(m_db);
+    preenche(m_local, listas.Locais(m_dm.CampoEvento(QStringLiteral("Externo")).toString() == QLatin1String("S")),
+             m_dm.CampoEvento(QStringLiteral("CodLocal")));
+    const QString tipo = m_dm.CampoEvento(QStringLiteral("TipoOrganizadorEvento")).toString();
+    preenche(m_responsavel, listas.Responsaveis(tipo), m_dm.CampoEvento(QStringLiteral("CodEquipeOrg")));
+    preenche(m_projeto, listas.Projetos(), m_dm.CampoEvento(QStringLiteral("CodProjeto")));
+    m_equipe->setChecked(tipo == QLatin1String("E"));
+    m_pessoa->setChecked(tipo != QLatin1String("E"));
 }
 
 QLineEdit *PaginaEvento::caminho(QWidget *pai, const QString &nome, const QString &campo, QWidget *botao)
@@ -114,6 +188,11 @@ QWidget *PaginaEvento::criaInformacoes()
     });
     form->addRow(QStringLiteral(" Início previsto "), inicio);
     form->addRow(QStringLiteral(" Fim previsto "), periodo(aba, QStringLiteral("fraDBDataHoraFinEvento"), QStringLiteral("DataFinal")));
+    m_local = lista(aba, QStringLiteral("dblcLocalEvento"), QStringLiteral("CodLocal"));
+    form->addRow(QStringLiteral("Local"), m_local);
+    form->addRow(criaResponsavel(aba));
+    m_projeto = lista(aba, QStringLiteral("dblcProjetoEvento"), QStringLiteral("CodProjeto"));
+    form->addRow(QStringLiteral("Projeto"), m_projeto);
     m_obs = new QPlainTextEdit(aba);
     m_obs->setObjectName(QStringLiteral("dbmmObsEvento"));
     connect(m_obs, &QPlainTextEdit::textChanged, this, [this] {
@@ -124,7 +203,7 @@ QWidget *PaginaEvento::criaInformacoes()
     return aba;
 }
 
-QWidget *PaginaEvento::criaProgramacao()
+QWidget *PaginaEvento::criaProgramacao(TSessao &sessao, RecordStateProtocol &estado)
 {
     auto *aba = new QWidget(this);
     aba->setObjectName(QStringLiteral("tsEventosProgramacao"));
@@ -149,6 +228,9 @@ QWidget *PaginaEvento::criaProgramacao()
     grade->addWidget(m_lblArquivo2, 2, 0);
     grade->addWidget(caminho(aba, QStringLiteral("dbedtBoletim"), QStringLiteral("CaminhoArquivoBoletim"), botao2), 2, 1);
     grade->addWidget(botao2, 2, 2);
+    m_dias = new QuadroDiasEvento(sessao, estado, aba);
+    grade->addWidget(m_dias, 3, 0, 1, 3);
+    connect(m_dias, &QuadroDiasEvento::avisou, this, [this] { m_abas->setCurrentIndex(1); });
     return aba;
 }
 
@@ -180,6 +262,7 @@ void PaginaEvento::Mostra(const QString &legendaDoNo)
     m_carregando = true;
     carregaTipos();
     m_tipo->setCurrentIndex(m_tipo->findData(m_dm.CampoEvento(QStringLiteral("CodTipoEvento")).toInt()));
+    carregaListas();
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const QVariant v = m_dm.CampoEvento(it.value());
         if (auto *e = qobject_cast<QLineEdit *>(it.key()))
@@ -197,12 +280,18 @@ void PaginaEvento::Mostra(const QString &legendaDoNo)
     legendas(legendaDoNo);
     m_carregando = false;
     habilita();
+    // A new event has no rows until it is saved.
+    m_dias->Mostra(m_dm.IncluindoEvento() ? 0 : m_dm.CampoEvento(QStringLiteral("Codigo")).toInt(),
+                   StoredDate::wallClock(m_dm.CampoEvento(QStringLiteral("DataInicial"))),
+                   StoredDate::wallClock(m_dm.CampoEvento(QStringLiteral("DataFinal"))));
 }
 
 void PaginaEvento::habilita()
 {
     const bool editando = m_dm.EditandoEvento();
     m_tipo->setEnabled(editando);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_local, m_responsavel, m_projeto, m_equipe, m_pessoa})
+        w->setEnabled(editando);
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         if (auto *e = qobject_cast<QLineEdit *>(it.key()))
             e->setReadOnly(!editando || it.value() == QLatin1String("CaminhoArquivoBoletim"));

@@ -157,6 +157,19 @@ void TdmProgramacao::NovoEvento(const std::optional<Periodo> &periodoPai, int co
     emit eventoMudou();
 }
 
+bool TdmProgramacao::alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido, const QString &mensagem)
+{
+    const int codigo = lido.value(QStringLiteral("Codigo")).toInt();
+    if (leRegistro(tabela, codigo) == lido)
+        return false;
+    m_sessao.Mensagens().ShowMessage(mensagem);
+    if (tabela == kEventos)
+        AbreEvento(codigo);
+    else
+        AbreTipo(codigo);
+    return true;
+}
+
 bool TdmProgramacao::AbreEvento(int codigo)
 {
     m_evento = leRegistro(kEventos, codigo);
@@ -173,6 +186,7 @@ void TdmProgramacao::AlteraEvento()
     if (m_evento.isEmpty() || EditandoEvento())
         return;
     m_periodoAntigo = {data(CampoEvento(QStringLiteral("DataInicial"))), data(CampoEvento(QStringLiteral("DataFinal")))};
+    m_eventoLido = m_evento;
     m_estadoEvento = Estado::Alterando;
     emit eventoMudou();
 }
@@ -300,6 +314,10 @@ bool TdmProgramacao::gravaEventoNoBanco()
                                    "as nova(s) data(s)/hora escolhida(s)?"));
     try {
         JetTransaction transacao(db);
+        if (!incluindo
+            && alteradoPorOutraEstacao(kEventos, m_eventoLido,
+                                       QStringLiteral("Este evento foi alterado ou excluído por outro usuário!")))
+            return false;
         if (moveu) {
             campos.insert(QStringLiteral("DataInicial"), m_periodoAntigo.inicio);
             campos.insert(QStringLiteral("DataFinal"), m_periodoAntigo.fim);
@@ -417,6 +435,7 @@ void TdmProgramacao::AlteraTipo()
 {
     if (m_tipo.isEmpty() || EditandoTipo())
         return;
+    m_tipoLido = m_tipo;
     m_estadoTipo = Estado::Alterando;
     emit tipoMudou();
 }
@@ -475,6 +494,10 @@ std::optional<int> TdmProgramacao::GravaTipo()
     int codigo = 0;
     try {
         JetTransaction transacao(m_sessao.Conexao());
+        if (!IncluindoTipo()
+            && alteradoPorOutraEstacao(kTipos, m_tipoLido,
+                                       QStringLiteral("Este tipo de evento foi alterado ou excluído por outro usuário!")))
+            return std::nullopt;
         codigo = grava(kTipos, m_tipo, IncluindoTipo());
         transacao.Commit();
     } catch (const DbError &e) {

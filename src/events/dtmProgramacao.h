@@ -49,7 +49,9 @@ public:
     // duration, the agenda name and the start of the name.
     void EscolheTipo(int codTipo);
     // The code saved; empty when a check stopped the save (the record stays
-    // in edit) or the write failed (the user was told why).
+    // in edit), the write failed (the user was told why) or another station
+    // changed or deleted the record meanwhile (the record is browsed again,
+    // as stored now).
     // Leaving the start: with a type whose duration gives another end, asks
     // whether the end should follow it; without one only keeps the end's
     // day from falling before the start's.
@@ -98,7 +100,12 @@ private:
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;
+    // True (after telling the user) when another station changed or deleted
+    // the row since this one read it; the record shows what is stored now.
+    bool alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido, const QString &mensagem);
+
     QVariantMap m_evento, m_tipo;
+    QVariantMap m_eventoLido, m_tipoLido;  // the rows as read when their change began
     QByteArray m_textoLiturgia, m_textoModelo;
     bool m_textoLiturgiaModificado = false, m_textoModeloModificado = false;
     Estado m_estadoEvento = Estado::Navegando, m_estadoTipo = Estado::Navegando;

@@ -24,6 +24,7 @@
 #include "core/frames/formMostraMemo.h"
 #include "core/frames/formSobreQuorvelle.h"
 #include "mainwindow/dispatch/TreePages.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/recordstate/SilentAbort.h"
@@ -178,6 +179,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     });
     for (Subsystem *subsistema : m_ctx.subsistemas)
         m_nav->Instala(*subsistema);
+    colocaPaineisDasArvores();
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("actCadAutores"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actTransferenciaEntreEquipes"), m_mnuUtilitarios, false);
@@ -682,6 +684,22 @@ QWidget *TfrmQuorvellePrincipal::criaAreaDasArvores()
     }
     layout->addWidget(m_ntbTreeView, 1);
     return area;
+}
+
+// A subsystem's panel goes above the tree of its page (below the page's own controls).
+void TfrmQuorvellePrincipal::colocaPaineisDasArvores()
+{
+    const NavigationHooks &ganchos = m_nav->Navegacao().Ganchos();
+    for (const TreePages::Pagina &info : TreePages::Paginas()) {
+        const NavigationHooks::Painel *painel = ganchos.PainelDe(info.index);
+        QWidget *pagina = m_ntbTreeView->widget(info.index);
+        auto *layout = pagina ? qobject_cast<QVBoxLayout *>(pagina->layout()) : nullptr;
+        if (!painel || !layout)
+            continue;
+        QWidget *arvore = info.tree ? m_visoesDasArvores.value(int(*info.tree)) : nullptr;
+        const int lugar = arvore ? layout->indexOf(arvore) : layout->count();
+        layout->insertWidget(lugar < 0 ? layout->count() : lugar, (*painel)(pagina));
+    }
 }
 
 QWidget *TfrmQuorvellePrincipal::criaPaginaInicial()

@@ -194,6 +194,7 @@ private:
     void criaBarraDeStatus();
     QWidget *criaOutlookBar();
     QWidget *criaAreaDasArvores();
+    void colocaPaineisDasArvores();
     QWidget *criaPaginaInicial();
     // Puts an editor page into the notebook under its name, in place of
     // the page it replaces (null for a new one).

@@ -21,6 +21,7 @@ private slots:
     void agenda_data();
     void agenda();
     void eventGroups();
+    void peopleAndTeamsOfAnEvent();
     void typesAndHistory();
     void withoutPermissionNothingOpens();
 };
@@ -154,6 +155,57 @@ void tst_ArvoreEventos::eventGroups()
     QCOMPARE(musicas->Count(), 2);
     QCOMPARE(musicas->Item(0)->Text(), QStringLiteral("1 - Castelo Forte"));
     QCOMPARE(musicas->Item(1)->Text(), QStringLiteral("2 - Grandioso És Tu"));
+}
+
+// The people and teams of an event and of one of its songs: a person with
+// two functions in the song shows twice.
+void tst_ArvoreEventos::peopleAndTeamsOfAnEvent()
+{
+    Agenda ag;
+    EventosFixture &f = ag.f;
+    f.exec(QStringLiteral("INSERT INTO Musicas (Codigo, Nome) VALUES (1, 'Castelo Forte')"));
+    f.exec(QStringLiteral("INSERT INTO Agenda (Codigo, CodEvento, CodMusica, NumOrdem) VALUES (5, :e, 1, 1)"),
+           {{QStringLiteral("e"), ag.domingo}});
+    f.exec(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, TipoPessoa) VALUES (1, 'Maria', 'F'), (2, 'Ana', 'F')"));
+    f.exec(QStringLiteral("INSERT INTO Funcoes (Codigo, Nome) VALUES (1, 'Pregador'), (2, 'Violão'), (3, 'Voz')"));
+    f.exec(QStringLiteral("INSERT INTO Equipes (Codigo, Nome, TipoEquipe) VALUES (7, 'Louvor', 'M'), (8, 'Recepção', 'G')"));
+    f.exec(QStringLiteral("INSERT INTO ParticipantesXFuncoesNoEvento (CodEvento, CodParticipante, CodFuncao) VALUES "
+                          "(:e, 1, 1)"),
+           {{QStringLiteral("e"), ag.domingo}});
+    f.exec(QStringLiteral("INSERT INTO EquipesNoEvento (CodEvento, CodEquipe) VALUES (:e, 8), (:e, 7)"),
+           {{QStringLiteral("e"), ag.domingo}});
+    f.exec(QStringLiteral("INSERT INTO ParticipantesXFuncoesNaMusica (CodAgenda, CodParticipante, CodFuncao) VALUES "
+                          "(5, 2, 3), (5, 2, 2)"));
+    f.exec(QStringLiteral("INSERT INTO EquipesNaMusica (CodAgenda, CodEquipe) VALUES (5, 7)"));
+    ArvoreEventos arvore(f.db(), f.sessao().Permissoes(), {});
+    NavTreeModel t(TreeId::tvProgramacao);
+    NavTreeNode *evento = t.Add(nullptr, {QStringLiteral("Culto de Domingo"),
+                                          std::make_unique<TBasicNode>(ntEvento, QStringLiteral("Culto de Domingo"), ag.domingo),
+                                          15, 15, true});
+    arvore.ExpandeEvento(t, evento);
+    auto filhos = [&](NavTreeNode *node) {
+        QStringList l;
+        for (int i = 0; i < node->Count(); ++i)
+            l << node->Item(i)->Text() + (node->Item(i)->HasChildren() ? QStringLiteral(" +") : QString());
+        return l;
+    };
+    QCOMPARE(filhos(evento), (QStringList{"Subeventos +", "Participantes/Funções do Evento +", "Equipes do Evento +",
+                                          "Recursos do Evento", "Músicas do Evento +"}));
+    arvore.ExpandePessoasDoEvento(t, evento->Item(1));
+    QCOMPARE(filhos(evento->Item(1)), QStringList{"Maria / Pregador"});
+    QCOMPARE(evento->Item(1)->Item(0)->Kind(), quint8(ntParticipanteXFuncaoNoEvento));
+    arvore.ExpandeEquipesDoEvento(t, evento->Item(2));
+    QCOMPARE(filhos(evento->Item(2)), (QStringList{"Louvor", "Recepção"}));
+    QCOMPARE(evento->Item(2)->Item(0)->Data()->Codigo(), 7);
+
+    arvore.ExpandeMusicas(t, evento->Item(4));
+    NavTreeNode *musica = evento->Item(4)->Item(0);
+    arvore.ExpandeMusica(t, musica);
+    QCOMPARE(filhos(musica), (QStringList{"Equipes Participantes da Música +", "Participantes/Funções na Música +"}));
+    arvore.ExpandeEquipesDaMusica(t, musica->Item(0));
+    QCOMPARE(filhos(musica->Item(0)), QStringList{"Louvor"});
+    arvore.ExpandePessoasDaMusica(t, musica->Item(1));
+    QCOMPARE(filhos(musica->Item(1)), (QStringList{"Ana / Violão", "Ana / Voz"}));
 }
 
 void tst_ArvoreEventos::typesAndHistory()

@@ -3,6 +3,8 @@
 #include "core/db/StoredDate.h"
 #include "events/DiasDoEvento.h"
 #include "events/DuracaoEvento.h"
+#include "events/EdicaoDiaEvento.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <QTest>
 
@@ -23,6 +25,9 @@ private slots:
     void diasDoPeriodo_data();
     void diasDoPeriodo();
     void periodoGuardaOsDias();
+    void diaDigitado_data();
+    void diaDigitado();
+    void diasDeUmEventoSalvo();
 };
 
 void tst_DatasDoEvento::duracao_data()
@@ -178,6 +183,100 @@ void tst_DatasDoEvento::periodoGuardaOsDias()
     QVERIFY(dias.ValidaDiasPeriodoEvento(evento, inicio, fim).isEmpty());
     QVERIFY(dias.ValidaPeriodoEvento(evento, inicio, fim.addDays(-1)).contains(QStringLiteral("maiores")));
     QVERIFY(dias.ValidaPeriodoEvento(evento, inicio.addSecs(60), fim).contains(QStringLiteral("menores")));
+}
+
+// A day row typed on the event page, for an event from 10/05/2026 19:00 to
+// 12/05/2026 22:00: what is refused, with which box brought forward.
+void tst_DatasDoEvento::diaDigitado_data()
+{
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<int>("campo");
+    QTest::addColumn<QString>("mensagem");  // part of it; empty: saved
+
+    using C = EdicaoDiaEvento::Campo;
+    QTest::newRow("blank day") << "  /  /    " << "19:00" << "22:00" << int(C::Dia) << "escolher a data";
+    QTest::newRow("no such day") << "31/02/2026" << "19:00" << "22:00" << int(C::Dia) << "Data inválida";
+    QTest::newRow("half a day") << "10/05/    " << "19:00" << "22:00" << int(C::Dia) << "Data inválida";
+    QTest::newRow("blank start hour") << "10/05/2026" << "  :  " << "22:00" << int(C::HoraInicial) << "Horário inválido";
+    QTest::newRow("no such hour") << "10/05/2026" << "25:00" << "22:00" << int(C::HoraInicial) << "Horário inválido";
+    QTest::newRow("blank end hour") << "10/05/2026" << "19:00" << "  :  " << int(C::HoraFinal) << "Horário inválido";
+    QTest::newRow("the start itself") << "10/05/2026" << "19:00" << "22:00" << int(C::Nenhum) << "";
+    QTest::newRow("a minute early") << "10/05/2026" << "18:59" << "22:00" << int(C::Dia) << "menores";
+    QTest::newRow("the day before") << "09/05/2026" << "19:00" << "22:00" << int(C::Dia) << "menores";
+    QTest::newRow("last day to the end") << "12/05/2026" << "08:00" << "22:00" << int(C::Nenhum) << "";
+    QTest::newRow("a minute late") << "12/05/2026" << "08:00" << "22:01" << int(C::Dia) << "maiores";
+}
+
+void tst_DatasDoEvento::diaDigitado()
+{
+    QFETCH(QString, dia);
+    QFETCH(QString, inicial);
+    QFETCH(QString, final);
+    QFETCH(int, campo);
+    QFETCH(QString, mensagem);
+
+    EventosFixture f;
+    const QDateTime inicio = f.em(2026, 5, 10, 19), fim = f.em(2026, 5, 12, 22);
+    const int evento = f.addEvento(QStringLiteral("Congresso"), f.addTipo(QStringLiteral("Congresso")), inicio, fim);
+    RecordStateProtocol estado(f.messages());
+    EdicaoDiaEvento edicao(f.sessao(), estado);
+    edicao.SetEvento(evento, inicio, fim);
+    QVERIFY(edicao.Inclui());
+    QCOMPARE(estado.FormStatus(), quint8(stIncluindo));
+    QCOMPARE(int(edicao.Salva(dia, inicial, final)), campo);
+    const bool gravou = mensagem.isEmpty();
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM DatasHorasEventos")), gravou ? 1 : 0);
+    QCOMPARE(estado.FormStatus(), quint8(gravou ? stNavegando : stIncluindo));
+    QCOMPARE(edicao.Incluindo(), !gravou);
+    if (!gravou)
+        QVERIFY2(f.messages().lastText().contains(mensagem), qPrintable(f.messages().lastText()));
+}
+
+// The rows of a saved three-day event, added one by one: their codes from
+// the counter, the warning until every day has its hours, the delete that
+// asks first, and no new row while a record is edited or for a new event.
+void tst_DatasDoEvento::diasDeUmEventoSalvo()
+{
+    EventosFixture f;
+    const QDateTime inicio = f.em(2026, 5, 10, 19), fim = f.em(2026, 5, 12, 22);
+    const int evento = f.addEvento(QStringLiteral("Congresso"), f.addTipo(QStringLiteral("Congresso")), inicio, fim);
+    RecordStateProtocol estado(f.messages());
+    EdicaoDiaEvento edicao(f.sessao(), estado);
+    edicao.SetEvento(0, inicio, fim);
+    QVERIFY(!edicao.HabilitadaInclui());  // a new event has no rows until saved
+    edicao.SetEvento(evento, inicio, fim);
+    QVERIFY(edicao.Aviso().contains(QStringLiteral("Ainda não existem")));
+    estado.SetFormStatus(stAlterando);
+    QVERIFY(!edicao.Inclui());
+    estado.SetFormStatus(stNavegando);
+
+    for (const QString &dia : {QStringLiteral("10/05/2026"), QStringLiteral("12/05/2026"), QStringLiteral("12/05/2026")}) {
+        QVERIFY(edicao.Inclui());
+        QCOMPARE(int(edicao.Salva(dia, QStringLiteral("19:00"), QStringLiteral("21:00"))), int(EdicaoDiaEvento::Campo::Nenhum));
+    }
+    const QVector<DiasDoEvento::Linha> linhas = edicao.Linhas();
+    QCOMPARE(linhas.size(), 3);
+    QCOMPARE(linhas.at(0).codigo, 1);
+    QCOMPARE(linhas.at(2).codigo, 3);
+    QCOMPARE(linhas.at(1).dia, QDate(2026, 5, 12));
+    QCOMPARE(linhas.at(1).horaFinal, QTime(21, 0));
+    QVERIFY(edicao.Aviso().contains(QStringLiteral("difere")));  // two of three days
+
+    f.messages().answerDialog(MessageService::mrNo);
+    QVERIFY(!edicao.Exclui(linhas.at(2).codigo));
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(edicao.Exclui(linhas.at(2).codigo));
+    QCOMPARE(edicao.Linhas().size(), 2);
+    QVERIFY(edicao.Inclui());
+    edicao.Cancela();
+    QCOMPARE(estado.FormStatus(), quint8(stNavegando));
+    QVERIFY(edicao.Inclui());
+    QCOMPARE(int(edicao.Salva(QStringLiteral("11/05/2026"), QStringLiteral("09:00"), QStringLiteral("12:00"))),
+             int(EdicaoDiaEvento::Campo::Nenhum));
+    QCOMPARE(edicao.Linhas().at(1).codigo, 4);  // the counter, not the rows left
+    QVERIFY(edicao.Aviso().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_DatasDoEvento)

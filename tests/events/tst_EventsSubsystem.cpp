@@ -2,12 +2,14 @@
 
 #include "ReferenceTables.h"
 #include "core/db/StoredDate.h"
+#include "events/AcoesEvento.h"
 #include "events/EventsSubsystem.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
+#include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 
 #include <QTest>
@@ -24,6 +26,7 @@ class tst_EventsSubsystem : public QObject
 private slots:
     void pagesAndActionsAreRegistered();
     void firstEventThroughTheMenus();
+    void eventDraggedToAnotherParent();
 };
 
 namespace {
@@ -36,7 +39,9 @@ struct Fixture
                                          QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosReservados"),
                                          QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
                                          QStringLiteral("EquipesNoEvento"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
-                                         QStringLiteral("Tarefas"), QStringLiteral("Musicas")});
+                                         QStringLiteral("Tarefas"), QStringLiteral("Musicas"),
+                                         QStringLiteral("Equipes"), QStringLiteral("Projetos"),
+                                         QStringLiteral("TiposRecursoTecnico")});
         f.settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")));
         f.settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")));
         f.Instala({&eventos});
@@ -116,6 +121,73 @@ void tst_EventsSubsystem::firstEventThroughTheMenus()
     QCOMPARE(caminho(agenda.Selected()), (QStringList{"Eventos no Período", "2026", "Maio de 2026",
                                                       "07/05/2026 (quinta-feira)", "Congresso de Jovens"}));
     QCOMPARE(x.f.t.db.Scalar(QStringLiteral("SELECT Count(*) FROM Eventos")).toInt(), 1);
+}
+
+// Dragged in the agenda, an event becomes the sub-event of the event it is
+// dropped on and top-level again on the root; one level only, nothing
+// inside itself, nothing while a record is edited.
+void tst_EventsSubsystem::eventDraggedToAnotherParent()
+{
+    Fixture x;
+    auto addEvento = [&x](const QString &nome, const QDate &dia) {
+        x.f.t.db.Execute(QStringLiteral("INSERT INTO Eventos (CodTipoEvento, Nome, DataInicial, DataFinal, Externo, Pago, "
+                                        "IncluiNaAgenda) VALUES (1, :n, :i, :f, 'N', 'N', 'N')"),
+                         {{QStringLiteral("n"), nome},
+                          {QStringLiteral("i"), StoredDate::wallClock(dia, QTime(19, 0))},
+                          {QStringLiteral("f"), StoredDate::wallClock(dia, QTime(21, 0))}});
+        return int(x.f.t.db.LastInsertCode());
+    };
+    x.f.t.db.Execute(QStringLiteral("INSERT INTO TiposEvento (Nome, DuracaoPadrao, Semanal) VALUES ('Culto', '002:00', 'N')"));
+    const int retiro = addEvento(QStringLiteral("Retiro"), QDate(2026, 4, 30));
+    const int palestra = addEvento(QStringLiteral("Palestra"), QDate(2026, 5, 1));
+    const int vigilia = addEvento(QStringLiteral("Vigília"), QDate(2026, 5, 2));
+    x.f.nav->Navegacao().MudouPagina(8);
+    NavTreeModel &agenda = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
+    const NavigationHooks::Arraste *arraste = x.f.nav->Navegacao().Ganchos().ArrasteDe(TreeId::tvProgramacao);
+    QVERIFY(arraste);
+    AcoesEvento &acoes = *x.eventos.Acoes();
+    auto no = [&](int codigo, const QDate &dia) {
+        return acoes.LocalizaNaAgenda(agenda, codigo, StoredDate::wallClock(dia, QTime(19, 0)));
+    };
+    NavTreeNode *noPalestra = no(palestra, QDate(2026, 5, 1));
+    NavTreeNode *noRetiro = no(retiro, QDate(2026, 4, 30));
+    QVERIFY(noPalestra && noRetiro);
+    agenda.Expand(noRetiro);
+    QVERIFY(!arraste->aceita(noPalestra, noPalestra));
+    QVERIFY(!arraste->aceita(noPalestra, noPalestra->Parent()));  // already top-level
+    QVERIFY(!arraste->aceita(noRetiro, noRetiro->Item(0)));       // its own "Subeventos"
+    QVERIFY(arraste->aceita(noPalestra, noRetiro));
+
+    arraste->solta(noPalestra, noRetiro);
+    QCOMPARE(x.f.t.db.Scalar(QStringLiteral("SELECT CodEventoPai FROM Eventos WHERE Codigo = :c"),
+                             {{QStringLiteral("c"), palestra}}).toInt(), retiro);
+    NavTreeNode *selecionado = agenda.Selected();
+    QCOMPARE(caminho(selecionado), (QStringList{"Eventos no Período", "2026", "Abril de 2026", "30/04/2026 (quinta-feira)",
+                                                "Retiro"}));
+    agenda.Expand(selecionado);
+    NavTreeNode *subeventos = selecionado->Item(0);
+    agenda.Expand(subeventos);
+    QCOMPARE(subeventos->Count(), 1);
+    QCOMPARE(subeventos->Item(0)->Text(), QStringLiteral("Palestra"));
+    QVERIFY(!no(palestra, QDate(2026, 5, 1)));  // no longer top-level
+
+    // An event holding sub-events stays top-level; a sub-event holds none.
+    NavTreeNode *noVigilia = no(vigilia, QDate(2026, 5, 2));
+    NavTreeNode *noRetiroAgora = no(retiro, QDate(2026, 4, 30));
+    QVERIFY(!arraste->aceita(noRetiroAgora, noVigilia));
+    agenda.Expand(noRetiroAgora);
+    agenda.Expand(noRetiroAgora->Item(0));
+    NavTreeNode *sub = noRetiroAgora->Item(0)->Item(0);
+    QVERIFY(!arraste->aceita(noVigilia, sub));
+    x.f.nav->State().SetFormStatus(stAlterando);
+    QVERIFY(!arraste->aceita(sub, agenda.FirstNode()));
+    x.f.nav->State().SetFormStatus(stNavegando);
+
+    arraste->solta(sub, agenda.FirstNode());  // top-level again, found under its day
+    QVERIFY(x.f.t.db.Scalar(QStringLiteral("SELECT CodEventoPai FROM Eventos WHERE Codigo = :c"),
+                            {{QStringLiteral("c"), palestra}}).isNull());
+    QCOMPARE(caminho(agenda.Selected()), (QStringList{"Eventos no Período", "2026", "Maio de 2026", "01/05/2026 (sexta-feira)",
+                                                      "Palestra"}));
 }
 
 QTEST_MAIN(tst_EventsSubsystem)

@@ -30,6 +30,8 @@ private slots:
     void typeDeleteRefusedWithEvents();
     void captions_data();
     void captions();
+    void changedByAnotherStation_data();
+    void changedByAnotherStation();
 };
 
 namespace {
@@ -353,6 +355,60 @@ void tst_TdmProgramacao::captions()
     QFETCH(QStringList, esperado);
     const LegendasArquivosEvento::Legendas l = LegendasArquivosEvento::Para(legenda, QString(), nomeArquivo1);
     QCOMPARE((QStringList{l.texto, l.arquivo1, l.arquivo2}), esperado);
+}
+
+void tst_TdmProgramacao::changedByAnotherStation_data()
+{
+    QTest::addColumn<bool>("tipo");     // the event type, else the event
+    QTest::addColumn<bool>("excluido"); // the other station deleted it, else renamed it
+
+    QTest::newRow("event renamed") << false << false;
+    QTest::newRow("event deleted") << false << true;
+    QTest::newRow("type renamed") << true << false;
+    QTest::newRow("type deleted") << true << true;
+}
+
+// A change saved over a record another station changed or deleted after
+// this one read it is not written: the user is told, the record is browsed
+// again as stored.
+void tst_TdmProgramacao::changedByAnotherStation()
+{
+    QFETCH(bool, tipo);
+    QFETCH(bool, excluido);
+    EventosFixture f;
+    const int codTipo = f.addTipo(QStringLiteral("Culto"));
+    const int evento = f.addEvento(QStringLiteral("Culto de Domingo"), codTipo, f.em(2026, 3, 15, 19), f.em(2026, 3, 15, 21));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    const QString tabela = tipo ? QStringLiteral("TiposEvento") : QStringLiteral("Eventos");
+    const int codigo = tipo ? codTipo : evento;
+    QVERIFY(tipo ? dm.AbreTipo(codigo) : dm.AbreEvento(codigo));
+    tipo ? dm.AlteraTipo() : dm.AlteraEvento();
+    tipo ? dm.SetCampoTipo(QStringLiteral("Nome"), QStringLiteral("Desta estação"))
+         : dm.SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Desta estação"));
+
+    BancoDeTeste::Estacao outra(f);
+    if (excluido)
+        outra.db.Execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = :c").arg(tabela), {{QStringLiteral("c"), codigo}});
+    else
+        outra.db.Execute(QStringLiteral("UPDATE %1 SET Nome = 'Da outra estação' WHERE Codigo = :c").arg(tabela),
+                         {{QStringLiteral("c"), codigo}});
+
+    QVERIFY(!(tipo ? dm.GravaTipo() : dm.GravaEvento()));
+    QCOMPARE(f.messages().lastText(), tipo ? QStringLiteral("Este tipo de evento foi alterado ou excluído por outro usuário!")
+                                           : QStringLiteral("Este evento foi alterado ou excluído por outro usuário!"));
+    QVERIFY(!(tipo ? dm.EditandoTipo() : dm.EditandoEvento()));
+    const QVariant nome = tipo ? dm.CampoTipo(QStringLiteral("Nome")) : dm.CampoEvento(QStringLiteral("Nome"));
+    QCOMPARE(nome.toString(), excluido ? QString() : QStringLiteral("Da outra estação"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = 'Desta estação'").arg(tabela)), 0);
+
+    // Read again, the record is saved.
+    if (!excluido) {
+        tipo ? dm.AlteraTipo() : dm.AlteraEvento();
+        tipo ? dm.SetCampoTipo(QStringLiteral("Nome"), QStringLiteral("Desta estação"))
+             : dm.SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Desta estação"));
+        QVERIFY(tipo ? dm.GravaTipo() : dm.GravaEvento());
+        QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = 'Desta estação'").arg(tabela)), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TdmProgramacao)

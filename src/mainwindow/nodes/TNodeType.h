@@ -27,7 +27,7 @@ enum TNodeType : quint8 {
     ntUsuario = 24,
     ntQualificacao = 25,
     ntPalavrasChave = 32,
-    ntAgenda = 33,  // reserved: no node of this kind is created
+    ntAgenda = 33,  // a year, month or day group of the agenda (its code: 2026, 202603, 20260315)
     ntEventos = 34,
     ntTiposEvento = 35,
     ntHarmonias = 36,

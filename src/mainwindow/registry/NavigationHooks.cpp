@@ -31,3 +31,15 @@ const NavigationHooks::Arraste *NavigationHooks::ArrasteDe(TreeId tree) const
     const auto it = m_arrastes.constFind(int(tree));
     return it == m_arrastes.constEnd() ? nullptr : &it.value();
 }
+
+void NavigationHooks::RegistraPainel(int paginaArvore, Painel painel)
+{
+    DuplicateRegistration::Insere(m_paineis, paginaArvore, std::move(painel), QStringLiteral("paineis"),
+                                  QString::number(paginaArvore));
+}
+
+const NavigationHooks::Painel *NavigationHooks::PainelDe(int paginaArvore) const
+{
+    const auto it = m_paineis.constFind(paginaArvore);
+    return it == m_paineis.constEnd() ? nullptr : &it.value();
+}

@@ -11,6 +11,10 @@ const QStringList kTabelas = {
     QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
     QStringLiteral("EquipesNoEvento"),  QStringLiteral("ParticipantesXFuncoesNoEvento"),
     QStringLiteral("Tarefas"),          QStringLiteral("Musicas"),
+    QStringLiteral("ValoresChave"),     QStringLiteral("Participantes"),
+    QStringLiteral("Equipes"),          QStringLiteral("Projetos"),
+    QStringLiteral("TiposRecursoTecnico"), QStringLiteral("Funcoes"),
+    QStringLiteral("EquipesNaMusica"),  QStringLiteral("ParticipantesXFuncoesNaMusica"),
 };
 
 } // namespace
@@ -19,7 +23,9 @@ EventosFixture::EventosFixture()
 {
     settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")) + QLatin1Char('/'));
     settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")) + QLatin1Char('/'));
-    Cria(kTabelas);
+    Cria(kTabelas, [](JetConnection &db) {
+        db.Execute(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('DatasHorasEventos', 0)"));
+    });
 }
 
 QDateTime EventosFixture::em(int ano, int mes, int dia, int hora, int minuto)
@@ -65,7 +71,8 @@ int EventosFixture::addReserva(int codRecurso, int codEvento, const QDateTime &i
 
 void EventosFixture::addDia(int codEvento, const QDate &dia, const QTime &inicial, const QTime &final)
 {
-    DiasDoEvento(db()).IncluiDia(m_proximoDia++, codEvento, dia, inicial, final);
+    DiasDoEvento(db()).IncluiDia(sessao().RetornaValorChave(QStringLiteral("DatasHorasEventos")), codEvento, dia, inicial,
+                                 final);
 }
 
 QDateTime EventosFixture::lido(const QString &sql, int codigo)

@@ -7,7 +7,8 @@
 
 // A small database with the event tables and every table that refers to an
 // event, the event-texts and templates folders in a temporary folder, and
-// the session of the logged user at a fixed file-server time.
+// the session of the logged user at a fixed file-server time; the day rows
+// take their codes from the table's counter.
 class EventosFixture : public BancoDeTeste
 {
 public:
@@ -23,7 +24,4 @@ public:
     QDateTime lido(const QString &sql, int codigo);
 
     QTemporaryDir pastas;
-
-private:
-    int m_proximoDia = 1;
 };
