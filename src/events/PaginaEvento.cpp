@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,9 +89,10 @@ QDateTimeEdit *PaginaEvento::periodo(QWidget *pai, const QString &nome, const QS
     d->setDisplayFormat(kFormatoData);
     d->setCalendarPopup(true);
     m_campos.insert(d, campo);
+    // The box shows minutes: what it holds is stored to the minute.
     connect(d, &QDateTimeEdit::dateTimeChanged, this, [this, campo](const QDateTime &v) {
         if (!m_carregando)
-            m_dm.SetCampoEvento(campo, StoredDate::wallClock(v));
+            m_dm.SetCampoEvento(campo, StoredDate::wallClock(v.date(), QTime(v.time().hour(), v.time().minute())));
     });
     return d;
 }
@@ -211,8 +213,11 @@ QWidget *PaginaEvento::criaProgramacao(TSessao &sessao, RecordStateProtocol &est
     m_liturgia = new TfraRTFQuorvelle(m_mensagens, QStringLiteral("QUORVELLE 3.0"), aba);
     m_liturgia->setObjectName(QStringLiteral("fraRTFLiturgia"));
     m_liturgia->SetLegenda(QStringLiteral("Ordem de culto/roteiro do evento"));
-    connect(m_liturgia, &TfraRTFQuorvelle::TextoAlterado, this,
-            [this] { m_dm.SetTextoLiturgia(m_liturgia->rchedtDesc()->Rtf()); });
+    // Every change of the text reaches the record, not only the first one.
+    connect(m_liturgia->rchedtDesc()->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_carregando)
+            m_dm.SetTextoLiturgia(m_liturgia->rchedtDesc()->Rtf());
+    });
     grade->addWidget(m_liturgia, 0, 0, 1, 3);
     m_lblArquivo1 = new QLabel(aba);
     m_lblArquivo1->setObjectName(QStringLiteral("lblArquivoFinalLiturgia"));

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -61,8 +62,11 @@ PaginaTipoEvento::PaginaTipoEvento(TdmProgramacao &dm, MessageService &mensagens
     m_modelo = new TfraRTFQuorvelle(mensagens, QStringLiteral("QUORVELLE 3.0"), this);
     m_modelo->setObjectName(QStringLiteral("fraRTFTipoEvento"));
     m_modelo->SetLegenda(QStringLiteral("Modelo do texto da programação (ordem de culto, roteiro padrão, etc)"));
-    connect(m_modelo, &TfraRTFQuorvelle::TextoAlterado, this,
-            [this] { m_dm.SetTextoModelo(m_modelo->rchedtDesc()->Rtf()); });
+    // Every change of the template reaches the record, not only the first one.
+    connect(m_modelo->rchedtDesc()->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_carregando)
+            m_dm.SetTextoModelo(m_modelo->rchedtDesc()->Rtf());
+    });
     layout->addWidget(m_modelo, 1);
     connect(&m_dm, &TdmProgramacao::focaCampo, this, &PaginaTipoEvento::focaCampo);
     connect(&m_dm, &TdmProgramacao::tipoMudou, this, &PaginaTipoEvento::Mostra);

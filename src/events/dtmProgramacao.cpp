@@ -238,6 +238,24 @@ void TdmProgramacao::AjustaDataFinalPelaInicialEDuracao()
 {
     if (!EditandoEvento())
         return;
+    ajustaFim();
+    if (IncluindoEvento())
+        sugereDataNoNome();
+}
+
+// The start's date ("dd/mm/aaaa") at the end of a new event's name, when the
+// user wants it and the name does not hold it yet.
+void TdmProgramacao::sugereDataNoNome()
+{
+    const QString dia = data(CampoEvento(QStringLiteral("DataInicial"))).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString nome = CampoEvento(QStringLiteral("Nome")).toString();
+    if (!dia.isEmpty() && !nome.contains(dia)
+        && confirma(QStringLiteral("Deseja incluir a data selecionada no nome do evento (recomendável)?")))
+        SetCampoEvento(QStringLiteral("Nome"), nome + dia);
+}
+
+void TdmProgramacao::ajustaFim()
+{
     const QDateTime inicio = data(CampoEvento(QStringLiteral("DataInicial")));
     const QDateTime fim = data(CampoEvento(QStringLiteral("DataFinal")));
     const QVariantMap tipo = leRegistro(kTipos, CampoEvento(QStringLiteral("CodTipoEvento")).toInt());

@@ -54,7 +54,8 @@ public:
     // as stored now).
     // Leaving the start: with a type whose duration gives another end, asks
     // whether the end should follow it; without one only keeps the end's
-    // day from falling before the start's.
+    // day from falling before the start's. For a new event it then offers
+    // the start's date at the end of the name.
     void AjustaDataFinalPelaInicialEDuracao();
     std::optional<int> GravaEvento();
     void CancelaEvento();
@@ -91,6 +92,8 @@ private:
     bool recusa(const QString &texto, const QString &campo = QString());
     bool requerido(const QVariant &valor, const QString &rotulo, const QString &campo);
     bool verificaEvento();
+    void ajustaFim();
+    void sugereDataNoNome();
     bool verificaTipo();
     int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
     bool gravaEventoNoBanco();

@@ -3,6 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
+#include "core/richtext/RtfPlainText.h"
 #include "events/ArvoreEventos.h"
 #include "events/PaginaEvento.h"
 #include "events/PaginaTipoEvento.h"
@@ -86,6 +87,9 @@ void tst_PaginaEvento::newEventFromItsType()
     QCOMPARE(filho<QLineEdit>(pagina, "dbedtNomeEventoAgenda")->text(), QStringLiteral("Culto"));
     QCOMPARE(filho<QDateTimeEdit>(pagina, "fraDBDataHoraFinEvento")->dateTime().time(), QTime(11, 30));
     QCOMPARE(pagina.OrdemDeCulto()->rchedtDesc()->toPlainText(), QStringLiteral("Prelúdio"));
+    pagina.OrdemDeCulto()->rchedtDesc()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(pagina.OrdemDeCulto()->rchedtDesc(), QStringLiteral(" e hino"));
+    QCOMPARE(RtfPlainText::FromStored(dm.TextoLiturgia()).trimmed(), QStringLiteral("Prelúdio e hino"));
     // The captions follow the node's caption, which reads "Novo Evento" until the save.
     QCOMPARE(filho<QLabel>(pagina, "lblArquivoFinalLiturgia")->text(), QStringLiteral("Arquivo 1"));
 
@@ -234,6 +238,9 @@ void tst_PaginaEvento::typePageShowsTheDefaults()
     filho<QCheckBox>(pagina, "dbchkSemanal")->click();
     QVERIFY(filho<QComboBox>(pagina, "dblcDiaSemana")->isEnabled());
     QTest::keyClicks(filho<QLineEdit>(pagina, "dbedtNomeTipoEvento"), QStringLiteral("Culto de Domingo"));
+    // The whole template typed reaches the record, not only its first letter.
+    QTest::keyClicks(filho<TfraRTFQuorvelle>(pagina, "fraRTFTipoEvento")->rchedtDesc(), QStringLiteral("Hino de abertura"));
+    QCOMPARE(RtfPlainText::FromStored(dm.TextoModelo()).trimmed(), QStringLiteral("Hino de abertura"));
     QVERIFY(!dm.GravaTipo());  // weekly without a weekday
     QComboBox *dia = filho<QComboBox>(pagina, "dblcDiaSemana");
     dia->setCurrentIndex(1);

@@ -30,6 +30,8 @@ private slots:
     void typeDeleteRefusedWithEvents();
     void captions_data();
     void captions();
+    void leavingTheStart_data();
+    void leavingTheStart();
     void changedByAnotherStation_data();
     void changedByAnotherStation();
 };
@@ -355,6 +357,57 @@ void tst_TdmProgramacao::captions()
     QFETCH(QStringList, esperado);
     const LegendasArquivosEvento::Legendas l = LegendasArquivosEvento::Para(legenda, QString(), nomeArquivo1);
     QCOMPARE((QStringList{l.texto, l.arquivo1, l.arquivo2}), esperado);
+}
+
+void tst_TdmProgramacao::leavingTheStart_data()
+{
+    QTest::addColumn<bool>("comTipo");
+    QTest::addColumn<QString>("nome");        // typed before leaving the start
+    QTest::addColumn<QDateTime>("inicio");    // the start typed
+    QTest::addColumn<QList<int>>("respostas"); // to the questions asked, in order
+    QTest::addColumn<int>("perguntas");
+    QTest::addColumn<QDateTime>("fim");
+    QTest::addColumn<QString>("nomeFinal");
+
+    using F = EventosFixture;
+    const int sim = MessageService::mrYes, nao = MessageService::mrNo;
+    // With a type of "002:00" chosen at the server's time (end 10/03/2026 11:30).
+    QTest::newRow("the end follows, no date") << true << "Culto " << F::em(2026, 3, 15, 19, 30) << QList<int>{sim, nao}
+                                              << 2 << F::em(2026, 3, 15, 21, 30) << "Culto ";
+    QTest::newRow("the end kept, the date") << true << "Culto " << F::em(2026, 3, 15, 19, 30) << QList<int>{nao, sim}
+                                            << 2 << F::em(2026, 3, 10, 11, 30) << "Culto 15/03/2026";
+    QTest::newRow("the name holds the date") << true << "Culto 15/03/2026" << F::em(2026, 3, 15, 19, 30)
+                                             << QList<int>{sim} << 1 << F::em(2026, 3, 15, 21, 30) << "Culto 15/03/2026";
+    QTest::newRow("the end already by the type") << true << "Culto " << F::em(2026, 3, 10, 9, 30) << QList<int>{nao}
+                                                 << 1 << F::em(2026, 3, 10, 11, 30) << "Culto ";
+    // Without a type the end's day follows a start past it, its time kept.
+    QTest::newRow("no type, past the end") << false << "Vigília " << F::em(2026, 3, 12, 22, 0) << QList<int>{nao} << 1
+                                           << F::em(2026, 3, 12, 9, 30) << "Vigília ";
+}
+
+// Leaving the start of a new event: the end by the type's duration when the
+// user wants it, then the date at the end of the name.
+void tst_TdmProgramacao::leavingTheStart()
+{
+    QFETCH(bool, comTipo);
+    QFETCH(QString, nome);
+    QFETCH(QDateTime, inicio);
+    QFETCH(QList<int>, respostas);
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"), QStringLiteral("002:00"));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    dm.NovoEvento();
+    if (comTipo)
+        dm.EscolheTipo(tipo);
+    dm.SetCampoEvento(QStringLiteral("Nome"), nome);
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio);
+    for (const int r : respostas)
+        f.messages().answerDialog(r);
+    dm.AjustaDataFinalPelaInicialEDuracao();
+    QTEST(int(f.messages().entries().size()), "perguntas");
+    QVERIFY(!f.messages().pendingAnswers());
+    QTEST(StoredDate::wallClock(dm.CampoEvento(QStringLiteral("DataFinal"))), "fim");
+    QTEST(dm.CampoEvento(QStringLiteral("Nome")).toString(), "nomeFinal");
 }
 
 void tst_TdmProgramacao::changedByAnotherStation_data()
