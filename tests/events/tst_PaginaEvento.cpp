@@ -58,6 +58,25 @@ T *filho(QWidget &pagina, const char *nome)
     return w;
 }
 
+// The event page over a fixture, shown, with its data module and the
+// window's editing state.
+struct PaginaDeTeste
+{
+    explicit PaginaDeTeste(EventosFixture &f) : dm(f.sessao(), f.settings), estado(f.messages()), pagina(dm, f.sessao(), estado)
+    {
+        pagina.show();
+    }
+    // A stored event, browsed as when its node is selected.
+    void abre(int evento, const QString &legenda)
+    {
+        QVERIFY(dm.AbreEvento(evento));
+        pagina.Mostra(legenda);
+    }
+    TdmProgramacao dm;
+    RecordStateProtocol estado;
+    PaginaEvento pagina;
+};
+
 } // namespace
 
 void tst_PaginaEvento::newEventFromItsType()
@@ -65,16 +84,15 @@ void tst_PaginaEvento::newEventFromItsType()
     EventosFixture f;
     const int culto = f.addTipo(QStringLiteral("Culto"), QStringLiteral("002:00"));
     f.addTipo(QStringLiteral("Assembleia"));
-    TdmProgramacao dm(f.sessao(), f.settings);
+    PaginaDeTeste t(f);
+    TdmProgramacao &dm = t.dm;
+    PaginaEvento &pagina = t.pagina;
     {
         QDir().mkpath(QFileInfo(dm.ArquivoModelo(culto)).absolutePath());
         QFile modelo(dm.ArquivoModelo(culto));
         QVERIFY(modelo.open(QIODevice::WriteOnly));
         modelo.write("{\\rtf1\\ansi Prel\\'fadio}");
     }
-    RecordStateProtocol estado(f.messages());
-    PaginaEvento pagina(dm, f.sessao(), estado);
-    pagina.show();
     dm.NovoEvento();
     pagina.Mostra(QStringLiteral("Novo Evento"));
     QComboBox *tipo = filho<QComboBox>(pagina, "dblcTipoEvento");
@@ -111,12 +129,10 @@ void tst_PaginaEvento::browsedEventIsReadOnly()
     EventosFixture f;
     const int tipo = f.addTipo(QStringLiteral("Ensaio"));
     const int evento = f.addEvento(QStringLiteral("Ensaio do coral"), tipo, f.em(2026, 3, 12, 20), f.em(2026, 3, 12, 22));
-    TdmProgramacao dm(f.sessao(), f.settings);
-    RecordStateProtocol estado(f.messages());
-    PaginaEvento pagina(dm, f.sessao(), estado);
-    pagina.show();
-    QVERIFY(dm.AbreEvento(evento));
-    pagina.Mostra(QStringLiteral("Ensaio do coral"));
+    PaginaDeTeste t(f);
+    TdmProgramacao &dm = t.dm;
+    PaginaEvento &pagina = t.pagina;
+    t.abre(evento, QStringLiteral("Ensaio do coral"));
     QVERIFY(filho<QLineEdit>(pagina, "dbedtNomeEvento")->isReadOnly());
     QVERIFY(!filho<QComboBox>(pagina, "dblcTipoEvento")->isEnabled());
     QVERIFY(!filho<QDateTimeEdit>(pagina, "fraDBDataHoraInicEvento")->isEnabled());
@@ -140,12 +156,11 @@ void tst_PaginaEvento::dayRowsOfATwoDayEvent()
     EventosFixture f;
     const int tipo = f.addTipo(QStringLiteral("Congresso"));
     const int evento = f.addEvento(QStringLiteral("Congresso de jovens"), tipo, f.em(2026, 4, 30, 19), f.em(2026, 5, 1, 22));
-    TdmProgramacao dm(f.sessao(), f.settings);
-    RecordStateProtocol estado(f.messages());
-    PaginaEvento pagina(dm, f.sessao(), estado);
-    pagina.show();
-    QVERIFY(dm.AbreEvento(evento));
-    pagina.Mostra(QStringLiteral("Congresso de jovens"));
+    PaginaDeTeste t(f);
+    TdmProgramacao &dm = t.dm;
+    PaginaEvento &pagina = t.pagina;
+    RecordStateProtocol &estado = t.estado;
+    t.abre(evento, QStringLiteral("Congresso de jovens"));
     QCOMPARE(pagina.Abas()->currentIndex(), 1);
     QVERIFY(filho<QLabel>(pagina, "lblAvisoDiasEvento")->text().contains(QStringLiteral("Ainda não existem")));
     auto *inclui = filho<QPushButton>(pagina, "spdbtnIncluiDataHoraEvento");
@@ -191,10 +206,9 @@ void tst_PaginaEvento::placeAndResponsibleLists()
                           "(2, 'Acampamento Monte Sião', 'J')"));
     f.exec(QStringLiteral("INSERT INTO Equipes (Codigo, Nome) VALUES (7, 'Louvor')"));
     f.exec(QStringLiteral("INSERT INTO Projetos (Nome) VALUES ('Missões 2026')"));
-    TdmProgramacao dm(f.sessao(), f.settings);
-    RecordStateProtocol estado(f.messages());
-    PaginaEvento pagina(dm, f.sessao(), estado);
-    pagina.show();
+    PaginaDeTeste t(f);
+    TdmProgramacao &dm = t.dm;
+    PaginaEvento &pagina = t.pagina;
     dm.NovoEvento();
     pagina.Mostra(QStringLiteral("Novo Evento"));
     auto itens = [](QComboBox *c) {
