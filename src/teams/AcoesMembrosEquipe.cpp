@@ -25,6 +25,19 @@ namespace {
 // The icons of the legal persons of the affiliates network.
 constexpr int kIconesPessoaJuridica[] = {53, 55, 92, 96, 97, 98, 99, 101, 102, 103, 104};
 
+// The status bar tells what runs until the action ends, whichever way it ends.
+class TextoDeStatus
+{
+public:
+    TextoDeStatus(RecordStateProtocol &estado, const QString &texto) : m_estado(estado) { m_estado.SetStatusText(texto); }
+    ~TextoDeStatus() { m_estado.SetStatusText(QString()); }
+    TextoDeStatus(const TextoDeStatus &) = delete;
+    TextoDeStatus &operator=(const TextoDeStatus &) = delete;
+
+private:
+    RecordStateProtocol &m_estado;
+};
+
 } // namespace
 
 AcoesMembrosEquipe::AcoesMembrosEquipe(const RegistrationPoints &pontos, const TdmEquipes &equipes,
@@ -127,9 +140,14 @@ void AcoesMembrosEquipe::actEquipeAdicionaParticFuncoes()
             : PermissaoMembros::Verifica(m_pontos.sessao, PermissaoMembros::kAdicionar, codigo);
     if (!permitido)
         return;
-    dialogo().SetEquipe(codigo);
-    if (dialogo().exec() == QDialog::Accepted)
-        releEquipe(tree, node);
+    {
+        const TextoDeStatus status(m_pontos.estado, QStringLiteral("Incluindo participantes/funções para a equipe..."));
+        dialogo().SetEquipe(codigo);
+        if (dialogo().exec() == QDialog::Accepted)
+            releEquipe(tree, node);
+    }
+    // The team's page shows its members again (the students of its evaluation tab among them).
+    m_pontos.navegacao.ChangeNtbPrincipalPage(node->Kind());
 }
 
 void AcoesMembrosEquipe::SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha)
@@ -177,6 +195,7 @@ void AcoesMembrosEquipe::actEquipeRemoveParticFuncao()
     if (!permitido)
         return;
     const int funcao = linha->CodFuncao() > 0 ? linha->CodFuncao() : 0;
+    const TextoDeStatus status(m_pontos.estado, QStringLiteral("Removendo participante/função..."));
     RemocaoDaEquipe remocao(m_pontos.sessao, historico());
     if (!remocao.Remove(codEquipe, linha->Codigo(), funcao, linha->Nome(), linha->NomeFuncao(), node->Text()))
         return;
@@ -206,14 +225,13 @@ void AcoesMembrosEquipe::actParticipanteNovaEquipe()
     // One chooser for the run, as its lists take a while to read.
     if (!m_escolheEquipes)
         m_escolheEquipes = std::make_unique<TfrmEscolheEquipes>(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
-    m_pontos.estado.SetStatusText(QStringLiteral("Incluindo equipes para o participante..."));
+    const TextoDeStatus status(m_pontos.estado, QStringLiteral("Incluindo equipes para o participante..."));
     NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
     NavTreeNode *grupo = tree.Selected();
     m_escolheEquipes->SetPessoa(grupo->Parent()->Data()->Codigo());
     m_escolheEquipes->Carrega();
     if (m_escolheEquipes->exec() == QDialog::Accepted)
         releEquipe(tree, grupo);
-    m_pontos.estado.SetStatusText(QString());
 }
 
 bool AcoesMembrosEquipe::HabilitadaTransfere() const
