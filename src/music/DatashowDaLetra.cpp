@@ -1,10 +1,13 @@
 #include "music/DatashowDaLetra.h"
 
 #include "core/mainsettings/TMainSettings.h"
+#include "core/security/TPermissoes.h"
+#include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "core/services/ProcessService.h"
 #include "core/helpers/HourglassCursor.h"
 #include "mainwindow/nodes/TArqMusical.h"
+#include "music/ExtratorZip.h"
 #include "music/TPowerPointViewer.h"
 
 #include <QDir>
@@ -37,7 +40,7 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
     if (!Habilitada(&no))
         return;
     const TMainSettings &s = m_ctx.settings;
-    QString saida = m_ctx.mensagens.SaveFileName(
+    QString saida = m_ctx.sessao.Mensagens().SaveFileName(
         QStringLiteral("Cria Arquivo para Datashow"), NomeProposto(no.Caminho(), s.CaminhoModeloDatashow(), s.PastaLetra()),
         QStringLiteral("Apresentação do PowerPoint 2007 (*.pptx)"));
     if (saida.isEmpty())
@@ -52,11 +55,37 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
                                  alinhamento >= 0 && alinhamento <= 2 ? TPowerPointViewer::Alinhamento(alinhamento)
                                                                       : TPowerPointViewer::Alinhamento::Direita,
                                  saida, no.Caminho(), kLinhasPorSlide)) {
-            m_ctx.mensagens.ShowMessage(slides.Erro());
+            m_ctx.sessao.Mensagens().ShowMessage(slides.Erro());
             return;
         }
     }
-    const QString erro = m_ctx.processos().OpenDocument(saida);
+    abre(saida);
+}
+
+bool DatashowDaLetra::HabilitadaVisualiza(const TArqMusical *no)
+{
+    return no && no->Caminho().toUpper().contains(QLatin1String("PPT"));
+}
+
+void DatashowDaLetra::actLetraAbrePPTExecute(const TArqMusical &no)
+{
+    if (!HabilitadaVisualiza(&no)
+        || !m_ctx.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Arquivos Musicais - abrir")))
+        return;
+    ExtratorZip extrator;
+    const QString copia = extrator.ExtraiComo(QFileInfo(no.Caminho()).fileName(),
+                                              m_ctx.pastaImportacao() + QStringLiteral("LETPPT.zip"),
+                                              m_ctx.pastaTemporaria, NomeDaCopiaPPT());
+    if (copia.isEmpty()) {
+        m_ctx.sessao.Mensagens().ShowMessage(QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(no.Caminho()));
+        return;
+    }
+    abre(copia);
+}
+
+void DatashowDaLetra::abre(const QString &arquivo)
+{
+    const QString erro = m_ctx.processos().OpenDocument(arquivo);
     if (!erro.isEmpty())
-        m_ctx.mensagens.ShowMessage(erro);
+        m_ctx.sessao.Mensagens().ShowMessage(erro);
 }

@@ -6,22 +6,30 @@
 
 class MessageService;
 class ProcessService;
+class TSessao;
 class TArqMusical;
 class TMainSettings;
 
 // "Cria Arquivo para Datashow (MS Power Point)": a lyrics file (.rtf or .txt)
 // becomes a presentation for projection, five lines a slide, in the font,
 // size, colour and alignment of the local settings; it is saved where the user
-// says and opened with the desktop's program for presentations.
+// says and opened with the desktop's program for presentations. "Visualiza"
+// shows one of the partner hymnal's ready-made presentations, taken out of
+// its archive into the private temporary folder.
 class DatashowDaLetra
 {
 public:
     struct Contexto
     {
-        MessageService &mensagens;
+        TSessao &sessao;
         const TMainSettings &settings;
         std::function<ProcessService &()> processos;
+        // The folder of the partner hymnal's archives, ending with "/".
+        std::function<QString()> pastaImportacao;
+        QString pastaTemporaria;
     };
+
+    static QString NomeDaCopiaPPT() { return QStringLiteral("~QVX9367.ppt"); }
 
     static constexpr int kLinhasPorSlide = 5;
 
@@ -35,6 +43,12 @@ public:
 
     void actLetraExportaParaPPTExecute(const TArqMusical &no);
 
+    // A presentation of the partner hymnal (its path names a .ppt file).
+    static bool HabilitadaVisualiza(const TArqMusical *no);
+    void actLetraAbrePPTExecute(const TArqMusical &no);
+
 private:
+    void abre(const QString &arquivo);
+
     Contexto m_ctx;
 };

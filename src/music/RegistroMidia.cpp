@@ -71,7 +71,8 @@ void RegistroMidia::Registra(RegistrationPoints &pontos)
         m_processos = m_desktop.get();
     }
     m_datashow = std::make_unique<DatashowDaLetra>(DatashowDaLetra::Contexto{
-        pontos.sessao.Mensagens(), settings, [this]() -> ProcessService & { return *m_processos; }});
+        pontos.sessao, settings, [this]() -> ProcessService & { return *m_processos; },
+        [&settings] { return TabelaHinariosImp::PastaImportacao(settings.CaminhoBD()); }, m_temporaria.path()});
     DatashowDaLetra &datashow = *m_datashow;
     pontos.menus.RegistraAcao(QStringLiteral("actLetraExportaParaPPT"),
                               {QStringLiteral("Cria Arquivo para Datashow (MS Power Point)"), QString(),
@@ -80,6 +81,15 @@ void RegistroMidia::Registra(RegistrationPoints &pontos)
                                        datashow.actLetraExportaParaPPTExecute(*no);
                                },
                                [this] { return DatashowDaLetra::Habilitada(selecionado(NodeKind::ntLetra)); }});
+    pontos.menus.RegistraAcao(QStringLiteral("actLetraAbrePPT"),
+                              {QStringLiteral("Visualiza"), QString(),
+                               [this, &datashow] {
+                                   if (const TArqMusical *no = selecionado(NodeKind::ntLetra))
+                                       datashow.actLetraAbrePPTExecute(*no);
+                               },
+                               [this, &estado = pontos.estado] {
+                                   return estado.Navegando() && DatashowDaLetra::HabilitadaVisualiza(selecionado(NodeKind::ntLetra));
+                               }});
     registraConsultas(pontos);
     const PageRegistry &paginas = pontos.paginas;
     pontos.ganchos.RegistraMudancaDePagina([this, &paginas](const QString &pagina) {

@@ -1,6 +1,10 @@
+#include "core/db/JetConnection.h"
 #include "core/mainsettings/TMainSettings.h"
+#include "core/security/TPermissoesFixas.h"
+#include "core/security/TSessao.h"
 #include "core/services/RecordingProcessService.h"
 #include "core/services/ScriptedMessageService.h"
+#include "mainwindow/backup/ArquivoZip.h"
 #include "mainwindow/nodes/TLetra.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "music/DatashowDaLetra.h"
@@ -81,6 +85,32 @@ std::optional<Lida> leComLibreOffice(const QString &pptx, const QString &pasta)
     return lida;
 }
 
+// The action's surroundings: a session over an empty database, the import
+// folder and the private temporary folder in a folder of the test.
+struct Datashow
+{
+    Datashow()
+    {
+        QDir(pasta.path()).mkpath("Arquivos/Importacao");
+        QDir(pasta.path()).mkpath("tmp");
+        JetConnection::CreateDatabase(pasta.filePath("Quorvelle.mdb"));
+        db.Open(pasta.filePath("Quorvelle.mdb"));
+        sessao = std::make_unique<TSessao>(db, mensagens, TSessao::UsuarioLogado{1, "admin", "Maria da Silva"},
+                                           std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
+        datashow = std::make_unique<DatashowDaLetra>(DatashowDaLetra::Contexto{
+            *sessao, settings, [this]() -> ProcessService & { return processos; },
+            [this] { return pasta.filePath("Arquivos/Importacao/"); }, pasta.filePath("tmp")});
+    }
+
+    QTemporaryDir pasta;
+    ScriptedMessageService mensagens;
+    RecordingProcessService processos;
+    TMainSettings settings;
+    JetConnection db;
+    std::unique_ptr<TSessao> sessao;
+    std::unique_ptr<DatashowDaLetra> datashow;
+};
+
 } // namespace
 
 class TestTPowerPointViewer : public QObject
@@ -94,6 +124,7 @@ private slots:
     void nomeProposto();
     void apresentacaoLidaPeloLibreOffice();
     void criaArquivoParaDatashow();
+    void visualizaApresentacaoDoHinario();
 };
 
 void TestTPowerPointViewer::slidesDeCincoLinhas_data()
@@ -159,16 +190,16 @@ void TestTPowerPointViewer::apresentacaoLidaPeloLibreOffice()
 
 void TestTPowerPointViewer::criaArquivoParaDatashow()
 {
-    QTemporaryDir pasta;
+    Datashow d;
+    QTemporaryDir &pasta = d.pasta;
+    ScriptedMessageService &mensagens = d.mensagens;
+    RecordingProcessService &processos = d.processos;
+    DatashowDaLetra &datashow = *d.datashow;
     const QString letra = pasta.filePath("Castelo Forte_Letra.txt");
     QFile arquivo(letra);
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(versos(7).join('\n').toUtf8());
     arquivo.close();
-    ScriptedMessageService mensagens;
-    RecordingProcessService processos;
-    TMainSettings settings;
-    DatashowDaLetra datashow({mensagens, settings, [&]() -> ProcessService & { return processos; }});
     const TLetra no(NodeKind::ntLetra, "Castelo Forte_Letra.txt", letra, "L", QString(), 1, 0, 0, false);
     QVERIFY(DatashowDaLetra::Habilitada(&no));
     // Cancelling the save dialog makes nothing.
@@ -186,6 +217,32 @@ void TestTPowerPointViewer::criaArquivoParaDatashow()
     QVERIFY(QFileInfo(pasta.filePath("Santo.pptx")).size() > 0);
     const TLetra ppt(NodeKind::ntLetra, "KTVLetra100.ppt", "/x/KTVLetra100.ppt", "L", QString(), 1, 0, 0, true);
     QVERIFY(!DatashowDaLetra::Habilitada(&ppt));
+}
+
+void TestTPowerPointViewer::visualizaApresentacaoDoHinario()
+{
+    Datashow d;
+    ArquivoZip zip;
+    QVERIFY(zip.Abre(d.pasta.filePath("Arquivos/Importacao/LETPPT.zip")));
+    QVERIFY(zip.AdicionaDados("apresentação", "KTVLetra100.ppt", false));
+    QVERIFY(zip.Fecha());
+    const TLetra ppt(NodeKind::ntLetra, "KTVLetra100.ppt", "/Arquivos/Letras/KTVLetra100.ppt", "L", QString(), 1, 3, 6, true);
+    QVERIFY(DatashowDaLetra::HabilitadaVisualiza(&ppt));
+    d.datashow->actLetraAbrePPTExecute(ppt);
+    QVERIFY(d.mensagens.texts().isEmpty());
+    const QString copia = d.pasta.filePath("tmp/~QVX9367.ppt");
+    QCOMPARE(d.processos.calls.size(), 1);
+    QCOMPARE(d.processos.calls[0].program, copia);
+    QFile aberto(copia);
+    QVERIFY(aberto.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(aberto.readAll()), QStringLiteral("apresentação"));
+    // A presentation missing from the archive is told and nothing opens.
+    const TLetra falta(NodeKind::ntLetra, "KTVLetra101.ppt", "/Arquivos/Letras/KTVLetra101.ppt", "L", QString(), 1, 3, 6, true);
+    d.datashow->actLetraAbrePPTExecute(falta);
+    QCOMPARE(d.mensagens.texts(), QStringList{"Não foi possível extrair o arquivo \"/Arquivos/Letras/KTVLetra101.ppt\"!"});
+    QCOMPARE(d.processos.calls.size(), 1);
+    const TLetra texto(NodeKind::ntLetra, "Castelo.rtf", "/Arquivos/Letras/Castelo.rtf", "L", QString(), 1, 0, 0, false);
+    QVERIFY(!DatashowDaLetra::HabilitadaVisualiza(&texto));
 }
 
 QTEST_MAIN(TestTPowerPointViewer)
