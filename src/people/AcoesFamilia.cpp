@@ -1,5 +1,9 @@
 #include "people/AcoesFamilia.h"
 
+#include "core/db/JetConnection.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
+#include "core/frames/formIncluiTabelaBasica.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -14,13 +18,14 @@
 #include "people/formEscolheDataETipoDeHistorico.h"
 #include "people/formFaixasEtarias.h"
 #include "people/formParentesco.h"
+#include "people/HistoricoPessoal.h"
 #include "people/framHistoricoParticipante.h"
 #include "people/framMovimentacaoParticipante.h"
 #include "people/framNumerosParticipante.h"
 
-#include <QVBoxLayout>
-
 #include <QApplication>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
 using namespace NodeKind;
 
@@ -187,6 +192,9 @@ void AcoesFamilia::InstalaAbas(QWidget *pagina)
                                    new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
     m_abaNumeros = instalaAba(pagina, "tsNumeros", new TfraNumerosParticipante(m_numeros, m_pontos.sessao));
     m_abaHistorico->SetAoEditarTipos([this] { actCadTiposHistorico(); });
+    m_abaHistorico->SetAoMostrarHistorico([this](int pessoa) { MostraHistoricoPessoal(pessoa); });
+    if (m_abaNumeros)
+        m_abaNumeros->SetAoEditarTipos([this] { actCadTiposNumericos(); });
     TfraHistoricoParticipante *historico = m_abaHistorico;
     TfraMovimentacaoParticipante *movimentacao = m_abaMovimentacao;
     TfraNumerosParticipante *numeros = m_abaNumeros;
@@ -261,6 +269,39 @@ void AcoesFamilia::actConfiguraHistorico()
         return;
     ConfiguracaoHistorico configuracao(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
     TfrmConfiguraHistorico editor(configuracao, QApplication::applicationName(), QApplication::activeWindow());
+    m_executa(editor);
+}
+
+void AcoesFamilia::actCadTiposNumericos()
+{
+    TSessao &sessao = m_pontos.sessao;
+    TfrmIncluiTabelaBasica editor(sessao.Conexao(), sessao.Mensagens(),
+                                  [&sessao](const QString &tabela) { return sessao.RetornaValorChave(tabela); },
+                                  QApplication::activeWindow());
+    editor.setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Cadastro de Informações Numéricas"));
+    editor.SetNomeTabela(QStringLiteral("TiposNumericos"));
+    editor.SetNomeCampo(QStringLiteral("Nome"));
+    editor.SetTituloColuna(QStringLiteral("Nome"));
+    m_executa(editor);
+    if (m_abaNumeros)
+        m_abaNumeros->Atualiza();
+}
+
+// Shown in the word processor, read-only: it prints, previews and copies.
+void AcoesFamilia::MostraHistoricoPessoal(int pessoa)
+{
+    HistoricoPessoal historico(m_historico, m_movimentacao, m_pontos.settings.MovAdmissao(),
+                               m_pontos.settings.MovDemissao());
+    TfrmEditorRTF editor(m_pontos.sessao.Mensagens(), QApplication::applicationName() + QStringLiteral(" - Histórico Pessoal"),
+                         QApplication::activeWindow());
+    editor.TextoVemDeFrame = true;
+    editor.Prepara();
+    const QString nome = m_pontos.sessao.Conexao()
+                             .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :codigo"),
+                                     {{QStringLiteral("codigo"), pessoa}})
+                             .toString();
+    historico.Monta(pessoa, nome, *editor.rchedtEdicao()->document());
+    editor.rchedtEdicao()->document()->setModified(false);
     m_executa(editor);
 }
 

@@ -48,6 +48,11 @@ public:
     void actCadTiposHistorico();
     // The history proposed per team type ("Pessoas - Cadastrar tipo de item do histórico").
     void actConfiguraHistorico();
+    // The kinds of numbers by period ("..." of the numbers tab).
+    void actCadTiposNumericos();
+    // The personal history of a person ("Histórico" of the history tab), to
+    // read, print or copy.
+    void MostraHistoricoPessoal(int pessoa);
     void actExcluiFamiliar();
     bool ExcluiFamiliarHabilitada() const;
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.
@@ -57,6 +62,7 @@ public:
     void InstalaAbas(QWidget *pagina);
     TfraHistoricoParticipante *AbaHistorico() const { return m_abaHistorico; }
     TfraMovimentacaoParticipante *AbaMovimentacao() const { return m_abaMovimentacao; }
+    TfraNumerosParticipante *AbaNumeros() const { return m_abaNumeros; }
     // The bond change after a movement, through the person record's own change and save.
     void SetMudaVinculo(std::function<bool(const QString &codigo)> muda) { m_mudaVinculo = std::move(muda); }
 

@@ -38,12 +38,19 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     m_detalhe->setMaximumHeight(90);
     auto *linhaTipo = new QHBoxLayout;
     linhaTipo->addWidget(m_tipo, 1);
-    m_editaTipos = new QPushButton(QStringLiteral("..."), this);
-    m_editaTipos->setObjectName(QStringLiteral("btnTiposHistorico"));
-    m_editaTipos->setToolTip(QStringLiteral("Cadastro de Tipos de Histórico"));
+    m_editaTipos = criaEditaTipos(QStringLiteral("btnTiposHistorico"), QStringLiteral("Cadastro de Tipos de Histórico"));
     linhaTipo->addWidget(m_editaTipos);
     form->addRow(QStringLiteral("Tipo de informação"), linhaTipo);
-    form->addRow(QStringLiteral("Data"), m_data);
+    // The personal history is beside the date, out of the record buttons' row.
+    auto *linhaData = new QHBoxLayout;
+    linhaData->addWidget(m_data, 1);
+    m_historicoPessoal = new QPushButton(QStringLiteral("Histórico"), this);
+    m_historicoPessoal->setObjectName(QStringLiteral("btnHistoricoPessoal"));
+    m_historicoPessoal->setAutoDefault(false);
+    m_historicoPessoal->setToolTip(QStringLiteral("Mostra o histórico pessoal incluindo o\ndetalhamento com possibilidade de\n"
+                                                  "copiar/colar para outros documentos"));
+    linhaData->addWidget(m_historicoPessoal);
+    form->addRow(QStringLiteral("Data"), linhaData);
     form->addRow(rotulo1, m_comp1);
     form->addRow(rotulo2, m_comp2);
     form->addRow(QStringLiteral("Detalhamento"), m_detalhe);
@@ -60,9 +67,9 @@ TfraHistoricoParticipante::TfraHistoricoParticipante(HistoricoParticipante &hist
     connect(m_salva, &QPushButton::clicked, this, &TfraHistoricoParticipante::Salva);
     connect(m_cancela, &QPushButton::clicked, this, &TfraHistoricoParticipante::Cancela);
     connect(m_copia, &QPushButton::clicked, this, &TfraHistoricoParticipante::Copia);
-    connect(m_editaTipos, &QPushButton::clicked, this, [this] {
-        if (m_aoEditarTipos)
-            m_aoEditarTipos();
+    connect(m_historicoPessoal, &QPushButton::clicked, this, [this] {
+        if (m_aoMostrarHistorico && m_pessoa > 0)
+            m_aoMostrarHistorico(m_pessoa);
     });
 
     m_grade = ControlesDoCadastro::Grade(this, QStringLiteral("dbgrdHistorico"),
@@ -134,6 +141,7 @@ void TfraHistoricoParticipante::mudaEstado(Estado estado)
     m_exclui->setEnabled(!editando && comTipo);
     m_copia->setEnabled(!editando && comTipo);
     m_editaTipos->setEnabled(!editando);
+    m_historicoPessoal->setEnabled(!editando && m_pessoa > 0);
     m_salva->setEnabled(editando);
     m_cancela->setEnabled(editando);
     m_grade->setEnabled(!editando);

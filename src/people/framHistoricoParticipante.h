@@ -28,14 +28,11 @@ public:
 
     TfraHistoricoParticipante(HistoricoParticipante &historico, TSessao &sessao, QWidget *parent = nullptr);
 
-    // Lists the person's items; nothing happens while an item is edited.
-    // Reads the types and the person's items again (after the types were edited).
-    void Atualiza() { SetPessoa(m_pessoa); }
     // Told whenever the state changes (the main window's FormStatus follows it).
     void SetAoMudarEstado(std::function<void(int)> aviso) { m_aoMudarEstado = std::move(aviso); }
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
-    // What "..." beside the type box opens (the history types editor).
-    void SetAoEditarTipos(std::function<void()> edita) { m_aoEditarTipos = std::move(edita); }
+    // What "Histórico" shows: the person's personal history.
+    void SetAoMostrarHistorico(std::function<void(int pessoa)> mostra) { m_aoMostrarHistorico = std::move(mostra); }
 
     void Novo();
     void Altera();
@@ -64,7 +61,7 @@ private:
     QVector<HistoricoParticipante::TipoHistorico> m_tipos;
     int m_codigoAtual = 0;
     std::function<void(int)> m_aoMudarEstado;
-    std::function<void()> m_aoEditarTipos;
+    std::function<void(int)> m_aoMostrarHistorico;
     Executor m_executa;
     QTableWidget *m_grade = nullptr;
     QComboBox *m_tipo = nullptr;
@@ -74,5 +71,5 @@ private:
     QPlainTextEdit *m_detalhe = nullptr;
     std::unique_ptr<ComplementosHistoricoUi> m_ui;
     QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr,
-                *m_copia = nullptr, *m_editaTipos = nullptr;
+                *m_copia = nullptr, *m_editaTipos = nullptr, *m_historicoPessoal = nullptr;
 };

@@ -31,7 +31,12 @@ TfraNumerosParticipante::TfraNumerosParticipante(NumerosPorPeriodo &numeros, TSe
     m_periodo->setEditable(true);
     m_valor = new QLineEdit(this);
     m_valor->setObjectName(QStringLiteral("dbedtNumerosValor"));
-    linha->addRow(QStringLiteral("Tipo de informação"), m_tipo);
+    auto *linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(m_tipo, 1);
+    m_editaTipos = criaEditaTipos(QStringLiteral("btnTiposNumericos"),
+                                  QStringLiteral("Chama a tela de cadastro de tipos de informação numéricos"));
+    linhaTipo->addWidget(m_editaTipos);
+    linha->addRow(QStringLiteral("Tipo de informação"), linhaTipo);
     linha->addRow(QStringLiteral("Período"), m_periodo);
     linha->addRow(QStringLiteral("Valor"), m_valor);
     layout->addLayout(linha);
@@ -105,6 +110,7 @@ void TfraNumerosParticipante::mudaEstado(Estado estado)
     m_novo->setEnabled(!editando && m_pessoa > 0);
     m_altera->setEnabled(!editando && !m_lista.isEmpty());
     m_exclui->setEnabled(!editando && !m_lista.isEmpty());
+    m_editaTipos->setEnabled(!editando);
     m_salva->setEnabled(editando);
     m_cancela->setEnabled(editando);
     m_grade->setEnabled(!editando);

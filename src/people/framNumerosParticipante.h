@@ -35,6 +35,7 @@ public:
     QComboBox *Periodo() const { return m_periodo; }
     QLineEdit *Valor() const { return m_valor; }
     QTableWidget *Grade() const { return m_grade; }
+    QPushButton *EditaTipos() const { return m_editaTipos; }
 
 private:
     void recarrega(int codigoSelecionado) override;
@@ -53,5 +54,6 @@ private:
     QComboBox *m_periodo = nullptr;
     QLineEdit *m_valor = nullptr;
     QTableWidget *m_grade = nullptr;
-    QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr;
+    QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr,
+                *m_editaTipos = nullptr;
 };

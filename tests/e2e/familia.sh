@@ -3,7 +3,9 @@
 # (the son offered to the mother too), sees the family group under each of
 # them with the masculine and feminine names, adds a baptism to the son's
 # history and admits him by a movement, changing his bond to member: on the
-# page and in the tree.
+# page and in the tree. Then a new kind of number from the numbers tab, the
+# son's personal history, and the small editors of the file menu, with an
+# age band recorded.
 source "$(dirname "$0")/drive.sh"
 e2e_begin familia
 e2e_copy_folder "$E2E_BASE"
@@ -151,5 +153,69 @@ e2e_expect "Lucas foi admitido por batismo" \
   "$(e2e_sql "SELECT M.Sentido, T.Nome FROM Movimentacoes M JOIN TiposMovimento T ON T.Codigo = M.CodTipoMov
               WHERE M.CodParticipante = (SELECT Codigo FROM Participantes WHERE Nome = 'Lucas Souza')")" 'A|Batismo'
 e2e_expect "o vínculo de Lucas passou a Membro" "$(e2e_sql "SELECT CodVinculo FROM Participantes WHERE Nome = 'Lucas Souza'")" M
+
+# The numbers tab, between the history and the movements: "..." opens the
+# kinds of numbers.
+e2e_click "$main" 870 164    # Números
+sleep 0.4
+e2e_shot 17-numeros >/dev/null
+e2e_click "$main" 979 621    # "..."
+w=$(e2e_wait_window ' - Cadastro de Informações Numéricas$')
+e2e_shot 18-tipos-numericos "$w" >/dev/null
+e2e_click "$w" 38 25         # Novo
+e2e_type 'Nº de visitantes'
+e2e_click "$w" 193 25        # Salva
+sleep 0.4
+e2e_shot 19-tipo-numerico-novo "$w" >/dev/null
+e2e_click "$w" 242 397       # OK
+e2e_wait_gone "$w"
+e2e_focus "$main"
+e2e_expect "o novo tipo de informação numérica, com o código do contador" \
+  "$(e2e_sql "SELECT Codigo > 9 FROM TiposNumericos WHERE Nome = 'Nº de visitantes'")" 1
+
+# Lucas's personal history, from "Histórico" of the history tab.
+e2e_click "$main" 867 164    # Histórico
+sleep 0.4
+e2e_shot 20-aba-historico >/dev/null
+e2e_click "$main" 960 234    # Histórico (the personal history)
+w=$(e2e_wait_window ' - Histórico Pessoal')
+sleep 0.5
+e2e_shot 21-historico-pessoal "$w" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$w"
+
+# The small editors of the file menu, from its end upwards.
+menu_arquivo() {
+  e2e_focus "$main"
+  e2e_key alt+a
+  sleep 0.3
+  e2e_shot "$1" >/dev/null
+  e2e_key $2 Return
+}
+menu_arquivo 22-menu-arquivo Up
+w=$(e2e_wait_window ' - Configuração do Histórico Automático$')
+e2e_shot 23-historico-automatico "$w" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$w"
+menu_arquivo 24-menu-arquivo "Up Up"
+w=$(e2e_wait_window ' - Cadastro de Tipos de Histórico$')
+e2e_shot 25-tipos-de-historico "$w" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$w"
+menu_arquivo 26-menu-arquivo "Up Up Up"
+w=$(e2e_wait_window ' - Faixas Etárias$')
+e2e_shot 27-faixas-etarias "$w" >/dev/null
+e2e_click "$w" 51 105        # Novo
+e2e_type 'Universitários'
+e2e_key Return
+e2e_type '18'
+e2e_key Return
+e2e_type '24'
+e2e_click "$w" 314 105       # Salva
+sleep 0.4
+e2e_shot 28-faixa-universitarios "$w" >/dev/null
+e2e_click "$w" 480 105       # Sair
+e2e_wait_gone "$w"
+e2e_expect "a faixa etária dos universitários" "$(e2e_sql "SELECT IdadeInic, IdadeFim FROM FaixasEtarias WHERE Nome = 'Universitários'")" '18|24'
 e2e_quit "$main"
 e2e_log "cenário concluído"

@@ -1,7 +1,11 @@
 #include "mainwindow/support/NavigationFixture.h"
 
 #include "ReferenceTables.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
+#include "core/frames/formIncluiTabelaBasica.h"
 #include "core/schema/SeedCatalogosAfterLogin.h"
+#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
@@ -10,14 +14,17 @@
 #include "people/formParentesco.h"
 
 #include <QButtonGroup>
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
 // A person node of the people tree opens into the family, the teams and the
 // qualification groups; the family shows the relatives by relationship with
 // the person's masculine or feminine names; "Novo Familiar..." and "Exclui
-// Familiar" change it from the tree.
+// Familiar" change it from the tree. The kinds of numbers and the personal
+// history open from the person's tabs.
 class tst_FamiliaNaArvore : public QObject
 {
     Q_OBJECT
@@ -33,6 +40,8 @@ private slots:
     void removeRelativeFromTheMenu();
     void codOfGroupCaption_data();
     void codOfGroupCaption();
+    void numberKindsEditor();
+    void personalHistoryReadOnly();
 };
 
 namespace {
@@ -187,6 +196,7 @@ void tst_FamiliaNaArvore::familyByRelationship()
     QCOMPARE(grupo->Kind(), ntFamiliar);
     QCOMPARE(grupo->Data()->Codigo(), 1);
     QCOMPARE(grupo->ImageIndex(), 88);
+    QVERIFY(!IconRegistry().Icone(88).isNull());
     QCOMPARE(grupo->Item(0)->ImageIndex(), 89);
     QCOMPARE(grupo->Item(1)->ImageIndex(), 7);
     // A relative is a person node that opens like any other.
@@ -213,6 +223,8 @@ void tst_FamiliaNaArvore::teamsWithTheFunctionHeld()
     QCOMPARE(Arvore::legendas(equipes), (QStringList{"Coral / Baixo", "Coral / Tenor", "Diaconia"}));
     QCOMPARE(equipes->Item(0)->Kind(), ntEquipe);
     QCOMPARE(equipes->Item(0)->Data()->Codigo(), 7);
+    QCOMPARE(equipes->Item(0)->ImageIndex(), 1);
+    QVERIFY(!IconRegistry().Icone(1).isNull());
 }
 
 void tst_FamiliaNaArvore::functionsOfAGroup()
@@ -317,6 +329,54 @@ void tst_FamiliaNaArvore::codOfGroupCaption()
     QFETCH(QString, caption);
     QFETCH(int, grupo);
     QCOMPARE(TiposDeQualificacao::RetornaCodGrupoFuncao(caption), grupo);
+}
+
+// "..." of the numbers tab: the small-table editor on the kinds, a new kind
+// taking its code from the kinds' counter.
+void tst_FamiliaNaArvore::numberKindsEditor()
+{
+    Arvore a;
+    ReferenceTables::Create(a.f.t.db, {"TiposNumericos", "ValoresXData", "ValoresChave"});
+    a.f.t.db.Execute("INSERT INTO TiposNumericos (Codigo, Nome) VALUES (9, 'Nº de membros')");
+    a.f.t.db.Execute("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('TiposNumericos', 9)");
+    QString titulo;
+    a.pessoas.Familia().SetExecuta([&](QDialog &d) {
+        auto &editor = dynamic_cast<TfrmIncluiTabelaBasica &>(d);
+        titulo = editor.windowTitle();
+        editor.FormShow();
+        editor.actNovo()->trigger();
+        editor.dbedtNome()->setText("Nº de visitantes");
+        editor.actSalva()->trigger();
+        return int(QDialog::Accepted);
+    });
+    a.pessoas.Familia().actCadTiposNumericos();
+    QVERIFY(titulo.endsWith(" - Cadastro de Informações Numéricas"));
+    QCOMPARE(a.f.t.db.Scalar("SELECT Codigo FROM TiposNumericos WHERE Nome = 'Nº de visitantes'").toInt(), 10);
+}
+
+// "Histórico" of the history tab: the person's history in the word
+// processor, read-only, to print or copy.
+void tst_FamiliaNaArvore::personalHistoryReadOnly()
+{
+    Arvore a;
+    ReferenceTables::Create(a.f.t.db, {"Historico", "TiposHistorico", "Movimentacoes", "TiposMovimento"});
+    a.f.t.db.Execute("INSERT INTO TiposHistorico (Codigo, Nome, NomeComp1) VALUES (1, 'Batismo', 'Igreja')");
+    a.f.t.db.Execute("INSERT INTO Historico (CodParticipante, CodTipoHistorico, Data, Complemento) "
+                     "VALUES (1, 1, '2001-06-10 00:00:00', 'Igreja Central')");
+    QString titulo, texto;
+    bool somenteLeitura = false;
+    a.pessoas.Familia().SetExecuta([&](QDialog &d) {
+        auto &editor = dynamic_cast<TfrmEditorRTF &>(d);
+        titulo = editor.windowTitle();
+        texto = editor.rchedtEdicao()->toPlainText();
+        somenteLeitura = editor.rchedtEdicao()->isReadOnly();
+        return int(QDialog::Rejected);
+    });
+    a.pessoas.Familia().MostraHistoricoPessoal(1);
+    QVERIFY(titulo.contains(" - Histórico Pessoal"));
+    QVERIFY(somenteLeitura);
+    QVERIFY(texto.startsWith("Histórico pessoal\nPedro Souza\n"));
+    QVERIFY(texto.contains("10/06/2001  Batismo\nIgreja: Igreja Central"));
 }
 
 QTEST_MAIN(tst_FamiliaNaArvore)

@@ -20,14 +20,15 @@ struct Desenho
 
 // The pictures of the node kinds, by the indexes the trees and lists use.
 const Desenho kDesenhos[] = {
-    {0, Forma::Pasta, 0xd9a72e},   {7, Forma::Pessoa, 0x2f6fb5},   {13, Forma::Calendario, 0x3b8f5a},
+    {0, Forma::Pasta, 0xd9a72e},   {1, Forma::Pessoas, 0x1e8449},  {7, Forma::Pessoa, 0x2f6fb5},
+    {13, Forma::Calendario, 0x3b8f5a},
     {17, Forma::Selo, 0x6d4fa3},   {19, Forma::Nota, 0x9b3d8c},    {27, Forma::Livro, 0x4a7a3a},
     {28, Forma::Calendario, 0x2e7d8c}, {29, Forma::Caixa, 0xb5651d}, {30, Forma::Caixa, 0x8a6a3b},
     {41, Forma::Livro, 0x8b3a3a},
     {45, Forma::Pessoas, 0x2f6fb5}, {46, Forma::Pasta, 0x7f8c8d},  {53, Forma::Igreja, 0x8b5a2b},
     {55, Forma::Caixa, 0x5d6d7e},  {56, Forma::Pasta, 0x5d6d7e},   {79, Forma::Selo, 0x2e86c1},
     {80, Forma::Selo, 0xc0392b},   {81, Forma::Selo, 0x27ae60},    {82, Forma::Selo, 0x8e44ad},
-    {83, Forma::Selo, 0x7f8c8d},   {84, Forma::Selo, 0xd35400},    {89, Forma::Pessoa, 0xc2407a},
+    {83, Forma::Selo, 0x7f8c8d},   {84, Forma::Selo, 0xd35400},    {88, Forma::Pessoas, 0xb03a2e}, {89, Forma::Pessoa, 0xc2407a},
     {90, Forma::Selo, 0x16a085},   {91, Forma::Selo, 0xf39c12},    {92, Forma::Predio, 0x7f8c8d},
     {93, Forma::Igreja, 0x6b4a2b}, {94, Forma::Pessoa, 0x7a8797},  {95, Forma::Pessoa, 0x9a7f8a},
     {96, Forma::Igreja, 0xa0522d}, {97, Forma::Predio, 0x1f618d},  {98, Forma::Predio, 0x884ea0},
