@@ -42,10 +42,23 @@ menu_no 0 nova 1-menu-da-igreja
 e2e_type 'Ministério de Louvor'
 e2e_key Tab
 e2e_type 'Min'
+e2e_click "$main" 728 337    # the mission's box
+e2e_type 'Servir com alegria'
 e2e_shot 2-novo-ministerio >/dev/null
 menu_no 2 salva
 e2e_expect "o ministério gravado sob a igreja" "$(pai_de 'Ministério de Louvor')|$(tipo_de 'Ministério de Louvor')" \
   "$E2E_IGREJA|N"
+e2e_expect "a missão gravada como texto formatado" \
+  "$(e2e_sql "SELECT substr(Missao, 1, 5) FROM Equipes WHERE Nome = 'Ministério de Louvor'")" '{\rtf'
+# The mission's arrow button: the text enlarged in the editor, only to read
+# while the ministry is not being changed.
+e2e_click "$main" 983 258
+w=$(e2e_wait_window 'somente leitura')
+sleep 0.5
+e2e_shot 2b-missao-ampliada "$w" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$w"
+e2e_focus "$main"
 
 # A course, and a class group under it: the course's menu offers "Nova Turma".
 menu_no 0 nova
