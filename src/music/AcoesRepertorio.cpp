@@ -497,43 +497,55 @@ void AcoesRepertorio::actPalavraChaveExclui()
 
 bool AcoesRepertorio::HabilitadaNoTema(quint8 kind) const { return navegandoEm(TreeId::tvTemas, kind); }
 
-void AcoesRepertorio::actMusicaIncluiNoTema()
+namespace {
+
+using Chave = EntidadesFilhas::TipoChave;
+
+// A theme's link table and the column of the linked record; the theme is the parent key, by its text.
+EntidadesFilhas::Ligacao ligacaoDoTema(const char *tabela, const char *coluna, Chave tipo = Chave::Inteiro)
 {
-    NavTreeNode *grupo = selecionado();
-    if (!HabilitadaNoTema(ntMusicas) || !grupo->Parent() || !permite(QStringLiteral("Música - Adiciona ao tema")))
-        return;
-    m_estado.SetStatusText(QStringLiteral("Adicionando música ao tema..."));
-    EntidadesFilhas::Inclusao inclusao;
-    inclusao.ligacao = {QStringLiteral("MusicasXTemas"), QStringLiteral("CodMusica"), QStringLiteral("Tema"),
-                        EntidadesFilhas::TipoChave::Inteiro, EntidadesFilhas::TipoChave::Texto};
-    inclusao.chavePai = grupo->Parent()->Text();
-    inclusao.duplicada = QStringLiteral("Você escolheu uma música que já foi incluída no tema selecionado!");
-    inclusao.sqlCandidatos = QStringLiteral("SELECT Codigo, Nome FROM Musicas ORDER BY Nome");
-    inclusao.titulo = QStringLiteral(" Músicas ");
-    m_filhas.IncluiEntidadeFilha(*arvore(), inclusao);
-    m_host.ChangeNtbPrincipalPage(grupo->Kind());
-    m_estado.SetStatusText(QString());
+    return {QString::fromLatin1(tabela), QString::fromLatin1(coluna), QStringLiteral("Tema"), tipo, Chave::Texto};
 }
 
-void AcoesRepertorio::actLeituraBiblicaIncluiNoTema()
+} // namespace
+
+bool AcoesRepertorio::adicionaAoTema(quint8 kind, const EntidadesFilhas::Inclusao &inclusao, const QString &status)
 {
     NavTreeNode *grupo = selecionado();
-    if (!HabilitadaNoTema(ntLeiturasDoTema) || !grupo->Parent() || !permite(QStringLiteral("Música - Adiciona ao tema")))
-        return;
-    m_estado.SetStatusText(QStringLiteral("Adicionando leitura ao tema..."));
-    EntidadesFilhas::Inclusao inclusao;
-    inclusao.ligacao = {QStringLiteral("LeiturasXTemas"), QStringLiteral("CodLeitura"), QStringLiteral("Tema"),
-                        EntidadesFilhas::TipoChave::Inteiro, EntidadesFilhas::TipoChave::Texto};
-    inclusao.chavePai = grupo->Parent()->Text();
-    inclusao.duplicada = QStringLiteral("Você escolheu uma leitura que já foi incluída no tema selecionado!");
-    inclusao.sqlCandidatos = QStringLiteral("SELECT Codigo, Nome FROM LeiturasBiblicas ORDER BY Nome");
-    inclusao.titulo = QStringLiteral(" Leituras ");
-    if (m_filhas.IncluiEntidadeFilha(*arvore(), inclusao)) {
+    if (!HabilitadaNoTema(kind) || !grupo->Parent() || !permite(QStringLiteral("Música - Adiciona ao tema")))
+        return false;
+    m_estado.SetStatusText(status);
+    EntidadesFilhas::Inclusao i = inclusao;
+    i.chavePai = grupo->Parent()->Text();
+    const bool incluida = m_filhas.IncluiEntidadeFilha(*arvore(), i);
+    if (incluida && kind == ntLeiturasDoTema) {
+        // The readings of the theme are read again, in their order.
         m_construtor.CriaNosLeiturasDoTema(*arvore(), grupo);
         arvore()->Expand(grupo);
     }
     m_host.ChangeNtbPrincipalPage(grupo->Kind());
     m_estado.SetStatusText(QString());
+    return incluida;
+}
+
+void AcoesRepertorio::actMusicaIncluiNoTema()
+{
+    EntidadesFilhas::Inclusao inclusao;
+    inclusao.ligacao = ligacaoDoTema("MusicasXTemas", "CodMusica");
+    inclusao.duplicada = QStringLiteral("Você escolheu uma música que já foi incluída no tema selecionado!");
+    inclusao.sqlCandidatos = QStringLiteral("SELECT Codigo, Nome FROM Musicas ORDER BY Nome");
+    inclusao.titulo = QStringLiteral(" Músicas ");
+    adicionaAoTema(ntMusicas, inclusao, QStringLiteral("Adicionando música ao tema..."));
+}
+
+void AcoesRepertorio::actLeituraBiblicaIncluiNoTema()
+{
+    EntidadesFilhas::Inclusao inclusao;
+    inclusao.ligacao = ligacaoDoTema("LeiturasXTemas", "CodLeitura");
+    inclusao.duplicada = QStringLiteral("Você escolheu uma leitura que já foi incluída no tema selecionado!");
+    inclusao.sqlCandidatos = QStringLiteral("SELECT Codigo, Nome FROM LeiturasBiblicas ORDER BY Nome");
+    inclusao.titulo = QStringLiteral(" Leituras ");
+    adicionaAoTema(ntLeiturasDoTema, inclusao, QStringLiteral("Adicionando leitura ao tema..."));
 }
 
 void AcoesRepertorio::actTemaNovaPalavraChave()
@@ -555,47 +567,35 @@ void AcoesRepertorio::actTemaNovaPalavraChave()
     m_estado.SetStatusText(QString());
 }
 
-void AcoesRepertorio::actMusicaRemoveDoTema()
+void AcoesRepertorio::removeDoTema(quint8 kind, const QString &permissao, const QString &status,
+                                   const EntidadesFilhas::Ligacao &ligacao, const QVariant &chave)
 {
     NavTreeNode *node = selecionado();
-    if (!HabilitadaNoTema(ntMusica) || !node->Parent() || !node->Parent()->Parent()
-        || !permite(QStringLiteral("Música - Remove do tema")))
+    if (!HabilitadaNoTema(kind) || !node->Parent() || !node->Parent()->Parent() || !permite(permissao))
         return;
-    m_estado.SetStatusText(QStringLiteral("Removendo música do tema..."));
-    m_filhas.RemoveEntidadeFilha(*arvore(),
-                                 {QStringLiteral("MusicasXTemas"), QStringLiteral("CodMusica"), QStringLiteral("Tema"),
-                                  EntidadesFilhas::TipoChave::Inteiro, EntidadesFilhas::TipoChave::Texto},
-                                 codigoDe(node), node->Parent()->Parent()->Text());
+    m_estado.SetStatusText(status);
+    m_filhas.RemoveEntidadeFilha(*arvore(), ligacao, chave, node->Parent()->Parent()->Text());
     m_estado.SetStatusText(QString());
+}
+
+void AcoesRepertorio::actMusicaRemoveDoTema()
+{
+    removeDoTema(ntMusica, QStringLiteral("Música - Remove do tema"), QStringLiteral("Removendo música do tema..."),
+                 ligacaoDoTema("MusicasXTemas", "CodMusica"), codigoDe(selecionado()));
 }
 
 void AcoesRepertorio::actLeituraBiblicaRemoveDoTema()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaNoTema(ntLeitura) || !node->Parent() || !node->Parent()->Parent()
-        || !permite(QStringLiteral("Música - Remove do tema")))
-        return;
-    m_estado.SetStatusText(QStringLiteral("Removendo leitura do tema..."));
-    m_filhas.RemoveEntidadeFilha(*arvore(),
-                                 {QStringLiteral("LeiturasXTemas"), QStringLiteral("CodLeitura"), QStringLiteral("Tema"),
-                                  EntidadesFilhas::TipoChave::Inteiro, EntidadesFilhas::TipoChave::Texto},
-                                 codigoDe(node), node->Parent()->Parent()->Text());
-    m_estado.SetStatusText(QString());
+    removeDoTema(ntLeitura, QStringLiteral("Música - Remove do tema"), QStringLiteral("Removendo leitura do tema..."),
+                 ligacaoDoTema("LeiturasXTemas", "CodLeitura"), codigoDe(selecionado()));
 }
 
 void AcoesRepertorio::actPalavraChaveRemoveDoTema()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaNoTema(ntPalavraChave) || !node->Parent() || !node->Parent()->Parent()
-        || !permite(QStringLiteral("Palavra-Chave - Remove do Tema")))
-        return;
-    m_estado.SetStatusText(QStringLiteral("Removendo palavra-chave do tema..."));
-    m_filhas.RemoveEntidadeFilha(*arvore(),
-                                 {QStringLiteral("TemaXPalavraChave"), QStringLiteral("PalavraChave"),
-                                  QStringLiteral("Tema"), EntidadesFilhas::TipoChave::Texto,
-                                  EntidadesFilhas::TipoChave::Texto},
-                                 node->Text(), node->Parent()->Parent()->Text());
-    m_estado.SetStatusText(QString());
+    const NavTreeNode *node = selecionado();
+    removeDoTema(ntPalavraChave, QStringLiteral("Palavra-Chave - Remove do Tema"),
+                 QStringLiteral("Removendo palavra-chave do tema..."),
+                 ligacaoDoTema("TemaXPalavraChave", "PalavraChave", Chave::Texto), node ? node->Text() : QString());
 }
 
 // --- the theme song search ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/navigation/TreeId.h"
+#include "mainwindow/links/EntidadesFilhas.h"
 #include "music/dtmHinarios.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class ArvoreRepertorio;
-class EntidadesFilhas;
 class NavTreeModel;
 class NavTreeNode;
 class NavigationHost;
@@ -145,6 +145,11 @@ private:
     bool salvaChave(EdicaoChave &edicao, bool palavra);
     void excluiChave(bool palavra);
     void perguntaOutra(bool palavra);
+    // Links the record chosen under the theme of the selected group.
+    bool adicionaAoTema(quint8 kind, const EntidadesFilhas::Inclusao &inclusao, const QString &status);
+    // Asks, then removes the link of the selected node from the theme above its group.
+    void removeDoTema(quint8 kind, const QString &permissao, const QString &status,
+                      const EntidadesFilhas::Ligacao &ligacao, const QVariant &chave);
 
     TdmHinarios &m_hinarios;
     TdmTemas &m_temas;

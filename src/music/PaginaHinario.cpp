@@ -1,13 +1,31 @@
 #include "music/PaginaHinario.h"
 
+#include "core/frames/framDBRTFQuorvelle.h"
+#include "core/security/TSessao.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "music/AcoesRepertorio.h"
+#include "music/CampoDoHinario.h"
+#include "music/dtmHinarios.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
-PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, QWidget *parent) : QWidget(parent), m_acoes(acoes)
+namespace {
+
+// "AssessoriaTecnica" -> "fraDBRTFQuorvelleHinarioFichaTecnica", as the tabs name their frames.
+QString nomeDoQuadro(const QString &coluna)
+{
+    static const QHash<QString, QString> nomes = {{QStringLiteral("AssessoriaTecnica"), QStringLiteral("FichaTecnica")}};
+    return QStringLiteral("fraDBRTFQuorvelleHinario") + nomes.value(coluna, coluna);
+}
+
+} // namespace
+
+PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, TSessao &sessao, QWidget *parent) : QWidget(parent), m_acoes(acoes)
 {
     setObjectName(QStringLiteral("Hinario"));
     auto *caixa = new QGroupBox(QStringLiteral(" Hinário/Cancioneiro/Coletânea/Cantata "), this);
@@ -16,9 +34,21 @@ PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, QWidget *parent) : QWidget(
     m_nome->setObjectName(QStringLiteral("edtNomeHinario"));
     m_nome->setMaxLength(50);
     form->addRow(QStringLiteral("Nome:"), m_nome);
+    auto *abas = new QTabWidget(this);
+    for (const auto &[coluna, legenda] : TdmHinarios::TextosDoHinario()) {
+        auto *quadro = new TfraDBRTFQuorvelle(sessao.Mensagens(), QuorvelleVersion::ApplicationTitle(), abas);
+        quadro->setObjectName(nomeDoQuadro(coluna));
+        quadro->SetTipoTexto(QStringLiteral("rtf"));
+        quadro->SetLegenda(legenda.trimmed());
+        auto *campo = new CampoDoHinario(m_acoes, coluna, quadro);
+        quadro->SetDataField(campo);
+        abas->addTab(quadro, legenda);
+        m_textos << quadro;
+        m_campos << campo;
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(caixa);
-    layout->addStretch();
+    layout->addWidget(abas, 1);
     connect(m_nome, &QLineEdit::textEdited, this, [this](const QString &texto) {
         if (m_acoes.Hinario().ativa)
             m_acoes.Hinario().hinario.Nome = texto;
@@ -31,6 +61,13 @@ void PaginaHinario::Mostra()
     const AcoesRepertorio::EdicaoHinario &e = m_acoes.Hinario();
     m_nome->setText(e.hinario.Nome);
     m_nome->setReadOnly(!e.ativa);
+    // The partner hymnal's texts go back to the editor only for the users allowed to change it.
+    for (TfraDBRTFQuorvelle *quadro : m_textos)
+        quadro->SetImportado(e.hinario.Importado == QLatin1String("S"));
+    for (CampoDoHinario *campo : m_campos) {
+        emit campo->StateChanged();
+        emit campo->ValueChanged();
+    }
     if (e.ativa)
         m_nome->setFocus();
 }

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 class AcoesRepertorio;
+class CampoDoHinario;
 class QLineEdit;
+class TfraDBRTFQuorvelle;
+class TSessao;
 
-// The hymnal page: its name, read-only while browsing.
+// The hymnal page: its name and its front matter (presentation,
+// acknowledgements, technical sheet, committee, preface, instructions,
+// notes, contents), formatted texts each on a tab, read-only while browsing.
 class PaginaHinario : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PaginaHinario(AcoesRepertorio &acoes, QWidget *parent = nullptr);
+    PaginaHinario(AcoesRepertorio &acoes, TSessao &sessao, QWidget *parent = nullptr);
 
     void Mostra();
     QLineEdit *edtNome() const { return m_nome; }
+    const QVector<TfraDBRTFQuorvelle *> &Textos() const { return m_textos; }
 
 private:
     AcoesRepertorio &m_acoes;
     QLineEdit *m_nome;
+    QVector<TfraDBRTFQuorvelle *> m_textos;
+    QVector<CampoDoHinario *> m_campos;
 };

@@ -153,7 +153,7 @@ void RegistroRepertorio::registraPaginas(RegistrationPoints &pontos)
     navegacao.RegistraPosicionamento(ntLeitura, [&acoes](NavTreeNode *node) { acoes.PosicionaLeitura(node); });
     navegacao.RegistraPosicionamento(ntTema, [&acoes](NavTreeNode *node) { acoes.PosicionaTema(node); });
     navegacao.RegistraPosicionamento(ntPalavraChave, [&acoes](NavTreeNode *node) { acoes.PosicionaPalavraChave(node); });
-    pontos.paginas.Registra(QStringLiteral("Hinario"), [&acoes] { return new PaginaHinario(acoes); });
+    pontos.paginas.Registra(QStringLiteral("Hinario"), [&acoes, &sessao] { return new PaginaHinario(acoes, sessao); });
     pontos.paginas.Registra(QStringLiteral("LeituraBiblica"), [&acoes, &hinarios, &sessao] {
         return new PaginaLeituraBiblica(acoes, hinarios, sessao);
     });

@@ -39,10 +39,23 @@ const QString kLeitura = QStringLiteral(
 
 TdmHinarios::Hinario hinarioDaLinha(const QVector<QVariant> &r)
 {
-    return {r.at(0).toInt(), r.at(1).toString(), r.at(2), r.at(3).toString()};
+    TdmHinarios::Hinario h{r.at(0).toInt(), r.at(1).toString(), r.at(2), r.at(3).toString(), {}};
+    const auto &textos = TdmHinarios::TextosDoHinario();
+    for (int i = 0; i < textos.size(); ++i)
+        h.Textos.insert(textos.at(i).first, r.at(4 + i));
+    return h;
 }
 
-const QString kHinario = QStringLiteral("SELECT Codigo, Nome, CodEditora, Importado FROM Hinarios ");
+QString colunasDeTexto(const QString &prefixo = QString())
+{
+    QStringList colunas;
+    for (const auto &[coluna, legenda] : TdmHinarios::TextosDoHinario())
+        colunas << prefixo + coluna;
+    return colunas.join(QStringLiteral(", "));
+}
+
+const QString kHinario =
+    QStringLiteral("SELECT Codigo, Nome, CodEditora, Importado, %1 FROM Hinarios ").arg(colunasDeTexto());
 
 } // namespace
 
@@ -63,6 +76,21 @@ bool TdmHinarios::campoVazio(const QString &legenda, const QString &valor) const
 bool TdmHinarios::confirma(const QString &pergunta) const
 {
     return m_mensagens.MessageDlg(pergunta, M::DlgType::Confirmation, M::mbYes | M::mbNo) == M::mrYes;
+}
+
+const QVector<QPair<QString, QString>> &TdmHinarios::TextosDoHinario()
+{
+    static const QVector<QPair<QString, QString>> textos = {
+        {QStringLiteral("Apresentacao"), QStringLiteral("Apresentação")},
+        {QStringLiteral("Agradecimentos"), QStringLiteral("Agradecimentos")},
+        {QStringLiteral("AssessoriaTecnica"), QStringLiteral("Ficha técnica")},
+        {QStringLiteral("Comissao"), QStringLiteral("Comissão ")},
+        {QStringLiteral("Prefacio"), QStringLiteral("Prefácio")},
+        {QStringLiteral("Instrucoes"), QStringLiteral("Instruções de Uso")},
+        {QStringLiteral("Obs"), QStringLiteral("Observações")},
+        {QStringLiteral("Conteudo"), QStringLiteral("Conteúdo")},
+    };
+    return textos;
 }
 
 QVector<TdmHinarios::Hinario> TdmHinarios::Hinarios() const
@@ -91,14 +119,24 @@ bool TdmHinarios::SalvaHinario(Hinario &h, bool incluindo)
                                  QStringLiteral("Hinarios"), QStringLiteral("Nome"), QStringLiteral("Codigo"), h.Nome,
                                  h.Codigo, legenda))
         return false;
-    const QVariantMap p = {{QStringLiteral("n"), h.Nome}, {QStringLiteral("e"), h.CodEditora},
-                           {QStringLiteral("c"), h.Codigo}};
+    QVariantMap p = {{QStringLiteral("n"), h.Nome}, {QStringLiteral("e"), h.CodEditora}, {QStringLiteral("c"), h.Codigo}};
+    QStringList atribuicoes;
+    for (const auto &[coluna, legenda] : TextosDoHinario()) {
+        const QString texto = h.Textos.value(coluna).toString();
+        p.insert(coluna, texto.isEmpty() ? QVariant() : QVariant(texto));
+        atribuicoes << coluna + QStringLiteral(" = :") + coluna;
+    }
+    // The column names are this module's own constants.
     if (incluindo) {
         h.Importado = QStringLiteral("N");
-        m_db.Execute(QStringLiteral("INSERT INTO Hinarios (Nome, CodEditora, Importado) VALUES (:n, :e, 'N')"), p);
+        m_db.Execute(QStringLiteral("INSERT INTO Hinarios (Nome, CodEditora, Importado, %1) VALUES (:n, :e, 'N', %2)")
+                         .arg(colunasDeTexto(), colunasDeTexto(QStringLiteral(":"))),
+                     p);
         h.Codigo = int(m_db.LastInsertCode());
     } else {
-        m_db.Execute(QStringLiteral("UPDATE Hinarios SET Nome = :n, CodEditora = :e WHERE Codigo = :c"), p);
+        m_db.Execute(QStringLiteral("UPDATE Hinarios SET Nome = :n, CodEditora = :e, %1 WHERE Codigo = :c")
+                         .arg(atribuicoes.join(QStringLiteral(", "))),
+                     p);
     }
     return true;
 }

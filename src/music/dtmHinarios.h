@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 
 #include <optional>
@@ -27,6 +28,8 @@ public:
         QString Nome;
         QVariant CodEditora;
         QString Importado = QStringLiteral("N");
+        // The front-matter texts (RTF) by column.
+        QVariantMap Textos;
     };
 
     struct Leitura
@@ -54,6 +57,8 @@ public:
 
     // Hymnals by name.
     QVector<Hinario> Hinarios() const;
+    // The front-matter columns, each with its tab's caption, in the tabs' order.
+    static const QVector<QPair<QString, QString>> &TextosDoHinario();
     std::optional<Hinario> CarregaHinario(int codigo) const;
     bool SalvaHinario(Hinario &h, bool incluindo);
     // Asks, then deletes unless songs still belong to the hymnal (its

@@ -1,5 +1,6 @@
 #include "music/formEstilos.h"
 
+#include "music/BarraDeCadastro.h"
 #include "music/FiltroDeEstilos.h"
 #include "music/dtmMusicas.h"
 
@@ -13,24 +14,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 TfrmEstilos::TfrmEstilos(TdmMusicas &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("frmEstilos"));
     setWindowTitle(QStringLiteral("QUORVELLE 3.0 - Cadastro de Estilos"));
-    auto *barra = new QToolBar(this);
-    const auto acao = [barra](const char *texto, const char *dica) {
-        QAction *a = barra->addAction(QString::fromUtf8(texto));
-        a->setToolTip(QString::fromUtf8(dica));
-        return a;
-    };
-    m_novo = acao("&Novo", "Inclui um novo estilo");
-    m_altera = acao("&Altera", "Altera o estilo selecionado");
-    m_exclui = acao("&Exclui", "Exclui o estilo selecionado");
-    m_grava = acao("&Grava", "Grava o estilo incluído ou alterado");
-    m_cancela = acao("&Cancela", "Cancela a inclusão ou alteração do estilo");
+    m_barra = new BarraDeCadastro(this);
+    m_barra->SetDicas({QStringLiteral("Inclui um novo estilo"), QStringLiteral("Altera o estilo selecionado"),
+                       QStringLiteral("Exclui o estilo selecionado"), QStringLiteral("Grava o estilo incluído ou alterado"),
+                       QStringLiteral("Cancela a inclusão ou alteração do estilo")});
     m_grade = new QListWidget(this);
     m_nome = new QLineEdit(this);
     m_nome->setMaxLength(30);
@@ -47,7 +40,7 @@ TfrmEstilos::TfrmEstilos(TdmMusicas &dm, QWidget *parent) : QDialog(parent), m_d
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nome:"), m_nome);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(barra);
+    layout->addWidget(m_barra);
     layout->addWidget(m_grade, 1);
     layout->addLayout(form);
     layout->addWidget(grupo);
@@ -55,18 +48,18 @@ TfrmEstilos::TfrmEstilos(TdmMusicas &dm, QWidget *parent) : QDialog(parent), m_d
     resize(460, 440);
 
     connect(m_grade, &QListWidget::currentRowChanged, this, [this] { mostra(); });
-    connect(m_novo, &QAction::triggered, this, [this] {
+    connect(m_barra->actNovo(), &QAction::triggered, this, [this] {
         m_grade->setCurrentRow(-1);
         mostra();
         ajusta(Estado::Incluindo);
     });
-    connect(m_altera, &QAction::triggered, this, [this] {
+    connect(m_barra->actAltera(), &QAction::triggered, this, [this] {
         if (m_grade->currentRow() >= 0)
             ajusta(Estado::Alterando);
     });
-    connect(m_exclui, &QAction::triggered, this, [this] { exclui(); });
-    connect(m_grava, &QAction::triggered, this, [this] { grava(); });
-    connect(m_cancela, &QAction::triggered, this, [this] {
+    connect(m_barra->actExclui(), &QAction::triggered, this, [this] { exclui(); });
+    connect(m_barra->actGrava(), &QAction::triggered, this, [this] { grava(); });
+    connect(m_barra->actCancela(), &QAction::triggered, this, [this] {
         ajusta(Estado::Navegando);
         mostra();
     });
@@ -113,11 +106,7 @@ void TfrmEstilos::ajusta(Estado estado)
     for (QAbstractButton *b : m_categoria->buttons())
         b->setEnabled(!navegando);
     m_grade->setEnabled(navegando);
-    m_novo->setEnabled(navegando);
-    m_altera->setEnabled(navegando && selecionado);
-    m_exclui->setEnabled(navegando && selecionado);
-    m_grava->setEnabled(!navegando);
-    m_cancela->setEnabled(!navegando);
+    m_barra->Ajusta(!navegando, selecionado);
     if (!navegando)
         m_nome->setFocus();
 }

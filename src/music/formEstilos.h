@@ -5,7 +5,7 @@
 #include <QVector>
 
 class MessageService;
-class QAction;
+class BarraDeCadastro;
 class QButtonGroup;
 class QLineEdit;
 class QListWidget;
@@ -22,11 +22,7 @@ public:
     QListWidget *grdEstilos() const { return m_grade; }
     QLineEdit *dbedtNome() const { return m_nome; }
     QButtonGroup *rdgCategoria() const { return m_categoria; }
-    QAction *actNovo() const { return m_novo; }
-    QAction *actAltera() const { return m_altera; }
-    QAction *actExclui() const { return m_exclui; }
-    QAction *actGrava() const { return m_grava; }
-    QAction *actCancela() const { return m_cancela; }
+    BarraDeCadastro *Barra() const { return m_barra; }
 
 private:
     enum class Estado { Navegando, Incluindo, Alterando };
@@ -44,9 +40,5 @@ private:
     QListWidget *m_grade;
     QLineEdit *m_nome;
     QButtonGroup *m_categoria;
-    QAction *m_novo;
-    QAction *m_altera;
-    QAction *m_exclui;
-    QAction *m_grava;
-    QAction *m_cancela;
+    BarraDeCadastro *m_barra;
 };

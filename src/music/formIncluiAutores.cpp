@@ -1,6 +1,7 @@
 #include "music/formIncluiAutores.h"
 
 #include "core/services/MessageService.h"
+#include "music/BarraDeCadastro.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,12 +33,7 @@ TfrmIncluiAutores::TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens,
 {
     setObjectName(QStringLiteral("frmIncluiAutores"));
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Cadastro de Autores"));
-    auto *barra = new QToolBar(this);
-    m_novo = barra->addAction(QStringLiteral("&Novo"));
-    m_altera = barra->addAction(QStringLiteral("&Altera"));
-    m_exclui = barra->addAction(QStringLiteral("&Exclui"));
-    m_grava = barra->addAction(QStringLiteral("&Grava"));
-    m_cancela = barra->addAction(QStringLiteral("&Cancela"));
+    m_barra = new BarraDeCadastro(this);
     m_grade = new QListWidget(this);
     m_nome = new QLineEdit(this);
     m_nome->setMaxLength(80);
@@ -63,7 +58,7 @@ TfrmIncluiAutores::TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens,
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nome:"), m_nome);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(barra);
+    layout->addWidget(m_barra);
     layout->addWidget(new QLabel(QStringLiteral("Autores cadastrados"), this));
     layout->addWidget(m_grade, 1);
     layout->addLayout(form);
@@ -72,12 +67,12 @@ TfrmIncluiAutores::TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens,
     resize(620, 460);
 
     connect(m_grade, &QListWidget::currentRowChanged, this, [this] { mostra(); });
-    connect(m_novo, &QAction::triggered, this, [this] {
+    connect(m_barra->actNovo(), &QAction::triggered, this, [this] {
         m_grade->setCurrentRow(-1);
         mostra();
         ajusta(Estado::Incluindo);
     });
-    connect(m_altera, &QAction::triggered, this, [this] {
+    connect(m_barra->actAltera(), &QAction::triggered, this, [this] {
         if (!atual())
             return;
         if (atual()->IDHinario != 0) {
@@ -87,9 +82,9 @@ TfrmIncluiAutores::TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens,
         }
         ajusta(Estado::Alterando);
     });
-    connect(m_exclui, &QAction::triggered, this, [this] { exclui(); });
-    connect(m_grava, &QAction::triggered, this, [this] { grava(); });
-    connect(m_cancela, &QAction::triggered, this, [this] {
+    connect(m_barra->actExclui(), &QAction::triggered, this, [this] { exclui(); });
+    connect(m_barra->actGrava(), &QAction::triggered, this, [this] { grava(); });
+    connect(m_barra->actCancela(), &QAction::triggered, this, [this] {
         ajusta(Estado::Navegando);
         mostra();
     });
@@ -153,11 +148,7 @@ void TfrmIncluiAutores::ajusta(Estado estado)
     m_ate->setEnabled(editando);
     m_seculo->setEnabled(editando);
     m_grade->setEnabled(!editando);
-    m_novo->setEnabled(!editando);
-    m_altera->setEnabled(!editando && atual());
-    m_exclui->setEnabled(!editando && atual());
-    m_grava->setEnabled(editando);
-    m_cancela->setEnabled(editando);
+    m_barra->Ajusta(editando, atual());
     if (editando)
         m_nome->setFocus();
 }

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class MessageService;
-class QAction;
+class BarraDeCadastro;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -25,11 +25,7 @@ public:
     QLineEdit *edtAnoFinal() const { return m_ate; }
     QComboBox *cbbSeculo() const { return m_seculo; }
     QLineEdit *dbedtPeriodoVida() const { return m_periodo; }
-    QAction *actNovo() const { return m_novo; }
-    QAction *actAltera() const { return m_altera; }
-    QAction *actExclui() const { return m_exclui; }
-    QAction *actGrava() const { return m_grava; }
-    QAction *actCancela() const { return m_cancela; }
+    BarraDeCadastro *Barra() const { return m_barra; }
 
 private:
     enum class Estado { Navegando, Incluindo, Alterando };
@@ -52,9 +48,5 @@ private:
     QLineEdit *m_ate;
     QComboBox *m_seculo;
     QLineEdit *m_periodo;
-    QAction *m_novo;
-    QAction *m_altera;
-    QAction *m_exclui;
-    QAction *m_grava;
-    QAction *m_cancela;
+    BarraDeCadastro *m_barra;
 };

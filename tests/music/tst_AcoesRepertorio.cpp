@@ -1,6 +1,8 @@
 #include "support/JanelaMusical.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framDBRTFQuorvelle.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -99,6 +101,18 @@ void TestAcoesRepertorio::hymnalWithHymnsAndReadings()
     QCOMPARE(hinario->StateIndex(), -1);
     QVERIFY(hinario->Data()->Codigo() > 0);
     QVERIFY(j.rep().HabilitadaHinarioAlteraExclui());
+    // Its front matter, typed on the page's tab while the hymnal is changed, is kept formatted.
+    j.seleciona(hinario);
+    auto *apresentacao = j.janela->findChild<TfraDBRTFQuorvelle *>(QStringLiteral("fraDBRTFQuorvelleHinarioApresentacao"));
+    QVERIFY(apresentacao);
+    QVERIFY(apresentacao->rchedtDesc()->isReadOnly());
+    j.rep().actHinarioAltera();
+    QVERIFY(!apresentacao->rchedtDesc()->isReadOnly());
+    apresentacao->rchedtDesc()->insertPlainText(QStringLiteral("Cantai ao Senhor"));
+    j.rep().actHinarioSalva();
+    const QString rtf = j.db.Scalar("SELECT Apresentacao FROM Hinarios").toString();
+    QVERIFY(rtf.startsWith(QStringLiteral("{\\rtf")) && rtf.contains(QStringLiteral("Cantai ao Senhor")));
+    QVERIFY(apresentacao->rchedtDesc()->isReadOnly());
 
     // "Nova Música" on the hymnal: a hymn of this hymnal.
     j.seleciona(hinario);

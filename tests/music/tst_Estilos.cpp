@@ -1,6 +1,7 @@
 #include "support/MusicasFixture.h"
 
 #include "core/services/ScriptedMessageService.h"
+#include "music/BarraDeCadastro.h"
 #include "music/FiltroDeEstilos.h"
 #include "music/dtmMusicas.h"
 #include "music/formEstilos.h"
@@ -78,27 +79,27 @@ void TestEstilos::stylesRegister()
     MusicasFixture f;
     TdmMusicas dm(f.sessao());
     TfrmEstilos janela(dm);
-    QVERIFY(janela.actNovo()->isEnabled() && !janela.actAltera()->isEnabled());
-    janela.actNovo()->trigger();
+    QVERIFY(janela.Barra()->actNovo()->isEnabled() && !janela.Barra()->actAltera()->isEnabled());
+    janela.Barra()->actNovo()->trigger();
     QVERIFY(!janela.dbedtNome()->isReadOnly());
     janela.dbedtNome()->setText("Gospel");
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.messages().lastText(), QStringLiteral("Você se esqueceu de preencher a categoria!"));
     janela.rdgCategoria()->button(1)->click();
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos WHERE Nome = 'Gospel' AND Categoria = 'R'"), 1);
     QCOMPARE(janela.grdEstilos()->count(), 1);
     QVERIFY(janela.dbedtNome()->isReadOnly());
     // Changed: name and category.
-    janela.actAltera()->trigger();
+    janela.Barra()->actAltera()->trigger();
     janela.dbedtNome()->setText("Gospel tradicional");
     janela.rdgCategoria()->button(0)->click();
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos WHERE Nome = 'Gospel tradicional' AND Categoria = 'E'"), 1);
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos"), 1);
     // Deleted after the question.
     f.messages().answerDialog(M::mrYes);
-    janela.actExclui()->trigger();
+    janela.Barra()->actExclui()->trigger();
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos"), 0);
     QCOMPARE(janela.grdEstilos()->count(), 0);
 }

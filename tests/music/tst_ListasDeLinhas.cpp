@@ -2,6 +2,7 @@
 
 #include "music/dtmHinarios.h"
 #include "music/formInclusaoDeAutoria.h"
+#include "music/BarraDeCadastro.h"
 #include "music/formIncluiAutores.h"
 #include "music/formIncluiUso.h"
 
@@ -113,28 +114,28 @@ void TestListasDeLinhas::authorsRegisterPeriods()
     RepertorioFixture f;
     TdmHinarios dm(f.sessao());
     TfrmIncluiAutores janela(dm, f.messages());
-    janela.actNovo()->trigger();
+    janela.Barra()->actNovo()->trigger();
     janela.dbedtNome()->setText("Charles Wesley");
     QTest::keyClicks(janela.edtAnoInicial(), "1707");
     QTest::keyClicks(janela.edtAnoFinal(), "1788");
     QCOMPARE(janela.dbedtPeriodoVida()->text(), QStringLiteral("(1707-1788)"));
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(dm.Autores().first().PeriodoVida, QStringLiteral("(1707-1788)"));
 
-    janela.actNovo()->trigger();
+    janela.Barra()->actNovo()->trigger();
     janela.dbedtNome()->setText("Anônimo");
     janela.cbbSeculo()->setCurrentIndex(janela.cbbSeculo()->findText("(séc. 19)"));
     emit janela.cbbSeculo()->activated(janela.cbbSeculo()->currentIndex());
     QCOMPARE(janela.dbedtPeriodoVida()->text(), QStringLiteral("(1801-1900)"));
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.db().Scalar("SELECT Seculo FROM Autores WHERE Nome = 'Anônimo'").toString(), QStringLiteral("(séc. 19)"));
 
-    janela.actNovo()->trigger();
+    janela.Barra()->actNovo()->trigger();
     janela.dbedtNome()->setText("Fanny Crosby");
     QTest::keyClicks(janela.edtAnoInicial(), "18");
-    janela.actGrava()->trigger();
+    janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.messages().lastText(), QStringLiteral("Erro no preenchimento do ano inicial!"));
-    janela.actCancela()->trigger();
+    janela.Barra()->actCancela()->trigger();
     QCOMPARE(janela.grdAutores()->count(), 2);
 
     // An author whose years were typed shows them when selected again.

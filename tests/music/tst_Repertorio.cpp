@@ -73,7 +73,7 @@ void TestRepertorio::hymnalSaveChecks()
     f.addHinario("Cantor Cristão");
     const int harpa = f.addHinario("Harpa Cristã");
     TdmHinarios dm(f.sessao());
-    Hinario h{incluindo ? 0 : harpa, nome, {}, "N"};
+    Hinario h{incluindo ? 0 : harpa, nome, {}, "N", {}};
     QTEST(dm.SalvaHinario(h, incluindo), "salvo");
     QTEST(f.messages().lastText(), "mensagem");
     QFETCH(bool, salvo);
