@@ -34,7 +34,8 @@ JanelaMusical::JanelaMusical(int paginaArvore)
     ReferenceTables::Create(db, {"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios",
                                  "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas", "Participantes",
                                  "Equipes", "LeiturasBiblicas", "LeiturasXTemas", "Temas", "PalavrasChave",
-                                 "TemaXPalavraChave", "TemasEstudados", "Autores", "LivrosBiblicos"});
+                                 "TemaXPalavraChave", "TemasEstudados", "Autores", "LivrosBiblicos", "Eventos",
+                                 "Andamentos", "GrausDeDificuldade"});
     sessao = std::make_unique<TSessao>(
         db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
         std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
