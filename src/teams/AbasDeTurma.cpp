@@ -6,8 +6,10 @@
 #include "teams/TfraAulasTurma.h"
 #include "teams/TfraAvaliacaoAlunos.h"
 #include "teams/TfraBibliografiaTurma.h"
+#include "teams/TfraCaixasPreRequisitos.h"
 #include "teams/TfraDiasTurma.h"
 #include "teams/TfraHistoricoCelula.h"
+#include "teams/TfraLocalCelula.h"
 #include "teams/TfraPreRequisitosTurma.h"
 #include "teams/dtmEquipes.h"
 
@@ -20,7 +22,7 @@ template <typename Frame>
 Frame *poeNaAba(PaginaEquipe &pagina, const char *aba, Frame *frame, const QString &legenda = QString())
 {
     QWidget *w = pagina.Aba(QString::fromLatin1(aba));
-    auto *layout = qobject_cast<QVBoxLayout *>(w->layout());
+    QLayout *layout = w->layout();
     if (!layout)
         layout = new QVBoxLayout(w);
     if (!legenda.isEmpty())
@@ -34,6 +36,11 @@ Frame *poeNaAba(PaginaEquipe &pagina, const char *aba, Frame *frame, const QStri
 AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings)
     : QObject(&pagina), m_pagina(pagina), m_dm(dm)
 {
+    m_local = poeNaAba(pagina, "tsCelula", new TfraLocalCelula(dm, sessao.Conexao(), sessao.Mensagens()));
+    // The frame's own group box takes the place of the tab's caption.
+    if (QWidget *legenda = pagina.Aba(QStringLiteral("tsCelula"))->findChild<QWidget *>(QStringLiteral("gbLocal")))
+        legenda->hide();
+    m_caixas = poeNaAba(pagina, "tsPreRequisitos", new TfraCaixasPreRequisitos(dm, sessao.Conexao(), sessao.Mensagens()));
     m_dias = poeNaAba(pagina, "tsDatasTurma", new TfraDiasTurma(sessao.Conexao(), sessao.Mensagens()));
     m_pre = poeNaAba(pagina, "tsPreRequisitos",
                      new TfraPreRequisitosTurma(sessao.Conexao(), sessao.Mensagens(),
@@ -64,6 +71,8 @@ PresencaDaTurma::Turma AbasDeTurma::turma() const
 // a list being taken survives the page's own state changes.
 void AbasDeTurma::mostra()
 {
+    m_local->Mostra();
+    m_caixas->Mostra();
     const PresencaDaTurma::Turma t = turma();
     const QString tipo = t.codigo > 0 ? m_dm.Texto(QStringLiteral("TipoEquipe")) : QString();
     if (t.codigo == m_mostrada.codigo && tipo == m_tipo && t.dataInic == m_mostrada.dataInic

@@ -85,12 +85,16 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, Q
     auto *pessoas = new QGridLayout;
     pessoas->addWidget(new QLabel(QStringLiteral("Visitantes:"), this), 0, 0);
     m_visitantes = new QComboBox(this);
+    m_visitantes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_visitantes->setMinimumContentsLength(12);
     m_visitantes->setObjectName(QStringLiteral("dblcIncluiVisitanteNaTurma"));
     pessoas->addWidget(m_visitantes, 0, 1);
     QPushButton *incluiVisitante = botao(this, QStringLiteral("btbtnIncluiPresencaVisitante"), QStringLiteral("Inclui"));
     pessoas->addWidget(incluiVisitante, 0, 2);
     pessoas->addWidget(new QLabel(QStringLiteral("Alunos/professores não presentes:"), this), 1, 0);
     m_naoPresentes = new QComboBox(this);
+    m_naoPresentes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_naoPresentes->setMinimumContentsLength(12);
     m_naoPresentes->setObjectName(QStringLiteral("dblcIncluiAlunoNaTurma"));
     pessoas->addWidget(m_naoPresentes, 1, 1);
     QPushButton *incluiAluno = botao(this, QStringLiteral("btbtnIncluiPresencaAluno"), QStringLiteral("Inclui"));
@@ -240,11 +244,17 @@ QWidget *TfraAulasTurma::criaEstudos()
     layout->addWidget(m_gradeTemas, 1);
     auto *caixas = new QHBoxLayout;
     m_tema = new QComboBox(aba);
+    m_tema->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_tema->setMinimumContentsLength(12);
     m_tema->setObjectName(QStringLiteral("dblcTema"));
     m_tema->setEditable(true);
     m_bibliografia = new QComboBox(aba);
+    m_bibliografia->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_bibliografia->setMinimumContentsLength(12);
     m_bibliografia->setObjectName(QStringLiteral("dblcBibliografiaTema"));
     m_detalhe = new QComboBox(aba);
+    m_detalhe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_detalhe->setMinimumContentsLength(12);
     m_detalhe->setObjectName(QStringLiteral("cbDetalhamento"));
     m_detalhe->setEditable(true);
     for (QComboBox *c : {m_tema, m_bibliografia, m_detalhe})

@@ -65,9 +65,13 @@ TfraHistoricoCelula::TfraHistoricoCelula(TSessao &sessao, const TMainSettings &s
     m_data->setCalendarPopup(true);
     form->addRow(QStringLiteral("Data de criação"), m_data);
     m_filha = new QComboBox(this);
+    m_filha->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_filha->setMinimumContentsLength(12);
     m_filha->setObjectName(QStringLiteral("dblcCelulaFilha"));
     form->addRow(settings.NomeCelulaSingular() + QStringLiteral(" criad") + settings.ArtigoDefCelula(), m_filha);
     m_lider = new QComboBox(this);
+    m_lider->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lider->setMinimumContentsLength(12);
     m_lider->setObjectName(QStringLiteral("dblcLiderNaMultiplicacao"));
     form->addRow(QStringLiteral("Lider no momento da multiplicação"), m_lider);
     auto *membros = new QHBoxLayout;

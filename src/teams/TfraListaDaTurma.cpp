@@ -59,6 +59,8 @@ TfraListaDaTurma::TfraListaDaTurma(MessageService &messages, const QString &pref
 QComboBox *TfraListaDaTurma::caixa(const QString &nome, bool editavel)
 {
     auto *c = new QComboBox(this);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
     c->setObjectName(nome);
     c->setEditable(editavel);
     m_caixas->addWidget(c, 1);

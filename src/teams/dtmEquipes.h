@@ -58,6 +58,8 @@ public:
     bool EmEdicao() const;
     bool Incluindo() const { return m_equipes.state() == JetDataset::State::Insert; }
     bool Turma() const { return m_turma; }
+    // A record to show: one is loaded, or a new one is being made.
+    bool TemRegistro() const { return m_equipes.Active() && (EmEdicao() || !m_equipes.IsEmpty()); }
     QVariant Campo(const QString &nome) const { return m_equipes.FieldValue(nome); }
     QString Texto(const QString &nome) const { return Campo(nome).toString(); }
     void SetCampo(const QString &nome, const QVariant &valor);

@@ -65,8 +65,8 @@ e2e_expect "o domingo no planejamento da turma" \
 e2e_shot 5-domingo >/dev/null
 # The course the class requires.
 aba 557
-e2e_click "$main" 501 141
-e2e_click "$main" 759 141
+e2e_click "$main" 501 345
+e2e_click "$main" 759 345
 e2e_expect "o curso exigido pela turma" \
   "$(e2e_sql "SELECT e.Nome FROM PreRequisitosTurma p INNER JOIN Equipes e ON e.Codigo = p.ClassePreRequisito
               WHERE p.CodTurma = $turma")" "Fundamentos da Fé"
@@ -123,8 +123,9 @@ e2e_expect "Ana aprovada, Bruno não" "$(nota "$ana") | $(nota "$bruno")" "9.5 S
 # The cell "Célula Vida" multiplied into "Célula Nova".
 e2e_click "$main" 300 "$(linha 2)"
 sleep 0.8
+e2e_shot 16-celula >/dev/null
 aba 852
-e2e_shot 16-historico >/dev/null
+e2e_shot 17-historico >/dev/null
 e2e_click "$main" 501 121
 escolhe() { e2e_click "$main" 837 "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
 escolhe 649
@@ -133,10 +134,10 @@ e2e_click "$main" 757 705
 e2e_type 12
 e2e_click "$main" 917 705
 e2e_type 5
-e2e_shot 17-nova-multiplicacao >/dev/null
+e2e_shot 18-nova-multiplicacao >/dev/null
 e2e_click "$main" 759 121
 sleep 0.5
-e2e_shot 18-multiplicacao-gravada >/dev/null
+e2e_shot 19-multiplicacao-gravada >/dev/null
 e2e_expect "a multiplicação da célula" \
   "$(e2e_sql "SELECT f.Nome || ' ' || p.Nome || ' ' || h.NumMembrosNaMultiplicacao || ' ' || h.NumMembrosNaNovaCelula
               FROM HistoricoMultiplicacaoCelula h INNER JOIN Equipes f ON f.Codigo = h.CodCelulaFilha

@@ -1,0 +1,206 @@
+#include "teams/TfraLocalCelula.h"
+
+#include "core/db/JetConnection.h"
+#include "core/db/StoredDate.h"
+#include "teams/AcaoSegura.h"
+#include "teams/dtmEquipes.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kTipos[][2] = {{"I", "Na igreja"}, {"P", "Residência de"}, {"E", "No endereço abaixo"}, {"V", "Variável"}};
+
+void preenche(QComboBox *caixa, const QVector<QPair<int, QString>> &itens)
+{
+    caixa->clear();
+    caixa->addItem(QString());
+    for (const auto &[codigo, nome] : itens)
+        caixa->addItem(nome, codigo);
+}
+
+} // namespace
+
+TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageService &messages, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_messages(messages), m_local(db)
+{
+    setObjectName(QStringLiteral("fraLocalCelula"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new QFormLayout;
+    m_origem = new QComboBox(this);
+    m_origem->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_origem->setMinimumContentsLength(12);
+    m_origem->setObjectName(QStringLiteral("dblcCelulaPai"));
+    form->addRow(QStringLiteral("Célula que originou"), m_origem);
+    form->addRow(QStringLiteral("Data de criação"), data(QStringLiteral("dtCriacaoCelula"), QStringLiteral("DataInic")));
+    form->addRow(QStringLiteral("Data de extinção"), data(QStringLiteral("dtExtincaoCelula"), QStringLiteral("DataFin")));
+    layout->addLayout(form);
+
+    auto *grupo = new QGroupBox(QStringLiteral(" Local de reunião "), this);
+    grupo->setObjectName(QStringLiteral("dbrdgrpLocalCelula"));
+    auto *g = new QGridLayout(grupo);
+    m_tipo = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto *r = new QRadioButton(QString::fromUtf8(kTipos[i][1]), grupo);
+        r->setObjectName(QStringLiteral("rbLocal") + QLatin1String(kTipos[i][0]));
+        m_tipo->addButton(r, i);
+        g->addWidget(r, i, 0);
+    }
+    m_igreja = new QComboBox(grupo);
+    m_igreja->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_igreja->setMinimumContentsLength(12);
+    m_igreja->setObjectName(QStringLiteral("dblcCelulaLocalIgreja"));
+    g->addWidget(m_igreja, 0, 1);
+    m_residencia = new QComboBox(grupo);
+    m_residencia->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_residencia->setMinimumContentsLength(12);
+    m_residencia->setObjectName(QStringLiteral("dblcCelulaPessoaResid"));
+    g->addWidget(m_residencia, 1, 1);
+    g->setColumnStretch(1, 1);
+    layout->addWidget(grupo);
+
+    auto *endereco = new QFormLayout;
+    const char *const campos[][2] = {{"Logradouro", "EnderecoCelula"}, {"Nº", "NumeroCelula"},
+                                     {"Complemento", "ComplementoCelula"}, {"Bairro", "BairroCelula"},
+                                     {"Cidade", "CidadeCelula"}, {"UF", "UFCelula"}, {"País", "PaisCelula"},
+                                     {"CEP", "CEPCelula"}, {"Ponto de referência", "ReferenciaEnd"}};
+    for (const auto &c : campos)
+        endereco->addRow(QString::fromUtf8(c[0]), texto(QLatin1String(c[1])));
+    layout->addLayout(endereco);
+
+    connect(m_tipo, &QButtonGroup::idClicked, this,
+            [this](int id) { tipoEscolhido(QLatin1String(kTipos[id][0])); });
+    connect(m_residencia, &QComboBox::activated, this, [this] { residenciaEscolhida(); });
+    connect(m_igreja, &QComboBox::activated, this, [this] {
+        if (!m_carregando && m_dm.EmEdicao())
+            m_dm.SetCampo(QStringLiteral("CodLocal"), m_igreja->currentIndex() > 0 ? m_igreja->currentData() : QVariant());
+    });
+    connect(m_origem, &QComboBox::activated, this, [this] {
+        if (!m_carregando && m_dm.EmEdicao())
+            m_dm.SetCampo(QStringLiteral("CodCelulaPai"), m_origem->currentIndex() > 0 ? m_origem->currentData() : QVariant());
+    });
+    connect(&m_dm.cdsEquipes(), &JetDataset::stateChanged, this, [this] { Mostra(); });
+}
+
+QLineEdit *TfraLocalCelula::texto(const QString &campo)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("dbedt") + campo);
+    m_textos.insert(e, campo);
+    connect(e, &QLineEdit::textEdited, this, [this, campo](const QString &t) {
+        if (m_dm.EmEdicao())
+            m_dm.SetCampo(campo, t.isEmpty() ? QVariant() : QVariant(t));
+    });
+    return e;
+}
+
+// A date typed as "dd/mm/aaaa"; emptied (Delete), the date is cleared.
+QLineEdit *TfraLocalCelula::data(const QString &nome, const QString &campo)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(nome);
+    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    m_datas.insert(e, campo);
+    connect(e, &QLineEdit::editingFinished, this, [this, e, campo] {
+        if (m_carregando || !m_dm.EmEdicao())
+            return;
+        const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (e->text().trimmed().isEmpty())
+            m_dm.SetCampo(campo, QVariant());
+        else if (d.isValid())
+            m_dm.SetCampo(campo, d);
+    });
+    return e;
+}
+
+bool TfraLocalCelula::celula() const
+{
+    return m_dm.TemRegistro() && m_dm.Texto(QStringLiteral("TipoEquipe")) == QLatin1String("C");
+}
+
+void TfraLocalCelula::Mostra()
+{
+    m_carregando = true;
+    const bool registro = celula();
+    const auto seleciona = [this, registro](QComboBox *caixa, const char *campo) {
+        const QVariant valor = registro ? m_dm.Campo(QLatin1String(campo)) : QVariant();
+        caixa->setCurrentIndex(valor.isNull() ? 0 : std::max(0, caixa->findData(valor.toInt())));
+    };
+    AcaoSegura::Roda(m_messages, [&] {
+        const int codigo = registro ? m_dm.Campo(QStringLiteral("Codigo")).toInt() : 0;
+        preenche(m_origem, registro ? m_local.OutrasCelulas(codigo) : QVector<QPair<int, QString>>());
+        preenche(m_residencia, registro ? m_local.Pessoas() : QVector<QPair<int, QString>>());
+        preenche(m_igreja, registro ? m_local.LocaisDaIgreja() : QVector<QPair<int, QString>>());
+    });
+    seleciona(m_origem, "CodCelulaPai");
+    seleciona(m_residencia, "CodParticRes");
+    seleciona(m_igreja, "CodLocal");
+    for (auto it = m_textos.cbegin(); it != m_textos.cend(); ++it)
+        it.key()->setText(registro ? m_dm.Texto(it.value()) : QString());
+    for (auto it = m_datas.cbegin(); it != m_datas.cend(); ++it) {
+        const QDate d = registro ? StoredDate::dateOf(m_dm.Campo(it.value())) : QDate();
+        it.key()->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+    const QString tipo = registro ? m_dm.Texto(QStringLiteral("TipoLocal")) : QString();
+    m_tipo->setExclusive(false);
+    for (int i = 0; i < 4; ++i)
+        m_tipo->button(i)->setChecked(tipo == QLatin1String(kTipos[i][0]));
+    m_tipo->setExclusive(true);
+    m_carregando = false;
+    habilita();
+}
+
+void TfraLocalCelula::habilita()
+{
+    const bool editavel = celula() && m_dm.EmEdicao();
+    const LocalDaCelula::Caixas caixas = LocalDaCelula::CaixasDoTipo(m_dm.Texto(QStringLiteral("TipoLocal")));
+    for (QLineEdit *e : m_textos.keys() + m_datas.keys())
+        e->setReadOnly(!editavel);
+    for (QAbstractButton *b : m_tipo->buttons())
+        b->setEnabled(editavel);
+    m_origem->setEnabled(editavel);
+    m_igreja->setEnabled(editavel && caixas.igreja);
+    m_residencia->setEnabled(editavel && caixas.residencia);
+}
+
+void TfraLocalCelula::aplica(const QVariantMap &campos)
+{
+    for (auto it = campos.cbegin(); it != campos.cend(); ++it)
+        m_dm.SetCampo(it.key(), it.value());
+}
+
+// A new kind of place empties the address and both place boxes (the codes
+// they held go with them, so the record never keeps a place it does not show).
+void TfraLocalCelula::tipoEscolhido(const QString &tipo)
+{
+    if (m_carregando || !m_dm.EmEdicao()) {
+        Mostra();
+        return;
+    }
+    QVariantMap campos = LocalDaCelula::EnderecoLimpo();
+    campos.insert(QStringLiteral("TipoLocal"), tipo);
+    campos.insert(QStringLiteral("CodParticRes"), QVariant());
+    campos.insert(QStringLiteral("CodLocal"), QVariant());
+    aplica(campos);
+    Mostra();
+}
+
+// The residence chosen while the record is edited gives the cell its address.
+void TfraLocalCelula::residenciaEscolhida()
+{
+    if (m_carregando || !m_dm.EmEdicao())
+        return;
+    const QVariant pessoa = m_residencia->currentIndex() > 0 ? m_residencia->currentData() : QVariant();
+    m_dm.SetCampo(QStringLiteral("CodParticRes"), pessoa);
+    if (!pessoa.isNull())
+        AcaoSegura::Roda(m_messages, [this, pessoa] { aplica(m_local.EnderecoDaPessoa(pessoa.toInt())); });
+    Mostra();
+}
