@@ -36,7 +36,7 @@ Frame *poeNaAba(PaginaEquipe &pagina, const char *aba, Frame *frame, const QStri
 AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings)
     : QObject(&pagina), m_pagina(pagina), m_dm(dm)
 {
-    m_local = poeNaAba(pagina, "tsCelula", new TfraLocalCelula(dm, sessao.Conexao(), sessao.Mensagens()));
+    m_local = poeNaAba(pagina, "tsCelula", new TfraLocalCelula(dm, sessao.Conexao(), sessao.Mensagens(), settings));
     // The frame's own group box takes the place of the tab's caption.
     if (QWidget *legenda = pagina.Aba(QStringLiteral("tsCelula"))->findChild<QWidget *>(QStringLiteral("gbLocal")))
         legenda->hide();

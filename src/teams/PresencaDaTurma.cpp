@@ -572,10 +572,21 @@ int PresencaDaTurma::NumPresencasAlunoNaTurma(int equipe, int pessoa) const
 
 // A date counts as a lesson as soon as it has any attendance row; rows of
 // one day count once whatever time they carry.
-int PresencaDaTurma::NumAulasTurma(int equipe) const
+int PresencaDaTurma::contaDias(int equipe, bool comPresenca) const
 {
     return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT DateValue(Data) FROM PresencaClasse "
-                                      "WHERE CodEquipe = :e)"),
+                                      "WHERE CodEquipe = :e%1)")
+                           .arg(comPresenca ? QStringLiteral(" AND Presente = 'S'") : QString()),
                        {{QStringLiteral("e"), equipe}})
         .toInt();
+}
+
+int PresencaDaTurma::NumAulasTurma(int equipe) const
+{
+    return contaDias(equipe, false);
+}
+
+int PresencaDaTurma::NumAulasComPresenca(int equipe) const
+{
+    return contaDias(equipe, true);
 }

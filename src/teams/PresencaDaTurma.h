@@ -110,6 +110,8 @@ public:
 
     int NumPresencasAlunoNaTurma(int equipe, int pessoa) const;
     int NumAulasTurma(int equipe) const;
+    // The dates on which somebody was present (the class page's "Nº de aulas:").
+    int NumAulasComPresenca(int equipe) const;
 
 private:
     bool inclui(int pessoa, const QString &tipo, const QString &jaCadastrada);
@@ -119,6 +121,7 @@ private:
     int proximoCodigoDeAula();
     QVariantMap chave(int pessoa) const;
     QVector<Pessoa> pessoas(const QString &sql, const QVariantMap &params = {}) const;
+    int contaDias(int equipe, bool comPresenca) const;
 
     TSessao &m_sessao;
     JetConnection &m_db;

@@ -341,7 +341,7 @@ void TfraAulasTurma::mostraLista()
     mostraLideres();
     mostraTemas();
     if (m_turma.codigo > 0 && !m_turma.celula)
-        m_aulas->setText(QStringLiteral("Nº de aulas: %1").arg(m_presenca.NumAulasTurma(m_turma.codigo)));
+        m_aulas->setText(QStringLiteral("Nº de aulas: %1").arg(m_presenca.NumAulasComPresenca(m_turma.codigo)));
     habilita();
 }
 

@@ -174,7 +174,7 @@ void TfraAvaliacaoAlunos::Mostra(int turma)
 // edited, by a user who may evaluate the class.
 void TfraAvaliacaoAlunos::mostraRegistro()
 {
-    const bool comTurma = m_turma > 0;
+    const bool comTurma = m_turma > 0 && m_dm.TemRegistro();
     const auto texto = [this, comTurma](const char *campo) {
         return comTurma ? m_dm.Texto(QLatin1String(campo)) : QString();
     };

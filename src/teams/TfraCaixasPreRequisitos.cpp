@@ -142,8 +142,8 @@ void TfraCaixasPreRequisitos::Mostra()
 
 void TfraCaixasPreRequisitos::habilita()
 {
-    const bool editavel = turma() && m_dm.EmEdicao();
-    const auto texto = [this](const QString &campo) { return m_dm.Texto(campo); };
+    const bool registro = turma(), editavel = registro && m_dm.EmEdicao();
+    const auto texto = [this, registro](const QString &campo) { return registro ? m_dm.Texto(campo) : QString(); };
     const auto abre = [&](QWidget *w, const QString &campo) {
         w->setEnabled(editavel && CascataPreRequisitos::Habilitado(campo, texto));
     };

@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
+#include "core/mainsettings/TMainSettings.h"
 #include "teams/AcaoSegura.h"
 #include "teams/dtmEquipes.h"
 
@@ -28,7 +29,8 @@ void preenche(QComboBox *caixa, const QVector<QPair<int, QString>> &itens)
 
 } // namespace
 
-TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageService &messages, QWidget *parent)
+TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageService &messages,
+                                 const TMainSettings &settings, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_messages(messages), m_local(db)
 {
     setObjectName(QStringLiteral("fraLocalCelula"));
@@ -39,7 +41,9 @@ TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageServi
     m_origem->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_origem->setMinimumContentsLength(12);
     m_origem->setObjectName(QStringLiteral("dblcCelulaPai"));
-    form->addRow(QStringLiteral("Célula que originou"), m_origem);
+    form->addRow(settings.NomeCelulaSingular() + QStringLiteral(" que ") + settings.ArtigoDefCelula()
+                     + QStringLiteral(" originou"),
+                 m_origem);
     form->addRow(QStringLiteral("Data de criação"), data(QStringLiteral("dtCriacaoCelula"), QStringLiteral("DataInic")));
     form->addRow(QStringLiteral("Data de extinção"), data(QStringLiteral("dtExtincaoCelula"), QStringLiteral("DataFin")));
     layout->addLayout(form);
@@ -160,8 +164,9 @@ void TfraLocalCelula::Mostra()
 
 void TfraLocalCelula::habilita()
 {
-    const bool editavel = celula() && m_dm.EmEdicao();
-    const LocalDaCelula::Caixas caixas = LocalDaCelula::CaixasDoTipo(m_dm.Texto(QStringLiteral("TipoLocal")));
+    const bool registro = celula(), editavel = registro && m_dm.EmEdicao();
+    const LocalDaCelula::Caixas caixas =
+        LocalDaCelula::CaixasDoTipo(registro ? m_dm.Texto(QStringLiteral("TipoLocal")) : QString());
     for (QLineEdit *e : m_textos.keys() + m_datas.keys())
         e->setReadOnly(!editavel);
     for (QAbstractButton *b : m_tipo->buttons())

@@ -10,6 +10,7 @@ class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class TdmEquipes;
+class TMainSettings;
 
 // The cell's own boxes on its tab: the cell it came from, its creation and
 // extinction dates, where it meets and the meeting address. They show the
@@ -19,7 +20,8 @@ class TfraLocalCelula : public QWidget
     Q_OBJECT
 
 public:
-    TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageService &messages, QWidget *parent = nullptr);
+    TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageService &messages, const TMainSettings &settings,
+                    QWidget *parent = nullptr);
 
     void Mostra();
 

@@ -366,6 +366,8 @@ void tst_PresencaDaTurma::counters()
                           "VALUES (:c, '2026-03-08 10:15:00', :p, 'S', 'V')"),
            {{QStringLiteral("c"), t.codigo}, {QStringLiteral("p"), t.visitante}});
     QCOMPARE(p.NumAulasTurma(t.codigo), 2);
+    // The page's count of lessons leaves out the date nobody attended.
+    QCOMPARE(p.NumAulasComPresenca(t.codigo), 1);
     QCOMPARE(p.NumPresencasAlunoNaTurma(t.codigo, t.aluno), 1);
     p.Carrega(t.codigo, kDomingo);
     QCOMPARE(p.Linhas().size(), 4);
