@@ -2,7 +2,8 @@
 # A new user gives a person two functions and a spiritual gift from the
 # person's qualification groups, finds them under the person and in the
 # qualifications tree, writes her sound settings as a soprano there, then
-# frames a photo from a JPEG file and sees it on the person page.
+# frames a photo from a JPEG file and sees it on the person page; last, while
+# putting her into a team, she gets a qualification made on the spot.
 source "$(dirname "$0")/drive.sh"
 
 # menu_do_no NAME Y: the menu of the tree's row at height Y (a right click),
@@ -18,13 +19,14 @@ e2e_copy_folder "$E2E_BASE"
 codigo=$(( $(e2e_sql "SELECT Max(Codigo) FROM Participantes") + 1 ))
 e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc, Tel, NomeEmail)
          VALUES ($codigo, 'Aurora Brandão', 'F', 'F', 'M', 'S', '1985-03-04 00:00:00', 'NI', 'Aurora')" >/dev/null
-for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2'; do
+for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2' 'Contralto|2'; do
   e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('${item%|*}', ${item#*|})" >/dev/null
 done
 # She sings soprano already: her sound settings are written under that function.
 e2e_sql "INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao)
          SELECT $codigo, Codigo FROM Funcoes WHERE Nome = 'Soprano'" >/dev/null
 cp "$(dirname "$0")/foto-maria.jpg" "$E2E_DIR/aurora.jpg"
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual) VALUES ('Coral', 'N', 1, 'S', 'N', 'N')"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
@@ -156,5 +158,72 @@ e2e_expect "a foto de Aurora" "$(e2e_sql "SELECT CaminhoFoto FROM Participantes 
   "$E2E_DIR/Aurora-3x4.jpg"
 e2e_expect "a foto no tamanho padrão" "$(identify -format '%wx%h' "$E2E_DIR/Aurora-3x4.jpg")" "90x120"
 e2e_shot 10-pagina-com-foto "$main" >/dev/null
+
+# Visões > Organograma: the "Coral" team's inclusion dialog. She is chosen
+# with "Inclui qualificação" (every kind), and "..." beside "+" opens
+# "Escolha de Qualificação" for her.
+e2e_key alt+v
+e2e_key Return
+sleep 0.4
+e2e_click "$main" 300 "$(e2e_tree_row 0)"
+e2e_key Right
+sleep 0.4
+e2e_tree_menu "$main" 1 148 11-menu-coral
+inclusao=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
+e2e_key alt+i
+e2e_key alt+m
+e2e_type 'Auro'
+sleep 0.4
+e2e_key Down Return
+sleep 0.3
+e2e_shot 12-inclusao-com-ela "$inclusao" >/dev/null
+# Tab passes her qualifications and "+" to reach "...".
+e2e_key Tab Tab Tab space
+escolha=$(e2e_wait_window '^Escolha de Qualificação$')
+e2e_shot 13-escolha-de-qualificacao "$escolha" >/dev/null
+# Its kind filter ("Filtra"), "Musical (Vocal)" ticked: the list keeps the
+# vocal functions she does not hold yet, "Contralto" alone (its popup, then
+# Escape).
+e2e_click "$escolha" 393 48
+filtro=$(e2e_wait_window '^Filtra tipo de qualificação$')
+e2e_click "$filtro" 21 326
+e2e_shot 14-filtro-vocal "$filtro" >/dev/null
+e2e_key Return
+e2e_wait_gone "$filtro"
+e2e_focus "$escolha"
+e2e_click "$escolha" 300 48
+sleep 0.3
+e2e_shot 15-escolha-filtrada "$escolha" >/dev/null
+e2e_key Escape
+sleep 0.3
+# "..." makes the new function, of the kind "Função Musical (Vocal)".
+e2e_click "$escolha" 349 48
+nova=$(e2e_wait_window '^Inclusão de Qualificação$')
+e2e_type 'Mezzo-soprano'
+e2e_click "$nova" 466 77
+e2e_shot 16-inclusao-de-qualificacao "$nova" >/dev/null
+e2e_key Return
+e2e_wait_gone "$nova"
+# Listed and chosen at once; OK gives it to her, and the team dialog takes
+# the pair into its chosen list; its OK puts her into the team with it.
+e2e_focus "$escolha"
+e2e_shot 17-nova-escolhida "$escolha" >/dev/null
+e2e_key Return
+e2e_wait_gone "$escolha"
+e2e_focus "$inclusao"
+e2e_shot 18-par-escolhido "$inclusao" >/dev/null
+e2e_key alt+o
+e2e_wait_gone "$inclusao"
+e2e_expect "a nova função vocal dela" \
+  "$(e2e_sql "SELECT F.Nome || '/' || F.TipoFuncao FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
+              WHERE X.CodParticipante = $codigo AND F.Nome = 'Mezzo-soprano'")" "Mezzo-soprano/2"
+e2e_expect "ela no coral com a nova função" \
+  "$(e2e_sql "SELECT P.Nome || ' / ' || F.Nome FROM EquipesXParticipantes X JOIN Equipes E ON E.Codigo = X.CodEquipe
+              JOIN Participantes P ON P.Codigo = X.CodParticipante JOIN Funcoes F ON F.Codigo = X.CodFuncao
+              WHERE E.Nome = 'Coral'")" "Aurora Brandão / Mezzo-soprano"
+e2e_click "$main" 300 "$(e2e_tree_row 1)"
+e2e_key Right
+sleep 0.5
+e2e_shot 19-coral-com-ela >/dev/null
 e2e_quit "$main"
 e2e_log "cenário concluído"
