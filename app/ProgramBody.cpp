@@ -99,8 +99,11 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     // "..." of the inclusion dialog gives the person a new qualification through the qualifications' windows.
     equipes->SetEscolhaDeQualificacao(funcoes);
     equipes->SetInformacoesDaPessoa(pessoas);
+    // An order of service opened in the editor gets the liturgy terms of the music subsystem.
+    auto eventos = std::make_unique<EventsSubsystem>();
+    eventos->SetPreparaEditor([m = musica.get()](TfrmEditorRTF &editor, int tipoDeNo) { m->PreparaEditor(editor, tipoDeNo); });
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
-                            context.Own(std::move(musica)), context.Own(std::make_unique<EventsSubsystem>())};
+                            context.Own(std::move(musica)), context.Own(std::move(eventos))};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

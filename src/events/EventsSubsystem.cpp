@@ -3,6 +3,7 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "core/richtext/RtfPlainText.h"
 #include "core/security/TSessao.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "core/services/DesktopProcessService.h"
 #include "events/AcoesEvento.h"
 #include "events/ArrasteEvento.h"
@@ -149,16 +150,18 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
     U_ChangeNode &navegacao = pontos.navegacao;
     TSessao &sessao = pontos.sessao;
     RecordStateProtocol &estado = pontos.estado;
-    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [&dm, &acoes, &navegacao, &sessao, &estado] {
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [this, &dm, &acoes, &navegacao, &sessao, &estado] {
         auto *pagina = new PaginaEvento(dm, sessao, estado);
+        preparaEditorDe(*pagina->OrdemDeCulto(), ntEvento);
         navegacao.RegistraPosicionamento(ntEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaEvento(node);
             pagina->Mostra(node ? node->Text() : QString());
         });
         return pagina;
     });
-    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [&dm, &acoes, &navegacao, &sessao] {
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [this, &dm, &acoes, &navegacao, &sessao] {
         auto *pagina = new PaginaTipoEvento(dm, sessao.Mensagens());
+        preparaEditorDe(*pagina->Modelo(), ntTipoEvento);
         navegacao.RegistraPosicionamento(ntTipoEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaTipo(node);
             pagina->Mostra();
@@ -194,5 +197,13 @@ void EventsSubsystem::registraFiltros(RegistrationPoints &pontos)
     pontos.ganchos.RegistraEntradaNaArvore([painelAtual, pagina](int entrou) {
         if (entrou == pagina && *painelAtual)
             (*painelAtual)->CarregaTipos();
+    });
+}
+
+void EventsSubsystem::preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo)
+{
+    frame.SetPreparaEditor([this, tipoDeNo](TfrmEditorRTF &editor) {
+        if (m_preparaEditor)
+            m_preparaEditor(editor, tipoDeNo);
     });
 }

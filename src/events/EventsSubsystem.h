@@ -2,6 +2,7 @@
 
 #include "mainwindow/registry/Subsystem.h"
 
+#include <functional>
 #include <memory>
 
 class AcoesEvento;
@@ -10,6 +11,8 @@ class ArvoreEventos;
 class DesktopProcessService;
 class ProcessService;
 class TdmProgramacao;
+class TfraRTFQuorvelle;
+class TfrmEditorRTF;
 
 // The events subsystem in the main window: the agenda and the event-types
 // tree with their builders and home lists, the event and event-type actions
@@ -27,6 +30,11 @@ public:
     // Who opens an event's documents; the desktop's opener when none is set.
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
 
+    // What the editor opened from an order of service or a template gets
+    // (the liturgy terms, their font, the save folder of the node's kind).
+    using PreparaEditor = std::function<void(TfrmEditorRTF &editor, int tipoDeNo)>;
+    void SetPreparaEditor(PreparaEditor prepara) { m_preparaEditor = std::move(prepara); }
+
     // Present once registered.
     TdmProgramacao *Programacao() const { return m_dm.get(); }
     ArvoreEventos *Arvore() const { return m_arvore.get(); }
@@ -37,6 +45,7 @@ private:
     void registraListas(RegistrationPoints &pontos);
     void registraPaginas(RegistrationPoints &pontos);
     void registraFiltros(RegistrationPoints &pontos);
+    void preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo);
 
     std::unique_ptr<DesktopProcessService> m_desktop;
     ProcessService *m_processos = nullptr;
@@ -44,4 +53,5 @@ private:
     std::unique_ptr<ArvoreEventos> m_arvore;
     std::unique_ptr<AcoesEvento> m_acoes;
     std::unique_ptr<ArrasteEvento> m_arraste;
+    PreparaEditor m_preparaEditor;
 };

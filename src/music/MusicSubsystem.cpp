@@ -86,18 +86,22 @@ void MusicSubsystem::actEditorRTFExecute()
         editor->Independente = true;
         editor->Savable = true;
         editor->TextoVemDeFrame = false;
-        editor->SetFonteTermo(FonteTermo(*m_settings));
         const NavTreeModel *arvore = m_navegacao->TreeViewAtual();
-        if (const NavTreeNode *no = arvore ? arvore->Selected() : nullptr)
-            editor->PastaInicial = PastaDoTipoDeNo(no->Kind(), *m_settings);
-        TfrmEditorRTF *aberto = editor.get();
-        editor->SetTermosLiturgia(m_termos.get(), [this, aberto] { abreCadastro(aberto); });
-        if (m_ajuda)
-            editor->SetAjuda([this] { m_ajuda(QStringLiteral("Help/EditorRTF.htm")); });
+        const NavTreeNode *no = arvore ? arvore->Selected() : nullptr;
+        PreparaEditor(*editor, no ? int(no->Kind()) : -1);  // no node: the dialog's last folder
         editor->Prepara();
         editor->tbRTFZoomOut()->setEnabled(false);
     }
     m_executa(*editor);
+}
+
+void MusicSubsystem::PreparaEditor(TfrmEditorRTF &editor, int tipoDeNo)
+{
+    editor.SetFonteTermo(FonteTermo(*m_settings));
+    editor.PastaInicial = PastaDoTipoDeNo(tipoDeNo, *m_settings);
+    editor.SetTermosLiturgia(m_termos.get(), [this, &editor] { abreCadastro(&editor); });
+    if (m_ajuda)
+        editor.SetAjuda([this] { m_ajuda(QStringLiteral("Help/EditorRTF.htm")); });
 }
 
 void MusicSubsystem::actItensLiturgiaCadastroExecute()

@@ -12,6 +12,7 @@
 class MessageService;
 class QDialog;
 class TermosLiturgia;
+class TfrmEditorRTF;
 class TMainSettings;
 class TSessao;
 class U_ChangeNode;
@@ -42,6 +43,11 @@ public:
     // "Editor RTF": an independent editor of a new text, shown modally over
     // the active window and freed when it closes.
     void actEditorRTFExecute();
+    // What every editor of a liturgy text gets: the terms of the database
+    // offered while typing and their register, the term font of the local
+    // settings, the save folder of the node kind the text belongs to and the
+    // help page.
+    void PreparaEditor(TfrmEditorRTF &editor, int tipoDeNo);
     // "Cadastro de Termos para Liturgia": the register, for a user with the
     // permission.
     void actItensLiturgiaCadastroExecute();

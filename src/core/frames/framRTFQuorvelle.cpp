@@ -35,8 +35,9 @@ TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tit
     layout->addLayout(topo);
     layout->addWidget(m_edicao, 1);
     criaPopUp();
-    connect(m_edicao->document(), &QTextDocument::modificationChanged, this, [this](bool alterado) {
-        if (alterado && !m_mostrando)
+    // Every change, not only the first one: the owner always holds the whole text.
+    connect(m_edicao->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_mostrando)
             emit TextoAlterado();
     });
 }
@@ -149,6 +150,8 @@ void TfraRTFQuorvelle::tbRTFZoomInClick()
         editor.Independente = false;
         editor.Editable = !m_edicao->isReadOnly();
         editor.CaminhoArquivo = m_caminho;
+        if (m_prepara)
+            m_prepara(editor);
         editor.Prepara();
         editor.rchedtEdicao()->SetRtf(m_edicao->Rtf());
         editor.rchedtEdicao()->moveCursor(QTextCursor::Start);
@@ -159,6 +162,8 @@ void TfraRTFQuorvelle::tbRTFZoomInClick()
     const bool mudou = editor.rchedtEdicao()->document()->isModified() || Alterado();
     mostra(editor.rchedtEdicao()->Rtf());
     m_edicao->document()->setModified(mudou);
+    if (mudou)
+        emit TextoAlterado();
     m_edicao->setFocus();
     m_edicao->moveCursor(QTextCursor::Start);
 }

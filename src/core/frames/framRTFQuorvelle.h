@@ -46,6 +46,9 @@ public:
     void tbRTFZoomInClick();
     // How the editor is shown: modally by default; tests answer it themselves.
     void SetExibeEditor(std::function<void(TfrmEditorRTF &)> exibe) { m_exibe = std::move(exibe); }
+    // What the owner gives the editor before it is shown: the liturgy terms
+    // and their font, the folder a saved copy starts in.
+    void SetPreparaEditor(std::function<void(TfrmEditorRTF &)> prepara) { m_prepara = std::move(prepara); }
 
     EdicaoRTF *rchedtDesc() const { return m_edicao; }
     // The text's menu: undo, cut, copy, paste and select all.
@@ -59,7 +62,7 @@ protected:
     void ExibeSemAlterar(const std::function<void()> &exibe);
 
 signals:
-    // The user changed the text (by typing, or through the editor's return);
+    // The user changed the text (each change typed, or the editor's return);
     // showing a text never says so. The owning page takes it as an edit of
     // its record, so that leaving the page asks as for any other change.
     void TextoAlterado();
@@ -83,4 +86,5 @@ private:
     QStringList m_loginsDeImportados;
     QString m_usuario;
     std::function<void(TfrmEditorRTF &)> m_exibe;
+    std::function<void(TfrmEditorRTF &)> m_prepara;
 };

@@ -54,6 +54,8 @@ void TestFramRTF::showingATextNeverMarksItChanged()
     frame.rchedtDesc()->insertPlainText(QStringLiteral("Hino "));
     QVERIFY(frame.Alterado());
     QCOMPARE(alteracoes.count(), 1); // the owner's record takes it as an edit
+    frame.rchedtDesc()->insertPlainText(QStringLiteral("de Natal "));
+    QCOMPARE(alteracoes.count(), 2); // and every later change, so no typing is lost
 }
 
 void TestFramRTF::editorHandsTheTextBack_data()
