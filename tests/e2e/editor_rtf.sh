@@ -2,7 +2,9 @@
 # The rich-text editor from "Ferramentas > Editor RTF", as a new user tries
 # it: an order of service typed with a liturgy term completed from the
 # terms register, its title made bold, saved, previewed, printed to a PDF
-# file and opened again with the same formats.
+# file and opened again with the same formats; then a new event type's
+# template opened enlarged from its frame, completed with the same terms,
+# handed back and saved with the type.
 source "$(dirname "$0")/drive.sh"
 e2e_begin editor_rtf
 e2e_copy_folder "$E2E_BASE"
@@ -122,5 +124,55 @@ e2e_expect "o termo novo está no banco de dados" \
   "$(e2e_sql "SELECT Count(*) FROM TiposItemLiturgia WHERE Nome = 'Bênção apostólica'")" 1
 e2e_key alt+r
 e2e_wait_gone "$cadastro"
+
+# A new event type's template, opened enlarged from its frame: the editor
+# offers the same terms, and what it hands back is the type's template.
+visao() {
+  e2e_focus "$main"
+  e2e_key alt+v
+  local keys=() d
+  for ((d = 0; d < $1; d++)); do keys+=(Down); done
+  e2e_key "${keys[@]}" Return
+  sleep 0.5
+}
+linha() { echo $((95 + 18 * $1)); }
+visao 7
+e2e_click "$main" 300 "$(linha 0)" 3
+sleep 0.4
+e2e_click "$main" 340 $(($(linha 0) + 10))
+sleep 0.5
+e2e_click "$main" 805 77
+e2e_type 'Culto de domingo'
+e2e_shot 12-tipo-novo >/dev/null
+e2e_click "$main" 1002 342       # the frame's arrow: the text enlarged
+modelo=$(e2e_wait_window '^QUORVELLE 3\.0$')
+sleep 0.5
+e2e_type 'Cha'
+sleep 0.4
+e2e_shot 13-modelo-termos "$modelo" >/dev/null
+e2e_key Return
+sleep 0.3
+e2e_shot 14-modelo-completado "$modelo" >/dev/null
+e2e_click "$modelo" 1271 33      # the toolbar's hidden buttons
+sleep 0.4
+e2e_shot 15-botoes-ocultos "$modelo" >/dev/null
+e2e_click "$modelo" 1212 54      # Retornar
+e2e_wait_gone "$modelo"
+sleep 0.3
+e2e_shot 16-modelo-devolvido >/dev/null
+# Saved from the new node's menu, no further type: the template file holds the term.
+e2e_click "$main" 300 "$(linha 4)" 3
+sleep 0.4
+e2e_click "$main" 340 $(($(linha 4) + 54))
+w=$(e2e_wait_window '^Confirmação$')
+e2e_key alt+n
+e2e_wait_gone "$w"
+sleep 0.4
+e2e_shot 17-tipo-gravado >/dev/null
+codigo=$(e2e_sql "SELECT Codigo FROM TiposEvento WHERE Nome = 'Culto de domingo'")
+modelo_rtf=$(find "$E2E_DIR" -name "ModeloLiturgia$codigo.rtf" | head -1)
+[[ -n $modelo_rtf ]] || e2e_fail "o modelo do tipo não foi gravado"
+grep -q 'Chamada' <<<"$(unrtf --html "$modelo_rtf" 2>/dev/null)" || e2e_fail "o termo devolvido pelo editor não está no modelo"
+e2e_log "ok: o modelo do tipo, completado no editor aberto da caixa, foi gravado com o termo"
 e2e_quit "$main"
 e2e_log "cenário concluído"
