@@ -127,19 +127,11 @@ e2e_wait_gone "$cadastro"
 
 # A new event type's template, opened enlarged from its frame: the editor
 # offers the same terms, and what it hands back is the type's template.
-visao() {
-  e2e_focus "$main"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $1; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
-  sleep 0.5
-}
-linha() { echo $((95 + 18 * $1)); }
-visao 7
-e2e_click "$main" 300 "$(linha 0)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 0) + 10))
+e2e_focus "$main"
+e2e_key alt+v                    # Visões > Tipos de evento (the seventh)
+e2e_key Down Down Down Down Down Down Down Return
+sleep 0.5
+e2e_tree_menu "$main" 0 10       # Novo Tipo de Evento, from the root
 sleep 0.5
 e2e_click "$main" 805 77
 e2e_type 'Culto de domingo'
@@ -161,9 +153,7 @@ e2e_wait_gone "$modelo"
 sleep 0.3
 e2e_shot 16-modelo-devolvido >/dev/null
 # Saved from the new node's menu, no further type: the template file holds the term.
-e2e_click "$main" 300 "$(linha 4)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 4) + 54))
+e2e_tree_menu "$main" 4 54      # Salva
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+n
 e2e_wait_gone "$w"
