@@ -1,6 +1,7 @@
 #include "mainwindow/support/NavigationFixture.h"
 
 #include "ReferenceTables.h"
+#include "support/TabelasDosEventos.h"
 #include "core/db/StoredDate.h"
 #include "events/AcoesEvento.h"
 #include "events/EventsSubsystem.h"
@@ -35,13 +36,7 @@ struct Fixture
 {
     Fixture()
     {
-        ReferenceTables::Create(f.t.db, {QStringLiteral("Eventos"), QStringLiteral("TiposEvento"),
-                                         QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosReservados"),
-                                         QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
-                                         QStringLiteral("EquipesNoEvento"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
-                                         QStringLiteral("Tarefas"), QStringLiteral("Musicas"),
-                                         QStringLiteral("Equipes"), QStringLiteral("Projetos"),
-                                         QStringLiteral("TiposRecursoTecnico")});
+        ReferenceTables::Create(f.t.db, TabelasDosEventos::Nomes());
         f.settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")));
         f.settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")));
         f.Instala({&eventos});

@@ -1,6 +1,7 @@
 #include "mainwindow/support/NavigationFixture.h"
 
 #include "ReferenceTables.h"
+#include "support/TabelasDosEventos.h"
 #include "core/db/StoredDate.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/formEditorRTFQuorvelle.h"
@@ -40,12 +41,7 @@ struct Fixture
 {
     Fixture()
     {
-        ReferenceTables::Create(f.t.db, {QStringLiteral("Eventos"), QStringLiteral("TiposEvento"),
-                                         QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosReservados"),
-                                         QStringLiteral("RecursosTecnicos"), QStringLiteral("Agenda"),
-                                         QStringLiteral("EquipesNoEvento"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
-                                         QStringLiteral("Tarefas"), QStringLiteral("Musicas"),
-                                         QStringLiteral("TiposItemLiturgia")});
+        ReferenceTables::Create(f.t.db, TabelasDosEventos::Nomes() << QStringLiteral("TiposItemLiturgia"));
         f.t.db.Execute(QStringLiteral("INSERT INTO TiposItemLiturgia (Nome) VALUES ('Chamada à adoração')"));
         f.settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")));
         f.settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")));
