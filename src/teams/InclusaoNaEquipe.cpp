@@ -69,19 +69,27 @@ QSet<QPair<int, int>> InclusaoNaEquipe::membros(int equipe) const
     return pares;
 }
 
-QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
+JetRecordset InclusaoNaEquipe::leRequisitos(int turma) const
 {
-    const JetRecordset p = m_db.Query(QStringLiteral("SELECT EstadoCivil, DataNasc FROM Participantes WHERE Codigo = :p"),
-                                      {{QStringLiteral("p"), pessoa}});
-    const int estadoCivil = p.IsEmpty() ? 0 : p.value(0, 0).toInt();
-    const bool semNascimento = p.IsEmpty() || !StoredDate::dateOf(p.value(0, 1)).isValid();
-    const JetRecordset r = m_db.Query(
+    return m_db.Query(
         QStringLiteral("SELECT PreRequisitosBatizado, PreRequisitosSerMembro, PreRequisitosMembroHaMaisDe, "
                        "PreRequisitosSexo, PreRequisitosEquipeFilha, PreRequisitosBatizadoTempo, PreRequisitosMembroTempo, "
                        "PreRequisitosEstCivil, PreRequisitosFaixaEtaria, PreRequisitosEquipe FROM Equipes WHERE Codigo = :t"),
         {{QStringLiteral("t"), turma}});
+}
+
+QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
+{
+    const FichasDeAdmissao fichas(m_db, turma, {pessoa});
+    return motivosDeRecusa(leRequisitos(turma), fichas, fichas.De(pessoa));
+}
+
+QStringList InclusaoNaEquipe::motivosDeRecusa(const JetRecordset &r, const FichasDeAdmissao &fichas,
+                                              const FichasDeAdmissao::Ficha &ficha) const
+{
     if (r.IsEmpty())
         return {};
+    const int estadoCivil = ficha.estadoCivil;
     const auto num = [&](int c) { return r.value(0, c).toInt(); };
 
     QStringList motivos;
@@ -100,21 +108,21 @@ QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
         });
     if (num(8) != 0)
         testa([&](QString &m) {
-            if (!semNascimento)
-                return m_testes.TestaFaixaEtaria(pessoa, num(8), m);
+            if (StoredDate::dateOf(ficha.nascimento()).isValid())
+                return m_testes.TestaFaixaEtaria(fichas, ficha, num(8), m);
             m = QStringLiteral("  -  Não possui data de nascimento cadastrada não podendo-se determinar a faixa etária;");
             return false;
         });
     if (num(9) != 0)
-        testa([&](QString &m) { return m_testes.TestaEstaEmEquipe(pessoa, num(9), m, sim(r.value(0, 4))); });
+        testa([&](QString &m) { return m_testes.TestaEstaEmEquipe(fichas, ficha, num(9), m, sim(r.value(0, 4))); });
     if (sim(r.value(0, 0)))
-        testa([&](QString &m) { return m_testes.TestaTempoBatismo(pessoa, num(5), m); });
+        testa([&](QString &m) { return m_testes.TestaTempoBatismo(fichas, ficha, num(5), m); });
     if (sim(r.value(0, 1)))
-        testa([&](QString &m) { return m_testes.TestaEMembro(pessoa, m); });
-    testa([&](QString &m) { return m_testes.TestaSexo(pessoa, r.text(0, 3), m); });
+        testa([&](QString &m) { return m_testes.TestaEMembro(ficha, m); });
+    testa([&](QString &m) { return m_testes.TestaSexo(ficha, r.text(0, 3), m); });
     if (sim(r.value(0, 2)))
-        testa([&](QString &m) { return m_testes.TestaTempoMembro(pessoa, num(6), m); });
-    testa([&](QString &m) { return m_testes.PossuiClassesPreRequisito(turma, pessoa, m); });
+        testa([&](QString &m) { return m_testes.TestaTempoMembro(ficha, num(6), m); });
+    testa([&](QString &m) { return m_testes.PossuiClassesPreRequisito(fichas, ficha, m); });
     return motivos;
 }
 
@@ -139,12 +147,11 @@ bool InclusaoNaEquipe::pedeJustificativa(QString &justificativa)
     }
 }
 
-bool InclusaoNaEquipe::admiteAluno(int turma, const Escolhido &e, Pendente &p)
+bool InclusaoNaEquipe::admiteAluno(int turma, const Admissao &admissao, const Escolhido &e, Pendente &p)
 {
-    const JetRecordset pessoa = m_db.Query(QStringLiteral("SELECT Nome, DataFalec FROM Participantes WHERE Codigo = :p"),
-                                           {{QStringLiteral("p"), e.pessoa}});
-    const QString nome = pessoa.IsEmpty() ? e.nomePessoa : pessoa.text(0, 0);
-    const QDate falecimento = pessoa.IsEmpty() ? QDate() : StoredDate::dateOf(pessoa.value(0, 1));
+    const FichasDeAdmissao::Ficha &ficha = admissao.fichas.De(e.pessoa);
+    const QString nome = ficha.existe ? ficha.nome : e.nomePessoa;
+    const QDate falecimento = ficha.existe ? StoredDate::dateOf(ficha.falecimento()) : QDate();
     if (falecimento.isValid()) {
         m_messages.ShowMessage(nome + QStringLiteral(" faleceu em ") + falecimento.toString(QStringLiteral("dd/MM/yyyy"))
                                + QStringLiteral("! Desta forma, você não poderá cadastrá-lo nesta turma. Caso deseje, "
@@ -152,7 +159,7 @@ bool InclusaoNaEquipe::admiteAluno(int turma, const Escolhido &e, Pendente &p)
                                                 "suas datas de início e saída da turma."));
         return false;
     }
-    const QStringList motivos = MotivosDeRecusa(turma, e.pessoa);
+    const QStringList motivos = motivosDeRecusa(admissao.requisitos, admissao.fichas, ficha);
     if (motivos.isEmpty())
         return true;
     const QString linhas = fechaUltima(motivos);
@@ -194,6 +201,14 @@ bool InclusaoNaEquipe::Inclui(int equipe, const QVector<Escolhido> &escolhidos, 
                  : QStringLiteral("Deseja incluir no histórico da(s) pessoa(s) selecionada(s) o seu início em \""))
             + eq.nome + QStringLiteral("\"?"));
 
+    // The students' facts, read once for the whole batch.
+    std::optional<Admissao> admissao;
+    if (turma && !incluiQualificacao) {
+        QVector<int> pessoas;
+        for (const Escolhido &e : escolhidos)
+            pessoas << e.pessoa;
+        admissao.emplace(Admissao{leRequisitos(equipe), FichasDeAdmissao(m_db, equipe, pessoas)});
+    }
     QVector<Pendente> pendentes;
     // What the team has, and what this batch already took.
     QSet<QPair<int, int>> vistos = membros(equipe);
@@ -203,7 +218,7 @@ bool InclusaoNaEquipe::Inclui(int equipe, const QVector<Escolhido> &escolhidos, 
             continue;
         vistos.insert(chave);
         Pendente p{e, std::nullopt, QString(), QString()};
-        if (turma && !incluiQualificacao && !admiteAluno(equipe, e, p))
+        if (admissao && !admiteAluno(equipe, *admissao, e, p))
             continue;
         if (comHistorico) {
             p.historico = m_historico->Escolhe(e.nomePessoa, eq.tipo, true, incluiQualificacao, eq.nome,

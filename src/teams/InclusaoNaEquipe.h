@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/JetRecordset.h"
+#include "teams/FichasDeAdmissao.h"
 #include "teams/HistoricoDeEquipes.h"
 #include "teams/TestesPreRequisitos.h"
 
@@ -60,9 +62,19 @@ private:
         QString motivos, justificativa;  // the audit of an admission without the prerequisites
     };
 
+    // What the admission tests of a batch read once: the class's requirements and the candidates' facts.
+    struct Admissao
+    {
+        JetRecordset requisitos;
+        FichasDeAdmissao fichas;
+    };
+
     Equipe leEquipe(int equipe) const;
+    JetRecordset leRequisitos(int turma) const;
+    QStringList motivosDeRecusa(const JetRecordset &requisitos, const FichasDeAdmissao &fichas,
+                                const FichasDeAdmissao::Ficha &ficha) const;
     QSet<QPair<int, int>> membros(int equipe) const;
-    bool admiteAluno(int turma, const Escolhido &e, Pendente &p);
+    bool admiteAluno(int turma, const Admissao &admissao, const Escolhido &e, Pendente &p);
     bool pedeJustificativa(QString &justificativa);
     bool perguntaSim(const QString &texto);
     void grava(int equipe, const QVector<Pendente> &pendentes);

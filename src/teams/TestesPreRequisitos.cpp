@@ -4,18 +4,9 @@
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/security/TSessao.h"
-#include "teams/HierarquiaEquipes.h"
 
+#include <algorithm>
 #include <cmath>
-
-namespace {
-
-QVariantMap pessoaParam(int pessoa)
-{
-    return {{QStringLiteral("pessoa"), pessoa}};
-}
-
-} // namespace
 
 TestesPreRequisitos::TestesPreRequisitos(TSessao &sessao) : m_sessao(sessao), m_db(sessao.Conexao()) {}
 
@@ -44,17 +35,18 @@ bool TestesPreRequisitos::TestaEstadoCivil(int estadoCivil, int requerido, QStri
 
 bool TestesPreRequisitos::TestaEstaEmEquipe(int pessoa, int equipe, QString &motivo, bool filhas) const
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT CodEquipe FROM EquipesXParticipantes WHERE CodParticipante = :pessoa"), pessoaParam(pessoa));
-    if (!filhas) {
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            if (rs.value(r, 0).toInt() == equipe)
-                return true;
-        return recusa(motivo, QStringLiteral("  -  Não pertence à equipe definida nos pré-requisitos da turma;"));
-    }
-    const HierarquiaEquipes hierarquia(m_db);
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        if (hierarquia.EquipeEhPai(rs.value(r, 0).toInt(), equipe))
+    const FichasDeAdmissao f = fichas(0, pessoa);
+    return TestaEstaEmEquipe(f, f.De(pessoa), equipe, motivo, filhas);
+}
+
+bool TestesPreRequisitos::TestaEstaEmEquipe(const FichasDeAdmissao &fichas, const FichasDeAdmissao::Ficha &ficha,
+                                            int equipe, QString &motivo, bool filhas) const
+{
+    if (!filhas)
+        return ficha.equipes.contains(equipe)
+               || recusa(motivo, QStringLiteral("  -  Não pertence à equipe definida nos pré-requisitos da turma;"));
+    for (int daPessoa : ficha.equipes)
+        if (fichas.Hierarquia().EquipeEhPai(daPessoa, equipe))
             return true;
     return recusa(motivo,
                   QStringLiteral("  -  Não pertence à equipe definida nos pré-requisitos da turma e nem suas equipes filhas;"));
@@ -62,33 +54,42 @@ bool TestesPreRequisitos::TestaEstaEmEquipe(int pessoa, int equipe, QString &mot
 
 bool TestesPreRequisitos::TestaFaixaEtaria(int pessoa, int faixa, QString &motivo) const
 {
-    const QDate nascimento =
-        StoredDate::dateOf(m_db.Scalar(QStringLiteral("SELECT DataNasc FROM Participantes WHERE Codigo = :pessoa"),
-                                       pessoaParam(pessoa)));
-    const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje());
+    const FichasDeAdmissao f = fichas(0, pessoa);
+    return TestaFaixaEtaria(f, f.De(pessoa), faixa, motivo);
+}
+
+bool TestesPreRequisitos::TestaFaixaEtaria(const FichasDeAdmissao &fichas, const FichasDeAdmissao::Ficha &ficha,
+                                           int faixa, QString &motivo) const
+{
+    const int idade = U_OV_VarConversion::IdadeN(StoredDate::dateOf(ficha.nascimento()), hoje());
     if (idade == -9999)
         return recusa(motivo, QStringLiteral("  -  Não possui data de nascimento cadastrada não podendo definir se pertence "
                                              "ou não à faixa etária definida nos pré-requisitos da turma;"));
-    const JetRecordset banda = m_db.Query(QStringLiteral("SELECT IdadeInic, IdadeFim FROM FaixasEtarias WHERE Codigo = :f"),
-                                          {{QStringLiteral("f"), faixa}});
-    const bool dentro = !banda.IsEmpty() && !banda.isNull(0, 0) && !banda.isNull(0, 1)
-                        && banda.value(0, 0).toInt() <= idade && idade <= banda.value(0, 1).toInt();
+    const std::optional<QPair<int, int>> banda = fichas.Faixa(faixa);
+    const bool dentro = banda && banda->first <= idade && idade <= banda->second;
     return dentro || recusa(motivo, QStringLiteral("  -  Não pertence a faixa etária definida nos pré-requisitos da turma;"));
 }
 
 bool TestesPreRequisitos::TestaTempoBatismo(int pessoa, int meses, QString &motivo) const
 {
-    const QVariant tipo = m_db.Scalar(QStringLiteral("SELECT Codigo FROM TiposMovimento WHERE Nome = 'Batismo'"));
+    const FichasDeAdmissao f = fichas(0, pessoa);
+    return TestaTempoBatismo(f, f.De(pessoa), meses, motivo);
+}
+
+bool TestesPreRequisitos::TestaTempoBatismo(const FichasDeAdmissao &fichas, const FichasDeAdmissao::Ficha &ficha,
+                                            int meses, QString &motivo) const
+{
+    const QVariant &tipo = fichas.TipoBatismo();
     if (!tipo.isValid() || tipo.isNull())
         return recusa(motivo, QStringLiteral("  -  Não possui nenhum tipo de movimento cadastrado como \"Batismo\";"));
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT Data FROM Movimentacoes WHERE CodParticipante = :pessoa AND CodTipoMov = :tipo "
-                       "ORDER BY IIf(Data IS NULL, 1, 0), Data, Codigo"),
-        {{QStringLiteral("pessoa"), pessoa}, {QStringLiteral("tipo"), tipo}});
-    if (rs.IsEmpty())
+    // The movements come dated first, oldest first: the first baptism is the earliest dated one.
+    const auto batismo = std::find_if(ficha.movimentos.cbegin(), ficha.movimentos.cend(), [&](const auto &m) {
+        return !m.tipo.isNull() && m.tipo.toLongLong() == tipo.toLongLong();
+    });
+    if (batismo == ficha.movimentos.cend())
         return recusa(motivo, QStringLiteral("  -  Não existe registro de batismo em seu cadastro! "));
     // A baptism row whose date was never typed tells nothing of how long ago it was.
-    const QDateTime data = StoredDate::wallClock(rs.value(0, 0));
+    const QDateTime data = StoredDate::wallClock(batismo->data);
     if (!data.isValid())
         return recusa(motivo, QStringLiteral("  -  Não possui a data do batismo cadastrada não podendo-se determinar o "
                                              "tempo de batismo;"));
@@ -98,19 +99,22 @@ bool TestesPreRequisitos::TestaTempoBatismo(int pessoa, int meses, QString &moti
 
 bool TestesPreRequisitos::TestaEMembro(int pessoa, QString &motivo) const
 {
-    const QString vinculo =
-        m_db.Scalar(QStringLiteral("SELECT CodVinculo FROM Participantes WHERE Codigo = :pessoa"), pessoaParam(pessoa))
-            .toString();
-    return vinculo == QLatin1String("M") || recusa(motivo, QStringLiteral("  -  Não é membro;"));
+    return TestaEMembro(fichas(0, pessoa).De(pessoa), motivo);
+}
+
+bool TestesPreRequisitos::TestaEMembro(const FichasDeAdmissao::Ficha &ficha, QString &motivo) const
+{
+    return ficha.vinculo == QLatin1String("M") || recusa(motivo, QStringLiteral("  -  Não é membro;"));
 }
 
 bool TestesPreRequisitos::TestaSexo(int pessoa, const QString &sexos, QString &motivo) const
 {
-    const QString sexo =
-        m_db.Scalar(QStringLiteral("SELECT Sexo FROM Participantes WHERE Codigo = :pessoa"), pessoaParam(pessoa))
-            .toString()
-            .trimmed();
-    return (!sexo.isEmpty() && sexos.contains(sexo, Qt::CaseInsensitive))
+    return TestaSexo(fichas(0, pessoa).De(pessoa), sexos, motivo);
+}
+
+bool TestesPreRequisitos::TestaSexo(const FichasDeAdmissao::Ficha &ficha, const QString &sexos, QString &motivo) const
+{
+    return (!ficha.sexo.isEmpty() && sexos.contains(ficha.sexo, Qt::CaseInsensitive))
            || recusa(motivo, QStringLiteral("  -  Não possui o sexo definido para poder participar desta turma;"));
 }
 
@@ -125,19 +129,21 @@ bool TestesPreRequisitos::TestaNumMaxAlunos(int equipe, int aIncluir, int &atuai
 
 bool TestesPreRequisitos::TestaTempoMembro(int pessoa, int meses, QString &motivo) const
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT Sentido, Data FROM Movimentacoes WHERE CodParticipante = :pessoa "
-                       "AND Nz(Externo, 'N') = 'N' AND Data IS NOT NULL ORDER BY Data, Codigo"),
-        pessoaParam(pessoa));
+    return TestaTempoMembro(fichas(0, pessoa).De(pessoa), meses, motivo);
+}
+
+bool TestesPreRequisitos::TestaTempoMembro(const FichasDeAdmissao::Ficha &ficha, int meses, QString &motivo) const
+{
     // Membership runs from the last admission that no dismissal followed.
     QDateTime entrada;
     bool algumaEntrada = false;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString sentido = rs.value(r, 0).toString();
-        if (sentido == QLatin1String("A")) {
-            entrada = StoredDate::wallClock(rs.value(r, 1));
+    for (const FichasDeAdmissao::Movimento &m : ficha.movimentos) {
+        if (!m.interno || m.data.isNull())
+            continue;
+        if (m.sentido == QLatin1String("A")) {
+            entrada = StoredDate::wallClock(m.data);
             algumaEntrada = true;
-        } else if (sentido == QLatin1String("D")) {
+        } else if (m.sentido == QLatin1String("D")) {
             entrada = QDateTime();
         }
     }
@@ -152,18 +158,16 @@ bool TestesPreRequisitos::TestaTempoMembro(int pessoa, int meses, QString &motiv
 
 bool TestesPreRequisitos::PossuiClassesPreRequisito(int turma, int pessoa, QString &motivo) const
 {
-    const JetRecordset cursos = m_db.Query(
-        QStringLiteral("SELECT P.ClassePreRequisito, E.Nome FROM PreRequisitosTurma P "
-                       "LEFT JOIN Equipes E ON E.Codigo = P.ClassePreRequisito WHERE P.CodTurma = :t ORDER BY E.Nome"),
-        {{QStringLiteral("t"), turma}});
+    const FichasDeAdmissao f = fichas(turma, pessoa);
+    return PossuiClassesPreRequisito(f, f.De(pessoa), motivo);
+}
+
+bool TestesPreRequisitos::PossuiClassesPreRequisito(const FichasDeAdmissao &fichas,
+                                                    const FichasDeAdmissao::Ficha &ficha, QString &motivo) const
+{
     QString faltam;
-    for (int r = 0; r < cursos.RecordCount(); ++r) {
-        const int aprovado = m_db.Scalar(
-            QStringLiteral("SELECT Count(*) FROM EquipesXParticipantes X INNER JOIN Equipes E ON E.Codigo = X.CodEquipe "
-                           "WHERE X.CodParticipante = :pessoa AND X.Aprovado = 'S' AND E.CodEquipePai = :curso"),
-            {{QStringLiteral("pessoa"), pessoa}, {QStringLiteral("curso"), cursos.value(r, 0)}}).toInt();
-        if (aprovado == 0)
-            faltam += cursos.value(r, 1).toString() + QLatin1Char('/');
-    }
+    for (const FichasDeAdmissao::Curso &curso : fichas.Cursos())
+        if (curso.codigo.isNull() || !ficha.cursosAprovados.contains(curso.codigo.toInt()))
+            faltam += curso.nome + QLatin1Char('/');
     return faltam.isEmpty() || recusa(motivo, QStringLiteral("  -  Não cursou as seguintes classes: ") + faltam);
 }
