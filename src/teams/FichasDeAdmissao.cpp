@@ -2,7 +2,7 @@
 
 #include "core/db/JetConnection.h"
 
-FichasDeAdmissao::FichasDeAdmissao(JetConnection &db, int turma, const QVector<int> &pessoas)
+FichasDeAdmissao::FichasDeAdmissao(JetConnection &db, int turma, const QVector<int> &pessoas, int colunas)
     : m_db(db)
 {
     for (int pessoa : pessoas)
@@ -10,7 +10,7 @@ FichasDeAdmissao::FichasDeAdmissao(JetConnection &db, int turma, const QVector<i
             m_fichas.insert(pessoa, Ficha());
             m_pessoas << pessoa;
         }
-    lePessoas();
+    lePessoas(colunas);
     leEquipes();
     leMovimentos();
     if (turma != 0)
@@ -35,21 +35,22 @@ void FichasDeAdmissao::comOsEscolhidos(const QString &sql, Linha &&linha)
         linha(rs, r, m_fichas[rs.value(r, 0).toInt()]);
 }
 
-void FichasDeAdmissao::lePessoas()
+void FichasDeAdmissao::lePessoas(int colunas)
 {
-    comOsEscolhidos(QStringLiteral("SELECT P.Codigo, P.Nome, P.DataFalec, P.EstadoCivil, P.DataNasc, P.CodVinculo, P.Sexo "
-                                   "FROM json_each(:codigos) Escolhidos INNER JOIN Participantes P "
-                                   "ON P.Codigo = Escolhidos.value"),
+    // Only what the class asks is read: each column costs on every row.
+    QString sql = QStringLiteral("SELECT P.Codigo, P.DataFalec, P.Sexo");
+    if (colunas & EstadoCivil)
+        sql += QStringLiteral(", P.EstadoCivil");
+    if (colunas & Nascimento)
+        sql += QStringLiteral(", P.DataNasc");
+    if (colunas & Vinculo)
+        sql += QStringLiteral(", P.CodVinculo");
+    comOsEscolhidos(sql + QStringLiteral(" FROM json_each(:codigos) Escolhidos INNER JOIN Participantes P "
+                                         "ON P.Codigo = Escolhidos.value"),
                     [](const JetRecordset &rs, int r, Ficha &f) {
-                 f.existe = true;
-                 f.nome = rs.text(r, 1);
-                 f.estadoCivil = rs.value(r, 3).toInt();
-                 f.vinculo = rs.text(r, 5);
-                 f.sexo = rs.text(r, 6).trimmed();
-                 // The dates are made only when a test reads them.
-                 f.linhas = rs;
-                 f.linha = r;
-             });
+                        f.linhas = rs;
+                        f.linha = r;
+                    });
 }
 
 void FichasDeAdmissao::leEquipes()
@@ -85,6 +86,12 @@ void FichasDeAdmissao::leCursos(int turma)
         {{QStringLiteral("t"), turma}});
     for (int r = 0; r < rs.RecordCount(); ++r)
         m_cursos.append({rs.value(r, 0), rs.value(r, 1).toString()});
+}
+
+QVariant FichasDeAdmissao::Ficha::valor(const QString &coluna) const
+{
+    const int c = linha < 0 ? -1 : linhas.columnIndex(coluna);
+    return c < 0 || linhas.isNull(linha, c) ? QVariant() : linhas.value(linha, c);
 }
 
 const FichasDeAdmissao::Ficha &FichasDeAdmissao::De(int pessoa) const

@@ -30,24 +30,22 @@ public:
     };
     struct Ficha
     {
-        bool existe = false;
-        QString nome, vinculo, sexo;
-        int estadoCivil = 0;
-        QVariant falecimento() const { return data(2); }
-        QVariant nascimento() const { return data(4); }
         QVector<int> equipes;  // every team the person holds a place in
         // By date (undated last), then by entry order.
         QVector<Movimento> movimentos;
         QSet<int> cursosAprovados;  // courses of the class groups she was approved in
+        JetRecordset linhas;  // the batch's rows of people, shared
+        int linha = -1;  // hers; -1 when she has none
 
-        JetRecordset linhas;  // the people's row of the batch, shared
-        int linha = -1;
+        bool existe() const { return linha >= 0; }
+        QVariant falecimento() const { return valor(QStringLiteral("DataFalec")); }
+        QString sexo() const { return valor(QStringLiteral("Sexo")).toString().trimmed(); }
+        int estadoCivil() const { return valor(QStringLiteral("EstadoCivil")).toInt(); }
+        QVariant nascimento() const { return valor(QStringLiteral("DataNasc")); }
+        QString vinculo() const { return valor(QStringLiteral("CodVinculo")).toString(); }
 
     private:
-        QVariant data(int coluna) const
-        {
-            return linha < 0 || linhas.isNull(linha, coluna) ? QVariant() : linhas.value(linha, coluna);
-        }
+        QVariant valor(const QString &coluna) const;
     };
     struct Curso
     {
@@ -55,8 +53,12 @@ public:
         QString nome;
     };
 
+    // The person's columns read besides her death date and sex; a column not
+    // read gives an empty value.
+    enum Coluna { EstadoCivil = 1, Nascimento = 2, Vinculo = 4, Todas = 7 };
+
     // `turma` 0: no prerequisite courses are read.
-    FichasDeAdmissao(JetConnection &db, int turma, const QVector<int> &pessoas);
+    FichasDeAdmissao(JetConnection &db, int turma, const QVector<int> &pessoas, int colunas = Todas);
 
     const Ficha &De(int pessoa) const;
     // The prerequisite courses of the class, by name.
@@ -70,7 +72,7 @@ public:
 private:
     template <typename Linha>
     void comOsEscolhidos(const QString &sql, Linha &&linha);
-    void lePessoas();
+    void lePessoas(int colunas);
     void leEquipes();
     void leMovimentos();
     void leCursos(int turma);

@@ -78,6 +78,24 @@ JetRecordset InclusaoNaEquipe::leRequisitos(int turma) const
         {{QStringLiteral("t"), turma}});
 }
 
+// The person's columns the class's requirements read.
+int InclusaoNaEquipe::colunasPedidas(const JetRecordset &requisitos)
+{
+    if (requisitos.IsEmpty())
+        return 0;
+    return (requisitos.value(0, 7).toInt() != 0 ? FichasDeAdmissao::EstadoCivil : 0)
+           | (requisitos.value(0, 8).toInt() != 0 ? FichasDeAdmissao::Nascimento : 0)
+           | (sim(requisitos.value(0, 1)) ? FichasDeAdmissao::Vinculo : 0);
+}
+
+// The name as the person's row has it now, for the messages about her.
+QString InclusaoNaEquipe::nomeDe(const Escolhido &e) const
+{
+    const QVariant nome =
+        m_db.Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), e.pessoa}});
+    return nome.isValid() ? nome.toString() : e.nomePessoa;
+}
+
 QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
 {
     const FichasDeAdmissao fichas(m_db, turma, {pessoa});
@@ -89,7 +107,7 @@ QStringList InclusaoNaEquipe::motivosDeRecusa(const JetRecordset &r, const Ficha
 {
     if (r.IsEmpty())
         return {};
-    const int estadoCivil = ficha.estadoCivil;
+    const int estadoCivil = ficha.estadoCivil();
     const auto num = [&](int c) { return r.value(0, c).toInt(); };
 
     QStringList motivos;
@@ -150,10 +168,9 @@ bool InclusaoNaEquipe::pedeJustificativa(QString &justificativa)
 bool InclusaoNaEquipe::admiteAluno(int turma, const Admissao &admissao, const Escolhido &e, Pendente &p)
 {
     const FichasDeAdmissao::Ficha &ficha = admissao.fichas.De(e.pessoa);
-    const QString nome = ficha.existe ? ficha.nome : e.nomePessoa;
-    const QDate falecimento = ficha.existe ? StoredDate::dateOf(ficha.falecimento()) : QDate();
+    const QDate falecimento = StoredDate::dateOf(ficha.falecimento());
     if (falecimento.isValid()) {
-        m_messages.ShowMessage(nome + QStringLiteral(" faleceu em ") + falecimento.toString(QStringLiteral("dd/MM/yyyy"))
+        m_messages.ShowMessage(nomeDe(e) + QStringLiteral(" faleceu em ") + falecimento.toString(QStringLiteral("dd/MM/yyyy"))
                                + QStringLiteral("! Desta forma, você não poderá cadastrá-lo nesta turma. Caso deseje, "
                                                 "poderá cadastrar em seu histórico sua participação nesta turma incluindo "
                                                 "suas datas de início e saída da turma."));
@@ -163,7 +180,7 @@ bool InclusaoNaEquipe::admiteAluno(int turma, const Admissao &admissao, const Es
     if (motivos.isEmpty())
         return true;
     const QString linhas = fechaUltima(motivos);
-    if (!perguntaSim(nome + QStringLiteral(" não preenche os seguintes pré-requisitos para participar da turma:\n\n") + linhas
+    if (!perguntaSim(nomeDe(e) + QStringLiteral(" não preenche os seguintes pré-requisitos para participar da turma:\n\n") + linhas
                      + QStringLiteral("\n\nDeseja cadastrar uma justificativa e incluir na turma assim mesmo?")))
         return false;
     if (!m_sessao.Permissoes().PodeAcessarProcessoHierarquico(kAprovaSemPreRequisitos, turma))
@@ -207,7 +224,9 @@ bool InclusaoNaEquipe::Inclui(int equipe, const QVector<Escolhido> &escolhidos, 
         QVector<int> pessoas;
         for (const Escolhido &e : escolhidos)
             pessoas << e.pessoa;
-        admissao.emplace(Admissao{leRequisitos(equipe), FichasDeAdmissao(m_db, equipe, pessoas)});
+        JetRecordset requisitos = leRequisitos(equipe);
+        const int colunas = colunasPedidas(requisitos);
+        admissao.emplace(Admissao{std::move(requisitos), FichasDeAdmissao(m_db, equipe, pessoas, colunas)});
     }
     QVector<Pendente> pendentes;
     // What the team has, and what this batch already took.

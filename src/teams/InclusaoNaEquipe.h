@@ -71,6 +71,8 @@ private:
 
     Equipe leEquipe(int equipe) const;
     JetRecordset leRequisitos(int turma) const;
+    static int colunasPedidas(const JetRecordset &requisitos);
+    QString nomeDe(const Escolhido &e) const;
     QStringList motivosDeRecusa(const JetRecordset &requisitos, const FichasDeAdmissao &fichas,
                                 const FichasDeAdmissao::Ficha &ficha) const;
     QSet<QPair<int, int>> membros(int equipe) const;

@@ -104,7 +104,7 @@ bool TestesPreRequisitos::TestaEMembro(int pessoa, QString &motivo) const
 
 bool TestesPreRequisitos::TestaEMembro(const FichasDeAdmissao::Ficha &ficha, QString &motivo) const
 {
-    return ficha.vinculo == QLatin1String("M") || recusa(motivo, QStringLiteral("  -  Não é membro;"));
+    return ficha.vinculo() == QLatin1String("M") || recusa(motivo, QStringLiteral("  -  Não é membro;"));
 }
 
 bool TestesPreRequisitos::TestaSexo(int pessoa, const QString &sexos, QString &motivo) const
@@ -114,7 +114,8 @@ bool TestesPreRequisitos::TestaSexo(int pessoa, const QString &sexos, QString &m
 
 bool TestesPreRequisitos::TestaSexo(const FichasDeAdmissao::Ficha &ficha, const QString &sexos, QString &motivo) const
 {
-    return (!ficha.sexo.isEmpty() && sexos.contains(ficha.sexo, Qt::CaseInsensitive))
+    const QString sexo = ficha.sexo();
+    return (!sexo.isEmpty() && sexos.contains(sexo, Qt::CaseInsensitive))
            || recusa(motivo, QStringLiteral("  -  Não possui o sexo definido para poder participar desta turma;"));
 }
 
