@@ -45,6 +45,7 @@ private slots:
     void duplicatesAreSkippedSilently();
     void refusedStudents_data();
     void refusedStudents();
+    void eachStudentOfABatchHasHerOwnReasons();
     void justificationIsAskedUntilGiven();
     void deceasedPersonIsKeptOut();
     void historyDialogs();
@@ -181,6 +182,40 @@ void tst_InclusaoNaEquipe::refusedStudents()
                             "  -  Não possui o sexo definido para poder participar desta turma.\n\n"
                             "Deseja cadastrar uma justificativa e incluir na turma assim mesmo?"));
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM InclusoesConfirmadas")), admitido ? 1 : 0);
+}
+
+// The batch reads every student's rows at once: each one is still judged by
+// her own rows, in the order chosen, with the reasons she has alone.
+void tst_InclusaoNaEquipe::eachStudentOfABatchHasHerOwnReasons()
+{
+    MembrosFixture f;
+    Turma turma(f);
+    f.exec(QStringLiteral("UPDATE Equipes SET PreRequisitosSerMembro = 'S' WHERE Codigo = :c"),
+           {{QStringLiteral("c"), turma.codigo}});
+    const QVector<InclusaoNaEquipe::Escolhido> lote{
+        escolhido(f.addPessoa(QStringLiteral("Dora"), QStringLiteral("M"), QDate(), QStringLiteral("C")), QStringLiteral("Dora")),
+        escolhido(f.addPessoa(QStringLiteral("Ana"), QStringLiteral("F"), QDate(), QStringLiteral("M")), QStringLiteral("Ana")),
+        escolhido(f.addPessoa(QStringLiteral("Bia"), QStringLiteral("F"), QDate(), QStringLiteral("C")), QStringLiteral("Bia")),
+        escolhido(f.addPessoa(QStringLiteral("Caio"), QStringLiteral("M"), QDate(), QStringLiteral("M")), QStringLiteral("Caio"))};
+    InclusaoNaEquipe inclusao(f.sessao(), nullptr);
+    QStringList esperadas;
+    for (const auto &e : lote) {
+        QStringList motivos = inclusao.MotivosDeRecusa(turma.codigo, e.pessoa);
+        if (motivos.isEmpty())
+            continue;
+        motivos.last().chop(1);
+        esperadas << e.nomePessoa + QStringLiteral(" não preenche os seguintes pré-requisitos para participar da turma:\n\n")
+                         + motivos.join(QLatin1Char('\n'))
+                         + QStringLiteral(".\n\nDeseja cadastrar uma justificativa e incluir na turma assim mesmo?");
+    }
+    QCOMPARE(esperadas.size(), 3);
+    for (int i = 0; i < esperadas.size(); ++i)
+        f.messages().answerDialog(MS::mrNo);
+
+    QVERIFY(inclusao.Inclui(turma.codigo, lote, false, false));
+    QCOMPARE(f.messages().texts(), esperadas);
+    QCOMPARE(turma.membros(), 1);
+    QCOMPARE(turma.membros(QStringLiteral("AND CodParticipante = %1").arg(lote.at(1).pessoa)), 1);
 }
 
 void tst_InclusaoNaEquipe::justificationIsAskedUntilGiven()
