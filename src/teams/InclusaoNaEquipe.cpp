@@ -69,23 +69,25 @@ QSet<QPair<int, int>> InclusaoNaEquipe::membros(int equipe) const
     return pares;
 }
 
-JetRecordset InclusaoNaEquipe::leRequisitos(int turma) const
+// The class's requirement columns, read once and kept as values; empty when the class has no row.
+QVector<QVariant> InclusaoNaEquipe::leRequisitos(int turma) const
 {
-    return m_db.Query(
+    const JetRecordset rs = m_db.Query(
         QStringLiteral("SELECT PreRequisitosBatizado, PreRequisitosSerMembro, PreRequisitosMembroHaMaisDe, "
                        "PreRequisitosSexo, PreRequisitosEquipeFilha, PreRequisitosBatizadoTempo, PreRequisitosMembroTempo, "
                        "PreRequisitosEstCivil, PreRequisitosFaixaEtaria, PreRequisitosEquipe FROM Equipes WHERE Codigo = :t"),
         {{QStringLiteral("t"), turma}});
+    return rs.IsEmpty() ? QVector<QVariant>() : rs.row(0);
 }
 
 // The person's columns the class's requirements read.
-int InclusaoNaEquipe::colunasPedidas(const JetRecordset &requisitos)
+int InclusaoNaEquipe::colunasPedidas(const QVector<QVariant> &requisitos)
 {
-    if (requisitos.IsEmpty())
+    if (requisitos.isEmpty())
         return 0;
-    return (requisitos.value(0, 7).toInt() != 0 ? FichasDeAdmissao::EstadoCivil : 0)
-           | (requisitos.value(0, 8).toInt() != 0 ? FichasDeAdmissao::Nascimento : 0)
-           | (sim(requisitos.value(0, 1)) ? FichasDeAdmissao::Vinculo : 0);
+    return (requisitos.at(7).toInt() != 0 ? FichasDeAdmissao::EstadoCivil : 0)
+           | (requisitos.at(8).toInt() != 0 ? FichasDeAdmissao::Nascimento : 0)
+           | (sim(requisitos.at(1)) ? FichasDeAdmissao::Vinculo : 0);
 }
 
 // The name as the person's row has it now, for the messages about her.
@@ -102,13 +104,12 @@ QStringList InclusaoNaEquipe::MotivosDeRecusa(int turma, int pessoa) const
     return motivosDeRecusa(leRequisitos(turma), fichas, fichas.De(pessoa));
 }
 
-QStringList InclusaoNaEquipe::motivosDeRecusa(const JetRecordset &r, const FichasDeAdmissao &fichas,
+QStringList InclusaoNaEquipe::motivosDeRecusa(const QVector<QVariant> &r, const FichasDeAdmissao &fichas,
                                               const FichasDeAdmissao::Ficha &ficha) const
 {
-    if (r.IsEmpty())
+    if (r.isEmpty())
         return {};
-    const int estadoCivil = ficha.estadoCivil();
-    const auto num = [&](int c) { return r.value(0, c).toInt(); };
+    const auto num = [&](int c) { return r.at(c).toInt(); };
 
     QStringList motivos;
     const auto testa = [&](auto &&teste) {
@@ -118,6 +119,7 @@ QStringList InclusaoNaEquipe::motivosDeRecusa(const JetRecordset &r, const Ficha
     };
     if (num(7) != 0)
         testa([&](QString &m) {
+            const int estadoCivil = ficha.estadoCivil();
             if (estadoCivil != 0)
                 return m_testes.TestaEstadoCivil(estadoCivil, num(7), m);
             m = QStringLiteral("  -  Não possui estado civil cadastrado não podendo-se determinar se está de acordo com "
@@ -132,13 +134,13 @@ QStringList InclusaoNaEquipe::motivosDeRecusa(const JetRecordset &r, const Ficha
             return false;
         });
     if (num(9) != 0)
-        testa([&](QString &m) { return m_testes.TestaEstaEmEquipe(fichas, ficha, num(9), m, sim(r.value(0, 4))); });
-    if (sim(r.value(0, 0)))
+        testa([&](QString &m) { return m_testes.TestaEstaEmEquipe(fichas, ficha, num(9), m, sim(r.at(4))); });
+    if (sim(r.at(0)))
         testa([&](QString &m) { return m_testes.TestaTempoBatismo(fichas, ficha, num(5), m); });
-    if (sim(r.value(0, 1)))
+    if (sim(r.at(1)))
         testa([&](QString &m) { return m_testes.TestaEMembro(ficha, m); });
-    testa([&](QString &m) { return m_testes.TestaSexo(ficha, r.text(0, 3), m); });
-    if (sim(r.value(0, 2)))
+    testa([&](QString &m) { return m_testes.TestaSexo(ficha, r.at(3).toString(), m); });
+    if (sim(r.at(2)))
         testa([&](QString &m) { return m_testes.TestaTempoMembro(ficha, num(6), m); });
     testa([&](QString &m) { return m_testes.PossuiClassesPreRequisito(fichas, ficha, m); });
     return motivos;
@@ -224,7 +226,7 @@ bool InclusaoNaEquipe::Inclui(int equipe, const QVector<Escolhido> &escolhidos, 
         QVector<int> pessoas;
         for (const Escolhido &e : escolhidos)
             pessoas << e.pessoa;
-        JetRecordset requisitos = leRequisitos(equipe);
+        QVector<QVariant> requisitos = leRequisitos(equipe);
         const int colunas = colunasPedidas(requisitos);
         admissao.emplace(Admissao{std::move(requisitos), FichasDeAdmissao(m_db, equipe, pessoas, colunas)});
     }

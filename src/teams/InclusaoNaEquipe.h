@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/db/JetRecordset.h"
 #include "teams/FichasDeAdmissao.h"
 #include "teams/HistoricoDeEquipes.h"
 #include "teams/TestesPreRequisitos.h"
@@ -65,15 +64,15 @@ private:
     // What the admission tests of a batch read once: the class's requirements and the candidates' facts.
     struct Admissao
     {
-        JetRecordset requisitos;
+        QVector<QVariant> requisitos;
         FichasDeAdmissao fichas;
     };
 
     Equipe leEquipe(int equipe) const;
-    JetRecordset leRequisitos(int turma) const;
-    static int colunasPedidas(const JetRecordset &requisitos);
+    QVector<QVariant> leRequisitos(int turma) const;
+    static int colunasPedidas(const QVector<QVariant> &requisitos);
     QString nomeDe(const Escolhido &e) const;
-    QStringList motivosDeRecusa(const JetRecordset &requisitos, const FichasDeAdmissao &fichas,
+    QStringList motivosDeRecusa(const QVector<QVariant> &requisitos, const FichasDeAdmissao &fichas,
                                 const FichasDeAdmissao::Ficha &ficha) const;
     QSet<QPair<int, int>> membros(int equipe) const;
     bool admiteAluno(int turma, const Admissao &admissao, const Escolhido &e, Pendente &p);
