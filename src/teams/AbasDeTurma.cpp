@@ -33,7 +33,8 @@ Frame *poeNaAba(PaginaEquipe &pagina, const char *aba, Frame *frame, const QStri
 
 } // namespace
 
-AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings)
+AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings,
+                         TfraAulasTurma::IncluiLideranca incluiLideranca)
     : QObject(&pagina), m_pagina(pagina), m_dm(dm)
 {
     m_local = poeNaAba(pagina, "tsCelula", new TfraLocalCelula(dm, sessao.Conexao(), sessao.Mensagens(), settings));
@@ -47,7 +48,7 @@ AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, 
                                                 [&dm] { return dm.Texto(QStringLiteral("Nome")); }),
                      QStringLiteral("Ter concluído os seguintes treinamentos (ou classes)"));
     m_bib = poeNaAba(pagina, "tsBibliografiaUtilizada", new TfraBibliografiaTurma(sessao.Conexao(), sessao.Mensagens()));
-    m_aulas = poeNaAba(pagina, "tsPresencaClasse", new TfraAulasTurma(sessao, settings));
+    m_aulas = poeNaAba(pagina, "tsPresencaClasse", new TfraAulasTurma(sessao, settings, std::move(incluiLideranca)));
     m_avaliacao = poeNaAba(pagina, "tsAvaliacaoAlunos", new TfraAvaliacaoAlunos(dm, sessao, settings));
     m_historico = poeNaAba(pagina, "tsHistoricoCelula", new TfraHistoricoCelula(sessao, settings));
     connect(m_bib, &TfraBibliografiaTurma::alterada, m_aulas, [this] { m_aulas->Mostra(m_mostrada); });

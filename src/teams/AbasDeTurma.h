@@ -1,12 +1,12 @@
 #pragma once
 
 #include "teams/PresencaDaTurma.h"
+#include "teams/TfraAulasTurma.h"
 
 #include <QObject>
 
 class PaginaEquipe;
 class TdmEquipes;
-class TfraAulasTurma;
 class TfraAvaliacaoAlunos;
 class TfraBibliografiaTurma;
 class TfraCaixasPreRequisitos;
@@ -24,7 +24,8 @@ class AbasDeTurma : public QObject
     Q_OBJECT
 
 public:
-    AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings);
+    AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings,
+                TfraAulasTurma::IncluiLideranca incluiLideranca);
 
     TfraAulasTurma *Aulas() const { return m_aulas; }
 

@@ -255,23 +255,6 @@ QVector<PresencaDaTurma::Lider> PresencaDaTurma::CriaRegistroLiderancaAulaOuReun
     return Lideres();
 }
 
-bool PresencaDaTurma::IncluiLider(int pessoa, int funcao)
-{
-    if (m_aula <= 0 || pessoa <= 0 || funcao <= 0 || !PodeCadastrar())
-        return false;
-    const QVariantMap p{{QStringLiteral("a"), m_aula}, {QStringLiteral("p"), pessoa}, {QStringLiteral("f"), funcao}};
-    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM LiderancaAulasEReunioes WHERE CodAulaReuniao = :a "
-                                   "AND CodParticipante = :p AND CodFuncao = :f"),
-                    p)
-            .toInt()
-        > 0)
-        return false;
-    m_db.Execute(QStringLiteral("INSERT INTO LiderancaAulasEReunioes (CodAulaReuniao, CodParticipante, CodFuncao) "
-                                "VALUES (:a, :p, :f)"),
-                 p);
-    return true;
-}
-
 bool PresencaDaTurma::ExcluiLider(int pessoa, int funcao)
 {
     if (m_aula <= 0 || !PodeCadastrar())

@@ -80,8 +80,6 @@ public:
     // function when the lesson has none.
     QVector<Lider> CriaRegistroLiderancaAulaOuReuniao();
     QVector<Lider> Lideres() const;
-    // Adds a leader in a function; a pair already there is skipped.
-    bool IncluiLider(int pessoa, int funcao);
     bool ExcluiLider(int pessoa, int funcao);
 
     QString RetornaTipoAluno(int equipe, int pessoa) const;

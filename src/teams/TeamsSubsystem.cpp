@@ -84,7 +84,9 @@ void TeamsSubsystem::registraPagina(RegistrationPoints &pontos, const char *nome
     TSessao &sessao = pontos.sessao;
     pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &sessao] {
         auto *pagina = new PaginaEquipe(dm, settings, sessao);
-        new AbasDeTurma(*pagina, dm, sessao, settings);  // owned by the page
+        new AbasDeTurma(*pagina, dm, sessao, settings, [this](int aula) {  // owned by the page
+            return m_membros && m_membros->IncluiLiderancaDaAula(aula);
+        });
         m_paginas.append(pagina);
         return pagina;
     });

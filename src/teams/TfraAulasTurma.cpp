@@ -59,8 +59,10 @@ void poeLinha(QTableWidget *t, int linha, const QStringList &textos)
 
 } // namespace
 
-TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, QWidget *parent)
-    : QWidget(parent), m_sessao(sessao), m_settings(settings), m_presenca(sessao, settings), m_temas(sessao)
+TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, IncluiLideranca incluiLideranca,
+                               QWidget *parent)
+    : QWidget(parent), m_sessao(sessao), m_settings(settings), m_incluiLideranca(std::move(incluiLideranca)),
+      m_presenca(sessao, settings), m_temas(sessao)
 {
     setObjectName(QStringLiteral("fraAulasTurma"));
     auto *layout = new QVBoxLayout(this);
@@ -494,21 +496,12 @@ void TfraAulasTurma::escolheTipo(int linha)
         m_presenca.SetTipoAluno(linha, dialogo.Escolhido(lista).toString());
 }
 
-// The lesson's leaders are chosen among the people on the list, in any function.
+// The membership dialog adds the lesson's leaders; the right to record
+// attendance is the page's own.
 void TfraAulasTurma::incluiLider()
 {
-    if (m_presenca.Aula() <= 0)
-        return;
-    TfrmEscolheItens::Itens pessoas, funcoes;
-    for (const PresencaDaTurma::Linha &l : m_presenca.Linhas())
-        pessoas.append({l.pessoa, l.nome});
-    const JetRecordset rs = m_sessao.Conexao().Query(QStringLiteral("SELECT Codigo, Nome FROM Funcoes ORDER BY Nome"));
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        funcoes.append({rs.value(i, 0).toInt(), rs.text(i, 1)});
-    TfrmEscolheItens dialogo(QStringLiteral("Inclui líder/função"), this);
-    const int pessoa = dialogo.Adiciona(QStringLiteral("Líder:"), pessoas);
-    const int funcao = dialogo.Adiciona(QStringLiteral("Função:"), funcoes);
-    if (dialogo.exec() == QDialog::Accepted && m_presenca.IncluiLider(dialogo.Escolhido(pessoa).toInt(), dialogo.Escolhido(funcao).toInt()))
+    if (m_presenca.Aula() > 0 && m_presenca.PodeCadastrar() && m_incluiLideranca
+        && m_incluiLideranca(m_presenca.Aula()))
         mostraLideres();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ModeloPresenca;
 class QComboBox;
 class QDateEdit;
@@ -26,7 +28,12 @@ class TfraAulasTurma : public QWidget
     Q_OBJECT
 
 public:
-    TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, QWidget *parent = nullptr);
+    // Opens the membership dialog adding leaders to the lesson; true when
+    // some were added.
+    using IncluiLideranca = std::function<bool(int aula)>;
+
+    TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, IncluiLideranca incluiLideranca,
+                   QWidget *parent = nullptr);
     ~TfraAulasTurma() override;
 
     // The team of the page; the list is emptied until a date is loaded.
@@ -57,6 +64,7 @@ private:
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;
+    IncluiLideranca m_incluiLideranca;
     PresencaDaTurma m_presenca;
     TemasEstudadosDaTurma m_temas;
     PresencaDaTurma::Turma m_turma;

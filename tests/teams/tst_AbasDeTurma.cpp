@@ -24,6 +24,7 @@ class tst_AbasDeTurma : public QObject
 private slots:
     void attendanceGridForOneDate();
     void readOnlyGridWritesNothing();
+    void leaderButtonOpensTheMembershipDialog();
 };
 
 namespace {
@@ -41,13 +42,21 @@ struct PaginaDeTurma
         f.exec(QStringLiteral("INSERT INTO DiasTurma (CodEquipe, DiaDaSemana, Horario) VALUES (:c, '1', '09:00')"),
                {{QStringLiteral("c"), turma}});
         f.exec(QStringLiteral("INSERT INTO ValoresChave (Tabela, UltimoCodigo) VALUES ('AulasEReunioes', 0)"));
+        funcao = f.addFuncao(QStringLiteral("Professor"));
         for (const char *nome : {"Carla", "Ana", "Bruno"}) {
             const int p = f.addPessoa(QString::fromUtf8(nome));
             f.addMembro(turma, p);
             pessoas.append(p);
         }
         pagina = std::make_unique<PaginaEquipe>(dm, f.settings, f.sessao());
-        abas = new AbasDeTurma(*pagina, dm, f.sessao(), f.settings);
+        // Stands for the membership dialog: adds Carla as the lesson's leader.
+        abas = new AbasDeTurma(*pagina, dm, f.sessao(), f.settings, [this](int aula) {
+            aulasPedidas.append(aula);
+            this->f.exec(QStringLiteral("INSERT INTO LiderancaAulasEReunioes (CodAulaReuniao, CodParticipante, CodFuncao) "
+                                        "VALUES (:a, :p, :f)"),
+                         {{QStringLiteral("a"), aula}, {QStringLiteral("p"), pessoas.at(0)}, {QStringLiteral("f"), funcao}});
+            return true;
+        });
         pagina->resize(1000, 700);
         pagina->show();
         dm.AbreEquipe(turma);
@@ -62,6 +71,20 @@ struct PaginaDeTurma
             .Scalar(QStringLiteral("SELECT Presente FROM PresencaClasse WHERE CodParticipante = :p"), {{QStringLiteral("p"), pessoa}})
             .toString();
     }
+    // The list of the Sunday, made through "Presenças" (its question answered).
+    void criaLista()
+    {
+        pagina->findChild<QDateEdit *>(QStringLiteral("jvdtpckDataClasse"))->setDate(kDomingo);
+        f.messages().answerDialog(MessageService::mrYes);
+        abas->Aulas()->Presencas();
+    }
+    // The same list reloaded by a user without the right to record attendance.
+    void recarregaSemDireito()
+    {
+        f.principal->permissoes->SetTodas(false);
+        abas->Aulas()->Mostra({turma, false, QDate(2026, 2, 1), QDate()});
+        abas->Aulas()->Presencas();
+    }
     void clica(int linha, int coluna)
     {
         const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
@@ -73,7 +96,9 @@ struct PaginaDeTurma
     AbasDeTurma *abas = nullptr;
     QTableView *grade = nullptr;
     int turma = 0;
+    int funcao = 0;
     QVector<int> pessoas;
+    QVector<int> aulasPedidas;
 };
 
 } // namespace
@@ -116,18 +141,37 @@ void tst_AbasDeTurma::readOnlyGridWritesNothing()
 {
     EquipesFixture f;
     PaginaDeTurma p(f);
-    p.pagina->findChild<QDateEdit *>(QStringLiteral("jvdtpckDataClasse"))->setDate(kDomingo);
-    f.messages().answerDialog(MS::mrYes);
-    p.abas->Aulas()->Presencas();
+    p.criaLista();
     QCOMPARE(p.grade->model()->rowCount(), 3);
     // Without the right the same clicks write nothing.
-    f.principal->permissoes->SetTodas(false);
-    p.abas->Aulas()->Mostra({p.turma, false, QDate(2026, 2, 1), QDate()});
-    p.abas->Aulas()->Presencas();
+    p.recarregaSemDireito();
     QVERIFY(!p.pagina->findChild<QPushButton *>(QStringLiteral("btnListaPresenca"))->isEnabled());
     QCOMPARE(p.grade->model()->rowCount(), 3);
     p.clica(0, 2);
     QCOMPARE(p.presente(p.pessoas.at(1)), QStringLiteral("S"));
+}
+
+// "Inclui líder/função" opens the membership dialog for the lesson of the
+// date and shows the leaders it added; without the right nothing is opened.
+void tst_AbasDeTurma::leaderButtonOpensTheMembershipDialog()
+{
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    p.criaLista();
+    const int aula = p.abas->Aulas()->Presenca().Aula();
+    QVERIFY(aula > 0);
+    auto *botao = p.pagina->findChild<QPushButton *>(QStringLiteral("btnIncluiLiderAula"));
+    auto *lideres = p.pagina->findChild<QTableWidget *>(QStringLiteral("dbgrdLiderancaAula"));
+    QCOMPARE(lideres->rowCount(), 0);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    QCOMPARE(p.aulasPedidas, QVector<int>{aula});
+    QCOMPARE(lideres->rowCount(), 1);
+    QCOMPARE(lideres->item(0, 0)->text(), QStringLiteral("Professor"));
+    QCOMPARE(lideres->item(0, 1)->text(), QStringLiteral("Carla"));
+    p.recarregaSemDireito();
+    botao->setEnabled(true);  // even a button left enabled opens nothing
+    QTest::mouseClick(botao, Qt::LeftButton);
+    QCOMPARE(p.aulasPedidas.size(), 1);
 }
 
 QTEST_MAIN(tst_AbasDeTurma)
