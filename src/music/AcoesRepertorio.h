@@ -61,6 +61,7 @@ public:
 
     void SetEscolhePalavras(EscolhePalavras escolhe) { m_escolhePalavras = std::move(escolhe); }
 
+    const TdmHinarios &Hinarios() const { return m_hinarios; }
     EdicaoHinario &Hinario() { return m_hinario; }
     EdicaoLeitura &Leitura() { return m_leitura; }
     EdicaoChave &Tema() { return m_tema; }

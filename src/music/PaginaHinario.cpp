@@ -7,6 +7,7 @@
 #include "music/CampoDoHinario.h"
 #include "music/dtmHinarios.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -34,6 +35,9 @@ PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, TSessao &sessao, QWidget *p
     m_nome->setObjectName(QStringLiteral("edtNomeHinario"));
     m_nome->setMaxLength(50);
     form->addRow(QStringLiteral("Nome:"), m_nome);
+    m_editora = new QComboBox(caixa);
+    m_editora->setObjectName(QStringLiteral("cboEditora"));
+    form->addRow(QStringLiteral("Publicado por:"), m_editora);
     auto *abas = new QTabWidget(this);
     for (const auto &[coluna, legenda] : TdmHinarios::TextosDoHinario()) {
         auto *quadro = new TfraDBRTFQuorvelle(sessao.Mensagens(), QuorvelleVersion::ApplicationTitle(), abas);
@@ -53,6 +57,10 @@ PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, TSessao &sessao, QWidget *p
         if (m_acoes.Hinario().ativa)
             m_acoes.Hinario().hinario.Nome = texto;
     });
+    connect(m_editora, &QComboBox::activated, this, [this](int i) {
+        if (m_acoes.Hinario().ativa)
+            m_acoes.Hinario().hinario.CodEditora = m_editora->itemData(i);
+    });
     connect(&m_acoes, &AcoesRepertorio::hinarioMudou, this, &PaginaHinario::Mostra);
 }
 
@@ -61,6 +69,7 @@ void PaginaHinario::Mostra()
     const AcoesRepertorio::EdicaoHinario &e = m_acoes.Hinario();
     m_nome->setText(e.hinario.Nome);
     m_nome->setReadOnly(!e.ativa);
+    mostraEditora();
     // The partner hymnal's texts go back to the editor only for the users allowed to change it.
     for (TfraDBRTFQuorvelle *quadro : m_textos)
         quadro->SetImportado(e.hinario.Importado == QLatin1String("S"));
@@ -70,4 +79,18 @@ void PaginaHinario::Mostra()
     }
     if (e.ativa)
         m_nome->setFocus();
+}
+
+// The legal persons are read again each time, as the people register may
+// have gained one; the first line leaves the hymnal without a publisher.
+void PaginaHinario::mostraEditora()
+{
+    const AcoesRepertorio::EdicaoHinario &e = m_acoes.Hinario();
+    m_editora->clear();
+    m_editora->addItem(QString(), QVariant());
+    for (const auto &[codigo, nome] : m_acoes.Hinarios().Editoras())
+        m_editora->addItem(nome, codigo);
+    const int i = e.hinario.CodEditora.isNull() ? 0 : m_editora->findData(e.hinario.CodEditora.toInt());
+    m_editora->setCurrentIndex(qMax(i, 0));
+    m_editora->setEnabled(e.ativa);
 }

@@ -5,6 +5,7 @@
 
 class AcoesRepertorio;
 class CampoDoHinario;
+class QComboBox;
 class QLineEdit;
 class TfraDBRTFQuorvelle;
 class TSessao;
@@ -21,11 +22,15 @@ public:
 
     void Mostra();
     QLineEdit *edtNome() const { return m_nome; }
+    QComboBox *cboEditora() const { return m_editora; }
     const QVector<TfraDBRTFQuorvelle *> &Textos() const { return m_textos; }
 
 private:
+    void mostraEditora();
+
     AcoesRepertorio &m_acoes;
     QLineEdit *m_nome;
+    QComboBox *m_editora;
     QVector<TfraDBRTFQuorvelle *> m_textos;
     QVector<CampoDoHinario *> m_campos;
 };

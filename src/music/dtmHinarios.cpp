@@ -102,6 +102,16 @@ QVector<TdmHinarios::Hinario> TdmHinarios::Hinarios() const
     return lista;
 }
 
+QVector<QPair<int, QString>> TdmHinarios::Editoras() const
+{
+    QVector<QPair<int, QString>> lista;
+    const JetRecordset rs =
+        m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'J' ORDER BY Nome"));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        lista.append({rs.value(i, 0).toInt(), rs.text(i, 1)});
+    return lista;
+}
+
 std::optional<TdmHinarios::Hinario> TdmHinarios::CarregaHinario(int codigo) const
 {
     const JetRecordset rs = m_db.Query(kHinario + QStringLiteral("WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});

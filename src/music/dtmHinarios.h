@@ -57,6 +57,9 @@ public:
 
     // Hymnals by name.
     QVector<Hinario> Hinarios() const;
+    // The publishers offered: the legal persons of the people register by
+    // name, as (code, name).
+    QVector<QPair<int, QString>> Editoras() const;
     // The front-matter columns, each with its tab's caption, in the tabs' order.
     static const QVector<QPair<QString, QString>> &TextosDoHinario();
     std::optional<Hinario> CarregaHinario(int codigo) const;

@@ -113,6 +113,26 @@ void TestAcoesRepertorio::hymnalWithHymnsAndReadings()
     const QString rtf = j.db.Scalar("SELECT Apresentacao FROM Hinarios").toString();
     QVERIFY(rtf.startsWith(QStringLiteral("{\\rtf")) && rtf.contains(QStringLiteral("Cantai ao Senhor")));
     QVERIFY(apresentacao->rchedtDesc()->isReadOnly());
+    // Its publisher: a legal person, chosen while changed, kept and shown back; none is a null code.
+    j.db.Execute("INSERT INTO Participantes (Codigo, Nome, TipoPessoa) VALUES (501, 'Editora Sinodal', 'J')");
+    j.db.Execute("INSERT INTO Participantes (Codigo, Nome, TipoPessoa) VALUES (502, 'Ana Souza', 'F')");
+    j.seleciona(hinario);
+    auto *editora = j.janela->findChild<QComboBox *>(QStringLiteral("cboEditora"));
+    QVERIFY(editora);
+    QVERIFY(!editora->isEnabled());
+    QCOMPARE(editora->count(), 2);
+    j.rep().actHinarioAltera();
+    QVERIFY(editora->isEnabled());
+    editora->setCurrentIndex(1);
+    emit editora->activated(1);
+    j.rep().actHinarioSalva();
+    QCOMPARE(j.db.Scalar("SELECT CodEditora FROM Hinarios").toInt(), 501);
+    j.seleciona(hinario);
+    QCOMPARE(editora->currentText(), QStringLiteral("Editora Sinodal"));
+    j.rep().actHinarioAltera();
+    emit editora->activated(0);
+    j.rep().actHinarioSalva();
+    QVERIFY(j.db.Scalar("SELECT CodEditora FROM Hinarios").isNull());
 
     // "Nova Música" on the hymnal: a hymn of this hymnal.
     j.seleciona(hinario);
