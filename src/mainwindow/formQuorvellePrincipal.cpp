@@ -177,6 +177,10 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     m_nav->Paginas().SetDestino([this](const QString &name, QWidget *page, QWidget *anterior) {
         colocaPaginaPrincipal(name, page, anterior);
     });
+    m_nav->Paginas().SetDestinoDosPaineis([this](int pagina, QWidget *painel) {
+        if (QWidget *container = m_ntbTreeView->widget(pagina))
+            container->layout()->addWidget(painel);
+    });
     for (Subsystem *subsistema : m_ctx.subsistemas)
         m_nav->Instala(*subsistema);
     colocaPaineisDasArvores();

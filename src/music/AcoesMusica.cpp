@@ -313,22 +313,6 @@ void AcoesMusica::actMusicaCancela()
     emit musicaMudou();
 }
 
-void AcoesMusica::actMusicasTodas()
-{
-    if (!naArvoreDeMusicas() || !HabilitadaNova())
-        return;
-    m_construtor.CriaNosTodasAsMusicas(*arvore());
-}
-
-void AcoesMusica::actMusicasLimpa()
-{
-    NavTreeModel *tree = arvore();
-    if (!naArvoreDeMusicas() || !HabilitadaNova())
-        return;
-    tree->DeleteChildren(tree->FirstNode());
-    tree->SetHasChildren(tree->FirstNode(), false);
-}
-
 // --- song files ----------------------------------------------------------------
 
 bool AcoesMusica::arquivoSelecionado() const
@@ -428,11 +412,32 @@ void AcoesMusica::EscolheArquivo()
             continue;
         }
         m_arquivo.arquivo.Caminho = caminho;
+        perguntaExclusaoDoAntigo();
         carregaTexto(caminho);
         m_arquivo.textoAlterado = false;
         emit arquivoMudou();
         return;
     }
+}
+
+void AcoesMusica::perguntaExclusaoDoAntigo()
+{
+    const QString antigo = m_arquivo.caminhoOriginal;
+    m_arquivo.arquivoAntigo.clear();
+    if (m_arquivo.incluindo || antigo.isEmpty() || antigo == m_arquivo.arquivo.Caminho || !QFileInfo(antigo).isFile()
+        || m_arquivos.CaminhoJaCadastrado(antigo, m_arquivo.arquivo.Codigo))
+        return;
+    const QString nativo = QDir::toNativeSeparators(antigo);
+    const QString pergunta =
+        m_arquivo.arquivo.Tipo == QLatin1Char('A')
+            ? QStringLiteral("Você poderá excluir fisicamente o arquivo antigo \"%1\", caso queira, evitando assim a "
+                             "ocupação de espaço físico por arquivos não utilizados. Você só deve fazer isto se tiver "
+                             "certeza de que o mesmo não é utilizado por nenhum outro participante/equipe. Deseja "
+                             "excluí-lo permanentemente?")
+                  .arg(nativo)
+            : QStringLiteral("Deseja excluir fisicamente o arquivo \"%1\"?").arg(nativo);
+    if (m_sessao.Mensagens().MessageDlg(pergunta, M::DlgType::Confirmation, M::mbYes | M::mbNo) == M::mrYes)
+        m_arquivo.arquivoAntigo = antigo;
 }
 
 void AcoesMusica::actArquivoMusicalAltera()
@@ -442,6 +447,7 @@ void AcoesMusica::actArquivoMusicalAltera()
         return;
     PosicionaArquivo(node);
     m_estado.SetStatusText(QStringLiteral("Alterando arquivo musical..."));
+    m_arquivo.caminhoOriginal = m_arquivo.arquivo.Caminho;
     m_arquivo.ativa = true;
     m_arquivo.modo = Modo::Alteracao;
     arvore()->SetStateIndex(node, kMarcaEmEdicao);
@@ -568,8 +574,10 @@ void AcoesMusica::actArquivoMusicalSalva()
         m_sessao.Mensagens().ShowMessage(e.message());
         return;
     }
-    if (excluiAntigo && !QFile::remove(m_arquivo.caminhoOriginal))
-        m_sessao.Mensagens().ShowMessage(QStringLiteral("Impossível excluir o arquivo \"%1\"!").arg(m_arquivo.caminhoOriginal));
+    if (excluiAntigo)
+        m_arquivo.arquivoAntigo = m_arquivo.caminhoOriginal;
+    if (!m_arquivo.arquivoAntigo.isEmpty() && !QFile::remove(m_arquivo.arquivoAntigo))
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("Impossível excluir o arquivo \"%1\"!").arg(m_arquivo.arquivoAntigo));
     atualizaNoArquivo(node);
     fimDaEdicaoDoArquivo();
 }
@@ -594,6 +602,7 @@ void AcoesMusica::fimDaEdicaoDoArquivo()
     m_arquivo.incluindo = false;
     m_arquivo.modo = Modo::Nenhum;
     m_arquivo.textoAlterado = false;
+    m_arquivo.arquivoAntigo.clear();
     m_estado.SetFormStatus(stNavegando);
     m_estado.SetStatusText(QString());
     emit arquivoMudou();
@@ -643,6 +652,23 @@ void AcoesMusica::actArquivoMusicalAbrir()
     QString erro;
     if (!U_OV_Arquivos::ExecFile(m_processos, a->Caminho(), erro))
         m_sessao.Mensagens().ShowMessage(erro);
+}
+
+// "Abre com...": the program chosen gets the file's path as its one argument.
+void AcoesMusica::actArquivoMusicalAbreCom()
+{
+    const TArqMusical *a = arquivoDe(selecionado());
+    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - abrir")))
+        return;
+    MessageService &mensagens = m_sessao.Mensagens();
+    if (!QFileInfo(a->Caminho()).isFile()) {
+        mensagens.ShowMessage(QStringLiteral("O arquivo especificado não foi encontrado."));
+        return;
+    }
+    QString erro;
+    const QString programa = mensagens.OpenFileName(QStringLiteral("Abre com..."), QStringLiteral("/usr/bin"), QString());
+    if (!programa.isEmpty() && !U_OV_Arquivos::ExecFileCom(m_processos, programa, a->Caminho(), erro))
+        mensagens.ShowMessage(erro);
 }
 
 void AcoesMusica::actArquivoMusicalRenomear()

@@ -60,6 +60,7 @@ public:
         ArquivoDeTexto::Formato formato = ArquivoDeTexto::Formato::Rtf;
         bool textoAlterado = false;
         QString caminhoOriginal;  // the file a transposition in place replaces
+        QString arquivoAntigo;    // the replaced file to delete once the change is saved
     };
 
     // Picks one of the rows (Codigo, Nome) under a title: its code and name,
@@ -87,8 +88,6 @@ public:
     void actMusicaExclui();
     void actMusicaSalva();
     void actMusicaCancela();
-    void actMusicasTodas();
-    void actMusicasLimpa();
     bool HabilitadaNova() const;
     bool HabilitadaAlteraExclui() const;
     bool HabilitadaSalvaCancela() const { return m_musica.ativa; }
@@ -101,6 +100,7 @@ public:
     void actArquivoMusicalCancela();
     void actArquivoMusicalRemoveDaMusica();
     void actArquivoMusicalAbrir();
+    void actArquivoMusicalAbreCom();
     void actArquivoMusicalRenomear();
     // "Transpõe para" (in place) and "Nova Cifra Transposta em" (a new copy).
     void TranspoeCifra(const QString &tom, bool novaCopia);
@@ -143,6 +143,9 @@ private:
     // The path a save writes to; empty when the user gave none.
     QString caminhoNovo();
     QString caminhoDaTransposicao(bool &excluiAntigo);
+    // When a changed record is given another file: whether the one it named is
+    // to be deleted after the save (never a file another record names).
+    void perguntaExclusaoDoAntigo();
     bool gravaTexto(const QString &caminho, ArquivoDeTexto::Formato formato);
     void carregaTexto(const QString &caminho);
 

@@ -1,6 +1,8 @@
 #include "music/ArvoreMusicas.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/U_OV_Arquivos.h"
+#include "core/services/MessageService.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -44,10 +46,6 @@ ArvoreMusicas::ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores) : m_d
 
 void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
 {
-    registry.Registra(TreeId::tvMusicas, ntMusicas, [this](NavTreeModel &t, NavTreeNode *n) {
-        if (n->Count() == 0)
-            CriaNosTodasAsMusicas(t);
-    });
     registry.Registra(TreeId::tvMusicas, ntMusica, [this](NavTreeModel &t, NavTreeNode *n) {
         if (n->Count() == 0)
             CriaGruposDaMusica(t, n);
@@ -82,6 +80,85 @@ void ArvoreMusicas::CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos)
     tree.EndUpdate();
     if (raiz->Count() > 0)
         tree.Expand(raiz);
+}
+
+bool ArvoreMusicas::CriaNoUmaMusica(NavTreeModel &tree, int codigo, MessageService &mensagens)
+{
+    NavTreeNode *raiz = tree.FirstNode();
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Nome, Importada FROM Musicas WHERE Codigo = :c"),
+                                       {{QStringLiteral("c"), codigo}});
+    if (!raiz || rs.rows().isEmpty())
+        return false;
+    const QString nome = rs.rows().first().at(0).toString();
+    if (CriaNosTreeViews::ExisteNoComONome(tree, nome)) {
+        mensagens.ShowMessage(QStringLiteral("A música \"%1\" já foi adicionada!").arg(nome));
+        return false;
+    }
+    tree.Add(raiz, {nome, std::make_unique<TMusica>(ntMusica, nome, codigo, rs.rows().first().at(1).toString() == QLatin1String("S")),
+                    kImagemMusica, kImagemMusica, true});
+    tree.SetHasChildren(raiz, true);
+    tree.Expand(raiz);
+    return true;
+}
+
+namespace {
+
+const char *const kColunasDaLista =
+    "SELECT Musicas.Codigo, Trim(Musicas.Nome & ' ' & Musicas.Complemento) AS NomeDaMusica, Musicas.Tipo, "
+    "Musicas.NumHino, Musicas.Importada FROM Musicas ";
+
+} // namespace
+
+bool ArvoreMusicas::CriaNosMusicasDoEvento(NavTreeModel &tree, NavTreeNode *node, int codEvento,
+                                           const QString &nomeEvento, MessageService &mensagens)
+{
+    if (criaNosMusicas(tree, node,
+                       QString::fromLatin1(kColunasDaLista)
+                           + QStringLiteral("INNER JOIN Agenda ON Agenda.CodMusica = Musicas.Codigo WHERE "
+                                            "Agenda.CodEvento = :p ORDER BY Musicas.Nome, Agenda.NumOrdem"),
+                       {{QStringLiteral("p"), codEvento}}))
+        return true;
+    mensagens.ShowMessage(QStringLiteral("Não existe nenhuma música cadastrada para o evento \"%1\"!").arg(nomeEvento));
+    return false;
+}
+
+bool ArvoreMusicas::CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *node, const QString &tema,
+                                         MessageService &mensagens)
+{
+    if (criaNosMusicas(tree, node,
+                       QString::fromLatin1(kColunasDaLista)
+                           + QStringLiteral("INNER JOIN MusicasXTemas ON MusicasXTemas.CodMusica = Musicas.Codigo "
+                                            "WHERE MusicasXTemas.Tema = :p ORDER BY Musicas.Nome"),
+                       {{QStringLiteral("p"), tema}}))
+        return true;
+    mensagens.ShowMessage(QStringLiteral("Não existe nenhuma música cadastrada para o tema \"%1\"!").arg(tema));
+    return false;
+}
+
+bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &sql, const QVariantMap &params)
+{
+    if (!node)
+        return false;
+    const JetRecordset rs = m_db.Query(sql, params);
+    tree.BeginUpdate();
+    tree.DeleteChildren(node);
+    std::vector<NavTreeModel::NovoNo> nos;
+    for (const QVector<QVariant> &r : rs.rows()) {
+        const QString nome = r.at(1).toString();
+        const QString legenda = r.at(2).toString() == QLatin1String("H")
+                                    ? U_OV_Arquivos::RetiraZerosAEsquerda(r.at(3).toString()) + QStringLiteral(" - ") + nome
+                                    : nome;
+        nos.push_back({legenda,
+                       std::make_unique<TMusica>(ntMusica, nome, r.at(0).toInt(), r.at(4).toString() == QLatin1String("S")),
+                       kImagemMusica, kImagemMusica, true});
+    }
+    const bool algum = !nos.empty();
+    tree.AddMany(node, std::move(nos));
+    tree.SetHasChildren(node, algum);
+    tree.EndUpdate();
+    if (algum)
+        tree.Expand(node);
+    return algum;
 }
 
 void ArvoreMusicas::CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class ArquivosMusicais;
 class CriaNosTreeViews;
 class JetConnection;
+class MessageService;
 class NavTreeModel;
 class NavTreeNode;
 class TreeBuilderRegistry;
@@ -23,6 +25,16 @@ public:
 
     // Every song, in name order, under the tree's root, in place of what it held.
     void CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos = true);
+    // One song under the root; refused with a message when a node of the tree
+    // already has its name. False when nothing was added.
+    bool CriaNoUmaMusica(NavTreeModel &tree, int codigo, MessageService &mensagens);
+    // The songs of an event's programming (a song programmed twice appears
+    // twice) or of a theme, in name order, in place of the node's children; a
+    // hymn is captioned with its number. None: the node is left empty and the
+    // user told. False when no song was listed.
+    bool CriaNosMusicasDoEvento(NavTreeModel &tree, NavTreeNode *node, int codEvento, const QString &nomeEvento,
+                                MessageService &mensagens);
+    bool CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *node, const QString &tema, MessageService &mensagens);
     void CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica);
     void CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo);
     void CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo);
@@ -36,6 +48,8 @@ public:
                                         QChar tipo, const QString &tom, bool importado);
 
 private:
+    bool criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &sql, const QVariantMap &params);
+
     JetConnection &m_db;
     CriaNosTreeViews &m_arvores;
 };

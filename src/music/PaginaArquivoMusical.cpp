@@ -1,5 +1,6 @@
 #include "music/PaginaArquivoMusical.h"
 
+#include "core/frames/U_OV_Arquivos.h"
 #include "music/AcoesMusica.h"
 #include "music/TabelaTonalidades.h"
 
@@ -33,6 +34,9 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
     linha->addWidget(m_escolhe);
     linha->addWidget(m_abre);
     form->addRow(QStringLiteral("Arquivo:"), linha);
+    m_informacoes = new QLabel(m_caixa);
+    m_informacoes->setObjectName(QStringLiteral("lblInformacoesArquivo"));
+    form->addRow(QString(), m_informacoes);
     m_rotuloTom = new QLabel(QStringLiteral("Tom:"), m_caixa);
     m_tom = new QComboBox(m_caixa);
     m_tom->addItem(QString());
@@ -86,6 +90,7 @@ void PaginaArquivoMusical::Mostra()
     const bool novoTexto = e.modo == AcoesMusica::Modo::NovoTexto;
     const bool transposicao = e.modo == AcoesMusica::Modo::Transposicao;
     m_caminho->setText(e.arquivo.Caminho);
+    m_informacoes->setText(Informacoes(e.arquivo.Caminho));
     m_escolhe->setEnabled(e.ativa && !novoTexto && !transposicao);
     m_abre->setEnabled(!e.ativa && !e.arquivo.Caminho.isEmpty() && e.arquivo.Importado != QLatin1String("S"));
     m_tom->setCurrentIndex(std::max(0, m_tom->findText(e.arquivo.Tom)));
@@ -102,4 +107,13 @@ void PaginaArquivoMusical::Mostra()
     m_mostrando = false;
     if (e.ativa && novoTexto)
         m_texto->setFocus();
+}
+
+QString PaginaArquivoMusical::Informacoes(const QString &caminho)
+{
+    U_OV_Arquivos::InformacoesArquivo info;
+    if (!U_OV_Arquivos::InformacoesDoArquivo(caminho, info))
+        return QString();
+    return QStringLiteral("Tamanho: %1 bytes    Criado em: %2    Alterado em: %3    Último acesso: %4")
+        .arg(info.tamanho, info.criacao, info.ultimaEscrita, info.ultimoAcesso);
 }

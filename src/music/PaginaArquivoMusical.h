@@ -12,10 +12,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-// The page of one kind of song file: the file box with its path and its
-// "..." button, the key (charts, scores, MIDI and audio), the description and,
-// for the files shown inside the program, their text in a fixed-pitch font so
-// that the chords stay above their words.
+// The page of one kind of song file: the file box with its path, the file's
+// size and times and its "..." button, the key (charts, scores, MIDI and
+// audio), the description and, for the files shown inside the program, their
+// text in a fixed-pitch font so that the chords stay above their words.
 class PaginaArquivoMusical : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     void Mostra();
     // A panel of another part of the program below the file box (the MIDI player).
     void ColocaPainel(QWidget *painel);
+    // The size and times of the file shown in the file box; empty when there is no such file.
+    static QString Informacoes(const QString &caminho);
 
 private:
     AcoesMusica &m_acoes;
@@ -33,6 +35,7 @@ private:
     bool m_mostrando = false;
     QGroupBox *m_caixa;
     QLineEdit *m_caminho;
+    QLabel *m_informacoes;
     QToolButton *m_escolhe;
     QLabel *m_rotuloTom;
     QComboBox *m_tom;

@@ -22,9 +22,6 @@
 
 namespace {
 
-const char *const kAlturas[] = {"Dó", "Dó #", "Ré b", "Ré", "Ré #", "Mi b", "Mi", "Fá", "Fá #",
-                                "Sol b", "Sol", "Sol #", "Lá b", "Lá", "Lá #", "Si b", "Si"};
-
 // A list whose items carry the stored code.
 QComboBox *lista(QWidget *pai, std::initializer_list<std::pair<const char *, const char *>> itens)
 {
@@ -61,8 +58,8 @@ PaginaMusica::PaginaMusica(AcoesMusica &acoes, TdmMusicas &dm, TdmHinarios &hina
     m_numero->setMaxLength(6);
     m_altura = new QComboBox(caixa);
     m_altura->addItem(QString(), QString());
-    for (const char *a : kAlturas)
-        m_altura->addItem(QString::fromUtf8(a), QString::fromUtf8(a));
+    for (const QString &a : TdmMusicas::Alturas())
+        m_altura->addItem(a, a);
     m_tonalModal = lista(caixa, {{"Tonal", "T"}, {"Modal", "M"}});
     m_maiorMenor = lista(caixa, {{"Maior", "M"}, {"Menor", "m"}});
     m_primeiraLinha = new QLineEdit(caixa);

@@ -4,6 +4,7 @@
 #include "core/frames/formIncluiFilho.h"
 #include "core/security/TSessao.h"
 #include "core/services/DesktopProcessService.h"
+#include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TNodeType.h"
@@ -15,6 +16,7 @@
 #include "music/ArquivosMusicais.h"
 #include "music/ArvoreMusicas.h"
 #include "music/ArvoreRepertorio.h"
+#include "music/BandasMusicas.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PaginaMusica.h"
 #include "music/RegistroRepertorio.h"
@@ -22,8 +24,7 @@
 #include "music/dtmHinarios.h"
 #include "music/dtmMusicas.h"
 #include "music/formIncluiAutores.h"
-
-#include <QApplication>
+#include "music/framVisualizarMusicas.h"
 
 #include <QApplication>
 
@@ -44,6 +45,8 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
         m_processos = m_desktop.get();
     }
     m_dm = std::make_unique<TdmMusicas>(pontos.sessao);
+    const TMainSettings &settings = pontos.settings;
+    m_dm->SetUsuariosEdicaoImportados([&settings] { return settings.UsuariosEdicaoImportados(); });
     m_hinarios = std::make_unique<TdmHinarios>(pontos.sessao);
     m_arquivos = std::make_unique<ArquivosMusicais>(pontos.sessao);
     m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores);
@@ -70,14 +73,13 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     pontos.navegacao.RegistraPosicionamento(ntMusica, [&acoes](NavTreeNode *node) { acoes.PosicionaMusica(node); });
     for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos())
         pontos.navegacao.RegistraPosicionamento(t.no, [&acoes](NavTreeNode *node) { acoes.PosicionaArquivo(node); });
-    // The songs root lists the songs it shows, with their kind and number.
+    // The songs root lists every song.
     pontos.navegacao.RegistraLista(TreeId::tvMusicas, ntMusicas, [](NavTreeNode *) {
-        return std::optional<HomeListRequest>(HomeListRequest{
-            QStringLiteral("Músicas"),
-            QStringLiteral("SELECT Nome, Complemento, IIf(Tipo = 'H', 'Hino', IIf(Tipo = 'C', 'Cântico', 'Outros')) AS "
-                           "Tipo, NumHino AS [Nº], AlturaOriginal AS [Tom/Altura] FROM Musicas ORDER BY Nome"),
-            {}, 18, {}});
+        return std::optional<HomeListRequest>(HomeListRequest{QStringLiteral("Músicas cadastradas"),
+                                                              BandasMusicas::ListaDeMusicas(BandasMusicas::TodasAsMusicas),
+                                                              {}, ArvoreMusicas::kImagemMusica, {}});
     });
+    registraBandas(pontos);
     registraAcoes(pontos);
     registraTransposicoes(pontos);
     registraPaginas(pontos);
@@ -97,8 +99,6 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
         std::function<bool()> habilitada;
     } acoes[] = {
         {"actMusicaNova", "Nova Música", [&a] { a.actMusicaNova(); }, [&a] { return a.HabilitadaNova(); }},
-        {"actMusicasTodas", "Todas as Músicas", [&a] { a.actMusicasTodas(); }, [&a] { return a.HabilitadaNova(); }},
-        {"actMusicasLimpa", "Limpa", [&a] { a.actMusicasLimpa(); }, [&a] { return a.HabilitadaNova(); }},
         {"actMusicaAltera", "Altera", [&a] { a.actMusicaAltera(); }, [&a] { return a.HabilitadaAlteraExclui(); }},
         {"actMusicaExclui", "Exclui", [&a] { a.actMusicaExclui(); }, [&a] { return a.HabilitadaAlteraExclui(); }},
         {"actMusicaSalva", "Salva", [&a] { a.actMusicaSalva(); }, [&a] { return a.HabilitadaSalvaCancela(); }},
@@ -111,6 +111,7 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
         {"actArquivoMusicalCancela", "Cancela", [&a] { a.actArquivoMusicalCancela(); },
          [&a] { return a.HabilitadaSalvaCancelaArquivo(); }},
         {"actArquivoMusicalAbrir", "Abre", [&a] { a.actArquivoMusicalAbrir(); }, [&a] { return a.HabilitadaArquivo(); }},
+        {"actAbrirCom", "Abre com...", [&a] { a.actArquivoMusicalAbreCom(); }, [&a] { return a.HabilitadaArquivo(); }},
         {"actArquivoMusicalRenomear", "Renomeia...", [&a] { a.actArquivoMusicalRenomear(); },
          [&a] { return a.HabilitadaArquivo(); }},
         {"actHarmoniaCriaLetra", "Cria Letra", [&a] { a.actHarmoniaCriaLetra(); }, [&a] { return a.HabilitadaCriaLetra(); }},
@@ -128,6 +129,11 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
                                    janela.exec();
                                },
                                [&estado = pontos.estado] { return estado.Navegando(); }});
+    BandasMusicas &bandas = *m_bandas;
+    pontos.menus.RegistraAcao(QStringLiteral("actMusicasLimpa"),
+                              {QStringLiteral("Limpa"),
+                               QStringLiteral("Retira (sem excluir) todas as músicas presentes na árvore para uma nova consulta"),
+                               [&bandas] { bandas.Limpa(); }, [&a] { return a.HabilitadaNova(); }});
     for (const auto &acao : acoes)
         pontos.menus.RegistraAcao(QString::fromLatin1(acao.nome),
                                   {QString::fromUtf8(acao.caption), QString(), acao.executa, acao.habilitada});
@@ -158,6 +164,21 @@ void RegistroMusicas::registraAcoes(RegistrationPoints &pontos)
                                   {QString::fromUtf8(i.caption), QString(), [&a, tipo, modo] { a.IncluiArquivoMusical(tipo, modo); },
                                    [&a, tipo] { return a.HabilitadaInclusaoArquivo(tipo); }});
     }
+}
+
+// The bands of the songs view, under the songs tree; they rest while a record is edited.
+void RegistroMusicas::registraBandas(RegistrationPoints &pontos)
+{
+    m_bandas = std::make_unique<BandasMusicas>(*m_arvore, pontos.navegacao, pontos.estado, pontos.sessao.Conexao(),
+                                               pontos.sessao.Mensagens());
+    BandasMusicas &bandas = *m_bandas;
+    RecordStateProtocol &estado = pontos.estado;
+    pontos.paginas.RegistraPainel(TreePages::PaginaDaArvore(TreeId::tvMusicas), [&bandas, &estado] {
+        auto *painel = new TfraVisualizarMusicas(bandas);
+        QObject::connect(&estado, &RecordStateProtocol::formStatusChanged, painel,
+                         [painel, &estado] { painel->setEnabled(estado.Navegando()); });
+        return painel;
+    });
 }
 
 // The 26 keys of "Transpõe para" and of "Nova Cifra Transposta em"; a chart

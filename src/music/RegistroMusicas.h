@@ -9,6 +9,7 @@ class AcoesRepertorio;
 class ArquivosMusicais;
 class ArvoreMusicas;
 class ArvoreRepertorio;
+class BandasMusicas;
 class DesktopProcessService;
 class ProcessService;
 class RegistroRepertorio;
@@ -16,7 +17,8 @@ class TdmHinarios;
 class TdmMusicas;
 struct RegistrationPoints;
 
-// The songs in the main window: the songs, hymnals, themes and keywords trees' builders, the song and
+// The songs in the main window: the songs, hymnals, themes and keywords trees' builders, the songs view's
+// bands, the song and
 // song-file actions of its menus, the song page and the five song-file pages,
 // and the home list of the songs root.
 class RegistroMusicas
@@ -31,10 +33,12 @@ public:
 
     // Present once registered.
     AcoesMusica *Acoes() const { return m_acoes.get(); }
+    BandasMusicas *Bandas() const { return m_bandas.get(); }
     TdmMusicas *Musicas() const { return m_dm.get(); }
     AcoesRepertorio *Repertorio() const;
 
 private:
+    void registraBandas(RegistrationPoints &pontos);
     void registraAcoes(RegistrationPoints &pontos);
     void registraTransposicoes(RegistrationPoints &pontos);
     void registraPaginas(RegistrationPoints &pontos);
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<ArquivosMusicais> m_arquivos;
     std::unique_ptr<ArvoreMusicas> m_arvore;
     std::unique_ptr<ArvoreRepertorio> m_repertorio;
+    std::unique_ptr<BandasMusicas> m_bandas;
     std::unique_ptr<AcoesMusica> m_acoes;
     std::unique_ptr<RegistroRepertorio> m_registroRepertorio;
 };

@@ -28,7 +28,7 @@ QVariantMap parametros(const TdmMusicas::Musica &m, const QString &numHino)
             {QStringLiteral("TonalModal"), textoOuNulo(m.TonalModal)},
             {QStringLiteral("MaiorMenor"), textoOuNulo(m.MaiorMenor)},
             {QStringLiteral("Modo"), textoOuNulo(m.Modo)},
-            {QStringLiteral("AlturaOriginal"), textoOuNulo(m.AlturaOriginal)},
+            {QStringLiteral("AlturaOriginal"), textoOuNulo(TdmMusicas::AlturaGravada(m.AlturaOriginal))},
             {QStringLiteral("Forma"), textoOuNulo(m.Forma)},
             {QStringLiteral("Estilo"), textoOuNulo(m.Estilo)},
             {QStringLiteral("ObsUsuario"), textoOuNulo(m.ObsUsuario)},
@@ -50,10 +50,36 @@ TdmMusicas::TdmMusicas(TSessao &sessao, QObject *parent)
 {
 }
 
+const QStringList &TdmMusicas::Alturas()
+{
+    static const QStringList alturas = {
+        QStringLiteral("Dó"),    QStringLiteral("Dó #"), QStringLiteral("Ré b"), QStringLiteral("Ré"),
+        QStringLiteral("Ré #"),  QStringLiteral("Mi b"), QStringLiteral("Mi"),   QStringLiteral("Fá"),
+        QStringLiteral("Fá #"),  QStringLiteral("Sol b"), QStringLiteral("Sol"), QStringLiteral("Sol #"),
+        QStringLiteral("Lá b"),  QStringLiteral("Lá"),   QStringLiteral("Lá #"), QStringLiteral("Si b"),
+        QStringLiteral("Si")};
+    return alturas;
+}
+
+QString TdmMusicas::AlturaGravada(const QString &nome)
+{
+    return nome.size() > kLarguraAltura ? QString(nome).remove(QLatin1Char(' ')) : nome;
+}
+
+QString TdmMusicas::AlturaMostrada(const QString &gravada)
+{
+    for (const QString &nome : Alturas())
+        if (AlturaGravada(nome) == gravada)
+            return nome;
+    return gravada;
+}
+
 bool TdmMusicas::UsuarioEditaImportados() const
 {
+    if (!m_usuariosImportados)
+        return false;
     const QString login = m_sessao.UserNameLogado();
-    for (const QString &l : m_usuariosImportados.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString &l : m_usuariosImportados().split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (l.trimmed().compare(login, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -109,7 +135,7 @@ std::optional<TdmMusicas::Musica> TdmMusicas::Carrega(int codigo) const
     m.TonalModal = r.at(10).toString();
     m.MaiorMenor = r.at(11).toString();
     m.Modo = r.at(12).toString();
-    m.AlturaOriginal = r.at(13).toString();
+    m.AlturaOriginal = AlturaMostrada(r.at(13).toString());
     m.Forma = r.at(14).toString();
     m.Estilo = r.at(15).toString();
     m.ObsUsuario = r.at(16).toString();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class JetConnection;
@@ -56,10 +57,19 @@ public:
 
     TdmMusicas(TSessao &sessao, QObject *parent = nullptr);
 
-    // The logins allowed to edit imported content (shared settings), ";"-separated.
-    void SetUsuariosEdicaoImportados(const QString &logins) { m_usuariosImportados = logins; }
+    // The logins allowed to edit imported content (shared settings), ";"-separated,
+    // read at each check.
+    void SetUsuariosEdicaoImportados(std::function<QString()> logins) { m_usuariosImportados = std::move(logins); }
     bool UsuarioEditaImportados() const;
     Editabilidade Editavel(bool editando, bool incluindo, const Musica &m) const;
+
+    // The 17 names of a song's original key. The column holds four characters:
+    // "Sol b" and "Sol #" are stored without their blank ("Solb", "Sol#"), and
+    // read back as they are named.
+    static constexpr int kLarguraAltura = 4;
+    static const QStringList &Alturas();
+    static QString AlturaGravada(const QString &nome);
+    static QString AlturaMostrada(const QString &gravada);
 
     static QString RetiraZerosAEsquerda(const QString &texto);
     static QString CompletaComZerosAEsquerda(const QString &texto, int largura);
@@ -100,6 +110,6 @@ private:
     TSessao &m_sessao;
     JetConnection &m_db;
     MessageService &m_mensagens;
-    QString m_usuariosImportados;
+    std::function<QString()> m_usuariosImportados;
     int m_ultimoCodHinario = 0;
 };

@@ -5,10 +5,12 @@
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TMusica.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/widgets/NavigationModule.h"
 #include "music/AcoesMusica.h"
+#include "music/BandasMusicas.h"
 #include "music/ArquivoDeTexto.h"
 
 #include <QDir>
@@ -28,6 +30,9 @@ const QString kCifra = QStringLiteral("Tom: G\n\nG          D/F#     Em       C\
 // The main window on the songs tree, with the steps of these tests.
 struct Janela : JanelaMusical
 {
+    BandasMusicas &bandas() { return *musica.Musicas().Bandas(); }
+    QString tituloDaLista() { return janela->Navegacao().Lista().TituloComContagem(); }
+
     // A new song saved from the songs root; returns its node.
     NavTreeNode *novaMusica(const QString &nome)
     {
@@ -75,6 +80,8 @@ private slots:
     void menusOfTheSongsTree();
     void peopleAndTeamsUsingAFile();
     void existingAndOtherFiles();
+    void songsViewBands();
+    void openWithAChosenProgram();
 };
 
 void TestAcoesMusica::songLifeCycle()
@@ -101,9 +108,9 @@ void TestAcoesMusica::songLifeCycle()
     QCOMPARE(j.conta("SELECT Count(*) FROM Musicas"), 1);
     // The root lists every song again.
     j.seleciona(j.arvore().FirstNode());
-    j.acoes().actMusicasLimpa();
+    j.bandas().Limpa();
     QCOMPARE(j.arvore().FirstNode()->Count(), 0);
-    j.acoes().actMusicasTodas();
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
     QCOMPARE(j.arvore().FirstNode()->Count(), 1);
     // Deleted after the question.
     j.seleciona(j.arvore().FirstNode()->Item(0));
@@ -407,7 +414,133 @@ void TestAcoesMusica::existingAndOtherFiles()
     j.acoes().actArquivoMusicalSalva();
     QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'P'"), 1);
     QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4"));
+
+    // Given another file in "Altera": the old one is deleted after the save when asked.
+    const QString outra = j.pasta("Partituras") + "santo revisto.pdf";
+    QVERIFY(QFile::copy(pdf, outra));
+    j.seleciona(j.arvore().Selected());
+    j.acoes().actArquivoMusicalAltera();
+    j.mensagens.answerFile(outra);
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().EscolheArquivo();
+    QCOMPARE(j.mensagens.lastText(),
+             QStringLiteral("Deseja excluir fisicamente o arquivo \"%1\"?").arg(QDir::toNativeSeparators(pdf)));
+    QVERIFY(QFile::exists(pdf));  // not before the save
+    j.acoes().actArquivoMusicalSalva();
+    QVERIFY(!QFile::exists(pdf) && QFile::exists(outra));
+    QCOMPARE(j.db.Scalar("SELECT CaminhoArquivo FROM ArquivosMusicais WHERE TipoArquivo = 'P'").toString(), outra);
     QVERIFY(!j.mensagens.pendingAnswers());
+}
+
+// The bands of the songs view: all songs, one song, the songs of a theme and of
+// an event, each with its home list, and the accordion between them.
+void TestAcoesMusica::songsViewBands()
+{
+    Janela j;
+    for (const char *sql :
+         {"INSERT INTO Hinarios (Codigo, Nome) VALUES (1, 'Cantor Cristão')",
+          "INSERT INTO Musicas (Codigo, Nome, Complemento, Tipo, NumHino, CodHinario, Importada) VALUES (1, 'Santo', "
+          "'Santo', 'H', '000007', 1, 'N')",
+          "INSERT INTO Musicas (Codigo, Nome, Tipo, Importada) VALUES (2, 'Castelo Forte', 'C', 'N')",
+          "INSERT INTO Musicas (Codigo, Nome, Tipo, Importada) VALUES (3, 'Noite de Paz', 'C', 'S')",
+          "INSERT INTO Temas (Tema) VALUES ('Louvor')", "INSERT INTO Temas (Tema) VALUES ('Natal')",
+          "INSERT INTO Temas (Tema) VALUES ('Missões')",
+          "INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (1, 'Louvor')",
+          "INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (2, 'Louvor')",
+          "INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (3, 'Natal')",
+          "INSERT INTO Eventos (Codigo, Nome, Pago) VALUES (10, 'Culto de Natal', 'N')",
+          "INSERT INTO Eventos (Codigo, Nome, Pago, DataInicial) VALUES (11, 'Ensaio', 'N', #2026-12-05#)",
+          "INSERT INTO Agenda (Codigo, CodEvento, NumOrdem, CodMusica) VALUES (1, 10, 1, 3)",
+          "INSERT INTO Agenda (Codigo, CodEvento, NumOrdem, CodMusica) VALUES (2, 10, 2, 1)",
+          "INSERT INTO Agenda (Codigo, CodEvento, NumOrdem, CodMusica) VALUES (3, 10, 3, 3)"})
+        j.db.Execute(QString::fromUtf8(sql));
+    NavTreeNode *raiz = j.arvore().FirstNode();
+    const auto legendas = [raiz] {
+        QStringList l;
+        for (int i = 0; i < raiz->Count(); ++i)
+            l << raiz->Item(i)->Text();
+        return l;
+    };
+    BandasMusicas &b = j.bandas();
+    // The tree starts empty; all songs by name, the imported one marked.
+    QCOMPARE(raiz->Count(), 0);
+    b.Expande(BandasMusicas::AdicionaUmaMusica);
+    b.Expande(BandasMusicas::TodasAsMusicas);
+    QCOMPARE(legendas(), (QStringList{"Castelo Forte", "Noite de Paz", "Santo"}));
+    QVERIFY(static_cast<TMusica *>(raiz->Item(1)->Data())->Importada());
+    QCOMPARE(j.tituloDaLista(), QStringLiteral("Músicas cadastradas (3)"));
+    QVERIFY(!b.Aberta(BandasMusicas::AdicionaUmaMusica));
+    // Opening the theme band closes all songs without filling the tree again.
+    j.bandas().Limpa();
+    QCOMPARE(j.tituloDaLista(), QStringLiteral("Músicas cadastradas (0)"));
+    b.Expande(BandasMusicas::MusicasDoTema);
+    QVERIFY(!b.Aberta(BandasMusicas::TodasAsMusicas));
+    QCOMPARE(raiz->Count(), 0);
+    QCOMPARE(b.Temas(), (QStringList{"Louvor", "Missões", "Natal"}));
+    b.EscolheTema("Louvor");
+    QCOMPARE(legendas(), (QStringList{"Castelo Forte", "7 - Santo Santo"}));
+    QCOMPARE(j.tituloDaLista(), QStringLiteral("Músicas do tema \"Louvor\" (2)"));
+    b.EscolheTema("Missões");
+    QCOMPARE(raiz->Count(), 0);
+    QCOMPARE(j.mensagens.texts().last(), QStringLiteral("Não existe nenhuma música cadastrada para o tema \"Missões\"!"));
+    // The event's songs, a song programmed twice listed twice, under the root
+    // whatever is selected.
+    b.Expande(BandasMusicas::MusicasDoEvento);
+    QVERIFY(b.Aberta(BandasMusicas::MusicasDoEvento) && !b.Aberta(BandasMusicas::MusicasDoTema));
+    b.Expande(BandasMusicas::AdicionaUmaMusica);
+    QVERIFY(b.Aberta(BandasMusicas::MusicasDoEvento) && b.Aberta(BandasMusicas::AdicionaUmaMusica));
+    QCOMPARE(b.Eventos().size(), 2);
+    QCOMPARE(b.Eventos().at(1).legenda, QStringLiteral("Ensaio (05/12/2026)"));
+    b.EscolheEvento(10, "Culto de Natal");
+    QCOMPARE(legendas(), (QStringList{"Noite de Paz", "Noite de Paz", "7 - Santo Santo"}));
+    QCOMPARE(j.tituloDaLista(), QStringLiteral("Músicas do evento \"Culto de Natal\" (3)"));
+    j.seleciona(raiz->Item(0));
+    b.EscolheEvento(11, "Ensaio");
+    QCOMPARE(raiz->Count(), 0);
+    QCOMPARE(j.mensagens.texts().last(), QStringLiteral("Não existe nenhuma música cadastrada para o evento \"Ensaio\"!"));
+    // One song, refused the second time.
+    b.EscolheMusica(2);
+    b.EscolheMusica(1);
+    QCOMPARE(legendas(), (QStringList{"Castelo Forte", "Santo"}));
+    const int mensagens = j.mensagens.texts().size();
+    b.EscolheMusica(2);
+    QCOMPARE(raiz->Count(), 2);
+    QCOMPARE(j.mensagens.texts().size(), mensagens + 1);
+    QCOMPARE(j.mensagens.texts().last(), QStringLiteral("A música \"Castelo Forte\" já foi adicionada!"));
+    // While a song is being edited the bands leave the tree alone.
+    j.seleciona(raiz);
+    j.acoes().actMusicaNova();
+    b.EscolheMusica(3);
+    b.Expande(BandasMusicas::TodasAsMusicas);
+    QCOMPARE(raiz->Count(), 3);  // the two songs and the new one
+    j.acoes().actMusicaCancela();
+    QCOMPARE(raiz->Count(), 2);
+}
+
+// "Abre com...": the chosen program gets the chart's path as its one argument;
+// a file that is not a program is refused.
+void TestAcoesMusica::openWithAChosenProgram()
+{
+    Janela j;
+    NavTreeModel &t = j.arvore();
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    const QString caminho = j.pasta("Harmonias") + "Castelo Forte_Harm_G.rtf";
+    NavTreeNode *cifra = j.novaCifra(musica, "G", kCifra, caminho);
+    j.seleciona(cifra);
+    j.mensagens.answerFile(QCoreApplication::applicationFilePath());
+    j.musica.Musicas().Acoes()->actArquivoMusicalAbreCom();
+    QCOMPARE(j.processos.calls.size(), 1);
+    QCOMPARE(j.processos.calls.first().what, QStringLiteral("start"));
+    QCOMPARE(j.processos.calls.first().arguments, QStringList{caminho});
+    j.mensagens.answerFile(caminho);
+    j.acoes().actArquivoMusicalAbreCom();
+    QCOMPARE(j.processos.calls.size(), 1);
+    QVERIFY(j.mensagens.texts().last().contains(QStringLiteral("não é um programa")));
+    // A file gone from its folder is told before any program is chosen.
+    QVERIFY(QFile::remove(caminho));
+    j.acoes().actArquivoMusicalAbreCom();
+    QCOMPARE(j.mensagens.texts().last(), QStringLiteral("O arquivo especificado não foi encontrado."));
+    QCOMPARE(t.Selected(), cifra);
 }
 
 QTEST_MAIN(TestAcoesMusica)

@@ -9,6 +9,7 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "music/AcoesMusica.h"
 #include "music/AcoesRepertorio.h"
+#include "music/BandasMusicas.h"
 #include "music/MarcadorDePalavraChave.h"
 #include "music/RegistroMusicas.h"
 #include "music/formOrigemLeituraBiblica.h"
@@ -272,7 +273,7 @@ void TestAcoesRepertorio::songPageShowsTheFixtureSong()
     j.db.Execute("UPDATE Musicas SET PrimeiraLinha = 'Castelo forte é nosso Deus', AlturaOriginal = 'Sol' WHERE Codigo = :c",
                  {{"c", codigo}});
     j.seleciona(j.arvore().FirstNode());
-    j.acoes().actMusicasTodas();
+    j.musica.Musicas().Bandas()->Expande(BandasMusicas::TodasAsMusicas);
     NavTreeNode *musica = j.arvore().FirstNode()->Item(0);
     j.seleciona(musica);
     QWidget *pagina = j.janela->findChild<QWidget *>(QStringLiteral("Musica"));

@@ -24,6 +24,7 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void hymnNumberStoredPadded();
+    void everyOriginalKeyFitsItsColumn();
     void deleteRefusals_data();
     void deleteRefusals();
     void importedSongsStayProtected_data();
@@ -160,6 +161,30 @@ void TestDadosMusicas::hymnNumberStoredPadded()
     QCOMPARE(dm.Carrega(m.Codigo)->Nome, QStringLiteral("Santo! Santo! Santo!"));
 }
 
+// The column of the original key holds four characters: each of the 17 key
+// names is stored in them and read back as it is named.
+void TestDadosMusicas::everyOriginalKeyFitsItsColumn()
+{
+    MusicasFixture f;
+    TdmMusicas dm(f.sessao());
+    QCOMPARE(TdmMusicas::Alturas().size(), 17);
+    for (const QString &altura : TdmMusicas::Alturas()) {
+        TdmMusicas::Musica m = dm.NovaMusica(std::nullopt);
+        m.Nome = QStringLiteral("Música em ") + altura;
+        m.AlturaOriginal = altura;
+        QVERIFY2(dm.Salva(m, true), qPrintable(altura));
+        const QString gravada =
+            f.db().Scalar("SELECT AlturaOriginal FROM Musicas WHERE Codigo = :c", {{"c", m.Codigo}}).toString();
+        QVERIFY(gravada.size() <= TdmMusicas::kLarguraAltura);
+        QCOMPARE(dm.Carrega(m.Codigo)->AlturaOriginal, altura);
+    }
+    QCOMPARE(TdmMusicas::AlturaGravada("Sol b"), QStringLiteral("Solb"));
+    QCOMPARE(TdmMusicas::AlturaGravada("Sol #"), QStringLiteral("Sol#"));
+    QCOMPARE(TdmMusicas::AlturaGravada("Fá #"), QStringLiteral("Fá #"));
+    // A value stored by hand in the long form still reads as its name.
+    QCOMPARE(TdmMusicas::AlturaMostrada("Sol #"), QStringLiteral("Sol #"));
+}
+
 void TestDadosMusicas::deleteRefusals_data()
 {
     QTest::addColumn<QStringList>("ligacoes");
@@ -222,7 +247,7 @@ void TestDadosMusicas::importedSongsStayProtected()
     QFETCH(bool, incluindo);
     MusicasFixture f;
     TdmMusicas dm(f.sessao());
-    dm.SetUsuariosEdicaoImportados(lista);
+    dm.SetUsuariosEdicaoImportados([lista] { return lista; });
     TdmMusicas::Musica m;
     m.Importada = importada;
     const TdmMusicas::Editabilidade e = dm.Editavel(true, incluindo, m);

@@ -40,7 +40,10 @@ bool U_OV_Arquivos::ExecExplorer(ProcessService &processes, const QString &path)
     return processes.OpenDocument(path).isEmpty();
 }
 
-bool U_OV_Arquivos::ExecFile(ProcessService &processes, const QString &path, QString &erro)
+namespace {
+
+// Whether the path names a document the opener may hand to a program.
+bool confereDocumento(const QString &path, QString &erro)
 {
     const QFileInfo file(path);
     if (path.trimmed().isEmpty() || !file.absoluteDir().exists()) {
@@ -58,8 +61,34 @@ bool U_OV_Arquivos::ExecFile(ProcessService &processes, const QString &path, QSt
                               "QUORVELLE.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    erro = processes.OpenDocument(file.absoluteFilePath());
+    return true;
+}
+
+} // namespace
+
+bool U_OV_Arquivos::ExecFile(ProcessService &processes, const QString &path, QString &erro)
+{
+    if (!confereDocumento(path, erro))
+        return false;
+    erro = processes.OpenDocument(QFileInfo(path).absoluteFilePath());
     return erro.isEmpty();
+}
+
+bool U_OV_Arquivos::ExecFileCom(ProcessService &processes, const QString &programa, const QString &path, QString &erro)
+{
+    if (!confereDocumento(path, erro))
+        return false;
+    const QFileInfo document(path);
+    const QFileInfo program(programa);
+    if (document.isDir() || !program.isFile() || !program.isExecutable()) {
+        erro = QStringLiteral("O arquivo \"%1\" não é um programa que possa abrir \"%2\".")
+                   .arg(QDir::toNativeSeparators(programa), QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (processes.Start(program.absoluteFilePath(), {document.absoluteFilePath()}, document.absolutePath()))
+        return true;
+    erro = QStringLiteral("Não foi possível iniciar o programa \"%1\".").arg(QDir::toNativeSeparators(programa));
+    return false;
 }
 
 bool U_OV_Arquivos::ExecAndWait(ProcessService &processes, const QString &programa,

@@ -26,6 +26,9 @@ bool ExecExplorer(ProcessService &processes, const QString &path);
 // from records and settings that other people wrote. False with the reason
 // in Portuguese in erro when nothing was opened.
 bool ExecFile(ProcessService &processes, const QString &path, QString &erro);
+// Opens the same kind of document with a program the user chose, the path
+// passed as its one argument (no shell ever parses it), without waiting.
+bool ExecFileCom(ProcessService &processes, const QString &programa, const QString &path, QString &erro);
 // Starts a program with its arguments (each passed as it is, no shell ever
 // parses them) in the program's own folder and waits for it to end. False
 // when the program file does not exist or could not be started.

@@ -188,6 +188,7 @@ void TMainSettings::CarregaINIRemotoParaPropriedades(SharedSettings &ini, const 
     m_IntervaloEnvio = ini.IntervaloEnvio();
     m_EmailOrvix = ini.EmailSuporte(kEmailSuportePadrao);
     m_ConfigSomMesa = ini.ConfigMesa();
+    m_UsuariosEdicaoImportados = ini.UsuariosEdicaoImportados();
 
     carregaDenominacao(ini);
 

@@ -211,6 +211,7 @@ private:
     QUORVELLE_SETTING(int, IntervaloEnvio, 3000)
     QUORVELLE_SETTING(QString, EmailOrvix)
     QUORVELLE_SETTING(QString, ConfigSomMesa)
+    QUORVELLE_SETTING(QString, UsuariosEdicaoImportados)
 
     // Denomination (shared file).
     QUORVELLE_SETTING(QString, Estadual, QStringLiteral("Associação"))

@@ -151,6 +151,8 @@ inline constexpr BoolKey ImportouComparativoCongXFac{"ImportacaoMusicas", "Impor
 inline constexpr BoolKey CopiouArquivosCD{"ImportacaoMusicas", "CopiouArquivosCD", false};
 inline constexpr BoolKey ImportouTabelasAuxiliaresKTV{"ImportacaoMusicas", "ImportouTabelasAuxiliaresKTV", false};
 inline constexpr BoolKey ExtraiuArquivosCopiados{"ImportacaoMusicas", "ExtraiuArquivosCopiados", false};
+// The logins, ";"-separated, that may change imported partner-hymnal content (empty: nobody).
+inline constexpr TextKey UsuariosEdicaoImportados{"ImportacaoMusicas", "UsuariosEdicaoImportados", ""};
 // [Correcoes]: one flag per upgrade step, named by the step.
 inline constexpr const char *Correcoes = "Correcoes";
 } // namespace SharedKeys
@@ -196,6 +198,7 @@ public:
     int IntervaloEnvio() const { return Read(SharedKeys::IntervaloEnvio); }
     QString TamCaixaPostal() const { return Read(SharedKeys::TamCaixaPostal); }
     QString ConfigMesa() const { return Read(SharedKeys::ConfigMesa); }
+    QString UsuariosEdicaoImportados() const { return Read(SharedKeys::UsuariosEdicaoImportados); }
     QStringList ConfigMesaLinhas() const { return IniFile::SplitLines(ConfigMesa()); }
     QString EmailSuporte(const QString &installationDefault) const
     {

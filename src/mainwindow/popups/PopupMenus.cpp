@@ -46,7 +46,7 @@ const std::pair<const char *, const char *> kMenus[] = {
     {"pumPalavraChaveDoTema", "actPalavraChaveRemoveDoTema"},
     {"pumPalavrasChave", "actPalavraChaveNova|-|actAtualizaNoArvore"},
     {"pumPalavraChave", "actPalavraChaveExclui|actPalavraChaveSalva|actPalavraChaveCancela|-|actAtualizaNoArvore"},
-    {"pumMusicas", "actMusicaNova|actMusicasTodas|actMusicasLimpa"},
+    {"pumMusicas", "actMusicaNova|actMusicasLimpa"},
     {"pumMusica", "#Musica"},
     {"pumHarmonias", "Adiciona Cifra{actHarmoniaRTFCriaNovo,actHarmoniaRTFIncluiArquivo,actHarmoniaOutrosNovo}|-|actAtualizaNoArvore"},
     {"pumLetras", "Adiciona Letra{actLetraRTFCriaNovo,actLetraRTFIncluiArquivo,actLetraOutrosNovo}|-|actAtualizaNoArvore"},

@@ -1,5 +1,7 @@
 #include "mainwindow/registry/PageRegistry.h"
 
+#include <utility>
+
 namespace {
 const QString kPonto = QStringLiteral("páginas");
 } // namespace
@@ -54,4 +56,19 @@ void PageRegistry::constroi(const QString &nome)
         return;
     entrada.pagina = entrada.cria();
     m_destino(nome, entrada.pagina, nullptr);
+}
+
+void PageRegistry::RegistraPainel(int paginaArvore, Cria cria)
+{
+    if (m_destinoPaineis)
+        m_destinoPaineis(paginaArvore, cria());
+    else
+        m_paineisPendentes.append({paginaArvore, std::move(cria)});
+}
+
+void PageRegistry::SetDestinoDosPaineis(DestinoPainel destino)
+{
+    m_destinoPaineis = std::move(destino);
+    for (const auto &[pagina, cria] : std::exchange(m_paineisPendentes, {}))
+        m_destinoPaineis(pagina, cria());
 }

@@ -21,6 +21,8 @@ public:
     using Cria = std::function<QWidget *()>;
     // Puts a new page in place of the page of that name (null when it had none).
     using Destino = std::function<void(const QString &nome, QWidget *pagina, QWidget *anterior)>;
+    // Puts a panel under the tree of a tree page.
+    using DestinoPainel = std::function<void(int paginaArvore, QWidget *painel)>;
 
     void Registra(const QString &nome, Cria cria);
     void RegistraProvisoria(const QString &nome, Cria cria);
@@ -29,6 +31,10 @@ public:
     void Substitui(const QString &nome, Cria cria);
 
     void SetDestino(Destino destino);
+    // A panel of a subsystem under the tree of a tree page (the songs view's
+    // bands), built once its place is given.
+    void RegistraPainel(int paginaArvore, Cria cria);
+    void SetDestinoDosPaineis(DestinoPainel destino);
     bool Existe(const QString &nome) const { return m_paginas.contains(nome); }
     bool Provisoria(const QString &nome) const;
     // The page built for a name, or null.
@@ -50,4 +56,6 @@ private:
     QHash<QString, Entrada> m_paginas;
     QStringList m_ordem;
     Destino m_destino;
+    QList<QPair<int, Cria>> m_paineisPendentes;
+    DestinoPainel m_destinoPaineis;
 };

@@ -16,6 +16,8 @@ private slots:
     void opensOnlyDocumentsAndFolders_data();
     void opensOnlyDocumentsAndFolders();
     void execAndWaitPassesArgumentsAsTheyAre();
+    void opensWithTheChosenProgram_data();
+    void opensWithTheChosenProgram();
     void leadingZeros_data();
     void leadingZeros();
 
@@ -91,6 +93,53 @@ void tst_ExecFile::execAndWaitPassesArgumentsAsTheyAre()
     QCOMPARE(processes.calls.first().arguments, arguments);
     processes.exitCode = -1;  // it could not be started
     QVERIFY(!U_OV_Arquivos::ExecAndWait(processes, program, {}));
+}
+
+void tst_ExecFile::opensWithTheChosenProgram_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("starts");   // whether the program can be started at all
+    QTest::addColumn<QString>("message"); // start of the message; empty on success
+
+    QTest::newRow("document, path as one argument") << "Cifra d'Ana; rm -rf ~.rtf" << "editor" << true << "";
+    QTest::newRow("program that cannot start") << "Cifra d'Ana; rm -rf ~.rtf" << "editor" << false
+                                                << "Não foi possível iniciar o programa";
+    QTest::newRow("program not executable") << "Cifra d'Ana; rm -rf ~.rtf" << "Carta.rtf" << true << "O arquivo \"";
+    QTest::newRow("missing program") << "Cifra d'Ana; rm -rf ~.rtf" << "nenhum" << true << "O arquivo \"";
+    QTest::newRow("document that is a program") << "instala.sh" << "editor" << true << "O arquivo \"";
+    QTest::newRow("missing document") << "Nenhum.rtf" << "editor" << true << "O arquivo especificado não foi encontrado.";
+    QTest::newRow("folder") << "Fotos" << "editor" << true << "O arquivo \"";
+}
+
+void tst_ExecFile::opensWithTheChosenProgram()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, program);
+    QFETCH(bool, starts);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    write(root + "Cifra d'Ana; rm -rf ~.rtf", "{\\rtf1 G D}", false);
+    write(root + "Carta.rtf", "{\\rtf1 Ola}", false);
+    write(root + "instala.sh", "#!/bin/sh\n", true);
+    write(root + "editor", "#!/bin/sh\n", true);
+    QVERIFY(QDir(root).mkdir("Fotos"));
+
+    RecordingProcessService processes;
+    processes.startResult = starts;
+    QString erro;
+    const bool opened = U_OV_Arquivos::ExecFileCom(processes, root + program, root + document, erro);
+    QCOMPARE(opened, message.isEmpty());
+    QVERIFY2(message.isEmpty() ? erro.isEmpty() : erro.startsWith(message), qPrintable(erro));
+    if (message.isEmpty() || !starts) {
+        QCOMPARE(processes.calls.size(), 1);
+        QCOMPARE(processes.calls.first().what, QStringLiteral("start"));
+        QCOMPARE(processes.calls.first().program, root + program);
+        QCOMPARE(processes.calls.first().arguments, QStringList{root + document});
+    } else {
+        QVERIFY(processes.calls.isEmpty());
+    }
 }
 
 void tst_ExecFile::leadingZeros_data()
