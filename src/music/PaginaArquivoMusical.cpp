@@ -36,6 +36,7 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
     form->addRow(QStringLiteral("Arquivo:"), linha);
     m_informacoes = new QLabel(m_caixa);
     m_informacoes->setObjectName(QStringLiteral("lblInformacoesArquivo"));
+    m_informacoes->setWordWrap(true);
     form->addRow(QString(), m_informacoes);
     m_rotuloTom = new QLabel(QStringLiteral("Tom:"), m_caixa);
     m_tom = new QComboBox(m_caixa);
@@ -114,6 +115,6 @@ QString PaginaArquivoMusical::Informacoes(const QString &caminho)
     U_OV_Arquivos::InformacoesArquivo info;
     if (!U_OV_Arquivos::InformacoesDoArquivo(caminho, info))
         return QString();
-    return QStringLiteral("Tamanho: %1 bytes    Criado em: %2    Alterado em: %3    Último acesso: %4")
+    return QStringLiteral("Tamanho: %1 bytes   Criado em: %2   Alterado em: %3   Último acesso: %4")
         .arg(info.tamanho, info.criacao, info.ultimaEscrita, info.ultimoAcesso);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new user's first song: added with its key and a chord chart in G, the
 # chart transposed to A in place and into a new copy, its lyrics made from
-# the chart, and the chart opened from its page.
+# the chart, the chart opened from its page and with a program chosen, and
+# the songs view's bands filling the tree again.
 source "$(dirname "$0")/drive.sh"
 e2e_begin musicas
 e2e_copy_folder "$E2E_BASE"
@@ -10,6 +11,9 @@ e2e_copy_folder "$E2E_BASE"
 mkdir -p "$E2E_DIR/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/aberto.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/xdg-open"
 chmod +x "$E2E_DIR/bin/xdg-open"
+# The program chosen in "Abre com..." notes its arguments, one a line.
+printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >>"%s/abre-com.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/abre-com"
+chmod +x "$E2E_DIR/bin/abre-com"
 export PATH="$E2E_DIR/bin:$PATH"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -190,5 +194,38 @@ sleep 1
 e2e_shot 28-aberta >/dev/null
 e2e_expect "a cifra abre pela página da música com o programa associado" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
   "file://${emla// /%20}"
+
+# "Abre com...": the program chosen gets the chart's path as its one argument.
+e2e_click "$main" 300 167 3
+e2e_key Down Down Down Down Down Down Down
+e2e_shot 29-menu-abre-com >/dev/null
+e2e_key Return
+dialogo=$(e2e_wait_window '^Abre com\.\.\.$')
+sleep 0.5
+e2e_type "$E2E_DIR/bin/abre-com"
+e2e_shot 30-escolha-do-programa "$dialogo" >/dev/null
+e2e_key Return
+e2e_wait_gone "$dialogo"
+e2e_focus "$main"
+sleep 1
+e2e_expect "o programa escolhido recebe o caminho da cifra como um só argumento" \
+  "$(cat "$E2E_DIR/abre-com.txt" 2>/dev/null)" "$emla"
+
+# "Limpa" empties the tree; the bands of the songs view fill it again.
+e2e_click "$main" 255 95 3
+e2e_key Down Down Return
+sleep 0.4
+e2e_shot 31-arvore-limpa >/dev/null
+e2e_click "$main" 250 727
+sleep 0.4
+e2e_click "$main" 306 722
+sleep 0.4
+e2e_shot 32-adiciona-uma-musica >/dev/null
+e2e_key Down Return
+sleep 0.5
+e2e_shot 33-musica-adicionada >/dev/null
+e2e_click "$main" 250 622
+sleep 0.5
+e2e_shot 34-todas-as-musicas >/dev/null
 e2e_quit "$main"
 e2e_log "cenário concluído"
