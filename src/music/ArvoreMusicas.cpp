@@ -112,34 +112,31 @@ const char *const kColunasDaLista =
 bool ArvoreMusicas::CriaNosMusicasDoEvento(NavTreeModel &tree, NavTreeNode *node, int codEvento,
                                            const QString &nomeEvento, MessageService &mensagens)
 {
-    if (criaNosMusicas(tree, node,
-                       QString::fromLatin1(kColunasDaLista)
-                           + QStringLiteral("INNER JOIN Agenda ON Agenda.CodMusica = Musicas.Codigo WHERE "
-                                            "Agenda.CodEvento = :p ORDER BY Musicas.Nome, Agenda.NumOrdem"),
-                       {{QStringLiteral("p"), codEvento}}))
-        return true;
-    mensagens.ShowMessage(QStringLiteral("Não existe nenhuma música cadastrada para o evento \"%1\"!").arg(nomeEvento));
-    return false;
+    return criaNosMusicas(tree, node,
+                          QStringLiteral("INNER JOIN Agenda ON Agenda.CodMusica = Musicas.Codigo WHERE Agenda.CodEvento = :p "
+                                         "ORDER BY Musicas.Nome, Agenda.NumOrdem"),
+                          codEvento,
+                          QStringLiteral("Não existe nenhuma música cadastrada para o evento \"%1\"!").arg(nomeEvento),
+                          mensagens);
 }
 
 bool ArvoreMusicas::CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *node, const QString &tema,
                                          MessageService &mensagens)
 {
-    if (criaNosMusicas(tree, node,
-                       QString::fromLatin1(kColunasDaLista)
-                           + QStringLiteral("INNER JOIN MusicasXTemas ON MusicasXTemas.CodMusica = Musicas.Codigo "
-                                            "WHERE MusicasXTemas.Tema = :p ORDER BY Musicas.Nome"),
-                       {{QStringLiteral("p"), tema}}))
-        return true;
-    mensagens.ShowMessage(QStringLiteral("Não existe nenhuma música cadastrada para o tema \"%1\"!").arg(tema));
-    return false;
+    return criaNosMusicas(tree, node,
+                          QStringLiteral("INNER JOIN MusicasXTemas ON MusicasXTemas.CodMusica = Musicas.Codigo WHERE "
+                                         "MusicasXTemas.Tema = :p ORDER BY Musicas.Nome"),
+                          tema, QStringLiteral("Não existe nenhuma música cadastrada para o tema \"%1\"!").arg(tema),
+                          mensagens);
 }
 
-bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &sql, const QVariantMap &params)
+bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &juncao, const QVariant &parametro,
+                                   const QString &nenhuma, MessageService &mensagens)
 {
     if (!node)
         return false;
-    const JetRecordset rs = m_db.Query(sql, params);
+    const JetRecordset rs =
+        m_db.Query(QString::fromLatin1(kColunasDaLista) + juncao, {{QStringLiteral("p"), parametro}});
     tree.BeginUpdate();
     tree.DeleteChildren(node);
     std::vector<NavTreeModel::NovoNo> nos;
@@ -156,9 +153,12 @@ bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const 
     tree.AddMany(node, std::move(nos));
     tree.SetHasChildren(node, algum);
     tree.EndUpdate();
-    if (algum)
-        tree.Expand(node);
-    return algum;
+    if (!algum) {
+        mensagens.ShowMessage(nenhuma);
+        return false;
+    }
+    tree.Expand(node);
+    return true;
 }
 
 void ArvoreMusicas::CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica)

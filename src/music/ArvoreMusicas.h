@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 
 class ArquivosMusicais;
 class CriaNosTreeViews;
@@ -48,7 +48,10 @@ public:
                                         QChar tipo, const QString &tom, bool importado);
 
 private:
-    bool criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &sql, const QVariantMap &params);
+    // The songs the join selects (parameter :p) in place of the node's children;
+    // none: the user is told `nenhuma`.
+    bool criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &juncao, const QVariant &parametro,
+                        const QString &nenhuma, MessageService &mensagens);
 
     JetConnection &m_db;
     CriaNosTreeViews &m_arvores;
