@@ -52,7 +52,8 @@ struct Janela
         db.Open(pasta + "Quorvelle.mdb");
         ReferenceTables::Create(db, {"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios",
                                      "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas",
-                                     "Participantes", "Equipes"});
+                                     "Participantes", "Equipes", "Andamentos", "GrausDeDificuldade",
+                                     "LivrosBiblicos"});
         sessao = std::make_unique<TSessao>(
             db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
             std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));
