@@ -66,12 +66,11 @@ INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (1, 1), (1, 2), (1, 
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
-# Visões > Músicas; "Todas as Músicas" from the root's menu; the song opened.
+# Visões > Músicas; the band "Todas as Músicas" under the tree; the song opened.
 e2e_key alt+v
 e2e_key Down Down Down Down Down Return
 sleep 0.4
-e2e_click "$main" 255 95 3
-e2e_key Down Down Return
+e2e_click "$main" 250 652
 sleep 0.4
 e2e_click "$main" 290 113
 e2e_key Right
