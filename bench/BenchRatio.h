@@ -40,6 +40,13 @@ inline void Repeated(benchmark::internal::Benchmark *b)
         "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 }
 
+// A whole load or build timed once per repetition, in milliseconds.
+inline void OnceInMilliseconds(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+    Repeated(b);
+}
+
 class Reporter : public benchmark::ConsoleReporter
 {
 public:

@@ -217,14 +217,8 @@ void BM_ClassAttendance(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_BareAttendance)->Apply(Shape);
-BENCHMARK(BM_ClassAttendance)->Apply(Shape);
+BENCHMARK(BM_BareAttendance)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_ClassAttendance)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 

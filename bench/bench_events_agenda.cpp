@@ -158,14 +158,8 @@ void BM_AgendaExpansion(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_BareAgendaQueries)->Apply(Shape);
-BENCHMARK(BM_AgendaExpansion)->Apply(Shape);
+BENCHMARK(BM_BareAgendaQueries)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_AgendaExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 

@@ -234,16 +234,10 @@ void BM_ListaBare(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_SalvaPeloModulo)->Apply(Shape);
-BENCHMARK(BM_SalvaBare)->Apply(Shape);
-BENCHMARK(BM_ListaPeloModulo)->Apply(Shape);
-BENCHMARK(BM_ListaBare)->Apply(Shape);
+BENCHMARK(BM_SalvaPeloModulo)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_SalvaBare)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_ListaPeloModulo)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_ListaBare)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 

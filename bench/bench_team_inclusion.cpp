@@ -149,15 +149,9 @@ void BM_InclusionOkMinistry(benchmark::State &state)
     inclusao(state, ambiente().ministerio);
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_BareInserts)->Apply(Shape);
-BENCHMARK(BM_InclusionOk)->Apply(Shape);
-BENCHMARK(BM_InclusionOkMinistry)->Apply(Shape);
+BENCHMARK(BM_BareInserts)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_InclusionOk)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_InclusionOkMinistry)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 

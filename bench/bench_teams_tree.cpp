@@ -199,14 +199,8 @@ void BM_ChartExpansion(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_BareChartQueries)->Apply(Shape);
-BENCHMARK(BM_ChartExpansion)->Apply(Shape);
+BENCHMARK(BM_BareChartQueries)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_ChartExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 

@@ -211,14 +211,8 @@ void BM_ThemesTreeExpansion(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_BareThemesQueries)->Apply(Shape);
-BENCHMARK(BM_ThemesTreeExpansion)->Apply(Shape);
+BENCHMARK(BM_BareThemesQueries)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_ThemesTreeExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
 
