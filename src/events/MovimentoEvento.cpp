@@ -4,6 +4,7 @@
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
+#include "events/resources/JanelasDeTempo.h"
 
 int MovimentoEvento::Reservas(int codEvento) const
 {
@@ -16,13 +17,15 @@ int MovimentoEvento::Reservas(int codEvento) const
 // Windows that only touch do not conflict; an identical window does.
 bool MovimentoEvento::conflita(int codReserva, int codRecurso, const QDateTime &inicio, const QDateTime &fim) const
 {
+    static const QString sql = QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso "
+                                              "AND Codigo <> :reserva AND ")
+        + JanelasDeTempo::SqlSobrepoeReserva(QStringLiteral("DataHoraInicio"), QStringLiteral("DataHoraFim"),
+                                             QStringLiteral("inicio"), QStringLiteral("fim"));
     return m_db
-               .Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso "
-                                      "AND Codigo <> :reserva AND DataHoraInicio < :fim AND DataHoraFim > :inicio"),
-                       {{QStringLiteral("recurso"), codRecurso},
-                        {QStringLiteral("reserva"), codReserva},
-                        {QStringLiteral("inicio"), inicio},
-                        {QStringLiteral("fim"), fim}})
+               .Scalar(sql, {{QStringLiteral("recurso"), codRecurso},
+                             {QStringLiteral("reserva"), codReserva},
+                             {QStringLiteral("inicio"), JanelasDeTempo::ValorInicio(inicio)},
+                             {QStringLiteral("fim"), JanelasDeTempo::ValorFim(fim)}})
                .toInt()
         > 0;
 }
