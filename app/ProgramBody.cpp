@@ -101,6 +101,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     equipes->SetInformacoesDaPessoa(pessoas);
     // An order of service opened in the editor gets the liturgy terms of the music subsystem.
     auto eventos = std::make_unique<EventsSubsystem>();
+    // The teams of an event and of its songs are chosen in the teams subsystem's chooser.
+    eventos->SetEscolhaDeEquipes(equipes.get());
     eventos->SetPreparaEditor([m = musica.get()](TfrmEditorRTF &editor, int tipoDeNo) { m->PreparaEditor(editor, tipoDeNo); });
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos))};

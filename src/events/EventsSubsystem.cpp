@@ -6,6 +6,7 @@
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/services/DesktopProcessService.h"
 #include "events/AcoesEvento.h"
+#include "events/AcoesProgramacao.h"
 #include "events/ArrasteEvento.h"
 #include "events/ArvoreEventos.h"
 #include "events/PaginaEvento.h"
@@ -64,6 +65,11 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     registraListas(pontos);
     registraPaginas(pontos);
     registraFiltros(pontos);
+    m_programacao = std::make_unique<AcoesProgramacao>(pontos, [&dm](int codEvento) {
+        return RtfPlainText::FromStored(conteudo(dm.ArquivoLiturgia(codEvento)));
+    });
+    m_programacao->SetEscolhaDeEquipes(m_escolhaEquipes);
+    m_programacao->Registra();
     m_arraste = std::make_unique<ArrasteEvento>(pontos.sessao, pontos.estado, *m_acoes);
     ArrasteEvento &arraste = *m_arraste;
     U_ChangeNode &navegacao = pontos.navegacao;

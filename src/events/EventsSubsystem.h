@@ -6,9 +6,11 @@
 #include <memory>
 
 class AcoesEvento;
+class AcoesProgramacao;
 class ArrasteEvento;
 class ArvoreEventos;
 class DesktopProcessService;
+class EscolhaDeEquipes;
 class ProcessService;
 class TdmProgramacao;
 class TfraRTFQuorvelle;
@@ -17,7 +19,8 @@ class TfrmEditorRTF;
 // The events subsystem in the main window: the agenda and the event-types
 // tree with their builders and home lists, the event and event-type actions
 // of their menus, the event and event-type pages, and the agenda's filters
-// beside its period pickers; an event dragged in the agenda changes parent.
+// beside its period pickers; an event dragged in the agenda changes parent;
+// the songs, people and teams of an event.
 class EventsSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -35,10 +38,14 @@ public:
     using PreparaEditor = std::function<void(TfrmEditorRTF &editor, int tipoDeNo)>;
     void SetPreparaEditor(PreparaEditor prepara) { m_preparaEditor = std::move(prepara); }
 
+    // The teams subsystem's chooser, for the teams of an event and of its songs.
+    void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
+
     // Present once registered.
     TdmProgramacao *Programacao() const { return m_dm.get(); }
     ArvoreEventos *Arvore() const { return m_arvore.get(); }
     AcoesEvento *Acoes() const { return m_acoes.get(); }
+    AcoesProgramacao *AcoesDaProgramacao() const { return m_programacao.get(); }
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
@@ -53,5 +60,7 @@ private:
     std::unique_ptr<ArvoreEventos> m_arvore;
     std::unique_ptr<AcoesEvento> m_acoes;
     std::unique_ptr<ArrasteEvento> m_arraste;
+    std::unique_ptr<AcoesProgramacao> m_programacao;
+    EscolhaDeEquipes *m_escolhaEquipes = nullptr;
     PreparaEditor m_preparaEditor;
 };

@@ -17,6 +17,7 @@
 #include "teams/TfrmTransferenciaEntreEquipes.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -222,16 +223,33 @@ void AcoesMembrosEquipe::actParticipanteNovaEquipe()
     if (!HabilitadaNovaEquipe()
         || !m_pontos.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Pessoas - Adicionar participante em equipe (Organograma)")))
         return;
-    // One chooser for the run, as its lists take a while to read.
-    if (!m_escolheEquipes)
-        m_escolheEquipes = std::make_unique<TfrmEscolheEquipes>(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
     const TextoDeStatus status(m_pontos.estado, QStringLiteral("Incluindo equipes para o participante..."));
     NavTreeModel &tree = *m_pontos.navegacao.TreeViewAtual();
     NavTreeNode *grupo = tree.Selected();
-    m_escolheEquipes->SetPessoa(grupo->Parent()->Data()->Codigo());
+    escolhe().SetPessoa(grupo->Parent()->Data()->Codigo());
     m_escolheEquipes->Carrega();
     if (m_escolheEquipes->exec() == QDialog::Accepted)
         releEquipe(tree, grupo);
+}
+
+// One chooser for the run, as its lists take a while to read.
+TfrmEscolheEquipes &AcoesMembrosEquipe::escolhe()
+{
+    if (!m_escolheEquipes)
+        m_escolheEquipes = std::make_unique<TfrmEscolheEquipes>(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    return *m_escolheEquipes;
+}
+
+QList<int> AcoesMembrosEquipe::EscolheEquipes(bool tiposQueSeApresentam)
+{
+    TfrmEscolheEquipes &d = escolhe();
+    d.SetPessoa(0);
+    d.Equipes()->clearSelection();
+    if (tiposQueSeApresentam)
+        d.MarcaTiposQueSeApresentam();
+    else
+        d.Carrega();
+    return d.exec() == QDialog::Accepted ? d.Selecionadas() : QList<int>();
 }
 
 bool AcoesMembrosEquipe::HabilitadaTransfere() const

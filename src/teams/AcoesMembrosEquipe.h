@@ -4,6 +4,8 @@
 
 #include "mainwindow/navigation/TreeId.h"
 
+#include <QList>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -49,6 +51,9 @@ public:
     // "Adiciona  Participante à Equipe(s)..." on the group of a person's
     // teams in the people tree and the affiliates network.
     bool HabilitadaNovaEquipe() const;
+    // The chooser alone, for the links of other subsystems: the teams
+    // selected on "OK", empty when cancelled.
+    QList<int> EscolheEquipes(bool tiposQueSeApresentam);
     void actParticipanteNovaEquipe();
     bool HabilitadaTransfere() const;
     // 0: no origin chosen beforehand.
@@ -57,6 +62,7 @@ public:
     static constexpr const char *kTransfere = "Transfere/Remove Participantes...";
 
 private:
+    TfrmEscolheEquipes &escolhe();
     NavTreeNode *selecionado(std::initializer_list<TreeId> arvores) const;
     void releEquipe(NavTreeModel &tree, NavTreeNode *node);
     HistoricoDeEquipes *historico() const;

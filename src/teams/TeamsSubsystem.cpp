@@ -171,3 +171,8 @@ void TeamsSubsystem::registraReativacao(RegistrationPoints &pontos)
                                },
                                {}});
 }
+
+QList<int> TeamsSubsystem::Escolhe(bool tiposQueSeApresentam)
+{
+    return m_membros ? m_membros->EscolheEquipes(tiposQueSeApresentam) : QList<int>();
+}

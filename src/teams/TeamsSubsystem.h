@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/EscolhaDeEquipes.h"
 #include "mainwindow/registry/Subsystem.h"
 
 #include <QList>
@@ -23,8 +24,9 @@ class TdmEquipes;
 // chart, of the suppliers tree and of the affiliates network, the team
 // actions of their menus with the moves by dragging, the team and
 // supplier-group pages, the affiliates dialog and the
-// reactivation of inactive teams of the utilities menu ("actReativaEquipe").
-class TeamsSubsystem : public Subsystem
+// reactivation of inactive teams of the utilities menu ("actReativaEquipe");
+// its team chooser serves the other subsystems too.
+class TeamsSubsystem : public Subsystem, public EscolhaDeEquipes
 {
     Q_OBJECT
 
@@ -45,6 +47,9 @@ public:
     void SetEscolhaDeQualificacao(EscolhaDeQualificacao *escolha);
     // What the team dialogs show of a person (the people subsystem's).
     void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes);
+
+    // "Escolha de Equipes" for the other subsystems' links; nothing chosen before the registration.
+    QList<int> Escolhe(bool tiposQueSeApresentam) override;
 
     // Present once registered.
     TdmEquipes *Equipes() const { return m_dm.get(); }

@@ -93,13 +93,35 @@ void TfrmEscolheEquipes::MarcaTipos(bool marca)
     Carrega();
 }
 
-void TfrmEscolheEquipes::Ok()
+void TfrmEscolheEquipes::MarcaTiposQueSeApresentam()
 {
-    QVector<int> equipes;
+    static const QStringList apresentam = {QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"),
+                                           QStringLiteral("M")};
+    {
+        const QSignalBlocker bloqueioTipos(m_tipos);
+        const QSignalBlocker bloqueioCaixa(m_doTipo);
+        for (int i = 0; i < m_tipos->count(); ++i)
+            m_tipos->item(i)->setCheckState(apresentam.contains(m_tipos->item(i)->data(Qt::UserRole).toString())
+                                                ? Qt::Checked
+                                                : Qt::Unchecked);
+        m_doTipo->setChecked(true);
+    }
+    Carrega();
+}
+
+QList<int> TfrmEscolheEquipes::Selecionadas() const
+{
+    QList<int> equipes;
     for (int i = 0; i < m_equipes->count(); ++i)
         if (m_equipes->item(i)->isSelected())
             equipes.append(m_equipes->item(i)->data(Qt::UserRole).toInt());
-    m_inclusao.IncluiPessoaEmEquipes(m_pessoa, equipes);
+    return equipes;
+}
+
+void TfrmEscolheEquipes::Ok()
+{
+    if (m_pessoa > 0)
+        m_inclusao.IncluiPessoaEmEquipes(m_pessoa, Selecionadas());
     // A failed write was told and left nothing behind; the chooser closes either way.
     accept();
 }

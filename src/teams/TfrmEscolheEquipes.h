@@ -12,7 +12,8 @@ class QListWidget;
 // "Escolha de Equipes": the teams chosen from the list of active teams
 // (multi-select with Ctrl or Shift, optionally only teams of the ticked
 // types) into which "OK" puts the person without function, skipping the
-// teams the person is in already, in one transaction.
+// teams the person is in already, in one transaction; without a person it
+// only chooses, for the other subsystems' links.
 class TfrmEscolheEquipes : public QDialog
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
 
     void Carrega();
     void MarcaTipos(bool marca);
+    // Only the performing types ticked, and "Equipes do tipo" with them.
+    void MarcaTiposQueSeApresentam();
+    QList<int> Selecionadas() const;
+    // With no person, "OK" only closes: the caller writes what was chosen.
     void Ok();
 
 private:

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "events/MusicasDoEvento.h"
+#include "events/ParticipantesDoEvento.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class EscolhaDeEquipes;
+class NavTreeModel;
+class NavTreeNode;
+class PaginaProgramacao;
+class RegistrationPoints;
+class TdmPopUps;
+
+// The programming of an event in the agenda's menus: its songs (new,
+// change, delete, save, cancel and the sequencer), the people with
+// functions and the teams of the event, of one song or of every song, and
+// the single removals. The songs' order stays gapless: the songs module
+// renumbers every change in its transaction, and the song nodes are built
+// again from what is stored.
+class AcoesProgramacao
+{
+public:
+    static constexpr const char *kPagina = "ProgramacaoDiaria";
+    // The plain text of an event's order of service (empty without one).
+    using TextoDaOrdem = std::function<QString(int codEvento)>;
+
+    AcoesProgramacao(RegistrationPoints &pontos, TextoDaOrdem texto);
+
+    void Registra();
+    void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
+    MusicasDoEvento &Musicas() { return m_musicas; }
+    ParticipantesDoEvento &Participantes() { return m_participantes; }
+
+    void actMusicaExecutadaNova();
+    void actMusicaExecutadaAltera();
+    void actMusicaExecutadaExclui();
+    void actMusicaExecutadaSalva();
+    void actMusicaExecutadaCancela();
+    void actSequenciaMusicas();
+    // The allocation dialog for the event (0), the selected song (1) or every song (2).
+    void actAlocaParticipantes(int modo);
+    void actAlocacaoDeEquipes();
+    void actEquipeAdicionaNaMusica();
+    void actParticFuncaoDoEventoRemove();
+    void actMusicaExecutadaRemoveParticipante();
+    void actEquipeDoEventoRemove();
+    void actEquipeRemoveDaMusica();
+
+    bool EditandoMusica() const { return m_edicao.ativa; }
+    // The song the page shows as chosen.
+    void SetMusicaEscolhida(int codMusica, const QString &nome);
+
+private:
+    struct Edicao
+    {
+        bool ativa = false;
+        bool incluindo = false;
+        int codEvento = 0;
+        int codAgenda = 0;
+        int codMusica = 0;
+        QString nome;
+        QString nomeAnterior;
+    };
+
+    void registraAcoes();
+    void registraPagina();
+    NavTreeModel *arvore() const;
+    NavTreeNode *selecionado() const;
+    bool selecionadoNavegando(quint8 kind) const;
+    bool pode(const QString &permissao);
+    bool confirma(const QString &texto);
+    void mostraPagina();
+    bool verificaOrdemDeCulto();
+    void terminaEdicao();
+    void releGrupo(NavTreeNode *grupo);
+    NavTreeNode *grupoDeMusicas(NavTreeNode *node) const;
+    // The code of the record above a group (the event, or the song's row).
+    static int codigoDoPai(const NavTreeNode *grupo);
+
+    RegistrationPoints &m_pontos;
+    TextoDaOrdem m_texto;
+    MusicasDoEvento m_musicas;
+    ParticipantesDoEvento m_participantes;
+    EscolhaDeEquipes *m_escolhaEquipes = nullptr;
+    QPointer<PaginaProgramacao> m_pagina;
+    Edicao m_edicao;
+};

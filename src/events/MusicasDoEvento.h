@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+class JetConnection;
+class MessageService;
+
+// The songs of an event (the rows of Agenda) and their order. The order of
+// an event's songs always runs 1, 2, 3 ... without gaps: a new song takes
+// the next number, a removal closes the gap it leaves and a move or a new
+// sequence renumbers the whole event, each in one write transaction, so two
+// stations working on one event never leave two songs with one number.
+class MusicasDoEvento
+{
+public:
+    struct Musica
+    {
+        int codAgenda = 0;
+        int codMusica = 0;
+        QString nome;
+        int numOrdem = 0;
+        QString tipo;  // Musicas.Tipo: "H" hymn, "C" chant
+    };
+
+    MusicasDoEvento(JetConnection &db, MessageService &mensagens);
+
+    // In their order.
+    QVector<Musica> DoEvento(int codEvento);
+    std::optional<Musica> Le(int codAgenda);
+    // The number a new song of the event would take now.
+    int ProximoNumOrdem(int codEvento);
+    bool MusicaJaEstaNoEvento(int codEvento, int codMusica, int excetoCodAgenda = 0);
+    // Whether people with functions are linked to the programmed song.
+    bool PossuiParticipantes(int codAgenda);
+
+    // The new row's code; empty when the write failed (the user was told why).
+    std::optional<int> Adiciona(int codEvento, int codMusica);
+    bool Troca(int codAgenda, int codMusica);
+    // The song leaves the event with its team links, and the songs after
+    // it move up one place. Refused while people are linked to it.
+    bool Remove(int codAgenda);
+    // One place earlier (-1) or later (+1); false at either end.
+    bool Move(int codAgenda, int deslocamento);
+    // The songs numbered 1 to n in this order; songs of the event that the
+    // list lacks (another station added them meanwhile) follow in their order.
+    bool Sequencia(int codEvento, const QVector<int> &codAgendas);
+
+private:
+    int codEventoDe(int codAgenda);
+    void renumera(int codEvento, const QVector<int> &ordem);
+    bool falhou(const QString &mensagem);
+
+    JetConnection &m_db;
+    MessageService &m_mensagens;
+};
