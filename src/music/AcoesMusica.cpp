@@ -33,9 +33,7 @@ using M = MessageService;
 
 namespace {
 
-constexpr int kMarcaEmEdicao = 1;
-constexpr int kSemMarca = -1;
-constexpr int kProvisorio = -9999;
+constexpr int kProvisorio = EdicaoNaArvore::kProvisorio;
 const QString kTituloSalvamento = QStringLiteral("Quorvelle - Salvamento de arquivo musical");
 
 const TArqMusical *arquivoDe(const NavTreeNode *node)
@@ -103,33 +101,25 @@ AcoesMusica::AcoesMusica(TdmMusicas &dm, ArquivosMusicais &arquivos, ArvoreMusic
                          const TMainSettings &settings, RecordStateProtocol &estado, NavigationHost &host,
                          ProcessService &processos)
     : m_dm(dm), m_arquivos(arquivos), m_construtor(construtor), m_sessao(sessao), m_settings(settings),
-      m_estado(estado), m_host(host), m_processos(processos)
+      m_estado(estado), m_host(host), m_processos(processos), m_edicao(estado, host)
 {
-}
-
-NavTreeModel *AcoesMusica::arvore() const { return m_host.TreeViewAtual(); }
-
-NavTreeNode *AcoesMusica::selecionado() const
-{
-    NavTreeModel *tree = arvore();
-    return tree ? tree->Selected() : nullptr;
 }
 
 bool AcoesMusica::naArvoreDeMusicas() const
 {
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     return tree && tree->Id() == TreeId::tvMusicas;
 }
 
 bool AcoesMusica::naArvoreDoCancioneiro() const
 {
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     return tree && (tree->Id() == TreeId::tvMusicas || tree->Id() == TreeId::tvHinarios);
 }
 
 const THinario *AcoesMusica::hinarioSelecionado() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return node && node->Kind() == ntHinario ? dynamic_cast<const THinario *>(node->Data()) : nullptr;
 }
 
@@ -143,7 +133,7 @@ NavTreeNode *AcoesMusica::noDaMusica(NavTreeNode *node) const
 QString AcoesMusica::NomeDaMusica() const
 {
     // A hymn's caption carries its number; its node keeps the name alone.
-    const NavTreeNode *musica = noDaMusica(selecionado());
+    const NavTreeNode *musica = noDaMusica(m_edicao.Selecionado());
     if (musica && musica->Data() && !musica->Data()->Nome().isEmpty())
         return musica->Data()->Nome();
     return musica ? musica->Text() : QString();
@@ -151,7 +141,7 @@ QString AcoesMusica::NomeDaMusica() const
 
 QString AcoesMusica::TituloDaCaixa() const
 {
-    const NavTreeNode *musica = noDaMusica(selecionado());
+    const NavTreeNode *musica = noDaMusica(m_edicao.Selecionado());
     const std::optional<TdmMusicas::Musica> m =
         musica && musica->Data() ? m_dm.Carrega(musica->Data()->Codigo()) : std::nullopt;
     if (!m || m->TonalModal != QLatin1String("M"))
@@ -164,11 +154,9 @@ QString AcoesMusica::TituloDaCaixa() const
     return QStringLiteral(" Arquivo (Modo: ) ");
 }
 
-bool AcoesMusica::permite(const QString &processo) { return m_host.PodeAcessarProcesso(processo); }
-
 bool AcoesMusica::navegandoEm(quint8 kind) const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return naArvoreDoCancioneiro() && node && node->Kind() == kind && m_estado.Navegando() && !m_musica.ativa
         && !m_arquivo.ativa;
 }
@@ -202,20 +190,14 @@ bool AcoesMusica::HabilitadaAlteraExclui() const { return navegandoEm(ntMusica);
 
 void AcoesMusica::actMusicaNova()
 {
-    NavTreeModel *tree = arvore();
-    NavTreeNode *pai = selecionado();
-    if (!HabilitadaNova() || !permite(QStringLiteral("Música - Incluir música")))
+    if (!HabilitadaNova() || !m_edicao.Permite(QStringLiteral("Música - Incluir música")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo música..."));
-    tree->Expand(pai);
-    m_estado.SetFormStatus(stCriandoNo);
-    NavTreeNode *novo = tree->Add(pai, {QStringLiteral("Nova Música"),
-                                        std::make_unique<TMusica>(ntMusica, QString(), kProvisorio, false),
-                                        ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, false});
     const THinario *hinario = hinarioSelecionado();
-    m_musica = {true, true, m_dm.NovaMusica(hinario ? std::optional<int>(hinario->Codigo()) : std::nullopt)};
-    tree->Select(novo);
-    tree->SetStateIndex(novo, kMarcaEmEdicao);
+    const std::optional<int> codHinario = hinario ? std::optional<int>(hinario->Codigo()) : std::nullopt;
+    m_edicao.CriaProvisorio(m_edicao.Selecionado(), QStringLiteral("Nova Música"),
+                            std::make_unique<TMusica>(ntMusica, QString(), kProvisorio, false), ArvoreMusicas::kImagemMusica);
+    m_musica = {true, true, m_dm.NovaMusica(codHinario)};
     m_estado.SetIncluindoMusica(true);
     m_host.MostraPagina(QStringLiteral("Musica"));
     m_estado.SetFormStatus(stIncluindo);
@@ -224,15 +206,15 @@ void AcoesMusica::actMusicaNova()
 
 void AcoesMusica::actMusicaAltera()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaAlteraExclui() || !permite(QStringLiteral("Música - Alterar música")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaAlteraExclui() || !m_edicao.Permite(QStringLiteral("Música - Alterar música")))
         return;
     const std::optional<TdmMusicas::Musica> m = m_dm.Carrega(node->Data()->Codigo());
     if (!m)
         return;
     m_estado.SetStatusText(QStringLiteral("Alterando música..."));
     m_musica = {true, false, *m};
-    arvore()->SetStateIndex(node, kMarcaEmEdicao);
+    m_edicao.Marca(node, true);
     m_host.MostraPagina(QStringLiteral("Musica"));
     m_estado.SetFormStatus(stAlterando);
     emit musicaMudou();
@@ -240,34 +222,28 @@ void AcoesMusica::actMusicaAltera()
 
 void AcoesMusica::actMusicaExclui()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaAlteraExclui() || !permite(QStringLiteral("Música - Excluir música")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaAlteraExclui() || !m_edicao.Permite(QStringLiteral("Música - Excluir música")))
         return;
     m_estado.SetStatusText(QStringLiteral("Excluindo música..."));
-    if (m_dm.Exclui(node->Data()->Codigo(), node->Text())) {
-        m_estado.SetFormStatus(stExcluindo);
-        NavTreeNode *pai = node->Parent();
-        arvore()->Delete(node);
-        if (pai)
-            arvore()->Select(pai);
-        m_estado.SetFormStatus(stNavegando);
-    }
+    if (m_dm.Exclui(node->Data()->Codigo(), node->Text()))
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
 void AcoesMusica::atualizaNoMusica(NavTreeNode *node)
 {
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     const TdmMusicas::Musica &m = m_musica.musica;
     tree->SetData(node, std::make_unique<TMusica>(ntMusica, m.Nome, m.Codigo, m.Importada == QLatin1String("S")));
     tree->SetText(node, TdmMusicas::LegendaDoNo(m, tree->Id() == TreeId::tvHinarios));
-    tree->SetStateIndex(node, kSemMarca);
+    m_edicao.Marca(node, false);
     tree->SetHasChildren(node, true);
 }
 
 void AcoesMusica::actMusicaSalva()
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     if (!m_musica.ativa || !node)
         return;
     try {
@@ -287,7 +263,7 @@ void AcoesMusica::actMusicaSalva()
     if (m_sessao.Mensagens().MessageDlg(QStringLiteral("Deseja cadastrar uma nova música?"), M::DlgType::Confirmation,
                                         M::mbYes | M::mbNo)
         == M::mrYes) {
-        arvore()->Select(arvore()->FirstNode());
+        m_edicao.Arvore()->Select(m_edicao.Arvore()->FirstNode());
         actMusicaNova();
     } else {
         m_estado.SetIncluindoMusica(false);
@@ -304,10 +280,10 @@ void AcoesMusica::actMusicaCancela()
     if (incluindo) {
         m_estado.CancelaInclusaoNo(m_host);
     } else {
-        if (NavTreeNode *node = selecionado())
-            arvore()->SetStateIndex(node, kSemMarca);
+        if (NavTreeNode *node = m_edicao.Selecionado())
+            m_edicao.Marca(node, false);
         m_estado.SetFormStatus(stNavegando);
-        PosicionaMusica(selecionado());
+        PosicionaMusica(m_edicao.Selecionado());
     }
     m_estado.SetStatusText(QString());
     emit musicaMudou();
@@ -317,7 +293,7 @@ void AcoesMusica::actMusicaCancela()
 
 bool AcoesMusica::arquivoSelecionado() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return naArvoreDoCancioneiro() && node && ArquivosMusicais::TipoDoNo(node->Kind()) && arquivoDe(node);
 }
 
@@ -333,17 +309,29 @@ void AcoesMusica::carregaTexto(const QString &caminho)
     }
 }
 
-void AcoesMusica::PosicionaArquivo(NavTreeNode *node)
+bool AcoesMusica::PosicionaArquivo(NavTreeNode *node)
 {
     if (m_arquivo.ativa || !arquivoDe(node))
-        return;
+        return false;
     const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
     if (!a)
-        return;
+        return false;
     m_arquivo = {};
     m_arquivo.arquivo = *a;
     carregaTexto(a->Caminho);
     emit arquivoMudou();
+    return true;
+}
+
+void AcoesMusica::MostraArquivo(NavTreeNode *node)
+{
+    if (!PosicionaArquivo(node))
+        return;
+    // An imported score lives in its archive, not at its path.
+    const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
+    if (a.Tipo == QLatin1Char('P') && a.Importado != QLatin1String("S") && !QFileInfo::exists(a.Caminho))
+        m_sessao.Mensagens().ShowMessage(
+            QStringLiteral("O caminho \"%1\" não existe!").arg(QDir::toNativeSeparators(a.Caminho)));
 }
 
 bool AcoesMusica::HabilitadaInclusaoArquivo(QChar tipo) const
@@ -354,17 +342,16 @@ bool AcoesMusica::HabilitadaInclusaoArquivo(QChar tipo) const
 
 bool AcoesMusica::HabilitadaArquivo() const
 {
-    const TArqMusical *a = arquivoDe(selecionado());
+    const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
     return arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa && !m_musica.ativa && a
         && a->Codigo() > 0 && (!a->Importado() || a->Caminho().contains(QLatin1String("Harm_Transp_")));
 }
 
 void AcoesMusica::IncluiArquivoMusical(QChar tipo, Modo modo)
 {
-    NavTreeModel *tree = arvore();
-    NavTreeNode *grupo = selecionado();
+    NavTreeNode *grupo = m_edicao.Selecionado();
     const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo);
-    if (!HabilitadaInclusaoArquivo(tipo) || !permite(QStringLiteral("Arquivos Musicais - criar")))
+    if (!HabilitadaInclusaoArquivo(tipo) || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - criar")))
         return;
     if (modo == Modo::OutroArquivo)
         m_sessao.Mensagens().ShowMessage(
@@ -378,19 +365,15 @@ void AcoesMusica::IncluiArquivoMusical(QChar tipo, Modo modo)
                                  "dentro do Quorvelle, apenas pelos programas associados, utilizando-se a opção \"Abre\" "
                                  "do menu que surge ao clicar com o botão direito do mouse no arquivo."));
     m_estado.SetStatusText(textoDeInclusao(tipo));
-    tree->Expand(grupo);
-    m_estado.SetFormStatus(stCriandoNo);
-    NavTreeNode *novo = tree->Add(grupo, {QStringLiteral("Novo Arquivo"),
-                                          std::make_unique<TArqMusical>(t->no, QString(), QString(), QString(tipo),
-                                                                        QString(), kProvisorio, 0, 0, false),
-                                          t->imagem, t->imagem, false});
+    m_edicao.CriaProvisorio(grupo, QStringLiteral("Novo Arquivo"),
+                            std::make_unique<TArqMusical>(t->no, QString(), QString(), QString(tipo), QString(),
+                                                          kProvisorio, 0, 0, false),
+                            t->imagem);
     m_arquivo = {};
     m_arquivo.ativa = true;
     m_arquivo.incluindo = true;
     m_arquivo.modo = modo;
     m_arquivo.arquivo.Tipo = tipo;
-    tree->Select(novo);
-    tree->SetStateIndex(novo, kMarcaEmEdicao);
     m_host.MostraPagina(QString::fromLatin1(t->pagina));
     m_estado.SetFormStatus(stIncluindo);
     emit arquivoMudou();
@@ -442,15 +425,15 @@ void AcoesMusica::perguntaExclusaoDoAntigo()
 
 void AcoesMusica::actArquivoMusicalAltera()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - Alterar")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - Alterar")))
         return;
     PosicionaArquivo(node);
     m_estado.SetStatusText(QStringLiteral("Alterando arquivo musical..."));
     m_arquivo.caminhoOriginal = m_arquivo.arquivo.Caminho;
     m_arquivo.ativa = true;
     m_arquivo.modo = Modo::Alteracao;
-    arvore()->SetStateIndex(node, kMarcaEmEdicao);
+    m_edicao.Marca(node, true);
     m_estado.SetFormStatus(stAlterando);
     emit arquivoMudou();
 }
@@ -534,7 +517,7 @@ QString AcoesMusica::caminhoDaTransposicao(bool &excluiAntigo)
 
 void AcoesMusica::actArquivoMusicalSalva()
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     if (!m_arquivo.ativa || !node)
         return;
     ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
@@ -584,7 +567,7 @@ void AcoesMusica::actArquivoMusicalSalva()
 
 void AcoesMusica::atualizaNoArquivo(NavTreeNode *node)
 {
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
     const QString nome = ArquivosMusicais::NomeDoNo(a.Caminho);
     const int icone = ArquivosMusicais::Icone(a.Caminho);
@@ -592,7 +575,7 @@ void AcoesMusica::atualizaNoArquivo(NavTreeNode *node)
                                                       0, a.Importado == QLatin1String("S")));
     tree->SetText(node, nome);
     tree->SetImages(node, icone, icone);
-    tree->SetStateIndex(node, kSemMarca);
+    m_edicao.Marca(node, false);
     tree->SetHasChildren(node, true);
 }
 
@@ -617,8 +600,8 @@ void AcoesMusica::actArquivoMusicalCancela()
     if (incluindo) {
         m_estado.CancelaInclusaoNo(m_host);
         m_arquivo = {};
-    } else if (NavTreeNode *node = selecionado()) {
-        arvore()->SetStateIndex(node, kSemMarca);
+    } else if (NavTreeNode *node = m_edicao.Selecionado()) {
+        m_edicao.Marca(node, false);
         PosicionaArquivo(node);
     }
     fimDaEdicaoDoArquivo();
@@ -626,8 +609,8 @@ void AcoesMusica::actArquivoMusicalCancela()
 
 void AcoesMusica::actArquivoMusicalRemoveDaMusica()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - remover")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
         return;
     const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
     const NavTreeNode *musica = noDaMusica(node);
@@ -637,8 +620,8 @@ void AcoesMusica::actArquivoMusicalRemoveDaMusica()
     if (m_arquivos.RemoveDaMusica(musica->Data()->Codigo(), *a, musica->Text())) {
         m_estado.SetFormStatus(stExcluindo);
         NavTreeNode *grupo = node->Parent();
-        arvore()->Delete(node);
-        arvore()->Select(grupo);
+        m_edicao.Arvore()->Delete(node);
+        m_edicao.Arvore()->Select(grupo);
         m_estado.SetFormStatus(stNavegando);
     }
     m_estado.SetStatusText(QString());
@@ -646,8 +629,8 @@ void AcoesMusica::actArquivoMusicalRemoveDaMusica()
 
 void AcoesMusica::actArquivoMusicalAbrir()
 {
-    const TArqMusical *a = arquivoDe(selecionado());
-    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - abrir")))
+    const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
+    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - abrir")))
         return;
     QString erro;
     if (!U_OV_Arquivos::ExecFile(m_processos, a->Caminho(), erro))
@@ -657,8 +640,8 @@ void AcoesMusica::actArquivoMusicalAbrir()
 // "Abre com...": the program chosen gets the file's path as its one argument.
 void AcoesMusica::actArquivoMusicalAbreCom()
 {
-    const TArqMusical *a = arquivoDe(selecionado());
-    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - abrir")))
+    const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
+    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - abrir")))
         return;
     MessageService &mensagens = m_sessao.Mensagens();
     if (!QFileInfo(a->Caminho()).isFile()) {
@@ -673,8 +656,8 @@ void AcoesMusica::actArquivoMusicalAbreCom()
 
 void AcoesMusica::actArquivoMusicalRenomear()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaArquivo() || !permite(QStringLiteral("Arquivos Musicais - alterar")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - alterar")))
         return;
     std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
     if (!a)
@@ -694,7 +677,7 @@ void AcoesMusica::actArquivoMusicalRenomear()
 
 bool AcoesMusica::HabilitadaTransposicao(const QString &tom, bool novaCopia) const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     const TArqMusical *a = arquivoDe(node);
     if (!a || node->Kind() != ntHarmonia || !arquivoSelecionado() || !m_estado.Navegando() || m_arquivo.ativa
         || m_musica.ativa || a->Tom().isEmpty() || !ArquivosMusicais::EditavelNoPrograma(QLatin1Char('H'), a->Caminho()))
@@ -708,16 +691,16 @@ bool AcoesMusica::HabilitadaTransposicao(const QString &tom, bool novaCopia) con
 
 bool AcoesMusica::TomNoModoDaCifra(const QString &tom) const
 {
-    const TArqMusical *a = arquivoDe(selecionado());
+    const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
     const QString tomDaCifra = m_arquivo.ativa ? m_arquivo.arquivo.Tom : (a ? a->Tom() : QString());
     return menor(tom) == menor(tomDaCifra);
 }
 
 void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     if (!HabilitadaTransposicao(tom, novaCopia)
-        || !permite(novaCopia ? QStringLiteral("Harmonias - Nova transposta") : QStringLiteral("Harmonias - Transpor")))
+        || !m_edicao.Permite(novaCopia ? QStringLiteral("Harmonias - Nova transposta") : QStringLiteral("Harmonias - Transpor")))
         return;
     PosicionaArquivo(node);
     const QString tomOriginal = m_arquivo.arquivo.Tom;
@@ -730,16 +713,16 @@ void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
     const QString transposta = TdmArquivosMusicais::TranspoeHarmonia(m_arquivo.texto, tomOriginal, tom, opcoes);
     if (novaCopia) {
         const QString nomeAtual = node->Text();
-        arvore()->Select(node->Parent());
+        m_edicao.Arvore()->Select(node->Parent());
         IncluiArquivoMusical(QLatin1Char('H'), Modo::NovoTexto);
         if (!m_arquivo.ativa)
             return;
-        arvore()->SetText(selecionado(), ArquivosMusicais::NomeTranspostoImportado(nomeAtual, tom));
+        m_edicao.Arvore()->SetText(m_edicao.Selecionado(), ArquivosMusicais::NomeTranspostoImportado(nomeAtual, tom));
     } else {
         m_arquivo.ativa = true;
         m_arquivo.modo = Modo::Transposicao;
         m_arquivo.caminhoOriginal = m_arquivo.arquivo.Caminho;
-        arvore()->SetStateIndex(node, kMarcaEmEdicao);
+        m_edicao.Marca(node, true);
         m_estado.SetFormStatus(stAlterando);
     }
     m_arquivo.arquivo.Tom = tom;
@@ -750,7 +733,7 @@ void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
 
 bool AcoesMusica::HabilitadaCriaLetra() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     const TArqMusical *a = arquivoDe(node);
     return a && node->Kind() == ntHarmonia && arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa
         && !m_musica.ativa && ArquivosMusicais::EditavelNoPrograma(QLatin1Char('H'), a->Caminho());
@@ -758,8 +741,8 @@ bool AcoesMusica::HabilitadaCriaLetra() const
 
 void AcoesMusica::actHarmoniaCriaLetra()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaCriaLetra() || !permite(QStringLiteral("Harmonias - Criar letra")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaCriaLetra() || !m_edicao.Permite(QStringLiteral("Harmonias - Criar letra")))
         return;
     NavTreeNode *musica = noDaMusica(node);
     NavTreeNode *letras = nullptr;
@@ -773,7 +756,7 @@ void AcoesMusica::actHarmoniaCriaLetra()
     const LetraDaCifra::Opcoes opcoes{m_settings.IncluiTituloTransp(), m_settings.Maiusculas(), m_settings.FormatoTom(),
                                       m_settings.FormatoIntroducao()};
     const QString letra = LetraDaCifra::Cria(cifra, musica->Text(), opcoes).join(QLatin1Char('\n'));
-    arvore()->Select(letras);
+    m_edicao.Arvore()->Select(letras);
     IncluiArquivoMusical(QLatin1Char('L'), Modo::NovoTexto);
     if (!m_arquivo.ativa)
         return;
@@ -787,14 +770,14 @@ void AcoesMusica::actHarmoniaCriaLetra()
 
 bool AcoesMusica::HabilitadaAdicionaUsuario() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return node && (node->Kind() == ntPessoas || node->Kind() == ntEquipes) && arquivoDe(node->Parent())
         && (navegandoEm(ntPessoas) || navegandoEm(ntEquipes));
 }
 
 bool AcoesMusica::HabilitadaRemoveUsuario() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     const NavTreeNode *grupo = node ? node->Parent() : nullptr;
     return grupo && (grupo->Kind() == ntPessoas || grupo->Kind() == ntEquipes) && arquivoDe(grupo->Parent())
         && (navegandoEm(ntParticipante) || navegandoEm(ntEquipe));
@@ -802,8 +785,8 @@ bool AcoesMusica::HabilitadaRemoveUsuario() const
 
 void AcoesMusica::actArquivoMusicalAdicionaParticipante()
 {
-    NavTreeNode *grupo = selecionado();
-    if (!HabilitadaAdicionaUsuario() || !m_escolha || !permite(QStringLiteral("Equipes - Associar à Arquivos Musicais")))
+    NavTreeNode *grupo = m_edicao.Selecionado();
+    if (!HabilitadaAdicionaUsuario() || !m_escolha || !m_edicao.Permite(QStringLiteral("Equipes - Associar à Arquivos Musicais")))
         return;
     const bool equipe = grupo->Kind() == ntEquipes;
     m_estado.SetStatusText(QStringLiteral("Adicionando participante..."));
@@ -815,17 +798,17 @@ void AcoesMusica::actArquivoMusicalAdicionaParticipante()
     const int codArquivo = grupo->Parent()->Data()->Codigo();
     if (escolhido && m_arquivos.AdicionaUsuario(codArquivo, escolhido->first, equipe ? QLatin1Char('E') : QLatin1Char('P'))) {
         // The group read again, in name order, with the new user.
-        arvore()->DeleteChildren(grupo);
-        m_construtor.CriaNosUsuarios(*arvore(), grupo);
-        arvore()->Expand(grupo);
+        m_edicao.Arvore()->DeleteChildren(grupo);
+        m_construtor.CriaNosUsuarios(*m_edicao.Arvore(), grupo);
+        m_edicao.Arvore()->Expand(grupo);
     }
     m_estado.SetStatusText(QString());
 }
 
 void AcoesMusica::actArquivoMusicalRemoveParticipante()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaRemoveUsuario() || !permite(QStringLiteral("Equipes - Remover Arquivos Musicais Associados")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaRemoveUsuario() || !m_edicao.Permite(QStringLiteral("Equipes - Remover Arquivos Musicais Associados")))
         return;
     NavTreeNode *grupo = node->Parent();
     const NavTreeNode *arquivo = grupo->Parent();
@@ -838,8 +821,8 @@ void AcoesMusica::actArquivoMusicalRemoveParticipante()
         try {
             m_arquivos.RemoveUsuario(arquivo->Data()->Codigo(), node->Data()->Codigo(),
                                      equipe ? QLatin1Char('E') : QLatin1Char('P'));
-            arvore()->Delete(node);
-            arvore()->Select(grupo);
+            m_edicao.Arvore()->Delete(node);
+            m_edicao.Arvore()->Select(grupo);
         } catch (const DbError &e) {
             m_sessao.Mensagens().ShowMessage(e.message());
         }

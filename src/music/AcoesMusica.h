@@ -2,6 +2,7 @@
 
 #include "music/ArquivoDeTexto.h"
 #include "music/ArquivosMusicais.h"
+#include "music/EdicaoNaArvore.h"
 #include "music/dtmMusicas.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@
 
 class ArvoreMusicas;
 class JetRecordset;
-class NavTreeModel;
 class NavTreeNode;
 class NavigationHost;
 class ProcessService;
@@ -81,7 +81,11 @@ public:
 
     // The page dispatch: the selected node's record, unless one is being edited.
     void PosicionaMusica(NavTreeNode *node);
-    void PosicionaArquivo(NavTreeNode *node);
+    // False when no record was read (one is being edited, or the node has none).
+    bool PosicionaArquivo(NavTreeNode *node);
+    // The page dispatch of a file node: its record, and the message of a score
+    // whose file is gone.
+    void MostraArquivo(NavTreeNode *node);
 
     void actMusicaNova();
     void actMusicaAltera();
@@ -127,14 +131,11 @@ signals:
     void arquivoMudou();
 
 private:
-    NavTreeModel *arvore() const;
-    NavTreeNode *selecionado() const;
     NavTreeNode *noDaMusica(NavTreeNode *node) const;
     bool naArvoreDeMusicas() const;
     // The songs tree or the hymnals tree, whose hymns open like any song.
     bool naArvoreDoCancioneiro() const;
     const THinario *hinarioSelecionado() const;
-    bool permite(const QString &processo);
     bool navegandoEm(quint8 kind) const;
     bool arquivoSelecionado() const;
     void atualizaNoMusica(NavTreeNode *node);
@@ -157,6 +158,7 @@ private:
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
     ProcessService &m_processos;
+    EdicaoNaArvore m_edicao;
     Escolha m_escolha;
     EdicaoMusica m_musica;
     EdicaoArquivo m_arquivo;

@@ -1,6 +1,7 @@
 #include "music/AcoesRepertorio.h"
 
 #include "core/db/DbError.h"
+#include "core/helpers/HourglassCursor.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "mainwindow/links/EntidadesFilhas.h"
@@ -21,17 +22,13 @@
 #include "music/dtmMusicas.h"
 #include "music/dtmTemas.h"
 
-#include <QApplication>
-#include <QCursor>
 
 using namespace NodeKind;
 using M = MessageService;
 
 namespace {
 
-constexpr int kMarcaEmEdicao = 1;
-constexpr int kSemMarca = -1;
-constexpr int kProvisorio = -9999;
+constexpr int kProvisorio = EdicaoNaArvore::kProvisorio;
 constexpr int kImagemHinario = 42;
 constexpr int kImagemLeitura = 72;
 constexpr int kImagemTema = 3;
@@ -42,71 +39,23 @@ constexpr int kImagemEncontrada = 47;
 int codigoDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Codigo() : 0; }
 QString nomeDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Nome() : QString(); }
 
-// The hourglass while a search or a batch of links runs.
-class Ampulheta
-{
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta &) = delete;
-    Ampulheta &operator=(const Ampulheta &) = delete;
-};
-
 } // namespace
 
 AcoesRepertorio::AcoesRepertorio(TdmHinarios &hinarios, TdmTemas &temas, TdmMusicas &musicas,
                                  ArvoreRepertorio &construtor, EntidadesFilhas &filhas, TSessao &sessao,
                                  RecordStateProtocol &estado, NavigationHost &host)
     : m_hinarios(hinarios), m_temas(temas), m_musicas(musicas), m_construtor(construtor), m_filhas(filhas),
-      m_sessao(sessao), m_estado(estado), m_host(host)
+      m_sessao(sessao), m_estado(estado), m_host(host), m_edicao(estado, host)
 {
-}
-
-NavTreeModel *AcoesRepertorio::arvore() const { return m_host.TreeViewAtual(); }
-
-NavTreeNode *AcoesRepertorio::selecionado() const
-{
-    NavTreeModel *tree = arvore();
-    return tree ? tree->Selected() : nullptr;
 }
 
 bool AcoesRepertorio::emEdicao() const { return m_hinario.ativa || m_leitura.ativa || m_tema.ativa || m_palavra.ativa; }
 
 bool AcoesRepertorio::navegandoEm(TreeId tree, quint8 kind) const
 {
-    const NavTreeModel *t = arvore();
-    const NavTreeNode *node = selecionado();
+    const NavTreeModel *t = m_edicao.Arvore();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return t && t->Id() == tree && node && node->Kind() == kind && m_estado.Navegando() && !emEdicao();
-}
-
-bool AcoesRepertorio::permite(const QString &processo) { return m_host.PodeAcessarProcesso(processo); }
-
-NavTreeNode *AcoesRepertorio::criaProvisorio(NavTreeNode *pai, const QString &legenda, std::unique_ptr<TBasicNode> dado,
-                                              int imagem)
-{
-    NavTreeModel *tree = arvore();
-    tree->Expand(pai);
-    m_estado.SetFormStatus(stCriandoNo);
-    NavTreeNode *novo = tree->Add(pai, {legenda, std::move(dado), imagem, imagem, false});
-    tree->Select(novo);
-    tree->SetStateIndex(novo, kMarcaEmEdicao);
-    return novo;
-}
-
-void AcoesRepertorio::marca(NavTreeNode *node, bool editando)
-{
-    if (node)
-        arvore()->SetStateIndex(node, editando ? kMarcaEmEdicao : kSemMarca);
-}
-
-void AcoesRepertorio::excluiNo(NavTreeNode *node)
-{
-    m_estado.SetFormStatus(stExcluindo);
-    NavTreeNode *pai = node->Parent();
-    arvore()->Delete(node);
-    if (pai)
-        arvore()->Select(pai);
-    m_estado.SetFormStatus(stNavegando);
 }
 
 void AcoesRepertorio::cancelaInclusao(bool incluindo, NavTreeNode *node)
@@ -114,17 +63,33 @@ void AcoesRepertorio::cancelaInclusao(bool incluindo, NavTreeNode *node)
     if (incluindo) {
         m_estado.CancelaInclusaoNo(m_host);
     } else {
-        marca(node, false);
+        m_edicao.Marca(node, false);
         m_estado.SetFormStatus(stNavegando);
     }
     m_estado.SetStatusText(QString());
+}
+
+template <typename Edicao, typename Salva>
+bool AcoesRepertorio::gravado(Edicao &edicao, Salva salva)
+{
+    TdmHinarios::Gravacao gravacao = TdmHinarios::Gravacao::Recusada;
+    try {
+        gravacao = salva();
+    } catch (const DbError &e) {
+        m_sessao.Mensagens().ShowMessage(e.message());
+    }
+    if (gravacao == TdmHinarios::Gravacao::AlteradaPorOutraEstacao) {
+        edicao.ativa = false;
+        m_edicao.AlteradoPorOutraEstacao(m_edicao.Selecionado());
+    }
+    return gravacao == TdmHinarios::Gravacao::Gravada;
 }
 
 // --- hymnals -------------------------------------------------------------------
 
 bool AcoesRepertorio::HinarioProtegido() const
 {
-    const auto *h = dynamic_cast<const THinario *>(selecionado() ? selecionado()->Data() : nullptr);
+    const auto *h = dynamic_cast<const THinario *>(m_edicao.Selecionado() ? m_edicao.Selecionado()->Data() : nullptr);
     return h && h->Importado() && !m_musicas.UsuarioEditaImportados();
 }
 
@@ -133,7 +98,7 @@ void AcoesRepertorio::PosicionaHinario(NavTreeNode *node)
     if (m_hinario.ativa || codigoDe(node) <= 0)
         return;
     if (const std::optional<TdmHinarios::Hinario> h = m_hinarios.CarregaHinario(codigoDe(node)))
-        m_hinario = {false, false, *h};
+        m_hinario = {false, false, *h, std::nullopt};
     emit hinarioMudou();
 }
 
@@ -142,7 +107,7 @@ bool AcoesRepertorio::HabilitadaHinarioNovo() const { return navegandoEm(TreeId:
 bool AcoesRepertorio::HabilitadaHinarioAlteraExclui() const
 {
     // The partner hymnal is changed and deleted only by the users allowed to edit imported content.
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     if (!navegandoEm(TreeId::tvHinarios, ntHinario) || codigoDe(node) <= 0)
         return false;
     if (node->Text().toUpper() == QLatin1String("KANTOVAL"))
@@ -152,12 +117,12 @@ bool AcoesRepertorio::HabilitadaHinarioAlteraExclui() const
 
 void AcoesRepertorio::actHinarioNovo()
 {
-    if (!HabilitadaHinarioNovo() || !permite(QStringLiteral("Hinário - Incluir hinário")))
+    if (!HabilitadaHinarioNovo() || !m_edicao.Permite(QStringLiteral("Hinário - Incluir hinário")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo hinário..."));
-    criaProvisorio(selecionado(), QStringLiteral("Novo Hinário"),
+    m_edicao.CriaProvisorio(m_edicao.Selecionado(), QStringLiteral("Novo Hinário"),
                    std::make_unique<THinario>(ntHinario, QString(), kProvisorio, false), kImagemHinario);
-    m_hinario = {true, true, {}};
+    m_hinario = {true, true, {}, std::nullopt};
     m_host.MostraPagina(QStringLiteral("Hinario"));
     m_estado.SetFormStatus(stIncluindo);
     emit hinarioMudou();
@@ -165,21 +130,21 @@ void AcoesRepertorio::actHinarioNovo()
 
 void AcoesRepertorio::actHinarioAltera()
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     if (!navegandoEm(TreeId::tvHinarios, ntHinario))
         return;
     if (HinarioProtegido()) {
         m_sessao.Mensagens().ShowMessage(QStringLiteral("Você não pode alterar as informações de um hinário importado!"));
         return;
     }
-    if (!HabilitadaHinarioAlteraExclui() || !permite(QStringLiteral("Hinário - Alterar hinário")))
+    if (!HabilitadaHinarioAlteraExclui() || !m_edicao.Permite(QStringLiteral("Hinário - Alterar hinário")))
         return;
     const std::optional<TdmHinarios::Hinario> h = m_hinarios.CarregaHinario(codigoDe(node));
     if (!h)
         return;
     m_estado.SetStatusText(QStringLiteral("Alterando hinário..."));
-    m_hinario = {true, false, *h};
-    marca(node, true);
+    m_hinario = {true, false, *h, *h};
+    m_edicao.Marca(node, true);
     m_host.MostraPagina(QStringLiteral("Hinario"));
     m_estado.SetFormStatus(stAlterando);
     emit hinarioMudou();
@@ -187,33 +152,28 @@ void AcoesRepertorio::actHinarioAltera()
 
 void AcoesRepertorio::actHinarioExclui()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaHinarioAlteraExclui() || !permite(QStringLiteral("Hinário - Excluir hinário")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaHinarioAlteraExclui() || !m_edicao.Permite(QStringLiteral("Hinário - Excluir hinário")))
         return;
     m_estado.SetStatusText(QStringLiteral("Excluindo hinário..."));
     if (m_hinarios.ExcluiHinario(codigoDe(node), node->Text()))
-        excluiNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
 void AcoesRepertorio::actHinarioSalva()
 {
-    NavTreeNode *node = selecionado();
-    if (!m_hinario.ativa || !node)
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!m_hinario.ativa || !node || !gravado(m_hinario, [this] {
+            return m_hinarios.SalvaHinario(m_hinario.hinario, m_hinario.lido);
+        }))
         return;
-    try {
-        if (!m_hinarios.SalvaHinario(m_hinario.hinario, m_hinario.incluindo))
-            return;
-    } catch (const DbError &e) {
-        m_sessao.Mensagens().ShowMessage(e.message());
-        return;
-    }
     const TdmHinarios::Hinario &h = m_hinario.hinario;
     m_hinario.ativa = false;
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     tree->SetData(node, std::make_unique<THinario>(ntHinario, h.Nome, h.Codigo, h.Importado == QLatin1String("S")));
     tree->SetText(node, h.Nome);
-    marca(node, false);
+    m_edicao.Marca(node, false);
     tree->Select(node);
     m_estado.SetFormStatus(stNavegando);
     m_estado.SetStatusText(QString());
@@ -225,8 +185,8 @@ void AcoesRepertorio::actHinarioCancela()
     if (!m_hinario.ativa)
         return;
     m_hinario.ativa = false;
-    cancelaInclusao(m_hinario.incluindo, selecionado());
-    PosicionaHinario(selecionado());
+    cancelaInclusao(m_hinario.incluindo, m_edicao.Selecionado());
+    PosicionaHinario(m_edicao.Selecionado());
 }
 
 // --- Bible readings --------------------------------------------------------------
@@ -236,20 +196,20 @@ void AcoesRepertorio::PosicionaLeitura(NavTreeNode *node)
     if (m_leitura.ativa || codigoDe(node) <= 0)
         return;
     if (const std::optional<TdmHinarios::Leitura> l = m_hinarios.CarregaLeitura(codigoDe(node)))
-        m_leitura = {false, false, *l};
+        m_leitura = {false, false, *l, std::nullopt};
     emit leituraMudou();
 }
 
 bool AcoesRepertorio::HabilitadaLeituraInclui() const
 {
     // Like "Nova Música": never in a hymnal that came from the import.
-    const auto *h = dynamic_cast<const THinario *>(selecionado() ? selecionado()->Data() : nullptr);
+    const auto *h = dynamic_cast<const THinario *>(m_edicao.Selecionado() ? m_edicao.Selecionado()->Data() : nullptr);
     return navegandoEm(TreeId::tvHinarios, ntHinario) && h && h->Codigo() > 0 && !h->Importado();
 }
 
 bool AcoesRepertorio::HabilitadaLeituraAltera() const
 {
-    const auto *l = dynamic_cast<const TLeitura *>(selecionado() ? selecionado()->Data() : nullptr);
+    const auto *l = dynamic_cast<const TLeitura *>(m_edicao.Selecionado() ? m_edicao.Selecionado()->Data() : nullptr);
     return navegandoEm(TreeId::tvHinarios, ntLeitura) && l && l->Codigo() > 0 && !l->Importada();
 }
 
@@ -257,13 +217,13 @@ bool AcoesRepertorio::HabilitadaLeituraExclui() const { return HabilitadaLeitura
 
 void AcoesRepertorio::actLeituraBiblicaInclui()
 {
-    NavTreeNode *hinario = selecionado();
-    if (!HabilitadaLeituraInclui() || !permite(QStringLiteral("Leitura Bíblica - Incluir leitura")))
+    NavTreeNode *hinario = m_edicao.Selecionado();
+    if (!HabilitadaLeituraInclui() || !m_edicao.Permite(QStringLiteral("Leitura Bíblica - Incluir leitura")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo leitura bíblica..."));
-    criaProvisorio(hinario, QStringLiteral("Nova Leitura Bíblica"),
+    m_edicao.CriaProvisorio(hinario, QStringLiteral("Nova Leitura Bíblica"),
                    std::make_unique<TLeitura>(ntLeitura, QString(), QString(), kProvisorio, false), kImagemLeitura);
-    m_leitura = {true, true, {}};
+    m_leitura = {true, true, {}, std::nullopt};
     m_leitura.leitura.CodHinario = codigoDe(hinario);
     m_host.MostraPagina(QStringLiteral("LeituraBiblica"));
     m_estado.SetFormStatus(stIncluindo);
@@ -272,15 +232,15 @@ void AcoesRepertorio::actLeituraBiblicaInclui()
 
 void AcoesRepertorio::actLeituraBiblicaAltera()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaLeituraAltera() || !permite(QStringLiteral("Leitura Bíblica - Alterar leitura")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaLeituraAltera() || !m_edicao.Permite(QStringLiteral("Leitura Bíblica - Alterar leitura")))
         return;
     const std::optional<TdmHinarios::Leitura> l = m_hinarios.CarregaLeitura(codigoDe(node));
     if (!l)
         return;
     m_estado.SetStatusText(QStringLiteral("Alterando leitura bíblica..."));
-    m_leitura = {true, false, *l};
-    marca(node, true);
+    m_leitura = {true, false, *l, *l};
+    m_edicao.Marca(node, true);
     m_host.MostraPagina(QStringLiteral("LeituraBiblica"));
     m_estado.SetFormStatus(stAlterando);
     emit leituraMudou();
@@ -288,34 +248,29 @@ void AcoesRepertorio::actLeituraBiblicaAltera()
 
 void AcoesRepertorio::actLeituraBiblicaExclui()
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaLeituraExclui() || !permite(QStringLiteral("Leitura Bíblica - Excluir leitura")))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaLeituraExclui() || !m_edicao.Permite(QStringLiteral("Leitura Bíblica - Excluir leitura")))
         return;
     m_estado.SetStatusText(QStringLiteral("Excluindo leitura bíblica..."));
     if (m_hinarios.ExcluiLeitura(codigoDe(node)))
-        excluiNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
 void AcoesRepertorio::actLeituraBiblicaSalva()
 {
-    NavTreeNode *node = selecionado();
-    if (!m_leitura.ativa || !node)
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!m_leitura.ativa || !node || !gravado(m_leitura, [this] {
+            return m_hinarios.SalvaLeitura(m_leitura.leitura, m_leitura.lido);
+        }))
         return;
-    try {
-        if (!m_hinarios.SalvaLeitura(m_leitura.leitura, m_leitura.incluindo))
-            return;
-    } catch (const DbError &e) {
-        m_sessao.Mensagens().ShowMessage(e.message());
-        return;
-    }
     const TdmHinarios::Leitura &l = m_leitura.leitura;
     m_leitura.ativa = false;
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     tree->SetData(node, std::make_unique<TLeitura>(ntLeitura, l.Nome, TdmMusicas::CompletaComZerosAEsquerda(l.Numero, 6),
                                                    l.Codigo, false));
     tree->SetText(node, TdmHinarios::LegendaDaLeitura(l));
-    marca(node, false);
+    m_edicao.Marca(node, false);
     tree->SetHasChildren(node, true);
     tree->Select(node);
     m_estado.SetFormStatus(stNavegando);
@@ -328,8 +283,8 @@ void AcoesRepertorio::actLeituraBiblicaCancela()
     if (!m_leitura.ativa)
         return;
     m_leitura.ativa = false;
-    cancelaInclusao(m_leitura.incluindo, selecionado());
-    PosicionaLeitura(selecionado());
+    cancelaInclusao(m_leitura.incluindo, m_edicao.Selecionado());
+    PosicionaLeitura(m_edicao.Selecionado());
 }
 
 // --- themes and keywords -----------------------------------------------------------
@@ -352,7 +307,7 @@ bool AcoesRepertorio::HabilitadaTemaNovo() const { return navegandoEm(TreeId::tv
 
 bool AcoesRepertorio::HabilitadaTemaExclui() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return navegandoEm(TreeId::tvTemas, ntTema) && node->Parent() && node->Parent()->Kind() == ntTemas;
 }
 
@@ -360,17 +315,17 @@ bool AcoesRepertorio::HabilitadaPalavraChaveNova() const { return navegandoEm(Tr
 
 bool AcoesRepertorio::HabilitadaPalavraChaveExclui() const
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     return navegandoEm(TreeId::tvPalavrasChave, ntPalavraChave) && node->Parent()
         && node->Parent()->Kind() == ntPalavrasChave;
 }
 
 void AcoesRepertorio::actTemaNovo()
 {
-    if (!HabilitadaTemaNovo() || !permite(QStringLiteral("Tema - Incluir tema")))
+    if (!HabilitadaTemaNovo() || !m_edicao.Permite(QStringLiteral("Tema - Incluir tema")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo tema..."));
-    criaProvisorio(selecionado(), QStringLiteral("Novo Tema"), std::make_unique<TTema>(ntTema, QString(), kProvisorio),
+    m_edicao.CriaProvisorio(m_edicao.Selecionado(), QStringLiteral("Novo Tema"), std::make_unique<TTema>(ntTema, QString(), kProvisorio),
                    kImagemTema);
     m_tema = {true, QString()};
     m_estado.SetIncluindoTema(true);
@@ -381,10 +336,10 @@ void AcoesRepertorio::actTemaNovo()
 
 void AcoesRepertorio::actPalavraChaveNova()
 {
-    if (!HabilitadaPalavraChaveNova() || !permite(QStringLiteral("Palavra-Chave - Incluir")))
+    if (!HabilitadaPalavraChaveNova() || !m_edicao.Permite(QStringLiteral("Palavra-Chave - Incluir")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo palavra-chave..."));
-    criaProvisorio(selecionado(), QStringLiteral("Nova Palavra-Chave"),
+    m_edicao.CriaProvisorio(m_edicao.Selecionado(), QStringLiteral("Nova Palavra-Chave"),
                    std::make_unique<TPalavraChave>(ntPalavraChave, QString(), kProvisorio), kImagemPalavraChave);
     m_palavra = {true, QString()};
     m_estado.SetIncluindoPalavraChave(true);
@@ -395,7 +350,7 @@ void AcoesRepertorio::actPalavraChaveNova()
 
 bool AcoesRepertorio::salvaChave(EdicaoChave &edicao, bool palavra)
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     if (!edicao.ativa || !node)
         return false;
     const QString texto = edicao.texto.trimmed();
@@ -407,13 +362,13 @@ bool AcoesRepertorio::salvaChave(EdicaoChave &edicao, bool palavra)
         return false;
     }
     edicao = {false, texto};
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     if (palavra)
         tree->SetData(node, std::make_unique<TPalavraChave>(ntPalavraChave, texto, kProvisorio));
     else
         tree->SetData(node, std::make_unique<TTema>(ntTema, texto, kProvisorio));
     tree->SetText(node, texto);
-    marca(node, false);
+    m_edicao.Marca(node, false);
     // A new theme opens into its three groups; a new keyword belongs to no theme yet.
     tree->SetHasChildren(node, !palavra);
     tree->Select(node);
@@ -431,7 +386,7 @@ void AcoesRepertorio::perguntaOutra(bool palavra)
     const QString pergunta =
         palavra ? QStringLiteral("Deseja cadastrar uma nova palavra-chave?") : QStringLiteral("Deseja cadastrar um novo tema?");
     if (m_sessao.Mensagens().MessageDlg(pergunta, M::DlgType::Confirmation, M::mbYes | M::mbNo) == M::mrYes) {
-        arvore()->Select(arvore()->FirstNode());
+        m_edicao.Arvore()->Select(m_edicao.Arvore()->FirstNode());
         palavra ? actPalavraChaveNova() : actTemaNovo();
     } else {
         m_estado.SetIncluindo(insercao, false);
@@ -460,7 +415,7 @@ void AcoesRepertorio::actTemaCancela()
         return;
     m_tema.ativa = false;
     m_estado.SetIncluindoTema(false);
-    cancelaInclusao(true, selecionado());
+    cancelaInclusao(true, m_edicao.Selecionado());
 }
 
 void AcoesRepertorio::actPalavraChaveCancela()
@@ -469,27 +424,27 @@ void AcoesRepertorio::actPalavraChaveCancela()
         return;
     m_palavra.ativa = false;
     m_estado.SetIncluindoPalavraChave(false);
-    cancelaInclusao(true, selecionado());
+    cancelaInclusao(true, m_edicao.Selecionado());
 }
 
 void AcoesRepertorio::excluiChave(bool palavra)
 {
-    NavTreeNode *node = selecionado();
+    NavTreeNode *node = m_edicao.Selecionado();
     m_estado.SetStatusText(palavra ? QStringLiteral("Excluindo palavra-chave...") : QStringLiteral("Excluindo tema..."));
     if (palavra ? m_temas.ExcluiPalavraChave(node->Text()) : m_temas.ExcluiTema(node->Text()))
-        excluiNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
 void AcoesRepertorio::actTemaExclui()
 {
-    if (HabilitadaTemaExclui() && permite(QStringLiteral("Tema - Excluir tema")))
+    if (HabilitadaTemaExclui() && m_edicao.Permite(QStringLiteral("Tema - Excluir tema")))
         excluiChave(false);
 }
 
 void AcoesRepertorio::actPalavraChaveExclui()
 {
-    if (HabilitadaPalavraChaveExclui() && permite(QStringLiteral("Palavra-Chave - Remove")))
+    if (HabilitadaPalavraChaveExclui() && m_edicao.Permite(QStringLiteral("Palavra-Chave - Remove")))
         excluiChave(true);
 }
 
@@ -511,17 +466,17 @@ EntidadesFilhas::Ligacao ligacaoDoTema(const char *tabela, const char *coluna, C
 
 bool AcoesRepertorio::adicionaAoTema(quint8 kind, const EntidadesFilhas::Inclusao &inclusao, const QString &status)
 {
-    NavTreeNode *grupo = selecionado();
-    if (!HabilitadaNoTema(kind) || !grupo->Parent() || !permite(QStringLiteral("Música - Adiciona ao tema")))
+    NavTreeNode *grupo = m_edicao.Selecionado();
+    if (!HabilitadaNoTema(kind) || !grupo->Parent() || !m_edicao.Permite(QStringLiteral("Música - Adiciona ao tema")))
         return false;
     m_estado.SetStatusText(status);
     EntidadesFilhas::Inclusao i = inclusao;
     i.chavePai = grupo->Parent()->Text();
-    const bool incluida = m_filhas.IncluiEntidadeFilha(*arvore(), i);
+    const bool incluida = m_filhas.IncluiEntidadeFilha(*m_edicao.Arvore(), i);
     if (incluida && kind == ntLeiturasDoTema) {
         // The readings of the theme are read again, in their order.
-        m_construtor.CriaNosLeiturasDoTema(*arvore(), grupo);
-        arvore()->Expand(grupo);
+        m_construtor.CriaNosLeiturasDoTema(*m_edicao.Arvore(), grupo);
+        m_edicao.Arvore()->Expand(grupo);
     }
     m_host.ChangeNtbPrincipalPage(grupo->Kind());
     m_estado.SetStatusText(QString());
@@ -550,18 +505,18 @@ void AcoesRepertorio::actLeituraBiblicaIncluiNoTema()
 
 void AcoesRepertorio::actTemaNovaPalavraChave()
 {
-    NavTreeNode *grupo = selecionado();
+    NavTreeNode *grupo = m_edicao.Selecionado();
     if (!HabilitadaNoTema(ntPalavrasChave) || !grupo->Parent() || !m_escolhePalavras
-        || !permite(QStringLiteral("Palavra-Chave - adiciona ao tema")))
+        || !m_edicao.Permite(QStringLiteral("Palavra-Chave - adiciona ao tema")))
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo palavras-chave no tema..."));
     const QStringList escolhidas = m_escolhePalavras(m_temas.PalavrasChave());
     if (!escolhidas.isEmpty()) {
-        Ampulheta ampulheta;
+        HourglassCursor ampulheta;
         m_temas.AdicionaPalavrasChave(grupo->Parent()->Text(), escolhidas);
         // The group shows the theme's links as they are now.
-        m_construtor.CriaNosPalavrasChaveDoTema(*arvore(), grupo);
-        arvore()->Expand(grupo);
+        m_construtor.CriaNosPalavrasChaveDoTema(*m_edicao.Arvore(), grupo);
+        m_edicao.Arvore()->Expand(grupo);
     }
     m_host.ChangeNtbPrincipalPage(grupo->Kind());
     m_estado.SetStatusText(QString());
@@ -570,29 +525,29 @@ void AcoesRepertorio::actTemaNovaPalavraChave()
 void AcoesRepertorio::removeDoTema(quint8 kind, const QString &permissao, const QString &status,
                                    const EntidadesFilhas::Ligacao &ligacao, const QVariant &chave)
 {
-    NavTreeNode *node = selecionado();
-    if (!HabilitadaNoTema(kind) || !node->Parent() || !node->Parent()->Parent() || !permite(permissao))
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaNoTema(kind) || !node->Parent() || !node->Parent()->Parent() || !m_edicao.Permite(permissao))
         return;
     m_estado.SetStatusText(status);
-    m_filhas.RemoveEntidadeFilha(*arvore(), ligacao, chave, node->Parent()->Parent()->Text());
+    m_filhas.RemoveEntidadeFilha(*m_edicao.Arvore(), ligacao, chave, node->Parent()->Parent()->Text());
     m_estado.SetStatusText(QString());
 }
 
 void AcoesRepertorio::actMusicaRemoveDoTema()
 {
     removeDoTema(ntMusica, QStringLiteral("Música - Remove do tema"), QStringLiteral("Removendo música do tema..."),
-                 ligacaoDoTema("MusicasXTemas", "CodMusica"), codigoDe(selecionado()));
+                 ligacaoDoTema("MusicasXTemas", "CodMusica"), codigoDe(m_edicao.Selecionado()));
 }
 
 void AcoesRepertorio::actLeituraBiblicaRemoveDoTema()
 {
     removeDoTema(ntLeitura, QStringLiteral("Música - Remove do tema"), QStringLiteral("Removendo leitura do tema..."),
-                 ligacaoDoTema("LeiturasXTemas", "CodLeitura"), codigoDe(selecionado()));
+                 ligacaoDoTema("LeiturasXTemas", "CodLeitura"), codigoDe(m_edicao.Selecionado()));
 }
 
 void AcoesRepertorio::actPalavraChaveRemoveDoTema()
 {
-    const NavTreeNode *node = selecionado();
+    const NavTreeNode *node = m_edicao.Selecionado();
     removeDoTema(ntPalavraChave, QStringLiteral("Palavra-Chave - Remove do Tema"),
                  QStringLiteral("Removendo palavra-chave do tema..."),
                  ligacaoDoTema("TemaXPalavraChave", "PalavraChave", Chave::Texto), node ? node->Text() : QString());
@@ -602,18 +557,18 @@ void AcoesRepertorio::actPalavraChaveRemoveDoTema()
 
 bool AcoesRepertorio::HabilitadaBuscaMusicas() const
 {
-    return HabilitadaTemaExclui() && !m_temas.PalavrasChaveDoTema(selecionado()->Text()).isEmpty();
+    return HabilitadaTemaExclui() && !m_temas.PalavrasChaveDoTema(m_edicao.Selecionado()->Text()).isEmpty();
 }
 
 void AcoesRepertorio::actTemaBuscaMusicas()
 {
-    NavTreeNode *tema = selecionado();
+    NavTreeNode *tema = m_edicao.Selecionado();
     if (!HabilitadaBuscaMusicas())
         return;
-    NavTreeModel *tree = arvore();
+    NavTreeModel *tree = m_edicao.Arvore();
     QVector<TdmTemas::MusicaEmPotencial> achados;
     {
-        Ampulheta ampulheta;
+        HourglassCursor ampulheta;
         m_estado.SetStatusText(QStringLiteral("Buscando músicas para o tema..."));
         try {
             achados = m_temas.BuscaMusicas(tema->Text());
@@ -650,14 +605,14 @@ void AcoesRepertorio::actTemaBuscaMusicas()
 
 void AcoesRepertorio::actMusicasEncontradasLimpa()
 {
-    NavTreeNode *grupo = selecionado();
+    NavTreeNode *grupo = m_edicao.Selecionado();
     if (!HabilitadaNoTema(ntMusicasEncontradas))
         return;
-    Ampulheta ampulheta;
+    HourglassCursor ampulheta;
     NavTreeNode *tema = grupo->Parent();
-    arvore()->Delete(grupo);
+    m_edicao.Arvore()->Delete(grupo);
     if (tema)
-        arvore()->Select(tema);
+        m_edicao.Arvore()->Select(tema);
 }
 
 QStringList AcoesRepertorio::PalavrasDaMusicaEncontrada(const NavTreeNode *node) const
@@ -668,7 +623,7 @@ QStringList AcoesRepertorio::PalavrasDaMusicaEncontrada(const NavTreeNode *node)
 
 void AcoesRepertorio::actMusicaCandidataIncluiNoTema()
 {
-    NavTreeNode *achado = selecionado();
+    NavTreeNode *achado = m_edicao.Selecionado();
     if (!HabilitadaNoTema(ntMusicaEmPotencial) || !achado->Parent() || !achado->Parent()->Parent())
         return;
     NavTreeNode *grupo = achado->Parent();
@@ -676,7 +631,7 @@ void AcoesRepertorio::actMusicaCandidataIncluiNoTema()
     m_estado.SetStatusText(QStringLiteral("Incluindo música no tema..."));
     const int codigo = codigoDe(achado);
     if (m_temas.AdicionaMusicaEncontrada(tema->Text(), codigo)) {
-        NavTreeModel *tree = arvore();
+        NavTreeModel *tree = m_edicao.Arvore();
         NavTreeNode *musicas = tema->Item(0);
         tree->Expand(musicas);
         // The expansion may have read the new link already.

@@ -2,6 +2,7 @@
 
 #include "mainwindow/navigation/TreeId.h"
 #include "mainwindow/links/EntidadesFilhas.h"
+#include "music/EdicaoNaArvore.h"
 #include "music/dtmHinarios.h"
 
 #include <QObject>
@@ -9,14 +10,12 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 class ArvoreRepertorio;
-class NavTreeModel;
 class NavTreeNode;
 class NavigationHost;
 class RecordStateProtocol;
-class TBasicNode;
 class TdmMusicas;
 class TdmTemas;
 class TSessao;
@@ -32,11 +31,15 @@ class AcoesRepertorio : public QObject
     Q_OBJECT
 
 public:
+    // The record shown or being edited; lido is the record as read when its
+    // change began (none while it is new or only shown), which the save
+    // compares with the stored one to find another station's change.
     struct EdicaoHinario
     {
         bool ativa = false;
         bool incluindo = false;
         TdmHinarios::Hinario hinario;
+        std::optional<TdmHinarios::Hinario> lido;
     };
 
     struct EdicaoLeitura
@@ -44,6 +47,7 @@ public:
         bool ativa = false;
         bool incluindo = false;
         TdmHinarios::Leitura leitura;
+        std::optional<TdmHinarios::Leitura> lido;
     };
 
     // A theme or keyword being created, or the one shown.
@@ -133,16 +137,14 @@ signals:
     void palavraChaveMudou();
 
 private:
-    NavTreeModel *arvore() const;
-    NavTreeNode *selecionado() const;
     bool navegandoEm(TreeId tree, quint8 kind) const;
     bool emEdicao() const;
-    bool permite(const QString &processo);
-    // Adds the provisional node of a new record under the selected node and selects it.
-    NavTreeNode *criaProvisorio(NavTreeNode *pai, const QString &legenda, std::unique_ptr<TBasicNode> dado, int imagem);
-    void marca(NavTreeNode *node, bool emEdicao);
-    void excluiNo(NavTreeNode *node);
     void cancelaInclusao(bool incluindo, NavTreeNode *node);
+    // Runs the save of the record being edited; a database error is told.
+    // A change another station made meanwhile ends the edit, with the tree
+    // read again from the node's parent.
+    template <typename Edicao, typename Salva>
+    bool gravado(Edicao &edicao, Salva salva);
     bool salvaChave(EdicaoChave &edicao, bool palavra);
     void excluiChave(bool palavra);
     void perguntaOutra(bool palavra);
@@ -160,6 +162,7 @@ private:
     TSessao &m_sessao;
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
+    EdicaoNaArvore m_edicao;
     EscolhePalavras m_escolhePalavras;
     EdicaoHinario m_hinario;
     EdicaoLeitura m_leitura;

@@ -21,6 +21,7 @@
 MusicSubsystem::MusicSubsystem(AbreAjuda abreAjuda, QObject *parent)
     : Subsystem(parent), m_ajuda(std::move(abreAjuda)), m_executa([](QDialog &dialog) { return dialog.exec(); })
 {
+    m_musicas.SetAjuda(m_ajuda);
 }
 
 MusicSubsystem::~MusicSubsystem() = default;

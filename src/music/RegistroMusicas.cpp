@@ -72,7 +72,7 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     });
     pontos.navegacao.RegistraPosicionamento(ntMusica, [&acoes](NavTreeNode *node) { acoes.PosicionaMusica(node); });
     for (const ArquivosMusicais::Tipo &t : ArquivosMusicais::Tipos())
-        pontos.navegacao.RegistraPosicionamento(t.no, [&acoes](NavTreeNode *node) { acoes.PosicionaArquivo(node); });
+        pontos.navegacao.RegistraPosicionamento(t.no, [&acoes](NavTreeNode *node) { acoes.MostraArquivo(node); });
     // The songs root lists every song.
     pontos.navegacao.RegistraLista(TreeId::tvMusicas, ntMusicas, [](NavTreeNode *) {
         return std::optional<HomeListRequest>(HomeListRequest{QStringLiteral("Músicas cadastradas"),
@@ -83,7 +83,7 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     registraAcoes(pontos);
     registraTransposicoes(pontos);
     registraPaginas(pontos);
-    m_registroRepertorio = std::make_unique<RegistroRepertorio>(*m_hinarios, *m_dm, *m_repertorio);
+    m_registroRepertorio = std::make_unique<RegistroRepertorio>(*m_hinarios, *m_dm, *m_repertorio, m_ajuda);
     m_registroRepertorio->Registra(pontos);
 }
 

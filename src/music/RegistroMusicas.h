@@ -2,6 +2,9 @@
 
 #include "core/mainsettings/TMainSettings.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class AcoesMusica;
@@ -29,6 +32,9 @@ public:
 
     // The program that opens files; the desktop's when none is given.
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
+    // Opens a help page of the program folder ("Help/...").
+    using AbreAjuda = std::function<void(const QString &pagina)>;
+    void SetAjuda(AbreAjuda abreAjuda) { m_ajuda = std::move(abreAjuda); }
     void Registra(RegistrationPoints &pontos);
 
     // Present once registered.
@@ -44,6 +50,7 @@ private:
     void registraPaginas(RegistrationPoints &pontos);
 
     ProcessService *m_processos = nullptr;
+    AbreAjuda m_ajuda;
     TMainSettings m_escolhaDoFilho;
     std::unique_ptr<DesktopProcessService> m_desktop;
     std::unique_ptr<TdmMusicas> m_dm;

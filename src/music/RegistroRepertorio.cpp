@@ -39,16 +39,12 @@ EntidadesFilhas::Escolha escolheNaJanela(const JetRecordset &candidatos, const Q
     return {resultado.EscolheuEntidade(), resultado.CodEntidadeFilha(), resultado.NomeEntidadeFilha()};
 }
 
-QStringList escolhePalavras(const QStringList &todas)
-{
-    TfrmIncluiPalavrasChave janela(todas, QApplication::activeWindow());
-    return janela.exec() == QDialog::Accepted ? janela.Escolhidas() : QStringList();
-}
 
 } // namespace
 
-RegistroRepertorio::RegistroRepertorio(TdmHinarios &hinarios, TdmMusicas &musicas, ArvoreRepertorio &arvore)
-    : m_hinarios(hinarios), m_musicas(musicas), m_arvore(arvore)
+RegistroRepertorio::RegistroRepertorio(TdmHinarios &hinarios, TdmMusicas &musicas, ArvoreRepertorio &arvore,
+                                       AbreAjuda abreAjuda)
+    : m_hinarios(hinarios), m_musicas(musicas), m_arvore(arvore), m_ajuda(std::move(abreAjuda))
 {
 }
 
@@ -60,7 +56,12 @@ void RegistroRepertorio::Registra(RegistrationPoints &pontos)
     m_filhas = std::make_unique<EntidadesFilhas>(pontos.sessao, pontos.estado, escolheNaJanela);
     m_acoes = std::make_unique<AcoesRepertorio>(m_hinarios, *m_temas, m_musicas, m_arvore, *m_filhas, pontos.sessao,
                                                 pontos.estado, pontos.navegacao);
-    m_acoes->SetEscolhePalavras(escolhePalavras);
+    m_acoes->SetEscolhePalavras([this](const QStringList &todas) {
+        TfrmIncluiPalavrasChave janela(todas, QApplication::activeWindow());
+        if (m_ajuda)
+            janela.SetAjuda([this] { m_ajuda(QStringLiteral("Help/RelacionarTemasAPalavrasChave.htm")); });
+        return janela.exec() == QDialog::Accepted ? janela.Escolhidas() : QStringList();
+    });
     // The finds of a search list the songs found.
     pontos.navegacao.RegistraLista(TreeId::tvTemas, ntMusicasEncontradas, [](NavTreeNode *grupo) {
         QStringList codigos;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class AcoesRepertorio;
@@ -16,7 +19,8 @@ struct RegistrationPoints;
 class RegistroRepertorio
 {
 public:
-    RegistroRepertorio(TdmHinarios &hinarios, TdmMusicas &musicas, ArvoreRepertorio &arvore);
+    using AbreAjuda = std::function<void(const QString &pagina)>;
+    RegistroRepertorio(TdmHinarios &hinarios, TdmMusicas &musicas, ArvoreRepertorio &arvore, AbreAjuda abreAjuda = {});
     ~RegistroRepertorio();
 
     void Registra(RegistrationPoints &pontos);
@@ -29,6 +33,7 @@ private:
     TdmHinarios &m_hinarios;
     TdmMusicas &m_musicas;
     ArvoreRepertorio &m_arvore;
+    AbreAjuda m_ajuda;
     std::unique_ptr<TdmTemas> m_temas;
     std::unique_ptr<EntidadesFilhas> m_filhas;
     std::unique_ptr<AcoesRepertorio> m_acoes;

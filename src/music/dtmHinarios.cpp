@@ -54,6 +54,13 @@ QString colunasDeTexto(const QString &prefixo = QString())
     return colunas.join(QStringLiteral(", "));
 }
 
+const QString kAutor = QStringLiteral("SELECT Codigo, Nome, PeriodoVida, Seculo, IDHinario FROM Autores ");
+
+TdmHinarios::Autor autorDaLinha(const QVector<QVariant> &r)
+{
+    return {r.at(0).toInt(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(), r.at(4).toInt()};
+}
+
 const QString kHinario =
     QStringLiteral("SELECT Codigo, Nome, CodEditora, Importado, %1 FROM Hinarios ").arg(colunasDeTexto());
 
@@ -70,6 +77,16 @@ bool TdmHinarios::campoVazio(const QString &legenda, const QString &valor) const
     if (!valor.trimmed().isEmpty())
         return false;
     m_mensagens.ShowMessage(QStringLiteral("O campo \"%1\" não pode estar vazio!").arg(legenda));
+    return true;
+}
+
+template <typename Registro>
+bool TdmHinarios::alteradoPorOutraEstacao(const std::optional<Registro> &agora, const std::optional<Registro> &lido,
+                                          const QString &mensagem) const
+{
+    if (!lido || agora == lido)
+        return false;
+    m_mensagens.ShowMessage(mensagem);
     return true;
 }
 
@@ -120,15 +137,16 @@ std::optional<TdmHinarios::Hinario> TdmHinarios::CarregaHinario(int codigo) cons
     return hinarioDaLinha(rs.row(0));
 }
 
-bool TdmHinarios::SalvaHinario(Hinario &h, bool incluindo)
+TdmHinarios::Gravacao TdmHinarios::SalvaHinario(Hinario &h, const std::optional<Hinario> &lido)
 {
+    const bool incluindo = !lido;
     const QString legenda = QStringLiteral("Nome do Hinário");
     h.Nome = h.Nome.trimmed();
     if (campoVazio(legenda, h.Nome)
         || m_sessao.NomeJaExiste(incluindo ? TSessao::DsState::Insert : TSessao::DsState::Edit,
                                  QStringLiteral("Hinarios"), QStringLiteral("Nome"), QStringLiteral("Codigo"), h.Nome,
                                  h.Codigo, legenda))
-        return false;
+        return Gravacao::Recusada;
     QVariantMap p = {{QStringLiteral("n"), h.Nome}, {QStringLiteral("e"), h.CodEditora}, {QStringLiteral("c"), h.Codigo}};
     QStringList atribuicoes;
     for (const auto &[coluna, legenda] : TextosDoHinario()) {
@@ -137,6 +155,7 @@ bool TdmHinarios::SalvaHinario(Hinario &h, bool incluindo)
         atribuicoes << coluna + QStringLiteral(" = :") + coluna;
     }
     // The column names are this module's own constants.
+    JetTransaction transacao(m_db);
     if (incluindo) {
         h.Importado = QStringLiteral("N");
         m_db.Execute(QStringLiteral("INSERT INTO Hinarios (Nome, CodEditora, Importado, %1) VALUES (:n, :e, 'N', %2)")
@@ -144,11 +163,15 @@ bool TdmHinarios::SalvaHinario(Hinario &h, bool incluindo)
                      p);
         h.Codigo = int(m_db.LastInsertCode());
     } else {
+        if (alteradoPorOutraEstacao(CarregaHinario(lido->Codigo), lido,
+                                    QStringLiteral("Este hinário foi alterado ou excluído por outro usuário!")))
+            return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE Hinarios SET Nome = :n, CodEditora = :e, %1 WHERE Codigo = :c")
                          .arg(atribuicoes.join(QStringLiteral(", "))),
                      p);
     }
-    return true;
+    transacao.Commit();
+    return Gravacao::Gravada;
 }
 
 bool TdmHinarios::ExcluiHinario(int codigo, const QString &legenda)
@@ -190,10 +213,10 @@ std::optional<TdmHinarios::Leitura> TdmHinarios::CarregaLeitura(int codigo) cons
     return leituraDaLinha(rs.row(0));
 }
 
-bool TdmHinarios::SalvaLeitura(Leitura &l, bool incluindo)
+TdmHinarios::Gravacao TdmHinarios::SalvaLeitura(Leitura &l, const std::optional<Leitura> &lido)
 {
     if (campoVazio(QStringLiteral("Número da leitura"), l.Numero))
-        return false;
+        return Gravacao::Recusada;
     const QVector<QPair<QString, QString>> obrigatorios = {
         {l.Nome, QStringLiteral("O título da leitura não pode estar vazio!")},
         {l.Texto, QStringLiteral("O texto da leitura não pode estar vazio!")},
@@ -201,7 +224,7 @@ bool TdmHinarios::SalvaLeitura(Leitura &l, bool incluindo)
     for (const auto &[valor, mensagem] : obrigatorios)
         if (valor.trimmed().isEmpty()) {
             m_mensagens.ShowMessage(mensagem);
-            return false;
+            return Gravacao::Recusada;
         }
     const QString numero = TdmMusicas::CompletaComZerosAEsquerda(l.Numero.trimmed(), 6);
     const QVariantMap p = {{QStringLiteral("num"), numero},        {QStringLiteral("h"), l.CodHinario},
@@ -217,22 +240,27 @@ bool TdmHinarios::SalvaLeitura(Leitura &l, bool incluindo)
     if (ocupado > 0) {
         m_mensagens.ShowMessage(QStringLiteral("Já existe hino ou leitura bíblica cadastrada com o número %1 neste hinário !")
                                     .arg(l.Numero.trimmed()));
-        return false;
+        return Gravacao::Recusada;
     }
-    if (incluindo) {
+    JetTransaction transacao(m_db);
+    if (!lido) {
         m_db.Execute(QStringLiteral("INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, Descricao, "
                                     "Importada) VALUES (:num, :n, :h, :t, :o, :d, 'N')"),
                      p);
         l.Codigo = int(m_db.LastInsertCode());
     } else {
+        if (alteradoPorOutraEstacao(CarregaLeitura(lido->Codigo), lido,
+                                    QStringLiteral("Esta leitura foi alterada ou excluída por outro usuário!")))
+            return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE LeiturasBiblicas SET Numero = :num, Nome = :n, CodHinario = :h, Texto = :t, "
                                     "Origem = :o, Descricao = :d, Importada = 'N' WHERE Codigo = :c"),
                      p);
     }
+    transacao.Commit();
     l.Importada = QStringLiteral("N");
     l.Numero = TdmMusicas::RetiraZerosAEsquerda(numero);
     atualizaFormasDeUso(l.Descricao.trimmed());
-    return true;
+    return Gravacao::Gravada;
 }
 
 void TdmHinarios::atualizaFormasDeUso(const QString &descricao)
@@ -269,52 +297,64 @@ QString TdmHinarios::LegendaDaLeitura(const Leitura &l)
 QVector<TdmHinarios::Autor> TdmHinarios::Autores() const
 {
     QVector<Autor> lista;
-    const JetRecordset rs =
-        m_db.Query(QStringLiteral("SELECT Codigo, Nome, PeriodoVida, Seculo, IDHinario FROM Autores ORDER BY Nome"));
+    const JetRecordset rs = m_db.Query(kAutor + QStringLiteral("ORDER BY Nome"));
     for (const QVector<QVariant> &r : rs.rows())
-        lista << Autor{r.at(0).toInt(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(), r.at(4).toInt()};
+        lista << autorDaLinha(r);
     return lista;
 }
 
-bool TdmHinarios::SalvaAutor(Autor &a, bool incluindo)
+std::optional<TdmHinarios::Autor> TdmHinarios::carregaAutor(int codigo) const
 {
+    const JetRecordset rs = m_db.Query(kAutor + QStringLiteral("WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
+    if (rs.IsEmpty())
+        return std::nullopt;
+    return autorDaLinha(rs.row(0));
+}
+
+TdmHinarios::Gravacao TdmHinarios::SalvaAutor(Autor &a, const std::optional<Autor> &lido)
+{
+    const bool incluindo = !lido;
     if (!incluindo && a.IDHinario != 0) {
         m_mensagens.ShowMessage(QStringLiteral(
             "Você não pode alterar este autor porque ele foi incluído através da importação de um hinário!"));
-        return false;
+        return Gravacao::Recusada;
     }
     a.Nome = a.Nome.trimmed();
     if (a.Nome.isEmpty()) {
         m_mensagens.ShowMessage(QStringLiteral("Você não pode cadastrar um autor com o nome vazio!"));
-        return false;
+        return Gravacao::Recusada;
     }
     if (m_sessao.NomeJaExiste(incluindo ? TSessao::DsState::Insert : TSessao::DsState::Edit, QStringLiteral("Autores"),
                               QStringLiteral("Nome"), QStringLiteral("Codigo"), a.Nome, a.Codigo,
                               QStringLiteral("Nome do Autor"))
         && !confirma(QStringLiteral("Deseja cadastrar outro autor com o mesmo nome?\"")))
-        return false;
+        return Gravacao::Recusada;
     const QVariantMap p = {{QStringLiteral("n"), a.Nome},
                            {QStringLiteral("p"), textoOuNulo(a.PeriodoVida)},
                            {QStringLiteral("s"), textoOuNulo(a.Seculo)},
                            {QStringLiteral("c"), a.Codigo}};
+    JetTransaction transacao(m_db);
     if (incluindo) {
         m_db.Execute(QStringLiteral("INSERT INTO Autores (Nome, PeriodoVida, Seculo, IDHinario) VALUES (:n, :p, :s, 0)"),
                      p);
         a.Codigo = int(m_db.LastInsertCode());
     } else {
+        if (alteradoPorOutraEstacao(carregaAutor(lido->Codigo), lido,
+                                    QStringLiteral("Este registro foi alterado ou excluído por outro usuário!")))
+            return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE Autores SET Nome = :n, PeriodoVida = :p, Seculo = :s WHERE Codigo = :c"), p);
     }
-    return true;
+    transacao.Commit();
+    return Gravacao::Gravada;
 }
 
 bool TdmHinarios::ExcluiAutor(int codigo)
 {
-    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Nome, IDHinario FROM Autores WHERE Codigo = :c"),
-                                       {{QStringLiteral("c"), codigo}});
-    if (rs.IsEmpty())
+    const std::optional<Autor> autor = carregaAutor(codigo);
+    if (!autor)
         return false;
-    const QString nome = rs.row(0).at(0).toString();
-    if (rs.row(0).at(1).toInt() != 0) {
+    const QString nome = autor->Nome;
+    if (autor->IDHinario != 0) {
         m_mensagens.ShowMessage(QStringLiteral(
             "Você não pode excluir este autor porque ele foi incluído através da importação de um hinário!"));
         return false;

@@ -30,6 +30,8 @@ public:
         QString Importado = QStringLiteral("N");
         // The front-matter texts (RTF) by column.
         QVariantMap Textos;
+
+        bool operator==(const Hinario &) const = default;
     };
 
     struct Leitura
@@ -42,6 +44,8 @@ public:
         QString Origem;
         QString Descricao;
         QString Importada = QStringLiteral("N");
+
+        bool operator==(const Leitura &) const = default;
     };
 
     struct Autor
@@ -51,7 +55,14 @@ public:
         QString PeriodoVida;
         QString Seculo;
         int IDHinario = 0;
+
+        bool operator==(const Autor &) const = default;
     };
+
+    // How a save ended: written; stopped by a check; or not written because
+    // another station changed or deleted the record after this one read it.
+    // The user was told why in the last two.
+    enum class Gravacao { Gravada, Recusada, AlteradaPorOutraEstacao };
 
     TdmHinarios(TSessao &sessao, QObject *parent = nullptr);
 
@@ -63,7 +74,8 @@ public:
     // The front-matter columns, each with its tab's caption, in the tabs' order.
     static const QVector<QPair<QString, QString>> &TextosDoHinario();
     std::optional<Hinario> CarregaHinario(int codigo) const;
-    bool SalvaHinario(Hinario &h, bool incluindo);
+    // lido: the record as read when its change began; none for a new one.
+    Gravacao SalvaHinario(Hinario &h, const std::optional<Hinario> &lido);
     // Asks, then deletes unless songs still belong to the hymnal (its
     // readings go with it).
     bool ExcluiHinario(int codigo, const QString &legenda);
@@ -73,7 +85,7 @@ public:
     std::optional<Leitura> CarregaLeitura(int codigo) const;
     // The checks in order (number, title, text, references, number free in
     // the hymnal among readings and hymns); inserting gives the code.
-    bool SalvaLeitura(Leitura &l, bool incluindo);
+    Gravacao SalvaLeitura(Leitura &l, const std::optional<Leitura> &lido);
     bool ExcluiLeitura(int codigo);
     // The forms of use offered: the usual ones, or the distinct forms in use
     // once a reading was saved with another one.
@@ -84,7 +96,7 @@ public:
 
     // Authors by name.
     QVector<Autor> Autores() const;
-    bool SalvaAutor(Autor &a, bool incluindo);
+    Gravacao SalvaAutor(Autor &a, const std::optional<Autor> &lido);
     bool ExcluiAutor(int codigo);
     // "(séc. 19)" -> "(1801-1900)"; an empty or unknown item gives "".
     static QString RetornaPeriodo(const QString &seculo);
@@ -101,6 +113,12 @@ private:
     bool confirma(const QString &pergunta) const;
     static QString colunaDeAutoria(const QString &tipoAutoria);
     void atualizaFormasDeUso(const QString &descricao);
+    std::optional<Autor> carregaAutor(int codigo) const;
+    // Inside the save's transaction: whether the record read again differs
+    // from the one read when the change began (telling the user so).
+    template <typename Registro>
+    bool alteradoPorOutraEstacao(const std::optional<Registro> &agora, const std::optional<Registro> &lido,
+                                 const QString &mensagem) const;
 
     TSessao &m_sessao;
     JetConnection &m_db;

@@ -171,9 +171,11 @@ bool TfrmIncluiAutores::periodo(QString &texto) const
 
 void TfrmIncluiAutores::grava()
 {
-    TdmHinarios::Autor a;
+    // The author as the list read it: the save finds another station's change by it.
+    std::optional<TdmHinarios::Autor> lido;
     if (m_estado == Estado::Alterando && atual())
-        a = *atual();
+        lido = *atual();
+    TdmHinarios::Autor a = lido.value_or(TdmHinarios::Autor{});
     a.Nome = m_nome->text();
     a.Seculo = m_seculo->currentIndex() > 0 ? m_seculo->currentText() : QString();
     if (!a.Seculo.isEmpty()) {
@@ -183,8 +185,10 @@ void TfrmIncluiAutores::grava()
                                                                    : QStringLiteral("Erro no preenchimento do ano final!"));
         return;
     }
-    if (!m_dm.SalvaAutor(a, m_estado == Estado::Incluindo))
+    const TdmHinarios::Gravacao gravacao = m_dm.SalvaAutor(a, lido);
+    if (gravacao == TdmHinarios::Gravacao::Recusada)
         return;
+    // Saved, or changed by another station: the list shows the authors as stored now.
     ajusta(Estado::Navegando);
     le(a.Codigo);
 }

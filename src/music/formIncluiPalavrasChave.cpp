@@ -1,7 +1,10 @@
 #include "music/formIncluiPalavrasChave.h"
 
+#include "core/helpers/HourglassCursor.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,4 +42,14 @@ QStringList TfrmIncluiPalavrasChave::Escolhidas() const
         if (m_lista->item(i)->isSelected())
             escolhidas << m_lista->item(i)->text();
     return escolhidas;
+}
+
+void TfrmIncluiPalavrasChave::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && m_ajuda) {
+        HourglassCursor ampulheta;
+        m_ajuda();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

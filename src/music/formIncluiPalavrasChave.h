@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -16,10 +19,16 @@ public:
     TfrmIncluiPalavrasChave(const QStringList &palavras, QWidget *parent = nullptr);
 
     QStringList Escolhidas() const;
+    // F1 opens the dialog's help page.
+    void SetAjuda(std::function<void()> abreAjuda) { m_ajuda = std::move(abreAjuda); }
     QListWidget *lstPalavrasChave() const { return m_lista; }
     QPushButton *btnInsere() const { return m_insere; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    std::function<void()> m_ajuda;
     QListWidget *m_lista;
     QPushButton *m_insere;
 };

@@ -2,9 +2,16 @@
 # A new user's repertoire: a hymnal with two hymns and a Bible reading, the
 # hymns given a theme and its keywords, the theme's song search finding the
 # hymn whose lyrics hold a keyword, and a hymn's authorship and usage lines.
+# On the way, the reading is changed here while another station changes it,
+# and the keyword dialog's F1 opens its help page.
 source "$(dirname "$0")/drive.sh"
 e2e_begin repertorio
 e2e_copy_folder "$E2E_BASE"
+# The pages the program opens with the desktop's program, written down.
+mkdir -p "$E2E_DIR/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/aberto.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/xdg-open"
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
@@ -99,6 +106,24 @@ e2e_shot 14-leitura-gravada >/dev/null
 e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência" \
   "$(e2e_sql "SELECT Numero || '|' || Nome || '|' || Origem || '|' || Importada FROM LeiturasBiblicas")" \
   "000003|Salmo 23|Sl 23.1-6|N"
+# Changed here while another station renames it: this change is not saved,
+# the user is told, and the hymnal shows the reading as the other station left it.
+menu 4 Down
+e2e_shot 14a-menu-leitura >/dev/null
+e2e_key Return
+sleep 0.5
+e2e_key Tab ctrl+a
+e2e_type 'Salmo 23 (Davi)'
+e2e_shot 14b-leitura-em-alteracao >/dev/null
+e2e_sql "UPDATE LeiturasBiblicas SET Nome = 'Salmo 23 - O bom pastor'"
+menu 4 Down
+e2e_key Return
+e2e_answer 14c-alterada-por-outro-usuario
+e2e_focus "$main"
+sleep 0.5
+e2e_shot 14d-hinario-lido-de-novo >/dev/null
+e2e_expect "a leitura fica como a outra estação a deixou" \
+  "$(e2e_sql "SELECT Nome FROM LeiturasBiblicas")" "Salmo 23 - O bom pastor"
 # The lyrics of "Paz do Céu", typed into a new file of its lyrics group.
 e2e_click "$main" 330 "$(linha 3)"
 e2e_key Right
@@ -175,6 +200,10 @@ menu 5 Down
 e2e_key Return
 palavras=$(e2e_wait_window 'Inclusão de Palavras-Chave$')
 e2e_click "$palavras" 100 40
+e2e_key F1
+for i in $(seq 50); do [[ -s $E2E_DIR/aberto.txt ]] && break; sleep 0.2; done
+e2e_expect "F1 abre a ajuda da inclusão de palavras-chave" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
+  "file://${E2E_FOLDER// /%20}/Help/RelacionarTemasAPalavrasChave.htm"
 e2e_shot 25-escolha-palavras "$palavras" >/dev/null
 e2e_key Return
 e2e_wait_gone "$palavras"

@@ -80,6 +80,8 @@ private slots:
     void menusOfTheSongsTree();
     void peopleAndTeamsUsingAFile();
     void existingAndOtherFiles();
+    void fileGoneWhenShown_data();
+    void fileGoneWhenShown();
     void songsViewBands();
     void openWithAChosenProgram();
 };
@@ -430,6 +432,52 @@ void TestAcoesMusica::existingAndOtherFiles()
     QVERIFY(!QFile::exists(pdf) && QFile::exists(outra));
     QCOMPARE(j.db.Scalar("SELECT CaminhoArquivo FROM ArquivosMusicais WHERE TipoArquivo = 'P'").toString(), outra);
     QVERIFY(!j.mensagens.pendingAnswers());
+}
+
+void TestAcoesMusica::fileGoneWhenShown_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("importado");
+    QTest::addColumn<bool>("presente");
+    QTest::addColumn<bool>("avisa");
+    QTest::newRow("score gone") << "P" << "N" << false << true;
+    QTest::newRow("score present") << "P" << "N" << true << false;
+    QTest::newRow("imported score, kept in its archive") << "P" << "S" << false << false;
+    QTest::newRow("MIDI arrangement gone") << "M" << "N" << false << false;
+}
+
+// A score whose file is no longer at its path says so when its node is shown;
+// its record still shows.
+void TestAcoesMusica::fileGoneWhenShown()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, importado);
+    QFETCH(bool, presente);
+    Janela j;
+    const QString caminho = j.pasta(tipo == "P" ? "Partituras" : "ArranjosMusicais") + "Santo.pdf";
+    if (presente) {
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Santo', 'C', 'N', 'T', 'M')");
+    const int musica = int(j.db.LastInsertCode());
+    j.db.Execute("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado, Descricao) "
+                 "VALUES (:p, :t, :i, 'Coral a quatro vozes')",
+                 {{"p", caminho}, {"t", tipo}, {"i", importado}});
+    j.db.Execute("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)",
+                 {{"m", musica}, {"a", int(j.db.LastInsertCode())}});
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
+    NavTreeNode *no = j.arvore().FirstNode()->Item(0);
+    j.seleciona(no);
+    no = Janela::filho(no, tipo == "P" ? ntPartituras : ntArqsMIDI);
+    QVERIFY(no);
+    j.seleciona(no);
+    QCOMPARE(no->Count(), 1);
+    j.seleciona(no->Item(0));
+    QFETCH(bool, avisa);
+    QCOMPARE(j.mensagens.lastText(),
+             avisa ? QStringLiteral("O caminho \"%1\" não existe!").arg(QDir::toNativeSeparators(caminho)) : QString());
+    QCOMPARE(j.acoes().Arquivo().arquivo.Descricao, QStringLiteral("Coral a quatro vozes"));
 }
 
 // The bands of the songs view: all songs, one song, the songs of a theme and of

@@ -12,8 +12,10 @@
 #include "music/BandasMusicas.h"
 #include "music/MarcadorDePalavraChave.h"
 #include "music/RegistroMusicas.h"
+#include "music/formIncluiPalavrasChave.h"
 #include "music/formOrigemLeituraBiblica.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace NodeKind;
 using M = MessageService;
@@ -73,7 +76,10 @@ class TestAcoesRepertorio : public QObject
 
 private slots:
     void hymnalWithHymnsAndReadings();
+    void readingChangedByAnotherStation_data();
+    void readingChangedByAnotherStation();
     void themesKeywordsAndTheSearch();
+    void keywordDialogHelpAndInsert();
     void songPageShowsTheFixtureSong();
     void keywordHighlighting_data();
     void keywordHighlighting();
@@ -185,6 +191,55 @@ void TestAcoesRepertorio::hymnalWithHymnsAndReadings()
     QCOMPARE(j.conta("SELECT Count(*) FROM Hinarios"), 1);
 }
 
+void TestAcoesRepertorio::readingChangedByAnotherStation_data()
+{
+    QTest::addColumn<QString>("outra");
+    QTest::addColumn<QStringList>("leituras");  // the hymnal's nodes once read again
+    QTest::newRow("renamed") << "UPDATE LeiturasBiblicas SET Nome = 'Salmo 91' WHERE Codigo = :c"
+                             << QStringList{"1 - Salmo 91"};
+    QTest::newRow("deleted") << "DELETE FROM LeiturasBiblicas WHERE Codigo = :c" << QStringList{};
+}
+
+// The change is not saved; the edit ends and the hymnal shows its readings as
+// stored now.
+void TestAcoesRepertorio::readingChangedByAnotherStation()
+{
+    QFETCH(QString, outra);
+    Janela j(kPaginaHinarios);
+    j.db.Execute("INSERT INTO Hinarios (Nome, Importado) VALUES ('Cantor Cristão', 'N')");
+    const int hinario = int(j.db.LastInsertCode());
+    j.db.Execute("INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, Importada) "
+                 "VALUES ('000001', 'Salmo 23', :h, 'O Senhor é o meu pastor', 'Sl 23', 'N')",
+                 {{"h", hinario}});
+    const int leitura = int(j.db.LastInsertCode());
+    j.mostraArvore(kPaginaHinarios);
+    j.seleciona(j.arvore().FirstNode());
+    NavTreeNode *noHinario = j.arvore().FirstNode()->Item(0);
+    j.seleciona(noHinario);
+    NavTreeNode *noLeitura = j.filho(noHinario, ntLeitura);
+    QVERIFY(noLeitura);
+    j.seleciona(noLeitura);
+    QVERIFY(j.rep().HabilitadaLeituraAltera());
+    j.rep().actLeituraBiblicaAltera();
+    j.rep().Leitura().leitura.Nome = "Salmo 24";
+
+    JetConnection estacao;
+    estacao.Open(j.dir.filePath("Quorvelle.mdb"));
+    estacao.Execute(outra, {{"c", leitura}});
+
+    j.rep().actLeituraBiblicaSalva();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("Esta leitura foi alterada ou excluída por outro usuário!"));
+    QVERIFY(!j.rep().Leitura().ativa);
+    QVERIFY(j.rep().HabilitadaLeituraInclui());  // browsing the hymnal again
+    QCOMPARE(j.arvore().Selected(), noHinario);
+    QStringList leituras;
+    for (int i = 0; i < noHinario->Count(); ++i)
+        if (noHinario->Item(i)->Kind() == ntLeitura)
+            leituras << noHinario->Item(i)->Text();
+    QTEST(leituras, "leituras");
+    QCOMPARE(j.conta("SELECT Count(*) FROM LeiturasBiblicas WHERE Nome = 'Salmo 24'"), 0);
+}
+
 void TestAcoesRepertorio::themesKeywordsAndTheSearch()
 {
     Janela j(kPaginaPalavras);
@@ -264,6 +319,41 @@ void TestAcoesRepertorio::themesKeywordsAndTheSearch()
     j.rep().actPalavraChaveRemoveDoTema();
     QCOMPARE(j.conta("SELECT Count(*) FROM TemaXPalavraChave WHERE Tema = 'Paz' AND PalavraChave = 'luz'"), 0);
     QCOMPARE(j.legendas(tema->Item(2)), QStringList{"paz"});
+}
+
+// The keyword dialog of a theme: F1 opens its help page; the keywords chosen
+// are linked to the theme and listed in its group.
+void TestAcoesRepertorio::keywordDialogHelpAndInsert()
+{
+    Janela j(kPaginaTemas);
+    j.db.Execute("INSERT INTO Temas (Tema) VALUES ('Graça')");
+    for (const char *palavra : {"cruz", "perdão", "sangue"})
+        j.db.Execute("INSERT INTO PalavrasChave (PalavraChave) VALUES (:p)", {{"p", QString::fromUtf8(palavra)}});
+    j.mostraArvore(kPaginaTemas);
+    j.seleciona(j.arvore().FirstNode());
+    NavTreeNode *tema = j.arvore().FirstNode()->Item(0);
+    j.seleciona(tema);
+    NavTreeNode *grupo = j.filho(tema, ntPalavrasChave);
+    QVERIFY(grupo);
+    j.seleciona(grupo);
+    QVERIFY(j.rep().HabilitadaNoTema(ntPalavrasChave));
+    QStringList oferecidas;
+    QTimer::singleShot(0, [&oferecidas] {
+        auto *janela = qobject_cast<TfrmIncluiPalavrasChave *>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        QTest::keyClick(janela->lstPalavrasChave(), Qt::Key_F1);
+        for (int i = 0; i < janela->lstPalavrasChave()->count(); ++i)
+            oferecidas << janela->lstPalavrasChave()->item(i)->text();
+        janela->lstPalavrasChave()->item(0)->setSelected(true);
+        janela->lstPalavrasChave()->item(2)->setSelected(true);
+        janela->btnInsere()->click();
+    });
+    j.rep().actTemaNovaPalavraChave();
+    QCOMPARE(j.paginasDeAjuda, QStringList{"Help/RelacionarTemasAPalavrasChave.htm"});
+    QCOMPARE(oferecidas, (QStringList{"cruz", "perdão", "sangue"}));
+    QCOMPARE(j.legendas(grupo), (QStringList{"cruz", "sangue"}));
+    QCOMPARE(j.conta("SELECT Count(*) FROM TemaXPalavraChave WHERE Tema = 'Graça'"), 2);
 }
 
 void TestAcoesRepertorio::songPageShowsTheFixtureSong()

@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using M = MessageService;
 using Hinario = TdmHinarios::Hinario;
 using Leitura = TdmHinarios::Leitura;
 using Autor = TdmHinarios::Autor;
+using G = TdmHinarios::Gravacao;
 
 class TestRepertorio : public QObject
 {
@@ -30,6 +33,8 @@ private slots:
     void centuries_data();
     void centuries();
     void authorSaveChecks();
+    void changeMeetsAnotherStation_data();
+    void changeMeetsAnotherStation();
     void authorDeleteRefusals_data();
     void authorDeleteRefusals();
     void authorshipLinesKeepTheirOrder();
@@ -74,7 +79,7 @@ void TestRepertorio::hymnalSaveChecks()
     const int harpa = f.addHinario("Harpa Cristã");
     TdmHinarios dm(f.sessao());
     Hinario h{incluindo ? 0 : harpa, nome, {}, "N", {}};
-    QTEST(dm.SalvaHinario(h, incluindo), "salvo");
+    QTEST(dm.SalvaHinario(h, incluindo ? std::nullopt : dm.CarregaHinario(harpa)) == G::Gravada, "salvo");
     QTEST(f.messages().lastText(), "mensagem");
     QFETCH(bool, salvo);
     QCOMPARE(f.count("SELECT Count(*) FROM Hinarios"), salvo && incluindo ? 3 : 2);
@@ -154,7 +159,8 @@ void TestRepertorio::readingSaveChecks()
     l.Origem = origem;
     l.CodHinario = hinario;
     const int antes = f.count("SELECT Count(*) FROM LeiturasBiblicas");
-    QCOMPARE(dm.SalvaLeitura(l, !editaPropria), mensagem.isEmpty());
+    QCOMPARE(dm.SalvaLeitura(l, editaPropria ? dm.CarregaLeitura(propria) : std::nullopt) == G::Gravada,
+             mensagem.isEmpty());
     QCOMPARE(f.messages().lastText(), mensagem);
     QCOMPARE(f.count("SELECT Count(*) FROM LeiturasBiblicas"), antes + (mensagem.isEmpty() && !editaPropria ? 1 : 0));
 }
@@ -170,7 +176,7 @@ void TestRepertorio::readingNumberPaddedAndCaptioned()
     l.Texto = "O Senhor é o meu pastor";
     l.Origem = "Sl 23.1-6";
     l.CodHinario = hinario;
-    QVERIFY(dm.SalvaLeitura(l, true));
+    QCOMPARE(dm.SalvaLeitura(l, std::nullopt), G::Gravada);
     QCOMPARE(f.db().Scalar("SELECT Numero FROM LeiturasBiblicas").toString(), QStringLiteral("000012"));
     const Leitura lida = *dm.CarregaLeitura(l.Codigo);
     QCOMPARE(lida.Numero, QStringLiteral("12"));
@@ -186,10 +192,10 @@ void TestRepertorio::formsOfUseFollowTheReadings()
     TdmHinarios dm(f.sessao());
     QCOMPARE(dm.FormasDeUso().size(), 6);
     Leitura l{0, "1", "Salmo 1", hinario, "t", "Sl 1", "Leitura bíblica responsiva", "N"};
-    QVERIFY(dm.SalvaLeitura(l, true));
+    QCOMPARE(dm.SalvaLeitura(l, std::nullopt), G::Gravada);
     QCOMPARE(dm.FormasDeUso().size(), 6);  // a listed form keeps the list
     Leitura nova{0, "2", "Salmo 2", hinario, "t", "Sl 2", "Leitura dramatizada", "N"};
-    QVERIFY(dm.SalvaLeitura(nova, true));
+    QCOMPARE(dm.SalvaLeitura(nova, std::nullopt), G::Gravada);
     QCOMPARE(dm.FormasDeUso(), (QStringList{"Leitura bíblica responsiva", "Leitura dramatizada"}));
 }
 
@@ -234,29 +240,112 @@ void TestRepertorio::authorSaveChecks()
     RepertorioFixture f;
     TdmHinarios dm(f.sessao());
     Autor vazio{0, "  ", {}, {}, 0};
-    QVERIFY(!dm.SalvaAutor(vazio, true));
+    QCOMPARE(dm.SalvaAutor(vazio, std::nullopt), G::Recusada);
     QCOMPARE(f.messages().lastText(), QStringLiteral("Você não pode cadastrar um autor com o nome vazio!"));
 
     Autor wesley{0, "Charles Wesley", TdmHinarios::PeriodoDosAnos("1707", "1788"), {}, 0};
-    QVERIFY(dm.SalvaAutor(wesley, true));
+    QCOMPARE(dm.SalvaAutor(wesley, std::nullopt), G::Gravada);
     QCOMPARE(dm.Autores().first().PeriodoVida, QStringLiteral("(1707-1788)"));
 
     // Two authors may share a name, but only when the user says so.
     Autor outro{0, "Charles Wesley", {}, "(séc. 18)", 0};
     f.messages().answerDialog(M::mrNo);
-    QVERIFY(!dm.SalvaAutor(outro, true));
+    QCOMPARE(dm.SalvaAutor(outro, std::nullopt), G::Recusada);
     QCOMPARE(f.messages().lastText(), QStringLiteral("Deseja cadastrar outro autor com o mesmo nome?\""));
     f.messages().answerDialog(M::mrYes);
-    QVERIFY(dm.SalvaAutor(outro, true));
+    QCOMPARE(dm.SalvaAutor(outro, std::nullopt), G::Gravada);
     QCOMPARE(dm.Autores().size(), 2);
 
     f.exec("UPDATE Autores SET IDHinario = 7 WHERE Codigo = :c", {{"c", wesley.Codigo}});
     wesley.IDHinario = 7;
+    const Autor lido = wesley;
     wesley.Nome = "C. Wesley";
-    QVERIFY(!dm.SalvaAutor(wesley, false));
+    QCOMPARE(dm.SalvaAutor(wesley, lido), G::Recusada);
     QCOMPARE(f.messages().lastText(),
              QStringLiteral("Você não pode alterar este autor porque ele foi incluído através da importação de um hinário!"));
     QCOMPARE(f.count("SELECT Count(*) FROM Autores WHERE Nome = 'C. Wesley'"), 0);
+}
+
+void TestRepertorio::changeMeetsAnotherStation_data()
+{
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("outra");  // what the other station does to the row read here
+    QTest::addColumn<int>("gravacao");
+    QTest::addColumn<QString>("mensagem");
+    const struct
+    {
+        const char *tabela;
+        const char *mensagem;
+    } registros[] = {{"Hinarios", "Este hinário foi alterado ou excluído por outro usuário!"},
+                     {"LeiturasBiblicas", "Esta leitura foi alterada ou excluída por outro usuário!"},
+                     {"Autores", "Este registro foi alterado ou excluído por outro usuário!"}};
+    for (const auto &r : registros) {
+        QTest::addRow("%s changed", r.tabela) << r.tabela << "UPDATE %1 SET Nome = 'Da outra estação' WHERE Codigo = :c"
+                                              << int(G::AlteradaPorOutraEstacao) << r.mensagem;
+        QTest::addRow("%s deleted", r.tabela) << r.tabela << "DELETE FROM %1 WHERE Codigo = :c"
+                                              << int(G::AlteradaPorOutraEstacao) << r.mensagem;
+        QTest::addRow("%s, another row changed", r.tabela)
+            << r.tabela << "UPDATE %1 SET Nome = 'Da outra estação' WHERE Codigo <> :c" << int(G::Gravada) << "";
+    }
+}
+
+// A change saved over a record that another station changed or deleted after
+// this one read it is not written, and the other station's work stands.
+void TestRepertorio::changeMeetsAnotherStation()
+{
+    QFETCH(QString, tabela);
+    QFETCH(QString, outra);
+    RepertorioFixture f;
+    const int hinario = f.addHinario("Cantor Cristão");
+    f.addHinario("Harpa Cristã");
+    const int leitura = f.addLeitura(hinario, "000001", "Salmo 23");
+    f.addLeitura(hinario, "000002", "Salmo 91");
+    TdmHinarios dm(f.sessao());
+    Autor wesley{0, "Charles Wesley", {}, {}, 0};
+    Autor watts{0, "Isaac Watts", {}, {}, 0};
+    QCOMPARE(dm.SalvaAutor(wesley, std::nullopt), G::Gravada);
+    QCOMPARE(dm.SalvaAutor(watts, std::nullopt), G::Gravada);
+    const QString desta = QStringLiteral("Desta estação");
+
+    // Each record read when its change begins, then changed here.
+    std::function<G()> salva;
+    int codigo = 0;
+    if (tabela == "Hinarios") {
+        const std::optional<Hinario> lido = dm.CarregaHinario(codigo = hinario);
+        salva = [&dm, lido, desta] {
+            Hinario h = *lido;
+            h.Nome = desta;
+            return dm.SalvaHinario(h, lido);
+        };
+    } else if (tabela == "LeiturasBiblicas") {
+        const std::optional<Leitura> lido = dm.CarregaLeitura(codigo = leitura);
+        salva = [&dm, lido, desta] {
+            Leitura l = *lido;
+            l.Nome = desta;
+            return dm.SalvaLeitura(l, lido);
+        };
+    } else {
+        const Autor lido = dm.Autores().first();
+        codigo = lido.Codigo;
+        salva = [&dm, lido, desta] {
+            Autor a = lido;
+            a.Nome = desta;
+            return dm.SalvaAutor(a, lido);
+        };
+    }
+
+    BancoDeTeste::Estacao estacao(f);
+    estacao.db.Execute(outra.arg(tabela), {{"c", codigo}});
+    const int daOutra = f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = 'Da outra estação'").arg(tabela));
+    const int linhas = f.count(QStringLiteral("SELECT Count(*) FROM %1").arg(tabela));
+
+    QTEST(int(salva()), "gravacao");
+    QTEST(f.messages().lastText(), "mensagem");
+    QFETCH(int, gravacao);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = :n").arg(tabela), {{"n", desta}}),
+             gravacao == int(G::Gravada) ? 1 : 0);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = 'Da outra estação'").arg(tabela)), daOutra);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1").arg(tabela)), linhas);
 }
 
 void TestRepertorio::authorDeleteRefusals_data()

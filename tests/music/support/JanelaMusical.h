@@ -8,6 +8,7 @@
 #include "mainwindow/navigation/TreeId.h"
 #include "music/MusicSubsystem.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -42,7 +43,9 @@ struct JanelaMusical
     RecordingProcessService processos;
     JetConnection db;
     std::unique_ptr<TSessao> sessao;
-    MusicSubsystem musica;
+    // The help pages asked for, as "Help/..." of the program folder.
+    QStringList paginasDeAjuda;
+    MusicSubsystem musica{[this](const QString &pagina) { paginasDeAjuda << pagina; }};
     std::unique_ptr<TfrmQuorvellePrincipal> janela;
     TreeId atual = TreeId::tvMusicas;
 };
