@@ -13,6 +13,7 @@
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/services/ScriptedMessageService.h"
+#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "music/ArvoreMusicas.h"
+#include "music/IconesDeArquivo.h"
 #include "music/ArvoreRepertorio.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +60,9 @@ struct Ambiente
     ScriptedMessageService messages;
     RecordStateProtocol state{messages};
     CriaNosTreeViews protocolo{state, db};
-    ArvoreMusicas musicas{db, protocolo};
+    IconRegistry registro;
+    IconesDeArquivo icones{registro};
+    ArvoreMusicas musicas{db, protocolo, icones};
     ArvoreRepertorio repertorio{db, protocolo, musicas};
     NavTreeModel tree{TreeId::tvTemas};
     int linhas = 0;  // the link rows the expansion lists

@@ -570,7 +570,7 @@ void AcoesMusica::atualizaNoArquivo(NavTreeNode *node)
     NavTreeModel *tree = m_edicao.Arvore();
     const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
     const QString nome = ArquivosMusicais::NomeDoNo(a.Caminho);
-    const int icone = ArquivosMusicais::Icone(a.Caminho);
+    const int icone = m_construtor.IconeDoArquivo(a.Caminho);
     tree->SetData(node, std::make_unique<TArqMusical>(node->Kind(), nome, a.Caminho, QString(a.Tipo), a.Tom, a.Codigo, 0,
                                                       0, a.Importado == QLatin1String("S")));
     tree->SetText(node, nome);

@@ -22,7 +22,6 @@
 #include "music/dtmMusicas.h"
 #include "music/dtmTemas.h"
 
-
 using namespace NodeKind;
 using M = MessageService;
 

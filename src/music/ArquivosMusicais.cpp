@@ -121,17 +121,6 @@ QString ArquivosMusicais::NomeDoNo(const QString &caminho)
     return nome.left(std::max<int>(0, int(nome.size()) - 4));
 }
 
-int ArquivosMusicais::Icone(const QString &caminho)
-{
-    const QString ext = QLatin1Char('.') + QFileInfo(caminho).suffix().toUpper();
-    static const std::pair<const char *, int> kIcones[] = {{".TXT", 40}, {".DOC", 37}, {".RTF", 34}, {".MID", 39},
-                                                           {".MP3", 38}, {".PPT", 75}, {".PDF", 76}};
-    for (const auto &[e, icone] : kIcones)
-        if (ext == QLatin1String(e))
-            return icone;
-    return 37;
-}
-
 bool ArquivosMusicais::EditavelNoPrograma(QChar tipo, const QString &caminho)
 {
     const QString ext = QFileInfo(caminho).suffix().toUpper();

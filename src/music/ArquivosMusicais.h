@@ -56,7 +56,6 @@ public:
     static QString NomeTranspostoImportado(const QString &nomeAtual, const QString &tom);
     // The caption of a file node: the file name without its last four characters.
     static QString NomeDoNo(const QString &caminho);
-    static int Icone(const QString &caminho);
     // Whether the program shows and edits the file itself (.rtf and .txt; scores .rtf only).
     static bool EditavelNoPrograma(QChar tipo, const QString &caminho);
 

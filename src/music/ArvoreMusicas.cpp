@@ -8,6 +8,7 @@
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/navigation/TreeBuilderRegistry.h"
 #include "mainwindow/nodes/TArqAudio.h"
+#include "music/IconesDeArquivo.h"
 #include "mainwindow/nodes/TArqMIDI.h"
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/nodes/THarmonia.h"
@@ -42,7 +43,12 @@ int codigoDe(const NavTreeNode *node) { return node && node->Data() ? node->Data
 
 } // namespace
 
-ArvoreMusicas::ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores) : m_db(db), m_arvores(arvores) {}
+ArvoreMusicas::ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores, IconesDeArquivo &icones)
+    : m_db(db), m_arvores(arvores), m_icones(icones)
+{
+}
+
+int ArvoreMusicas::IconeDoArquivo(const QString &caminho) const { return m_icones.Indice(caminho); }
 
 void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
 {
@@ -184,11 +190,11 @@ void ArvoreMusicas::CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica)
 }
 
 NavTreeNode *ArvoreMusicas::AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho,
-                                            QChar tipo, const QString &tom, bool importado)
+                                            QChar tipo, const QString &tom, bool importado) const
 {
     const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo);
     const QString nome = ArquivosMusicais::NomeDoNo(caminho);
-    const int icone = ArquivosMusicais::Icone(caminho);
+    const int icone = IconeDoArquivo(caminho);
     return tree.Add(grupo, {nome, noDoArquivo(t ? t->no : quint8(ntArqAudio), nome, caminho, tipo, tom, codigo, importado),
                             icone, icone, true});
 }

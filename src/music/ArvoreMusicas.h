@@ -5,6 +5,7 @@
 
 class ArquivosMusicais;
 class CriaNosTreeViews;
+class IconesDeArquivo;
 class JetConnection;
 class MessageService;
 class NavTreeModel;
@@ -19,7 +20,10 @@ class ArvoreMusicas
 public:
     static constexpr int kImagemMusica = 18;
 
-    ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores);
+    ArvoreMusicas(JetConnection &db, CriaNosTreeViews &arvores, IconesDeArquivo &icones);
+
+    // The picture of a file node, by the file's extension.
+    int IconeDoArquivo(const QString &caminho) const;
 
     void Registra(TreeBuilderRegistry &registry);
 
@@ -44,8 +48,8 @@ public:
     static NavTreeNode *AdicionaUsuario(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &nome,
                                         const QString &sexo, bool falecido);
     // A file node as the builders make it, for the song-file actions too.
-    static NavTreeNode *AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho,
-                                        QChar tipo, const QString &tom, bool importado);
+    NavTreeNode *AdicionaArquivo(NavTreeModel &tree, NavTreeNode *grupo, int codigo, const QString &caminho, QChar tipo,
+                                 const QString &tom, bool importado) const;
 
 private:
     // The songs the join selects (parameter :p) in place of the node's children;
@@ -55,4 +59,5 @@ private:
 
     JetConnection &m_db;
     CriaNosTreeViews &m_arvores;
+    IconesDeArquivo &m_icones;
 };

@@ -19,6 +19,7 @@
 #include "music/BandasMusicas.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PaginaMusica.h"
+#include "music/IconesDeArquivo.h"
 #include "music/RegistroRepertorio.h"
 #include "music/TabelaTonalidades.h"
 #include "music/dtmHinarios.h"
@@ -49,7 +50,8 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
     m_dm->SetUsuariosEdicaoImportados([&settings] { return settings.UsuariosEdicaoImportados(); });
     m_hinarios = std::make_unique<TdmHinarios>(pontos.sessao);
     m_arquivos = std::make_unique<ArquivosMusicais>(pontos.sessao);
-    m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores);
+    m_icones = std::make_unique<IconesDeArquivo>(pontos.icones);
+    m_arvore = std::make_unique<ArvoreMusicas>(pontos.sessao.Conexao(), pontos.arvores, *m_icones);
     m_arvore->Registra(pontos.arvores.Registry());
     m_repertorio = std::make_unique<ArvoreRepertorio>(pontos.sessao.Conexao(), pontos.arvores, *m_arvore);
     m_repertorio->Registra(pontos.arvores.Registry());

@@ -14,6 +14,7 @@ class ArvoreMusicas;
 class ArvoreRepertorio;
 class BandasMusicas;
 class DesktopProcessService;
+class IconesDeArquivo;
 class ProcessService;
 class RegistroRepertorio;
 class TdmHinarios;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<TdmMusicas> m_dm;
     std::unique_ptr<TdmHinarios> m_hinarios;
     std::unique_ptr<ArquivosMusicais> m_arquivos;
+    std::unique_ptr<IconesDeArquivo> m_icones;
     std::unique_ptr<ArvoreMusicas> m_arvore;
     std::unique_ptr<ArvoreRepertorio> m_repertorio;
     std::unique_ptr<BandasMusicas> m_bandas;

@@ -81,11 +81,13 @@ bool TdmHinarios::campoVazio(const QString &legenda, const QString &valor) const
 }
 
 template <typename Registro>
-bool TdmHinarios::alteradoPorOutraEstacao(const std::optional<Registro> &agora, const std::optional<Registro> &lido,
-                                          const QString &mensagem) const
+bool TdmHinarios::alteradoPorOutraEstacao(JetTransaction &transacao, const std::optional<Registro> &agora,
+                                          const std::optional<Registro> &lido, const QString &mensagem) const
 {
     if (!lido || agora == lido)
         return false;
+    // Nothing stays locked while the user reads the message.
+    transacao.Rollback();
     m_mensagens.ShowMessage(mensagem);
     return true;
 }
@@ -163,7 +165,7 @@ TdmHinarios::Gravacao TdmHinarios::SalvaHinario(Hinario &h, const std::optional<
                      p);
         h.Codigo = int(m_db.LastInsertCode());
     } else {
-        if (alteradoPorOutraEstacao(CarregaHinario(lido->Codigo), lido,
+        if (alteradoPorOutraEstacao(transacao, CarregaHinario(lido->Codigo), lido,
                                     QStringLiteral("Este hinário foi alterado ou excluído por outro usuário!")))
             return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE Hinarios SET Nome = :n, CodEditora = :e, %1 WHERE Codigo = :c")
@@ -249,7 +251,7 @@ TdmHinarios::Gravacao TdmHinarios::SalvaLeitura(Leitura &l, const std::optional<
                      p);
         l.Codigo = int(m_db.LastInsertCode());
     } else {
-        if (alteradoPorOutraEstacao(CarregaLeitura(lido->Codigo), lido,
+        if (alteradoPorOutraEstacao(transacao, CarregaLeitura(lido->Codigo), lido,
                                     QStringLiteral("Esta leitura foi alterada ou excluída por outro usuário!")))
             return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE LeiturasBiblicas SET Numero = :num, Nome = :n, CodHinario = :h, Texto = :t, "
@@ -339,7 +341,7 @@ TdmHinarios::Gravacao TdmHinarios::SalvaAutor(Autor &a, const std::optional<Auto
                      p);
         a.Codigo = int(m_db.LastInsertCode());
     } else {
-        if (alteradoPorOutraEstacao(carregaAutor(lido->Codigo), lido,
+        if (alteradoPorOutraEstacao(transacao, carregaAutor(lido->Codigo), lido,
                                     QStringLiteral("Este registro foi alterado ou excluído por outro usuário!")))
             return Gravacao::AlteradaPorOutraEstacao;
         m_db.Execute(QStringLiteral("UPDATE Autores SET Nome = :n, PeriodoVida = :p, Seculo = :s WHERE Codigo = :c"), p);

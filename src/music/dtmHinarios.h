@@ -10,6 +10,7 @@
 #include <optional>
 
 class JetConnection;
+class JetTransaction;
 class MessageService;
 class TSessao;
 
@@ -117,8 +118,8 @@ private:
     // Inside the save's transaction: whether the record read again differs
     // from the one read when the change began (telling the user so).
     template <typename Registro>
-    bool alteradoPorOutraEstacao(const std::optional<Registro> &agora, const std::optional<Registro> &lido,
-                                 const QString &mensagem) const;
+    bool alteradoPorOutraEstacao(JetTransaction &transacao, const std::optional<Registro> &agora,
+                                 const std::optional<Registro> &lido, const QString &mensagem) const;
 
     TSessao &m_sessao;
     JetConnection &m_db;

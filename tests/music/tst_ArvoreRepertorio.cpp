@@ -2,11 +2,13 @@
 
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "music/ArvoreMusicas.h"
 #include "music/ArvoreRepertorio.h"
+#include "music/IconesDeArquivo.h"
 
 #include <QTest>
 
@@ -17,7 +19,7 @@ namespace {
 struct Arvores
 {
     explicit Arvores(RepertorioFixture &f)
-        : estado(f.messages()), protocolo(estado, f.db()), musicas(f.db(), protocolo),
+        : estado(f.messages()), protocolo(estado, f.db()), icones(registro), musicas(f.db(), protocolo, icones),
           repertorio(f.db(), protocolo, musicas)
     {
         repertorio.Registra(protocolo.Registry());
@@ -41,6 +43,8 @@ struct Arvores
 
     RecordStateProtocol estado;
     CriaNosTreeViews protocolo;
+    IconRegistry registro;
+    IconesDeArquivo icones;
     ArvoreMusicas musicas;
     ArvoreRepertorio repertorio;
     NavTreeModel hinarios{TreeId::tvHinarios};

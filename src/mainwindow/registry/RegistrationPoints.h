@@ -2,6 +2,7 @@
 
 class ClockService;
 class CriaNosTreeViews;
+class IconRegistry;
 class NavigationHooks;
 class PageRegistry;
 class RecordStateProtocol;
@@ -18,7 +19,8 @@ class U_ChangeNode;
 // - menus: the actions by name (RegistraAcao, RegistraMarcacao) and the menu of a tree's node kind
 //   (RegistraMenu);
 // - paginas: the editor pages by name, placeholders and their replacement;
-// - ganchos: the hooks of every dispatch, of entering a tree page and of an editor page change.
+// - ganchos: the hooks of every dispatch, of entering a tree page and of an editor page change;
+// - icones: the pictures of the trees and lists (a subsystem's own, and the icons of files).
 // A second registration of one key throws DuplicateRegistration.
 struct RegistrationPoints
 {
@@ -31,4 +33,5 @@ struct RegistrationPoints
     TdmPopUps &menus;
     PageRegistry &paginas;
     NavigationHooks &ganchos;
+    IconRegistry &icones;
 };
