@@ -104,6 +104,10 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     // The teams of an event and of its songs are chosen in the teams subsystem's chooser.
     eventos->SetEscolhaDeEquipes(equipes.get());
     eventos->SetPreparaEditor([m = musica.get()](TfrmEditorRTF &editor, int tipoDeNo) { m->PreparaEditor(editor, tipoDeNo); });
+    // Its liturgy menu writes hymns and songs through the music subsystem's insertion.
+    eventos->SetInsereMusica([m = musica.get()](TfrmInsereMusicaNaLiturgia::Destino destino, int tipo, QWidget *pai) {
+        return m->InsereMusica(std::move(destino), tipo, pai);
+    });
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos))};
     TSessao &sessao = context.Sessao();

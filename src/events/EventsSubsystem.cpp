@@ -159,6 +159,10 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
     pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [this, &dm, &acoes, &navegacao, &sessao, &estado] {
         auto *pagina = new PaginaEvento(dm, sessao, estado);
         preparaEditorDe(*pagina->OrdemDeCulto(), ntEvento);
+        if (m_insereMusica) {
+            auto *liturgia = new PopUpLiturgia(dm, sessao, *pagina->OrdemDeCulto(), m_insereMusica);
+            pagina->OrdemDeCulto()->SetExternalPopUp(liturgia->pumLiturgia());
+        }
         navegacao.RegistraPosicionamento(ntEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaEvento(node);
             pagina->Mostra(node ? node->Text() : QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/PopUpLiturgia.h"
 #include "mainwindow/registry/Subsystem.h"
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
 
     // The teams subsystem's chooser, for the teams of an event and of its songs.
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
+    // The hymn and song insertion the order of service's liturgy menu opens;
+    // without it the menu is not offered.
+    void SetInsereMusica(PopUpLiturgia::InsereMusica insere) { m_insereMusica = std::move(insere); }
 
     // Present once registered.
     TdmProgramacao *Programacao() const { return m_dm.get(); }
@@ -63,4 +67,5 @@ private:
     std::unique_ptr<AcoesProgramacao> m_programacao;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
     PreparaEditor m_preparaEditor;
+    PopUpLiturgia::InsereMusica m_insereMusica;
 };

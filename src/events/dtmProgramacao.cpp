@@ -2,6 +2,8 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetLockFile.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace {
 
@@ -55,7 +58,8 @@ QByteArray TdmProgramacao::leTexto(const QString &arquivo)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A blank text removes the file: an event without its text has none.
+// A blank text removes the file: an event without its text has none. The
+// text goes through a temporary file, so a failed write keeps the old one.
 void TdmProgramacao::escreveTexto(const QString &arquivo, const QByteArray &rtf)
 {
     if (rtf.trimmed().isEmpty()) {
@@ -63,9 +67,10 @@ void TdmProgramacao::escreveTexto(const QString &arquivo, const QByteArray &rtf)
         return;
     }
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
-    QFile f(arquivo);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(rtf);
+    QString erro;
+    if (!AtomicFileWriter::WriteFile(arquivo, rtf, &erro))
+        m_sessao.Mensagens().ShowMessage(
+            QStringLiteral("Não foi possível gravar o texto \"%1\": %2").arg(QDir::toNativeSeparators(arquivo), erro));
 }
 
 bool TdmProgramacao::confirma(const QString &texto)
@@ -132,6 +137,7 @@ int TdmProgramacao::grava(const QString &tabela, const QVariantMap &campos, bool
 
 void TdmProgramacao::NovoEvento(const std::optional<Periodo> &periodoPai, int codEventoPai)
 {
+    m_travaLiturgia.reset();
     const QDateTime agora = StoredDate::wallClock(m_sessao.DataHoraSistema());
     m_evento = {{QStringLiteral("Codigo"), kCodProvisorio},
                 {QStringLiteral("CodTipoEvento"), QVariant()},
@@ -170,8 +176,11 @@ bool TdmProgramacao::alteradoPorOutraEstacao(const QString &tabela, const QVaria
     return true;
 }
 
+TdmProgramacao::~TdmProgramacao() = default;
+
 bool TdmProgramacao::AbreEvento(int codigo)
 {
+    m_travaLiturgia.reset();
     m_evento = leRegistro(kEventos, codigo);
     m_estadoEvento = Estado::Navegando;
     m_periodoPai.reset();
@@ -188,6 +197,12 @@ void TdmProgramacao::AlteraEvento()
     m_periodoAntigo = {data(CampoEvento(QStringLiteral("DataInicial"))), data(CampoEvento(QStringLiteral("DataFinal")))};
     m_eventoLido = m_evento;
     m_estadoEvento = Estado::Alterando;
+    const QString liturgia = ArquivoLiturgia(CampoEvento(QStringLiteral("Codigo")).toInt());
+    QDir().mkpath(QFileInfo(liturgia).absolutePath());
+    m_travaLiturgia = std::make_unique<JetLockFile>(liturgia);
+    m_travaLiturgia->Acquire(QSysInfo::machineHostName(), m_sessao.Usuario().userName);
+    // What another station wrote into it since it was shown here.
+    m_textoLiturgia = leTexto(liturgia);
     emit eventoMudou();
 }
 

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
+
+class JetLockFile;
 
 class TMainSettings;
 class TSessao;
@@ -29,6 +32,7 @@ public:
     };
 
     TdmProgramacao(TSessao &sessao, const TMainSettings &settings, QObject *parent = nullptr);
+    ~TdmProgramacao() override;
 
     // "Liturgia<code>.rtf" in the event-texts folder, "ModeloLiturgia<code>.rtf" in the templates folder.
     QString ArquivoLiturgia(int codEvento) const;
@@ -99,7 +103,7 @@ private:
     bool gravaEventoNoBanco();
     QVariantMap leRegistro(const QString &tabela, int codigo) const;
     static QByteArray leTexto(const QString &arquivo);
-    static void escreveTexto(const QString &arquivo, const QByteArray &rtf);
+    void escreveTexto(const QString &arquivo, const QByteArray &rtf);
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;
@@ -114,4 +118,7 @@ private:
     Estado m_estadoEvento = Estado::Navegando, m_estadoTipo = Estado::Navegando;
     std::optional<Periodo> m_periodoPai;
     Periodo m_periodoAntigo;
+    // Held while this station changes the event: other stations then do not
+    // write into its order of service.
+    std::unique_ptr<JetLockFile> m_travaLiturgia;
 };

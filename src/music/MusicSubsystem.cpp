@@ -13,6 +13,13 @@
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/services/MessageService.h"
+#include "music/LetraParaLiturgia.h"
+#include "music/MusicasDaLiturgia.h"
+#include "music/TabelaHinariosImp.h"
+#include "music/dtmHinarios.h"
+#include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
 #include "music/formItensLiturgia.h"
 
 #include <QAction>
@@ -31,6 +38,7 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
     m_sessao = &pontos.sessao;
     m_settings = &pontos.settings;
     m_navegacao = &pontos.navegacao;
+    m_estado = &pontos.estado;
     m_termos = std::make_unique<TermosLiturgia>(pontos.sessao);
     RecordStateProtocol &estado = pontos.estado;
     const auto navegando = [&estado] { return estado.Navegando(); };
@@ -103,6 +111,69 @@ void MusicSubsystem::PreparaEditor(TfrmEditorRTF &editor, int tipoDeNo)
     editor.SetTermosLiturgia(m_termos.get(), [this, &editor] { abreCadastro(&editor); });
     if (m_ajuda)
         editor.SetAjuda([this] { m_ajuda(QStringLiteral("Help/EditorRTF.htm")); });
+    editor.SetInsercoesNaLiturgia([this](TfrmEditorRTF &e, int tipo) { insereMusicaNoEditor(e, tipo); },
+                                  [this](TfrmEditorRTF &e) { InsereLeitura(*e.rchedtEdicao(), &e); });
+}
+
+TfrmInsereMusicaNaLiturgia::Destino MusicSubsystem::DestinoDoNo(const QTextCursor &cursor) const
+{
+    TfrmInsereMusicaNaLiturgia::Destino destino{cursor};
+    NavTreeModel *arvore = m_navegacao->TreeViewAtual();
+    const NavTreeNode *no = arvore ? arvore->Selected() : nullptr;
+    destino.arvoreDeEventos = arvore && arvore == &m_navegacao->Arvore(TreeId::tvProgramacao);
+    if (no && no->Kind() == NodeKind::ntEvento && no->Data()) {
+        destino.codEvento = no->Data()->Codigo();
+        destino.eventoEmEdicao = !m_estado->Navegando();
+    }
+    return destino;
+}
+
+// An editor of an event's order of service needs the event saved first: the
+// songs it names join the event's songs.
+void MusicSubsystem::insereMusicaNoEditor(TfrmEditorRTF &editor, int tipoMusica)
+{
+    QTextCursor cursor = editor.rchedtEdicao()->textCursor();
+    TfrmInsereMusicaNaLiturgia::Destino destino = DestinoDoNo(cursor);
+    if (!editor.Independente) {
+        NavTreeModel *arvore = m_navegacao->TreeViewAtual();
+        const NavTreeNode *no = arvore ? arvore->Selected() : nullptr;
+        if (!no || !no->Data() || no->Data()->Codigo() <= 0) {
+            m_sessao->Mensagens().ShowMessage(
+                QStringLiteral("Antes de incluir uma música na ordem de culto você precisa salvar o evento!"));
+            return;
+        }
+    }
+    if (InsereMusica(destino, tipoMusica, &editor))
+        editor.rchedtEdicao()->setFocus();
+}
+
+bool MusicSubsystem::InsereMusica(TfrmInsereMusicaNaLiturgia::Destino destino, int tipoMusica, QWidget *parent)
+{
+    MusicasDaLiturgia musicas(m_sessao->Conexao());
+    const LetraParaLiturgia letra({m_sessao->Mensagens(), *m_settings,
+                                   TabelaHinariosImp::PastaImportacao(m_settings->CaminhoBD()),
+                                   m_midia.PastaTemporaria()});
+    std::unique_ptr<TfrmInsereMusicaNaLiturgia> dialogo;
+    {
+        const HourglassCursor ampulheta;
+        dialogo = std::make_unique<TfrmInsereMusicaNaLiturgia>(
+            musicas, letra, m_sessao->Mensagens(), InsercaoNaLiturgia::FonteDaLiturgia(*m_settings), std::move(destino),
+            tipoMusica, QuorvelleVersion::ApplicationTitle(), parent);
+        if (m_ajuda)
+            dialogo->SetAjuda([this] { m_ajuda(QStringLiteral("Help/IncluindoMusicasNaLiturgia.htm")); });
+    }
+    return m_executa(*dialogo) == QDialog::Accepted;
+}
+
+void MusicSubsystem::InsereLeitura(QTextEdit &destino, QWidget *parent)
+{
+    std::unique_ptr<TfrmIncluiLeituraBiblicaNaOrdemDeCulto> dialogo;
+    {
+        const HourglassCursor ampulheta;
+        dialogo = std::make_unique<TfrmIncluiLeituraBiblicaNaOrdemDeCulto>(
+            TdmHinarios(*m_sessao).LeiturasBiblicas(), destino, QuorvelleVersion::ApplicationTitle(), parent);
+    }
+    m_executa(*dialogo);
 }
 
 void MusicSubsystem::actItensLiturgiaCadastroExecute()

@@ -3,6 +3,7 @@
 #include "mainwindow/registry/Subsystem.h"
 #include "music/RegistroMidia.h"
 #include "music/RegistroMusicas.h"
+#include "music/formInsereMusicaNaLiturgia.h"
 
 #include <QTextCharFormat>
 
@@ -11,6 +12,8 @@
 
 class MessageService;
 class QDialog;
+class QTextEdit;
+class RecordStateProtocol;
 class TermosLiturgia;
 class TfrmEditorRTF;
 class TMainSettings;
@@ -48,6 +51,14 @@ public:
     // settings, the save folder of the node kind the text belongs to and the
     // help page.
     void PreparaEditor(TfrmEditorRTF &editor, int tipoDeNo);
+    // "Adiciona Hino..." (type 0) / "Adiciona Cântico..." (1): the insertion
+    // dialog over the receiving text; true when it wrote into it.
+    bool InsereMusica(TfrmInsereMusicaNaLiturgia::Destino destino, int tipoMusica, QWidget *parent);
+    // The receiving text of the selected node: its event, whether the event
+    // is being edited and whether the events tree is the one in use.
+    TfrmInsereMusicaNaLiturgia::Destino DestinoDoNo(const QTextCursor &cursor) const;
+    // "Adiciona Leitura Bíblica...": a registered reading at the text's caret.
+    void InsereLeitura(QTextEdit &destino, QWidget *parent);
     // "Cadastro de Termos para Liturgia": the register, for a user with the
     // permission.
     void actItensLiturgiaCadastroExecute();
@@ -61,12 +72,14 @@ public:
 
 private:
     void abreCadastro(QWidget *parent);
+    void insereMusicaNoEditor(TfrmEditorRTF &editor, int tipoMusica);
 
     AbreAjuda m_ajuda;
     Executor m_executa;
     TSessao *m_sessao = nullptr;
     const TMainSettings *m_settings = nullptr;
     U_ChangeNode *m_navegacao = nullptr;
+    const RecordStateProtocol *m_estado = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
     RegistroMusicas m_musicas;
     RegistroMidia m_midia;

@@ -207,6 +207,15 @@ QVector<TdmHinarios::Leitura> TdmHinarios::LeiturasDoHinario(int codHinario) con
     return lista;
 }
 
+QVector<TdmHinarios::Leitura> TdmHinarios::LeiturasBiblicas() const
+{
+    QVector<Leitura> lista;
+    const JetRecordset rs = m_db.Query(kLeitura + QStringLiteral("ORDER BY Nome, Codigo"));
+    for (const QVector<QVariant> &r : rs.rows())
+        lista << leituraDaLinha(r);
+    return lista;
+}
+
 std::optional<TdmHinarios::Leitura> TdmHinarios::CarregaLeitura(int codigo) const
 {
     const JetRecordset rs = m_db.Query(kLeitura + QStringLiteral("WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});

@@ -83,6 +83,8 @@ public:
 
     // The readings of a hymnal by number.
     QVector<Leitura> LeiturasDoHinario(int codHinario) const;
+    // Every reading of every hymnal by title, for the order of service.
+    QVector<Leitura> LeiturasBiblicas() const;
     std::optional<Leitura> CarregaLeitura(int codigo) const;
     // The checks in order (number, title, text, references, number free in
     // the hymnal among readings and hymns); inserting gives the code.

@@ -255,6 +255,16 @@ void TfrmEditorRTF::criaAcoes()
             m_abreCadastro();
     });
 
+    liga(novaAcao("actLiturgiaNovoHino", "Adiciona Hino...", "Adiciona título do hino e sua letra à ordem de culto"),
+         [this] { insereMusica(0); });
+    liga(novaAcao("actLiturgiaNovoCantico", "Adiciona Cântico...",
+                  "Adiciona título do cântico e sua letra à ordem de culto"),
+         [this] { insereMusica(1); });
+    liga(novaAcao("actAdiconaLeitura", "Adiciona Leitura Bíblica...", ""), [this] {
+        if (m_insereLeitura && Editable)
+            m_insereLeitura(*this);
+    });
+
     m_retorna = liga(novaAcao("tbRTFZoomOut", "Retornar", "Retorna texto para objeto chamador"),
                      [this] { tbRTFZoomOutClick(); });
     m_completacao = novaAcao("tbCompString", "Complementação", "Habilita a complementação dos termos da liturgia");
@@ -290,6 +300,8 @@ void TfrmEditorRTF::criaMenus()
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("pumLiturgia"));
+    adiciona(m_popup, {"actLiturgiaNovoHino", "actLiturgiaNovoCantico", "actAdiconaLeitura", ""});
+    m_separadorLiturgia = m_popup->actions().constLast();
     adiciona(m_popup, {"actIncluiTermo", "actTermosCadastrados", "", "actOrvixEditSelectAll", "actOrvixEditCopy",
                        "actOrvixEditCut", "actOrvixEditPaste"});
 }
@@ -655,6 +667,29 @@ void TfrmEditorRTF::atualizaAcoes()
         ->setEnabled(area && !area->formats().isEmpty() && !m_edicao->isReadOnly());
     acao(QStringLiteral("actIncluiTermo"))->setEnabled(selecao && m_termos);
     acao(QStringLiteral("actTermosCadastrados"))->setEnabled(m_abreCadastro != nullptr);
+    // The hymns, songs and readings come from the music register: without it
+    // (a text that is no order of service) the commands are not offered.
+    for (const char *nome : {"actLiturgiaNovoHino", "actLiturgiaNovoCantico"}) {
+        acao(QString::fromLatin1(nome))->setVisible(m_insereMusica != nullptr);
+        acao(QString::fromLatin1(nome))->setEnabled(Editable);
+    }
+    acao(QStringLiteral("actAdiconaLeitura"))->setVisible(m_insereLeitura != nullptr);
+    acao(QStringLiteral("actAdiconaLeitura"))->setEnabled(Editable);
+    if (m_separadorLiturgia)
+        m_separadorLiturgia->setVisible(m_insereMusica || m_insereLeitura);
+}
+
+void TfrmEditorRTF::SetInsercoesNaLiturgia(InsereMusica insereMusica, InsereLeitura insereLeitura)
+{
+    m_insereMusica = std::move(insereMusica);
+    m_insereLeitura = std::move(insereLeitura);
+    atualizaAcoes();
+}
+
+void TfrmEditorRTF::insereMusica(int tipoMusica)
+{
+    if (m_insereMusica && Editable)
+        m_insereMusica(*this, tipoMusica);
 }
 
 // The boxes, buttons and status panels show the attributes at the caret.

@@ -76,6 +76,13 @@ public:
     // terms afresh each time it fills its list, the selected text can be
     // added as a term, and "Cadastro de Termos" opens the register.
     void SetTermosLiturgia(TermosLiturgia *termos, std::function<void()> abreCadastro);
+    // "Adiciona Hino..." (type 0) / "Adiciona Cântico..." (1) and "Adiciona
+    // Leitura Bíblica...": what writes a hymn, a song or a reading at the caret.
+    // The commands are offered only once these are set.
+    using InsereMusica = std::function<void(TfrmEditorRTF &editor, int tipoMusica)>;
+    using InsereLeitura = std::function<void(TfrmEditorRTF &editor)>;
+    void SetInsercoesNaLiturgia(InsereMusica insereMusica, InsereLeitura insereLeitura);
+    QMenu *pumLiturgia() const { return m_popup; }
     // F1 opens the editor's help page through this.
     void SetAjuda(std::function<void()> abreAjuda) { m_ajuda = std::move(abreAjuda); }
     QListWidget *cbTiposItemLiturgia() const { return m_lista; }
@@ -141,6 +148,7 @@ private:
     bool teclaDaCompletacao(QKeyEvent *tecla);
     void preencheLista(bool sobeSeFaltarEspaco);
     void aplicaTermo();
+    void insereMusica(int tipoMusica);
 
     MessageService &m_mensagens;
     QString m_titulo;
@@ -169,6 +177,9 @@ private:
     TermosLiturgia *m_termos = nullptr;
     std::function<void()> m_abreCadastro;
     std::function<void()> m_ajuda;
+    InsereMusica m_insereMusica;
+    InsereLeitura m_insereLeitura;
+    QAction *m_separadorLiturgia = nullptr;
     QPrinter m_impressora;
     int m_percentual = 100;
     int m_larguraInicial = 0;

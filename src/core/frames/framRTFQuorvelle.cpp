@@ -72,6 +72,16 @@ void TfraRTFQuorvelle::criaPopUp()
     });
 }
 
+void TfraRTFQuorvelle::SetExternalPopUp(QMenu *menu)
+{
+    m_externalPopUp = menu;
+    if (!menu || menu->actions().isEmpty())
+        return;
+    QAction *primeiro = m_popup->actions().value(0);
+    m_popup->insertActions(primeiro, menu->actions());
+    m_popup->insertSeparator(primeiro);
+}
+
 QAction *TfraRTFQuorvelle::acao(const QString &nome) const
 {
     return m_popup->findChild<QAction *>(nome);

@@ -32,9 +32,9 @@ public:
     // UsuariosEdicaoImportados, and the logged user's.
     void SetEdicaoDeImportados(const QStringList &logins, const QString &usuario);
     void SetLegenda(const QString &legenda);
-    // A menu of the owner (the liturgy menu of an event's order of service),
-    // kept for the owner; the frame's own menu is pumEdicao.
-    void SetExternalPopUp(QMenu *menu) { m_externalPopUp = menu; }
+    // A menu of the owner (the liturgy menu of an event's order of service):
+    // its items come first in the text's menu, above the frame's own ones.
+    void SetExternalPopUp(QMenu *menu);
     QMenu *ExternalPopUp() const { return m_externalPopUp; }
 
     // Shows a text (RTF or plain) as it is stored, unchanged.

@@ -1,0 +1,257 @@
+#include "mainwindow/support/NavigationFixture.h"
+
+#include "ReferenceTables.h"
+#include "support/TabelasDosEventos.h"
+#include "core/db/JetLockFile.h"
+#include "core/db/StoredDate.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
+#include "core/frames/framRTFQuorvelle.h"
+#include "core/richtext/RtfPlainText.h"
+#include "events/ArquivoDaOrdemDeCulto.h"
+#include "events/EventsSubsystem.h"
+#include "events/PaginaEvento.h"
+#include "events/dtmProgramacao.h"
+#include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/popups/dtmPopUps.h"
+#include "music/MusicSubsystem.h"
+#include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
+#include "music/formInsereMusicaNaLiturgia.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+// Hymns and readings written into an event's order of service from the event
+// page's liturgy menu and from the editor, as the program wires the events
+// and music subsystems: into the page's text while the event is changed, into
+// the event's file while it is only shown, and never over the file of an event
+// another station is changing.
+class tst_InsercaoNaOrdemDeCulto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theLiturgyMenuWrites_data();
+    void theLiturgyMenuWrites();
+    void anEventChangedHereIsNotWrittenByAnotherStation();
+    void theEditorInserts_data();
+    void theEditorInserts();
+};
+
+namespace {
+
+using Forma = InsercaoNaLiturgia::Forma;
+
+struct Fixture
+{
+    Fixture()
+    {
+        ReferenceTables::Create(f.t.db, TabelasDosEventos::Nomes()
+                                            << QStringLiteral("TiposItemLiturgia") << QStringLiteral("ArquivosMusicais")
+                                            << QStringLiteral("MusicasXArquivos") << QStringLiteral("LeiturasBiblicas"));
+        f.t.db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Tipo, NumHino, Importada, TonalModal, MaiorMenor) "
+                                      "VALUES ('Castelo Forte', 'H', '000001', 'N', 'T', 'M')"));
+        codMusica = int(f.t.db.LastInsertCode());
+        f.t.db.Execute(QStringLiteral("INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, Importada) "
+                                      "VALUES ('000001', 'Salmo 23', 0, 'O Senhor é o meu pastor', 'Sl 23', 'N')"));
+        f.settings.SetPastaLiturgia(pastas.filePath(QStringLiteral("Liturgias")));
+        f.settings.SetPastaModeloLiturgia(pastas.filePath(QStringLiteral("Modelos")));
+        // The insertion windows answer as the user would: the hymn by name, or the first reading.
+        musica.SetExecutor([this](QDialog &d) {
+            ++janelas;
+            if (auto *insercao = qobject_cast<TfrmInsereMusicaNaLiturgia *>(&d)) {
+                insercao->SetOpcaoVisualizacaoMusicas(0);
+                insercao->Insere(Forma::Nome);
+            } else if (auto *leitura = qobject_cast<TfrmIncluiLeituraBiblicaNaOrdemDeCulto *>(&d)) {
+                leitura->dblklbxLeituras()->setCurrentRow(0);
+                leitura->btnInsereClick();
+            }
+            return d.result();
+        });
+        eventos.SetPreparaEditor([this](TfrmEditorRTF &editor, int tipo) { musica.PreparaEditor(editor, tipo); });
+        eventos.SetInsereMusica([this](TfrmInsereMusicaNaLiturgia::Destino d, int tipo, QWidget *pai) {
+            return musica.InsereMusica(std::move(d), tipo, pai);
+        });
+        f.Instala({&musica, &eventos});
+    }
+    void executa(const char *acao)
+    {
+        const TdmPopUps::Acao *a = f.nav->PopUps().AcaoDeNome(QString::fromLatin1(acao));
+        QVERIFY2(a && (!a->habilitada || a->habilitada()), acao);
+        a->executa();
+    }
+    TdmProgramacao &dm() { return *eventos.Programacao(); }
+    TfraRTFQuorvelle *frame() { return f.principal.findChild<PaginaEvento *>()->OrdemDeCulto(); }
+    // A saved event whose order of service reads "Prelúdio" and an empty line, then browsed.
+    int eventoSalvo()
+    {
+        f.nav->Navegacao().MudouPagina(8);
+        NavTreeModel &arvore = f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
+        arvore.Select(arvore.FirstNode());
+        executa("actEventoNovo");
+        f.t.db.Execute(QStringLiteral("INSERT INTO TiposEvento (Nome, DuracaoPadrao, Semanal) VALUES ('Culto', '002:00', 'N')"));
+        dm().SetCampoEvento(QStringLiteral("CodTipoEvento"), int(f.t.db.LastInsertCode()));
+        dm().SetCampoEvento(QStringLiteral("Nome"), QStringLiteral("Culto de Natal"));
+        dm().SetCampoEvento(QStringLiteral("DataInicial"), StoredDate::wallClock(QDate(2026, 12, 24), QTime(19, 0)));
+        dm().SetCampoEvento(QStringLiteral("DataFinal"), StoredDate::wallClock(QDate(2026, 12, 24), QTime(21, 0)));
+        EdicaoRTF *texto = frame()->rchedtDesc();
+        QTextCursor cursor = texto->textCursor();
+        cursor.insertText(QStringLiteral("Prelúdio"));
+        cursor.insertBlock();
+        executa("actEventoSalva");
+        return dm().CampoEvento(QStringLiteral("Codigo")).toInt();
+    }
+    QAction *menuDoTexto(const QString &nome)
+    {
+        for (QAction *a : frame()->pumEdicao()->actions()) {
+            if (a->objectName() == nome)
+                return a;
+        }
+        return nullptr;
+    }
+    QString arquivo(int codigo)
+    {
+        QFile f(dm().ArquivoLiturgia(codigo));
+        return f.open(QIODevice::ReadOnly) ? RtfPlainText::FromStored(f.readAll()).trimmed() : QString();
+    }
+    int agenda() { return f.t.db.Scalar(QStringLiteral("SELECT Count(*) FROM Agenda")).toInt(); }
+
+    QTemporaryDir pastas;
+    NavigationFixture f;
+    MusicSubsystem musica;
+    EventsSubsystem eventos;
+    int codMusica = 0;
+    int janelas = 0;
+};
+
+} // namespace
+
+void tst_InsercaoNaOrdemDeCulto::theLiturgyMenuWrites_data()
+{
+    QTest::addColumn<bool>("editando");
+    QTest::addColumn<bool>("outraEstacao");  // another station holds the event's text, changing the event
+    QTest::addColumn<QString>("arquivo");    // the event's file afterwards
+    QTest::addColumn<int>("agenda");
+    QTest::newRow("browsed: into the file, not into the songs")
+        << false << false << "Prelúdio\nHino: Castelo Forte" << 0;
+    QTest::newRow("browsed, changed elsewhere: refused, the file kept") << false << true << "Prelúdio" << 0;
+    QTest::newRow("changed here: into the page, saved with the event, a song of the event")
+        << true << false << "Prelúdio\nHino: Castelo Forte" << 1;
+}
+
+void tst_InsercaoNaOrdemDeCulto::theLiturgyMenuWrites()
+{
+    QFETCH(bool, editando);
+    QFETCH(bool, outraEstacao);
+    QFETCH(QString, arquivo);
+    QFETCH(int, agenda);
+    Fixture x;
+    const int codigo = x.eventoSalvo();
+    QVERIFY(codigo > 0);
+    QCOMPARE(x.arquivo(codigo), QStringLiteral("Prelúdio"));
+    JetLockFile outra(x.dm().ArquivoLiturgia(codigo));
+    if (outraEstacao)
+        QVERIFY(outra.Acquire(QStringLiteral("secretaria"), QStringLiteral("maria")));
+    if (editando)
+        x.executa("actEventoAltera");
+    EdicaoRTF *texto = x.frame()->rchedtDesc();
+    texto->moveCursor(QTextCursor::End);  // on the empty line
+    QAction *hino = x.menuDoTexto(QStringLiteral("actLiturgiaNovoHino"));
+    QVERIFY(hino);
+    QCOMPARE(hino->text(), QStringLiteral("Adiciona Hino..."));
+    QVERIFY(x.menuDoTexto(QStringLiteral("actLiturgiaNovoCantico")));
+    x.f.messages.clear();
+    if (editando)
+        x.f.messages.answerDialog(MessageService::mrNo);  // no renumbering asked at the save, if asked
+    hino->trigger();
+    QCOMPARE(x.janelas, outraEstacao ? 0 : 1);
+    if (editando)
+        x.executa("actEventoSalva");
+    QCOMPARE(x.arquivo(codigo), arquivo);
+    QCOMPARE(x.agenda(), agenda);
+    // What the page shows is the file.
+    QCOMPARE(texto->toPlainText().trimmed(), arquivo);
+    if (outraEstacao)
+        QVERIFY(x.f.messages.lastText().startsWith(
+            QStringLiteral("A ordem de culto deste evento está aberta para alteração em outra estação.")));
+}
+
+// The station changing an event holds its text: a station that only shows it
+// cannot write into it until the change is saved or cancelled.
+void tst_InsercaoNaOrdemDeCulto::anEventChangedHereIsNotWrittenByAnotherStation()
+{
+    Fixture x;
+    const int codigo = x.eventoSalvo();
+    ScriptedMessageService mensagens;
+    const auto insere = [&] {
+        ArquivoDaOrdemDeCulto outra(x.dm().ArquivoLiturgia(codigo), mensagens, QStringLiteral("secretaria"),
+                                    QStringLiteral("maria"));
+        return outra.Insere(0, [](QTextCursor &c) {
+            c.insertText(QStringLiteral("Avisos\n"));
+            return true;
+        });
+    };
+    x.executa("actEventoAltera");
+    QVERIFY(!insere());
+    QCOMPARE(mensagens.entries().size(), 1);
+    x.executa("actEventoCancela");
+    QVERIFY(insere());
+    QCOMPARE(x.arquivo(codigo), QStringLiteral("Avisos\nPrelúdio"));
+    // Changing it again shows what the other station wrote, so its save keeps it.
+    x.executa("actEventoAltera");
+    QCOMPARE(x.frame()->rchedtDesc()->toPlainText().trimmed(), QStringLiteral("Avisos\nPrelúdio"));
+}
+
+void tst_InsercaoNaOrdemDeCulto::theEditorInserts_data()
+{
+    QTest::addColumn<bool>("salvo");
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("texto");      // the editor's text handed back
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("a hymn into a saved event's text: a song of the event")
+        << true << "actLiturgiaNovoHino" << "Prelúdio\nHino: Castelo Forte"
+        << "A música escolhida estará sendo incluída no conjunto de músicas que serão executadas no evento selecionado.";
+    QTest::newRow("a reading") << true << "actAdiconaLeitura" << "Prelúdio\nO Senhor é o meu pastor" << "";
+    QTest::newRow("a hymn into an event not saved yet: refused")
+        << false << "actLiturgiaNovoHino" << ""
+        << "Antes de incluir uma música na ordem de culto você precisa salvar o evento!";
+}
+
+void tst_InsercaoNaOrdemDeCulto::theEditorInserts()
+{
+    QFETCH(bool, salvo);
+    QFETCH(QString, comando);
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    Fixture x;
+    if (salvo) {
+        x.eventoSalvo();
+        x.executa("actEventoAltera");
+    } else {
+        x.f.nav->Navegacao().MudouPagina(8);
+        NavTreeModel &arvore = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
+        arvore.Select(arvore.FirstNode());
+        x.executa("actEventoNovo");
+    }
+    x.f.messages.clear();
+    TfraRTFQuorvelle *frame = x.frame();
+    frame->SetExibeEditor([&](TfrmEditorRTF &editor) {
+        QAction *acao = editor.acao(comando);
+        QVERIFY(acao && acao->isVisible() && acao->isEnabled());
+        QVERIFY(editor.pumLiturgia()->actions().contains(acao));
+        editor.rchedtEdicao()->moveCursor(QTextCursor::End);
+        acao->trigger();
+        editor.tbRTFZoomOutClick();
+    });
+    frame->tbRTFZoomInClick();
+    QCOMPARE(x.f.messages.lastText(), mensagem);
+    QCOMPARE(frame->rchedtDesc()->toPlainText().trimmed(), texto);
+    QCOMPARE(x.janelas, texto.isEmpty() ? 0 : 1);
+}
+
+QTEST_MAIN(tst_InsercaoNaOrdemDeCulto)
+#include "tst_InsercaoNaOrdemDeCulto.moc"
