@@ -2,11 +2,13 @@
 
 #include "mainwindow/icons/IconRegistry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <QStyle>
 
 namespace {
 
@@ -21,13 +23,25 @@ const Proprio kProprios[] = {{"TXT", 40}, {"DOC", IconesDeArquivo::kDocumento}, 
 
 QString extensao(const QString &caminho) { return QFileInfo(caminho).suffix().toUpper(); }
 
+// The style's picture of a file, which every platform draws; null without widgets.
+QIcon iconeDoEstilo()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance())
+        ? QApplication::style()->standardIcon(QStyle::SP_FileIcon)
+        : QIcon();
+}
+
 } // namespace
 
 IconesDeArquivo::IconesDeArquivo(IconRegistry &registro) : m_registro(registro)
 {
+    const QIcon arquivo = iconeDoEstilo();
     for (const Proprio &p : kProprios) {
-        const QIcon icone = IconeDoTipo(QStringLiteral("arquivo.") + QString::fromLatin1(p.extensao).toLower());
-        if (!icone.isNull() && !m_registro.Contem(p.indice))
+        if (m_registro.Contem(p.indice))
+            continue;
+        const QIcon doTema = IconeDoTipo(QStringLiteral("arquivo.") + QString::fromLatin1(p.extensao).toLower());
+        const QIcon icone = doTema.isNull() ? arquivo : doTema;
+        if (!icone.isNull())
             m_registro.Registra(p.indice, icone);
     }
 }

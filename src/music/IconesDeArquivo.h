@@ -11,8 +11,8 @@ class IconRegistry;
 // .MID 39, .MP3 38, .PPT 75, .PDF 76); for any other extension the desktop
 // theme's icon of the file's type, added once per extension to the trees'
 // pictures; the document picture (37) when the theme has none. The program's
-// own indexes are given the theme's icons of their types too, where the
-// theme has them and nothing else drew them.
+// own indexes, where nothing else drew them, are given the theme's icons of
+// their types, or the style's picture of a file where the theme has none.
 class IconesDeArquivo
 {
 public:

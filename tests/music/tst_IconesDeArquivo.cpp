@@ -100,7 +100,9 @@ void TestIconesDeArquivo::ownIndexesTakeTheThemesIcons()
     IconesDeArquivo icones(registro);
     QCOMPARE(corDe(registro.Icone(76)), kCores.value(QStringLiteral("application-pdf")));
     QCOMPARE(corDe(registro.Icone(34)), qRgb(1, 2, 3));
-    QVERIFY(registro.Icone(40).isNull());  // the theme has no text icon
+    // The theme has no text icon: the style's picture of a file, as the document picture has.
+    QVERIFY(!registro.Icone(40).isNull());
+    QCOMPARE(registro.Icone(40).cacheKey(), registro.Icone(IconesDeArquivo::kDocumento).cacheKey());
 }
 
 QTEST_MAIN(TestIconesDeArquivo)
