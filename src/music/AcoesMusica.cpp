@@ -327,11 +327,15 @@ void AcoesMusica::MostraArquivo(NavTreeNode *node)
 {
     if (!PosicionaArquivo(node))
         return;
-    // An imported score lives in its archive, not at its path.
+    // Imported files live in their archive, not at their path.
     const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
-    if (a.Tipo == QLatin1Char('P') && a.Importado != QLatin1String("S") && !QFileInfo::exists(a.Caminho))
-        m_sessao.Mensagens().ShowMessage(
-            QStringLiteral("O caminho \"%1\" não existe!").arg(QDir::toNativeSeparators(a.Caminho)));
+    if (a.Importado == QLatin1String("S") || QFileInfo::exists(a.Caminho))
+        return;
+    const QString caminho = QDir::toNativeSeparators(a.Caminho);
+    if (a.Tipo == QLatin1Char('P'))
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("O caminho \"%1\" não existe!").arg(caminho));
+    else if (ArquivosMusicais::EditavelNoPrograma(a.Tipo, a.Caminho))  // a text the page would have shown
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("O arquivo \"%1\" não existe!").arg(caminho));
 }
 
 bool AcoesMusica::HabilitadaInclusaoArquivo(QChar tipo) const

@@ -83,8 +83,8 @@ public:
     void PosicionaMusica(NavTreeNode *node);
     // False when no record was read (one is being edited, or the node has none).
     bool PosicionaArquivo(NavTreeNode *node);
-    // The page dispatch of a file node: its record, and the message of a score
-    // whose file is gone.
+    // The page dispatch of a file node: its record, and the message of a score,
+    // chart or lyrics text whose file is gone.
     void MostraArquivo(NavTreeNode *node);
 
     void actMusicaNova();

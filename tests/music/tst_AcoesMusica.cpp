@@ -437,24 +437,34 @@ void TestAcoesMusica::existingAndOtherFiles()
 void TestAcoesMusica::fileGoneWhenShown_data()
 {
     QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("importado");
     QTest::addColumn<bool>("presente");
-    QTest::addColumn<bool>("avisa");
-    QTest::newRow("score gone") << "P" << "N" << false << true;
-    QTest::newRow("score present") << "P" << "N" << true << false;
-    QTest::newRow("imported score, kept in its archive") << "P" << "S" << false << false;
-    QTest::newRow("MIDI arrangement gone") << "M" << "N" << false << false;
+    QTest::addColumn<QString>("aviso");  // %1: the path
+    const QString caminho = QStringLiteral("O caminho \"%1\" não existe!");
+    const QString arquivo = QStringLiteral("O arquivo \"%1\" não existe!");
+    QTest::newRow("score gone") << "P" << "Santo.pdf" << "N" << false << caminho;
+    QTest::newRow("score present") << "P" << "Santo.pdf" << "N" << true << "";
+    QTest::newRow("imported score, kept in its archive") << "P" << "Santo.pdf" << "S" << false << "";
+    QTest::newRow("chart gone") << "H" << "Santo_Harm_G.rtf" << "N" << false << arquivo;
+    QTest::newRow("lyrics gone") << "L" << "Santo_Letra.txt" << "N" << false << arquivo;
+    QTest::newRow("lyrics the program does not show, gone") << "L" << "Santo_Letra.doc" << "N" << false << "";
+    QTest::newRow("MIDI arrangement gone") << "M" << "Santo.mid" << "N" << false << "";
 }
 
-// A score whose file is no longer at its path says so when its node is shown;
-// its record still shows.
+// A score, chart or lyrics text whose file is no longer at its path says so
+// when its node is shown; its record still shows.
 void TestAcoesMusica::fileGoneWhenShown()
 {
     QFETCH(QString, tipo);
+    QFETCH(QString, arquivo);
     QFETCH(QString, importado);
     QFETCH(bool, presente);
     Janela j;
-    const QString caminho = j.pasta(tipo == "P" ? "Partituras" : "ArranjosMusicais") + "Santo.pdf";
+    const ArquivosMusicais::Tipo *t = ArquivosMusicais::TipoDe(tipo.at(0));
+    QVERIFY(t);
+    const char *pasta = tipo == "H" ? "Harmonias" : tipo == "L" ? "Letras" : tipo == "P" ? "Partituras" : "ArranjosMusicais";
+    const QString caminho = j.pasta(pasta) + arquivo;
     if (presente) {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -469,14 +479,13 @@ void TestAcoesMusica::fileGoneWhenShown()
     j.bandas().Expande(BandasMusicas::TodasAsMusicas);
     NavTreeNode *no = j.arvore().FirstNode()->Item(0);
     j.seleciona(no);
-    no = Janela::filho(no, tipo == "P" ? ntPartituras : ntArqsMIDI);
+    no = Janela::filho(no, t->grupo);
     QVERIFY(no);
     j.seleciona(no);
     QCOMPARE(no->Count(), 1);
     j.seleciona(no->Item(0));
-    QFETCH(bool, avisa);
-    QCOMPARE(j.mensagens.lastText(),
-             avisa ? QStringLiteral("O caminho \"%1\" não existe!").arg(QDir::toNativeSeparators(caminho)) : QString());
+    QFETCH(QString, aviso);
+    QCOMPARE(j.mensagens.lastText(), aviso.isEmpty() ? QString() : aviso.arg(QDir::toNativeSeparators(caminho)));
     QCOMPARE(j.acoes().Arquivo().arquivo.Descricao, QStringLiteral("Coral a quatro vozes"));
 }
 
