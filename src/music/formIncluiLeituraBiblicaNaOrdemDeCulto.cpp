@@ -41,6 +41,7 @@ TfrmIncluiLeituraBiblicaNaOrdemDeCulto::TfrmIncluiLeituraBiblicaNaOrdemDeCulto(
     auto *botoes = new QDialogButtonBox(this);
     m_insere = botoes->addButton(QStringLiteral("Insere"), QDialogButtonBox::AcceptRole);
     m_insere->setObjectName(QStringLiteral("btnInsere"));
+    m_insere->setDefault(true);
     QPushButton *cancela = botoes->addButton(QStringLiteral("Cancela"), QDialogButtonBox::RejectRole);
     cancela->setObjectName(QStringLiteral("btnCancela"));
     auto *lado = new QHBoxLayout;

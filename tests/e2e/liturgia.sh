@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Hymns and readings in an event's order of service, as a new user tries it:
+# an event of the type "Culto" made in the agenda and saved, the hymn of its
+# songs written with its number and lyrics from the order of service's menu
+# (straight into its file, the event being only shown), then the event
+# changed and a Bible reading put in from the enlarged editor, saved with it.
+source "$(dirname "$0")/drive.sh"
+e2e_begin liturgia
+e2e_copy_folder "$E2E_BASE"
+mkdir -p "$E2E_FOLDER/Letras"
+letra="$E2E_FOLDER/Letras/Castelo_Letra.rtf"
+printf '%s' '{\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 Castelo forte \'"'"'e9 nosso Deus\par Amparo e fortaleza\par}' >"$letra"
+e2e_sql "INSERT INTO TiposEvento (Nome, DuracaoPadrao, Semanal) VALUES ('Culto', '002:00', 'N')" >/dev/null
+e2e_sql "INSERT INTO Musicas (Nome, Tipo, NumHino, Importada, TonalModal, MaiorMenor) VALUES ('Castelo Forte', 'H', '000007', 'N', 'T', 'M')" >/dev/null
+hino=$(e2e_sql "SELECT Codigo FROM Musicas WHERE Nome = 'Castelo Forte'")
+e2e_sql "INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado) VALUES ('$letra', 'L', 'N')" >/dev/null
+e2e_sql "INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) SELECT $hino, Codigo FROM ArquivosMusicais WHERE CaminhoArquivo = '$letra'" >/dev/null
+e2e_sql "INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, Importada) VALUES ('000001', 'Salmo 23', 0, 'O Senhor é o meu pastor', 'Sl 23', 'N')" >/dev/null
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+
+# The agenda ("Visões", 8th item) and a new event from its root's menu.
+e2e_focus "$main"
+e2e_key alt+v
+e2e_key Down Down Down Down Down Down Down Down Return
+sleep 0.5
+raiz=276
+e2e_click "$main" 300 $raiz 3
+sleep 0.4
+e2e_click "$main" 365 $((raiz + 10))
+sleep 0.5
+# Its type, then its start; the end follows the type's duration and the date goes into the name.
+e2e_click "$main" 782 112
+sleep 0.4
+e2e_type 'Cul'
+e2e_key Return
+sleep 0.3
+e2e_click "$main" 782 168
+e2e_key Tab Tab Tab Tab
+e2e_type '300420271900'
+e2e_key Tab
+for pergunta in 1 2; do
+  w=$(e2e_wait_window '^Confirmação$')
+  e2e_key alt+s
+  e2e_wait_gone "$w"
+done
+sleep 0.3
+e2e_click "$main" 290 $((raiz + 18)) 3
+sleep 0.4
+e2e_click "$main" 334 $((raiz + 18 + 54))   # Salva
+sleep 0.6
+evento=$(e2e_sql "SELECT Codigo FROM Eventos WHERE Nome LIKE 'Culto%'")
+[[ -n $evento ]] || e2e_fail "o evento não foi gravado"
+# The hymn is one of the event's songs.
+e2e_sql "INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES ($evento, $hino, 1)" >/dev/null
+e2e_shot 1-evento-gravado >/dev/null
+
+# The order of service on the "Programação" tab, its menu on the text.
+e2e_click "$main" 698 80
+sleep 0.4
+e2e_click "$main" 700 280 3
+sleep 0.4
+e2e_shot 2-menu-da-ordem-de-culto >/dev/null
+e2e_key Down Down Return          # Adiciona Hino...
+dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
+sleep 0.5
+e2e_shot 3-insercao-do-hino "$dialogo" >/dev/null
+# "Insere": the number and the lyrics with the name (the last form).
+e2e_click "$dialogo" 695 497
+sleep 0.4
+e2e_shot 4-formas-de-insercao >/dev/null
+e2e_key Down Down Down Down Return
+e2e_wait_gone "$dialogo"
+sleep 0.5
+e2e_shot 5-hino-na-ordem-de-culto >/dev/null
+arquivo=$(find "$E2E_DIR" -name "Liturgia$evento.rtf" | head -1)
+[[ -n $arquivo ]] || e2e_fail "a ordem de culto do evento não foi gravada"
+html=$(unrtf --html "$arquivo" 2>/dev/null)
+grep -q '7 - Castelo Forte' <<<"$html" || e2e_fail "o hino com o seu número não está no arquivo: $html"
+grep -q 'Amparo e fortaleza' <<<"$html" || e2e_fail "a letra do hino não está no arquivo: $html"
+e2e_log "ok: o hino, com o número e a letra, foi gravado na ordem de culto do evento (lida pelo unrtf)"
+e2e_expect "o evento só visto: as suas músicas não mudam" "$(e2e_sql "SELECT Count(*) FROM Agenda WHERE CodEvento = $evento")" 1
+
+# The event changed from its node's menu; a reading from the enlarged editor's menu.
+e2e_click "$main" 300 $((raiz + 72)) 3
+sleep 0.4
+e2e_click "$main" 334 $((raiz + 72 + 10))   # Altera
+sleep 0.5
+e2e_click "$main" 698 80
+sleep 0.4
+e2e_click "$main" 700 280
+e2e_key ctrl+End Return
+e2e_click "$main" 992 113      # the frame's arrow: the text enlarged
+editor=$(e2e_wait_window '^QUORVELLE 3\.0$')
+sleep 0.5
+e2e_key ctrl+End
+e2e_shot 6-editor "$editor" >/dev/null
+e2e_click "$editor" 640 400 3
+sleep 0.4
+e2e_shot 7-menu-do-editor "$editor" >/dev/null
+e2e_key Down Down Down Return   # Adiciona Leitura Bíblica...
+leitura=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Leituras Bíblicas na Ordem de Culto\$")
+e2e_key Down
+sleep 0.4
+e2e_shot 8-leitura-escolhida "$leitura" >/dev/null
+e2e_key Return                  # Insere
+e2e_wait_gone "$leitura"
+sleep 0.3
+e2e_shot 9-leitura-no-editor "$editor" >/dev/null
+e2e_click "$editor" 1271 33      # the toolbar's hidden buttons
+sleep 0.4
+e2e_click "$editor" 1212 54      # Retornar
+e2e_wait_gone "$editor"
+sleep 0.3
+e2e_click "$main" 300 $((raiz + 72)) 3
+sleep 0.4
+e2e_click "$main" 334 $((raiz + 72 + 54))   # Salva
+sleep 0.6
+e2e_shot 10-evento-salvo >/dev/null
+html=$(unrtf --html "$arquivo" 2>/dev/null)
+grep -q 'O Senhor' <<<"$html" || e2e_fail "a leitura não está na ordem de culto gravada: $html"
+grep -q 'Amparo e fortaleza' <<<"$html" || e2e_fail "o hino saiu da ordem de culto: $html"
+e2e_log "ok: a leitura foi incluída pelo editor e gravada com o evento, junto com o hino"
+e2e_quit "$main"
+e2e_log "cenário concluído"
