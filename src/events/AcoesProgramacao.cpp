@@ -1,15 +1,20 @@
 #include "events/AcoesProgramacao.h"
 
 #include "core/interfaces/EscolhaDeEquipes.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
+#include "core/services/ProcessService.h"
 #include "events/PaginaProgramacao.h"
 #include "events/TfrmEscolheExecutantes.h"
+#include "events/TfrmEscolheRecursos.h"
 #include "events/TfrmSequenciaMusicas.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TEvento.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/nodes/TParticipanteXFuncaoNaMusica.h"
 #include "mainwindow/nodes/TParticipanteXFuncaoNoEvento.h"
@@ -18,6 +23,9 @@
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+
+#include <QDir>
+#include <QShortcut>
 
 using namespace NodeKind;
 
@@ -35,8 +43,9 @@ const QString kPermissaoRemoveEquipes = QStringLiteral("Eventos - Remover equipe
 
 } // namespace
 
-AcoesProgramacao::AcoesProgramacao(RegistrationPoints &pontos, TextoDaOrdem texto)
-    : m_pontos(pontos), m_texto(std::move(texto)), m_musicas(pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
+AcoesProgramacao::AcoesProgramacao(RegistrationPoints &pontos, ProcessService &processos, TextoDaOrdem texto)
+    : m_pontos(pontos), m_processos(processos), m_texto(std::move(texto)),
+      m_musicas(pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
       m_participantes(pontos.sessao.Conexao(), pontos.sessao.Mensagens())
 {
 }
@@ -90,6 +99,10 @@ void AcoesProgramacao::registraAcoes()
          [this] { actMusicaExecutadaRemoveParticipante(); }, no(ntParticipanteXFuncaoNaMusica));
     acao("actEquipeDoEventoRemove", "Remove Equipe", "Remove a equipe do evento", [this] { actEquipeDoEventoRemove(); },
          no(ntEquipe));
+    acao("actMusicaExecutadaAlocaRecursos", "Alocação de &Recursos para as Músicas do Evento...",
+         "Aloca recursos técnicos para os participantes da música selecionada",
+         [this] { actMusicaExecutadaAlocaRecursos(); },
+         [this] { return selecionadoNavegando(ntEvento) && selecionado()->HasChildren(); });
     acao("actEquipeRemoveDaMusica", "Remove Equipe", "Remove a equipe da música", [this] { actEquipeRemoveDaMusica(); },
          no(ntEquipeNaMusica));
 }
@@ -140,6 +153,17 @@ bool AcoesProgramacao::confirma(const QString &texto)
     return m_pontos.sessao.Mensagens().MessageDlg(texto, MessageService::DlgType::Confirmation,
                                                   MessageService::mbYes | MessageService::mbNo)
         == MessageService::mrYes;
+}
+
+void AcoesProgramacao::instalaAjuda(QWidget &dialogo, const QString &pagina)
+{
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialogo);
+    QObject::connect(f1, &QShortcut::activated, &dialogo, [this, pagina] {
+        const QString erro = m_processos.OpenDocument(
+            QDir(m_pontos.settings.PastaDoExecutavel()).filePath(QStringLiteral("Help/") + pagina));
+        if (!erro.isEmpty())
+            m_pontos.sessao.Mensagens().ShowMessage(erro);
+    });
 }
 
 void AcoesProgramacao::SetMusicaEscolhida(int codMusica, const QString &nome)
@@ -348,6 +372,7 @@ void AcoesProgramacao::actSequenciaMusicas()
     const int evento = node->Kind() == ntEvento ? node->Data()->Codigo() : codigoDoPai(node);
     m_pontos.estado.SetStatusText(QStringLiteral("Seqüenciando músicas..."));
     TfrmSequenciaMusicas sequenciador(m_musicas, evento);
+    instalaAjuda(sequenciador, QStringLiteral("SequenciamentoDeMusicas.htm"));
     if (sequenciador.Vazio()) {
         m_pontos.sessao.Mensagens().ShowMessage(QStringLiteral("Você não possui nenhuma música agendada."));
     } else if (sequenciador.exec() == QDialog::Accepted) {
@@ -374,6 +399,7 @@ void AcoesProgramacao::actAlocaParticipantes(int modo)
                                             grupo->Parent()->Text(), 0};
     TfrmEscolheExecutantes dialogo(m_participantes, m_pontos.sessao.Mensagens(), alvo,
                                    [this] { return pode(kPermissaoExcluiParticipantes); });
+    instalaAjuda(dialogo, QStringLiteral("AlocacaoDeParticipantesFuncoesNaMusica.htm"));
     if (dialogo.exec() == QDialog::Accepted)
         releGrupo(grupo);
     m_pontos.navegacao.ChangeNtbPrincipalPage(grupo->Kind());
@@ -488,5 +514,23 @@ void AcoesProgramacao::actEquipeRemoveDaMusica()
     if (confirma(QStringLiteral("Confirma a exclusão da equipe selecionada?"))
         && m_participantes.RemoveEquipeDaMusica(node->Data()->Codigo()))
         removeNo(*arvore(), node);
+    m_pontos.estado.SetStatusText(QString());
+}
+
+void AcoesProgramacao::actMusicaExecutadaAlocaRecursos()
+{
+    NavTreeNode *node = selecionado();
+    if (!selecionadoNavegando(ntEvento) || !pode(QStringLiteral("Eventos - Alocar recursos materiais para músicas de evento")))
+        return;
+    const auto *evento = dynamic_cast<const TEvento *>(node->Data());
+    if (!evento)
+        return;
+    m_pontos.estado.SetStatusText(QStringLiteral("Alocando recursos para o evento..."));
+    TdmEscolheRecursos dm(m_pontos.sessao.Conexao(), m_pontos.sessao.Mensagens());
+    dm.Carrega({evento->Codigo(), node->Text(), evento->DataInicial(), evento->DataFinal(),
+                evento->Externo() == QLatin1String("S")});
+    TfrmEscolheRecursos ferramenta(dm, m_pontos.sessao.Mensagens(), QuorvelleVersion::ApplicationTitle());
+    instalaAjuda(ferramenta, QStringLiteral("FerramentaDeAlocacaoDeRecursosMateriais.htm"));
+    ferramenta.exec();
     m_pontos.estado.SetStatusText(QString());
 }

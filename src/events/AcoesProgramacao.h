@@ -2,6 +2,7 @@
 
 #include "events/MusicasDoEvento.h"
 #include "events/ParticipantesDoEvento.h"
+#include "mainwindow/registry/RegistrationPoints.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,8 +13,8 @@ class EscolhaDeEquipes;
 class NavTreeModel;
 class NavTreeNode;
 class PaginaProgramacao;
-class RegistrationPoints;
-class TdmPopUps;
+class ProcessService;
+class QWidget;
 
 // The programming of an event in the agenda's menus: its songs (new,
 // change, delete, save, cancel and the sequencer), the people with
@@ -28,7 +29,7 @@ public:
     // The plain text of an event's order of service (empty without one).
     using TextoDaOrdem = std::function<QString(int codEvento)>;
 
-    AcoesProgramacao(RegistrationPoints &pontos, TextoDaOrdem texto);
+    AcoesProgramacao(RegistrationPoints &pontos, ProcessService &processos, TextoDaOrdem texto);
 
     void Registra();
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
@@ -49,6 +50,8 @@ public:
     void actMusicaExecutadaRemoveParticipante();
     void actEquipeDoEventoRemove();
     void actEquipeRemoveDaMusica();
+    // The resource allocation tool for the selected event.
+    void actMusicaExecutadaAlocaRecursos();
 
     bool EditandoMusica() const { return m_edicao.ativa; }
     // The song the page shows as chosen.
@@ -73,6 +76,8 @@ private:
     bool selecionadoNavegando(quint8 kind) const;
     bool pode(const QString &permissao);
     bool confirma(const QString &texto);
+    // F1 on the dialog opens this page of the program folder's help.
+    void instalaAjuda(QWidget &dialogo, const QString &pagina);
     void mostraPagina();
     bool verificaOrdemDeCulto();
     void terminaEdicao();
@@ -81,7 +86,8 @@ private:
     // The code of the record above a group (the event, or the song's row).
     static int codigoDoPai(const NavTreeNode *grupo);
 
-    RegistrationPoints &m_pontos;
+    RegistrationPoints m_pontos;  // its references outlive the registration; the struct does not
+    ProcessService &m_processos;
     TextoDaOrdem m_texto;
     MusicasDoEvento m_musicas;
     ParticipantesDoEvento m_participantes;

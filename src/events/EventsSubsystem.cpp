@@ -65,7 +65,7 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     registraListas(pontos);
     registraPaginas(pontos);
     registraFiltros(pontos);
-    m_programacao = std::make_unique<AcoesProgramacao>(pontos, [&dm](int codEvento) {
+    m_programacao = std::make_unique<AcoesProgramacao>(pontos, *m_processos, [&dm](int codEvento) {
         return RtfPlainText::FromStored(conteudo(dm.ArquivoLiturgia(codEvento)));
     });
     m_programacao->SetEscolhaDeEquipes(m_escolhaEquipes);

@@ -1,6 +1,7 @@
 #include "events/TfrmEscolheExecutantes.h"
 
 #include "core/services/MessageService.h"
+#include "core/startup/QuorvelleVersion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +23,7 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     : QDialog(parent), m_participantes(participantes), m_mensagens(mensagens), m_alvo(alvo),
       m_podeRemover(std::move(podeRemover))
 {
-    setWindowTitle(QStringLiteral("QUORVELLE 3.0 - Alocação de Participantes/Funções"));
+    setWindowTitle(QuorvelleVersion::ApplicationTitle() + QStringLiteral(" - Alocação de Participantes/Funções"));
     QString origem, rotuloLista;
     switch (m_alvo.modo) {
     case Evento:
@@ -44,11 +45,11 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     m_equipes = new QComboBox(this);
     m_equipes->setEnabled(false);
     m_rotuloPessoas = new QLabel(QStringLiteral("Todas as pessoas"), this);
-    m_pessoas = new QComboBox(this);
+    m_pessoas = new QListWidget(this);
     m_pessoas->setObjectName(QStringLiteral("dblcbParticipantes"));
     m_funcoes = new QListWidget(this);
     m_funcoes->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_inclui = new QPushButton(QStringLiteral("Inclui"), this);
+    m_inclui = new QPushButton(QStringLiteral("&Inclui"), this);
     m_inclui->setToolTip(QStringLiteral("Inclui participante/função na música"));
     m_grade = new QTableWidget(0, 2, this);
     m_grade->setHorizontalHeaderLabels({QStringLiteral("Participante"), QStringLiteral("Função")});
@@ -72,12 +73,12 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
         carregaPessoas();
     });
     connect(m_equipes, &QComboBox::activated, this, [this] { carregaPessoas(); });
-    connect(m_pessoas, &QComboBox::currentIndexChanged, this, [this] { carregaFuncoes(); });
+    connect(m_pessoas, &QListWidget::currentRowChanged, this, [this] { carregaFuncoes(); });
     connect(m_inclui, &QPushButton::clicked, this, &TfrmEscolheExecutantes::Inclui);
 
     auto *botoes = new QDialogButtonBox(this);
-    QPushButton *ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    botoes->addButton(QStringLiteral("Cancela"), QDialogButtonBox::RejectRole);
+    QPushButton *ok = botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    botoes->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &TfrmEscolheExecutantes::Ok);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -100,6 +101,7 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     carregaPessoas();
     EscolhePessoa(m_alvo.pessoaAtual);
     mostraLista();
+    m_pessoas->setFocus();
 }
 
 void TfrmEscolheExecutantes::carregaPessoas()
@@ -111,27 +113,34 @@ void TfrmEscolheExecutantes::carregaPessoas()
         if (!daEquipe || m_equipes->currentIndex() >= 0) {
             const auto pessoas = daEquipe ? m_participantes.PessoasDaEquipe(m_equipes->currentData().toInt())
                                           : m_participantes.PessoasFisicas();
-            for (const auto &p : pessoas)
-                m_pessoas->addItem(p.nome, p.codigo);
+            for (const auto &p : pessoas) {
+                auto *item = new QListWidgetItem(p.nome, m_pessoas);
+                item->setData(Qt::UserRole, p.codigo);
+            }
         }
-        m_pessoas->setCurrentIndex(m_pessoas->count() > 0 ? 0 : -1);
+        m_pessoas->setCurrentRow(m_pessoas->count() > 0 ? 0 : -1);
     }
     carregaFuncoes();
 }
 
 void TfrmEscolheExecutantes::EscolhePessoa(int pessoa)
 {
-    const int i = m_pessoas->findData(pessoa);
-    if (i >= 0)
-        m_pessoas->setCurrentIndex(i);
+    for (int i = 0; i < m_pessoas->count(); ++i)
+        if (m_pessoas->item(i)->data(Qt::UserRole).toInt() == pessoa)
+            m_pessoas->setCurrentRow(i);
+}
+
+int TfrmEscolheExecutantes::pessoaEscolhida() const
+{
+    return m_pessoas->currentItem() ? m_pessoas->currentItem()->data(Qt::UserRole).toInt() : 0;
 }
 
 // The chosen person's functions, the first selected.
 void TfrmEscolheExecutantes::carregaFuncoes()
 {
     m_funcoes->clear();
-    if (m_pessoas->currentIndex() >= 0)
-        for (const auto &f : m_participantes.FuncoesDaPessoa(m_pessoas->currentData().toInt())) {
+    if (m_pessoas->currentItem())
+        for (const auto &f : m_participantes.FuncoesDaPessoa(pessoaEscolhida())) {
             auto *item = new QListWidgetItem(f.nome, m_funcoes);
             item->setData(Qt::UserRole, f.codigo);
         }
@@ -158,10 +167,10 @@ void TfrmEscolheExecutantes::mostraLista()
 
 void TfrmEscolheExecutantes::Inclui()
 {
-    if (m_pessoas->currentIndex() < 0)
+    if (!m_pessoas->currentItem())
         return;
     for (const QListWidgetItem *f : m_funcoes->selectedItems()) {
-        const ParticipantesDoEvento::Par par{m_pessoas->currentData().toInt(), m_pessoas->currentText(),
+        const ParticipantesDoEvento::Par par{pessoaEscolhida(), m_pessoas->currentItem()->text(),
                                              f->data(Qt::UserRole).toInt(), f->text()};
         if (!m_lista.contains(par))
             m_lista.append(par);

@@ -37,7 +37,7 @@ public:
     TfrmEscolheExecutantes(ParticipantesDoEvento &participantes, MessageService &mensagens, const Alvo &alvo,
                            std::function<bool()> podeRemover, QWidget *parent = nullptr);
 
-    QComboBox *Pessoas() const { return m_pessoas; }
+    QListWidget *Pessoas() const { return m_pessoas; }
     QListWidget *Funcoes() const { return m_funcoes; }
     QCheckBox *DaEquipe() const { return m_daEquipe; }
     QComboBox *Equipes() const { return m_equipes; }
@@ -53,6 +53,7 @@ public:
 private:
     void carregaPessoas();
     void carregaFuncoes();
+    int pessoaEscolhida() const;
     void mostraLista();
     void habilita();
 
@@ -61,7 +62,7 @@ private:
     Alvo m_alvo;
     std::function<bool()> m_podeRemover;
     QVector<ParticipantesDoEvento::Par> m_lista;
-    QComboBox *m_pessoas = nullptr;
+    QListWidget *m_pessoas = nullptr;
     QLabel *m_rotuloPessoas = nullptr;
     QListWidget *m_funcoes = nullptr;
     QCheckBox *m_daEquipe = nullptr;

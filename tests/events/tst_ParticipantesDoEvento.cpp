@@ -3,7 +3,6 @@
 #include "events/ParticipantesDoEvento.h"
 #include "events/TfrmEscolheExecutantes.h"
 
-#include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -59,7 +58,7 @@ void tst_ParticipantesDoEvento::theWorkingListReplacesTheEventsLinks()
 
     TfrmEscolheExecutantes d(dm, f.messages(), {TfrmEscolheExecutantes::Evento, p.evento, "Culto", p.bia}, {});
     QCOMPARE(d.Grade()->rowCount(), 2);
-    QCOMPARE(d.Pessoas()->currentText(), QString("Bia"));
+    QCOMPARE(d.Pessoas()->currentItem()->text(), QString("Bia"));
     // "Inclui" twice with the same function keeps one row.
     d.Funcoes()->clearSelection();
     d.Funcoes()->findItems("Teclado", Qt::MatchExactly).value(0)->setSelected(true);

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The programming of an event as a new user meets it: in the agenda, three
+# songs added to an event from its songs group, two performers given to
+# every song with their functions, and the resource allocation tool opened
+# from the event's menu, showing what is still needed (another event holds
+# the only wireless microphone at that time).
+source "$(dirname "$0")/drive.sh"
+e2e_begin programacao
+e2e_copy_folder "$E2E_BASE"
+
+# What the office has registered already: the songs, two musicians with
+# their functions, what each function needs, the resources, the event and
+# a wedding that holds the microphone at the same time.
+e2e_sql "INSERT INTO Musicas (Nome, Tipo) VALUES ('Grandioso És Tu', 'H'), ('Castelo Forte', 'H'), ('Porque Ele Vive', 'C');
+INSERT INTO Participantes (Codigo, Nome, TipoPessoa) SELECT Max(Codigo) + 1, 'Ana Souza', 'F' FROM Participantes;
+INSERT INTO Participantes (Codigo, Nome, TipoPessoa) SELECT Max(Codigo) + 1, 'Bruno Lima', 'F' FROM Participantes;
+INSERT INTO Funcoes (Nome) VALUES ('Vocalista E2E'), ('Tecladista E2E');
+INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao) SELECT p.Codigo, f.Codigo FROM Participantes p, Funcoes f
+  WHERE (p.Nome = 'Ana Souza' AND f.Nome = 'Vocalista E2E') OR (p.Nome = 'Bruno Lima' AND f.Nome = 'Tecladista E2E');
+INSERT INTO TiposRecursoTecnico (Nome, Compartilhavel, CodGrupoRecurso) VALUES ('Microfone sem fio', 'N', 1), ('Estante de partitura', 'S', 1);
+INSERT INTO FuncoesXTiposRecurso (CodFuncao, CodTipoRecurso) SELECT f.Codigo, t.Codigo FROM Funcoes f, TiposRecursoTecnico t
+  WHERE (f.Nome = 'Vocalista E2E' AND t.Nome = 'Microfone sem fio') OR (f.Nome = 'Tecladista E2E' AND t.Nome = 'Estante de partitura');
+INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Microfone Shure', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Microfone sem fio';
+INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Estante preta', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Estante de partitura';
+INSERT INTO TiposEvento (Nome, HorarioPadrao, DuracaoPadrao, Semanal) VALUES ('Culto E2E', '1899-12-30 19:00:00', '002:00', 'N');
+INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Culto de Louvor', Codigo, '2027-01-10 19:00:00', '2027-01-10 21:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
+INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Casamento', Codigo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', 'S', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
+INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
+  SELECT r.Codigo, r.CodTipo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
+  WHERE r.Nome = 'Microfone Shure' AND e.Nome = 'Casamento';" >/dev/null
+
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+# Visões > the agenda.
+e2e_focus "$main"
+e2e_key alt+v
+e2e_key Down Down Down Down Down Down Down Down Return
+sleep 0.5
+raiz=276
+linha() { echo $((raiz + 18 * $1)); }
+# The root, the year, the month, the day and the event opened by the keyboard.
+e2e_click "$main" 300 "$raiz"
+e2e_key Right Down Right Down Right Down Right Down Right
+sleep 0.4
+e2e_shot 1-evento-aberto >/dev/null
+musicas=9
+
+# Three songs, each from "Nova Música " of the songs group, chosen on the
+# page by name and saved from the new node's menu.
+for ((i = 0; i < 3; i++)); do
+  nome=('Grandioso És Tu' 'Castelo Forte' 'Porque Ele Vive')
+  e2e_click "$main" 300 "$(linha $musicas)" 3
+  sleep 0.4
+  ((i == 0)) && e2e_shot 2-menu-das-musicas >/dev/null
+  e2e_key Down Return
+  sleep 0.5
+  e2e_type "${nome[$i]}"
+  sleep 0.3
+  ((i == 0)) && e2e_shot 3-nova-musica >/dev/null
+  e2e_click "$main" 300 "$(linha $((musicas + 1 + i)))" 3
+  sleep 0.4
+  ((i == 0)) && e2e_shot 4-menu-da-nova-musica >/dev/null
+  e2e_key Down Down Down Return
+  sleep 0.6
+done
+e2e_shot 5-tres-musicas >/dev/null
+e2e_expect "as três músicas na ordem 1, 2, 3" \
+  "$(e2e_sql "SELECT group_concat(a.NumOrdem || ' ' || m.Nome, '|') FROM (SELECT * FROM Agenda ORDER BY NumOrdem) a JOIN Musicas m ON m.Codigo = a.CodMusica JOIN Eventos e ON e.Codigo = a.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
+  "1 Grandioso És Tu|2 Castelo Forte|3 Porque Ele Vive"
+
+# Two performers for every song: Ana sings, Bruno plays the keyboard.
+e2e_click "$main" 300 "$(linha $musicas)" 3
+sleep 0.4
+e2e_key Down Down Return
+w=$(e2e_wait_window 'Alocação de Participantes/Funções$')
+e2e_type 'Ana Souza'
+sleep 0.3
+e2e_key alt+i
+# back in the list of people, below its names
+e2e_click "$w" 130 200
+e2e_type 'Bruno Lima'
+sleep 0.3
+e2e_key alt+i
+sleep 0.3
+e2e_shot 6-participantes "$w" >/dev/null
+e2e_key alt+o
+e2e_wait_gone "$w"
+e2e_expect "os dois participantes em cada uma das três músicas" \
+  "$(e2e_sql "SELECT Count(*) FROM ParticipantesXFuncoesNaMusica x JOIN Agenda a ON a.Codigo = x.CodAgenda JOIN Eventos e ON e.Codigo = a.CodEvento WHERE e.Nome = 'Culto de Louvor'")" 6
+
+# The allocation tool from the event's menu.
+e2e_click "$main" 300 "$(linha 4)" 3
+sleep 0.4
+e2e_shot 7-menu-do-evento >/dev/null
+e2e_key r
+w=$(e2e_wait_window 'Alocação de Recursos Materiais$')
+sleep 0.5
+e2e_shot 8-ferramenta "$w" >/dev/null
+e2e_expect "o microfone que o casamento reservou não é oferecido" \
+  "$(e2e_sql "SELECT Count(*) FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" 0
+# Bruno's stand for "Castelo Forte": the free stand, added.
+e2e_click "$w" 60 99
+sleep 0.3
+e2e_key alt+a
+sleep 0.5
+e2e_shot 9-estante-alocada "$w" >/dev/null
+e2e_expect "a estante reservada para o Bruno na música, no horário do culto" \
+  "$(e2e_sql "SELECT p.Nome || '|' || m.Nome || '|' || t.Nome || '|' || r.DataHoraInicio || '|' || r.DataHoraFim FROM RecursosReservados r JOIN Participantes p ON p.Codigo = r.CodParticipante JOIN Musicas m ON m.Codigo = r.CodMusica JOIN RecursosTecnicos t ON t.Codigo = r.CodRecTecnico JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
+  "Bruno Lima|Castelo Forte|Estante preta|2027-01-10 19:00:00|2027-01-10 21:00:00"
+# What is still needed.
+e2e_key alt+p
+e2e_answer 10-pendencias
+e2e_key alt+s
+e2e_wait_gone "$w"
+e2e_quit "$main"
+e2e_log "cenário concluído"
