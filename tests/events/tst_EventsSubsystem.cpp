@@ -4,6 +4,7 @@
 #include "support/TabelasDosEventos.h"
 #include "core/db/StoredDate.h"
 #include "events/AcoesEvento.h"
+#include "events/AcoesProgramacao.h"
 #include "events/EventsSubsystem.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -28,6 +29,7 @@ private slots:
     void pagesAndActionsAreRegistered();
     void firstEventThroughTheMenus();
     void eventDraggedToAnotherParent();
+    void songsOfAnEventThroughTheMenus();
 };
 
 namespace {
@@ -183,6 +185,52 @@ void tst_EventsSubsystem::eventDraggedToAnotherParent()
                             {{QStringLiteral("c"), palestra}}).isNull());
     QCOMPARE(caminho(agenda.Selected()), (QStringList{"Eventos no Período", "2026", "Maio de 2026", "01/05/2026 (sexta-feira)",
                                                       "Palestra"}));
+}
+
+// Two songs added to an event from its songs group, the first removed from
+// its own menu: the other takes the first place.
+void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
+{
+    Fixture x;
+    JetConnection &db = x.f.t.db;
+    db.Execute(QStringLiteral("INSERT INTO TiposEvento (Nome, DuracaoPadrao, Semanal) VALUES ('Culto', '002:00', 'N')"));
+    const QDate dia(2026, 4, 30);
+    db.Execute(QStringLiteral("INSERT INTO Eventos (CodTipoEvento, Nome, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) "
+                              "VALUES (1, 'Culto', :i, :f, 'N', 'N', 'N')"),
+               {{QStringLiteral("i"), StoredDate::wallClock(dia, QTime(19, 0))},
+                {QStringLiteral("f"), StoredDate::wallClock(dia, QTime(21, 0))}});
+    const int evento = int(db.LastInsertCode());
+    db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Tipo) VALUES ('Castelo Forte', 'H'), ('Porque Ele Vive', 'C')"));
+    x.f.nav->Navegacao().MudouPagina(8);
+    NavTreeModel &agenda = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
+    NavTreeNode *noEvento = x.eventos.Acoes()->LocalizaNaAgenda(agenda, evento, StoredDate::wallClock(dia, QTime(19, 0)));
+    QVERIFY(noEvento);
+    agenda.Expand(noEvento);
+    NavTreeNode *grupo = nullptr;
+    for (int i = 0; i < noEvento->Count(); ++i)
+        if (noEvento->Item(i)->Kind() == ntMusicasDoEvento)
+            grupo = noEvento->Item(i);
+    QVERIFY(grupo);
+    AcoesProgramacao &acoes = *x.eventos.AcoesDaProgramacao();
+    for (const char *nome : {"Castelo Forte", "Porque Ele Vive"}) {
+        QVERIFY(agenda.Select(grupo));
+        x.executa("actMusicaExecutadaNova");
+        QCOMPARE(x.f.nav->PaginaAtual(), QStringLiteral("ProgramacaoDiaria"));
+        acoes.SetMusicaEscolhida(db.Scalar(QStringLiteral("SELECT Codigo FROM Musicas WHERE Nome = :n"),
+                                           {{QStringLiteral("n"), QString::fromUtf8(nome)}})
+                                     .toInt(),
+                                 QString::fromUtf8(nome));
+        x.executa("actMusicaExecutadaSalva");
+    }
+    QCOMPARE(grupo->Count(), 2);
+    QCOMPARE(grupo->Item(0)->Text(), QStringLiteral("1 - Castelo Forte"));
+    QCOMPARE(grupo->Item(1)->Text(), QStringLiteral("2 - Porque Ele Vive"));
+    QVERIFY(agenda.Select(grupo->Item(0)));
+    x.f.messages.answerDialog(MessageService::mrYes);
+    x.executa("actMusicaExecutadaExclui");
+    QCOMPARE(grupo->Count(), 1);
+    QCOMPARE(grupo->Item(0)->Text(), QStringLiteral("1 - Porque Ele Vive"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT NumOrdem FROM Agenda")).toInt(), 1);
 }
 
 QTEST_MAIN(tst_EventsSubsystem)

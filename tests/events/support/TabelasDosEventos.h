@@ -15,6 +15,7 @@ struct TabelasDosEventos
                 QStringLiteral("EquipesNoEvento"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
                 QStringLiteral("Tarefas"),        QStringLiteral("Musicas"),
                 QStringLiteral("Equipes"),        QStringLiteral("Projetos"),
-                QStringLiteral("TiposRecursoTecnico")};
+                QStringLiteral("TiposRecursoTecnico"), QStringLiteral("EquipesNaMusica"),
+                QStringLiteral("ParticipantesXFuncoesNaMusica")};
     }
 };
