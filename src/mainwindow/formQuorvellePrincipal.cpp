@@ -191,6 +191,8 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadTiposHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
+    colocaComandoRegistrado(QStringLiteral("actCadBibliografias"), m_mnuArquivo, false);
+    colocaComandoRegistrado(QStringLiteral("actCadJustificativasFalta"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     colocaComandoRegistrado(QStringLiteral("tlbtnMIDIStopAux"), nullptr);

@@ -14,6 +14,7 @@
 #include "teams/dtmEquipes.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,7 +35,7 @@ Frame *poeNaAba(PaginaEquipe &pagina, const char *aba, Frame *frame, const QStri
 } // namespace
 
 AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings,
-                         TfraAulasTurma::IncluiLideranca incluiLideranca)
+                         TfraAulasTurma::IncluiLideranca incluiLideranca, CadastrosDaTurma::Abre abreCadastro)
     : QObject(&pagina), m_pagina(pagina), m_dm(dm)
 {
     m_local = poeNaAba(pagina, "tsCelula", new TfraLocalCelula(dm, sessao.Conexao(), sessao.Mensagens(), settings));
@@ -47,12 +48,24 @@ AbasDeTurma::AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, 
                      new TfraPreRequisitosTurma(sessao.Conexao(), sessao.Mensagens(),
                                                 [&dm] { return dm.Texto(QStringLiteral("Nome")); }),
                      QStringLiteral("Ter concluído os seguintes treinamentos (ou classes)"));
-    m_bib = poeNaAba(pagina, "tsBibliografiaUtilizada", new TfraBibliografiaTurma(sessao.Conexao(), sessao.Mensagens()));
-    m_aulas = poeNaAba(pagina, "tsPresencaClasse", new TfraAulasTurma(sessao, settings, std::move(incluiLideranca)));
+    // The team's own notes, also on the "Observações" tab.
+    QWidget *pre = pagina.Aba(QStringLiteral("tsPreRequisitos"));
+    pre->layout()->addWidget(new QLabel(QStringLiteral("Observar"), pre));
+    QPlainTextEdit *observar = pagina.Memo(pre, QStringLiteral("txtObservar"), QStringLiteral("Obs"));
+    observar->setMaximumHeight(90);
+    pre->layout()->addWidget(observar);
+    m_bib = poeNaAba(pagina, "tsBibliografiaUtilizada", new TfraBibliografiaTurma(sessao.Conexao(), sessao.Mensagens(), abreCadastro));
+    m_aulas = poeNaAba(pagina, "tsPresencaClasse", new TfraAulasTurma(sessao, settings, std::move(incluiLideranca), abreCadastro));
     m_avaliacao = poeNaAba(pagina, "tsAvaliacaoAlunos", new TfraAvaliacaoAlunos(dm, sessao, settings));
     m_historico = poeNaAba(pagina, "tsHistoricoCelula", new TfraHistoricoCelula(sessao, settings));
     connect(m_bib, &TfraBibliografiaTurma::alterada, m_aulas, [this] { m_aulas->Mostra(m_mostrada); });
     connect(&pagina, &PaginaEquipe::mostrada, this, &AbasDeTurma::mostra);
+}
+
+void AbasDeTurma::AtualizaCadastros()
+{
+    m_bib->AtualizaMateriais();
+    m_aulas->AtualizaListas();
 }
 
 PresencaDaTurma::Turma AbasDeTurma::turma() const

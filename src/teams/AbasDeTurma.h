@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/CadastrosDaTurma.h"
 #include "teams/PresencaDaTurma.h"
 #include "teams/TfraAulasTurma.h"
 
@@ -25,9 +26,11 @@ class AbasDeTurma : public QObject
 
 public:
     AbasDeTurma(PaginaEquipe &pagina, TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings,
-                TfraAulasTurma::IncluiLideranca incluiLideranca);
+                TfraAulasTurma::IncluiLideranca incluiLideranca, CadastrosDaTurma::Abre abreCadastro = {});
 
     TfraAulasTurma *Aulas() const { return m_aulas; }
+    // A register was changed from the menu: the lists offer its rows again.
+    void AtualizaCadastros();
 
 private:
     void mostra();

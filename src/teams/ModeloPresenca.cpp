@@ -1,20 +1,5 @@
 #include "teams/ModeloPresenca.h"
 
-namespace {
-
-QString nomeDoTipo(const QString &tipo)
-{
-    if (tipo == QLatin1String("P"))
-        return QStringLiteral("Professor");
-    if (tipo == QLatin1String("L"))
-        return QStringLiteral("Líder");
-    if (tipo == QLatin1String("V"))
-        return QStringLiteral("Visitante");
-    return QStringLiteral("Membro");
-}
-
-} // namespace
-
 ModeloPresenca::ModeloPresenca(PresencaDaTurma &presenca, QObject *parent)
     : QAbstractTableModel(parent), m_presenca(presenca)
 {
@@ -52,7 +37,7 @@ QVariant ModeloPresenca::data(const QModelIndex &index, int role) const
     case PresencaDaTurma::Coluna::Aluno:
         return role == Qt::DisplayRole ? QVariant(l.nome) : QVariant();
     case PresencaDaTurma::Coluna::Tipo:
-        return role == Qt::DisplayRole ? QVariant(nomeDoTipo(l.tipo)) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(l.tipo) : QVariant();
     case PresencaDaTurma::Coluna::Justificativa:
         return role == Qt::DisplayRole ? QVariant(l.nomeJustificativa) : QVariant();
     case PresencaDaTurma::Coluna::Presente:

@@ -5,7 +5,8 @@
 #include <QAbstractTableModel>
 
 // The attendance list of a date in the grid: "Aluno" (or "Participante"),
-// "Tipo", "Presente", "Justificativa", "P", "B", "L"; the ticks as check
+// "Tipo" (the kind's letter, told by the grid's hint), "Presente",
+// "Justificativa", "P", "B", "L"; the ticks as check
 // boxes. It only shows: a click goes to the attendance module.
 class ModeloPresenca : public QAbstractTableModel
 {

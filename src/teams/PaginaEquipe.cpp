@@ -48,7 +48,7 @@ PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TSessa
         aba->setParent(this);
         aba->hide();
         if (n == QLatin1String("tsObservacoesEquipe"))
-            (new QVBoxLayout(aba))->addWidget(memo(aba, QStringLiteral("txtObs"), QStringLiteral("Obs")));
+            (new QVBoxLayout(aba))->addWidget(Memo(aba, QStringLiteral("txtObs"), QStringLiteral("Obs")));
         m_paginasDasAbas.insert(n, aba);
     }
     connect(&m_dm, &TdmEquipes::equipeNova, this, [this] {
@@ -146,14 +146,23 @@ void PaginaEquipe::carregaLideres()
     }
 }
 
-QPlainTextEdit *PaginaEquipe::memo(QWidget *pai, const QString &nome, const QString &campo)
+QPlainTextEdit *PaginaEquipe::Memo(QWidget *pai, const QString &nome, const QString &campo)
 {
     auto *m = new QPlainTextEdit(pai);
     m->setObjectName(nome);
     m_campos.insert(m, campo);
     connect(m, &QPlainTextEdit::textChanged, this, [this, m, campo] {
-        if (!m_carregando)
-            m_dm.SetCampo(campo, m->toPlainText());
+        if (m_carregando)
+            return;
+        m_dm.SetCampo(campo, m->toPlainText());
+        // Another box of the same field (the notes on two tabs) shows what
+        // was typed, so that typing there next does not undo it.
+        m_carregando = true;
+        for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
+            if (it.value() == campo && it.key() != m)
+                if (auto *outro = qobject_cast<QPlainTextEdit *>(it.key()))
+                    outro->setPlainText(m->toPlainText());
+        m_carregando = false;
     });
     return m;
 }
@@ -196,7 +205,7 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     ft->addRow(QStringLiteral("Assunto:"), texto(turma, QStringLiteral("edAssunto"), QStringLiteral("Assunto")));
     ft->addRow(formatado(turma, QStringLiteral("fraDBRTFQuorvelleProgramaClasse"), QStringLiteral("Programa"),
                          QStringLiteral("Programa")));
-    ft->addRow(QStringLiteral("Objetivo:"), memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
+    ft->addRow(QStringLiteral("Objetivo:"), Memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
     ft->addRow(QStringLiteral("Última aula:"), texto(turma, QStringLiteral("edUltimaAula"), QStringLiteral("UltimaAula")));
     ft->addRow(marca(turma, QStringLiteral("chkEscolaBiblica"), QStringLiteral("Escola Bíblica"), QStringLiteral("EscolaBiblica")));
     ft->addRow(marca(turma, QStringLiteral("chkPlanilha"), QStringLiteral("Criar Planilha"), QStringLiteral("Planilha")));
@@ -212,7 +221,9 @@ QWidget *PaginaEquipe::criaAbaCelula()
     auto *aba = new QWidget;
     auto *form = new QFormLayout(aba);
     form->addRow(QStringLiteral("Nome:"), texto(aba, QStringLiteral("edNomeCelula"), QStringLiteral("Nome")));
-    form->addRow(QStringLiteral("Líder:"), lider(aba, QStringLiteral("cbLiderCelula")));
+    form->addRow(QStringLiteral("Líder (participante d") + m_settings.ArtigoDefCelula() + QLatin1Char(' ')
+                     + m_settings.NomeCelulaSingular().toLower() + QStringLiteral(")"),
+                 lider(aba, QStringLiteral("cbLiderCelula")));
     form->addRow(marca(aba, QStringLiteral("chkCelulaAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
     auto *local = new QLabel(QStringLiteral(" Local de reunião "), aba);
     local->setObjectName(QStringLiteral("gbLocal"));

@@ -38,6 +38,9 @@ public:
     // A tab's widget by name (tsPresencaClasse ...), shown or not: the class
     // and cell tabs are filled by their own frames.
     QWidget *Aba(const QString &nome) const { return m_paginasDasAbas.value(nome); }
+    // A notes box on the field, read-only while the record is browsed; the
+    // boxes of one field show the same text.
+    QPlainTextEdit *Memo(QWidget *pai, const QString &nome, const QString &campo);
 
 signals:
     // The record was loaded into the boxes (another team, a state change).
@@ -48,7 +51,6 @@ private:
     QWidget *criaAbaCelula();
     QLineEdit *texto(QWidget *pai, const QString &nome, const QString &campo);
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
-    QPlainTextEdit *memo(QWidget *pai, const QString &nome, const QString &campo);
     TfraDBRTFQuorvelle *formatado(QWidget *pai, const QString &nome, const QString &campo, const QString &legenda);
     QComboBox *lider(QWidget *pai, const QString &nome);
     void carregaLideres();

@@ -13,6 +13,7 @@
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "teams/AbasDeTurma.h"
+#include "teams/AcaoSegura.h"
 #include "teams/AcoesEquipe.h"
 #include "teams/AcoesMembrosEquipe.h"
 #include "teams/AcoesRede.h"
@@ -62,6 +63,7 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     registraAcoesDaRede(pontos);
     registraArrastes(pontos);
     registraReativacao(pontos);
+    registraCadastros(pontos);
     pontos.estado.AcompanhaDataset(m_dm->cdsEquipes());
     registraPagina(pontos, kPaginaEquipe);
     registraPagina(pontos, kPaginaFornecedores);
@@ -84,9 +86,10 @@ void TeamsSubsystem::registraPagina(RegistrationPoints &pontos, const char *nome
     TSessao &sessao = pontos.sessao;
     pontos.paginas.Registra(QString::fromLatin1(nome), [this, &dm, &settings, &sessao] {
         auto *pagina = new PaginaEquipe(dm, settings, sessao);
-        new AbasDeTurma(*pagina, dm, sessao, settings, [this](int aula) {  // owned by the page
-            return m_membros && m_membros->IncluiLiderancaDaAula(aula);
-        });
+        new AbasDeTurma(  // owned by the page
+            *pagina, dm, sessao, settings,
+            [this](int aula) { return m_membros && m_membros->IncluiLiderancaDaAula(aula); },
+            [&sessao, pagina](CadastrosDaTurma::Cadastro cadastro) { CadastrosDaTurma::Executa(sessao, cadastro, pagina); });
         m_paginas.append(pagina);
         return pagina;
     });
@@ -175,4 +178,30 @@ void TeamsSubsystem::registraReativacao(RegistrationPoints &pontos)
 QList<int> TeamsSubsystem::Escolhe(bool tiposQueSeApresentam)
 {
     return m_membros ? m_membros->EscolheEquipes(tiposQueSeApresentam) : QList<int>();
+}
+
+// The registers of study materials and of reasons for absence, on the
+// "Arquivo" menu; the class pages offer the materials again afterwards.
+void TeamsSubsystem::registraCadastros(RegistrationPoints &pontos)
+{
+    TSessao &sessao = pontos.sessao;
+    const RecordStateProtocol &estado = pontos.estado;
+    const auto registra = [this, &pontos, &sessao, &estado](const char *nome, const QString &caption,
+                                                            CadastrosDaTurma::Cadastro cadastro) {
+        pontos.menus.RegistraAcao(QString::fromLatin1(nome),
+                                  {caption, caption,
+                                   [this, &sessao, cadastro] {
+                                       CadastrosDaTurma::Executa(sessao, cadastro, QApplication::activeWindow());
+                                       AcaoSegura::Roda(sessao.Mensagens(), [this] {
+                                           for (PaginaEquipe *pagina : std::as_const(m_paginas))
+                                               if (pagina)
+                                                   if (auto *abas = pagina->findChild<AbasDeTurma *>())
+                                                       abas->AtualizaCadastros();
+                                       });
+                                   },
+                                   [&estado] { return estado.Navegando(); }});
+    };
+    registra("actCadBibliografias", QStringLiteral("Cadastro de Bibliografias"), CadastrosDaTurma::Cadastro::Bibliografias);
+    registra("actCadJustificativasFalta", QStringLiteral("Cadastro de Justificativas de Falta"),
+             CadastrosDaTurma::Cadastro::Justificativas);
 }

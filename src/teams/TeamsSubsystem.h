@@ -24,8 +24,10 @@ class TdmEquipes;
 // chart, of the suppliers tree and of the affiliates network, the team
 // actions of their menus with the moves by dragging, the team and
 // supplier-group pages, the affiliates dialog and the
-// reactivation of inactive teams of the utilities menu ("actReativaEquipe");
-// its team chooser serves the other subsystems too.
+// reactivation of inactive teams of the utilities menu ("actReativaEquipe"),
+// and the registers of study materials and absence reasons of the "Arquivo"
+// menu ("actCadBibliografias", "actCadJustificativasFalta"); its team chooser
+// serves the other subsystems too.
 class TeamsSubsystem : public Subsystem, public EscolhaDeEquipes
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ private:
     void registraAcoesDaRede(RegistrationPoints &pontos);
     void registraArrastes(RegistrationPoints &pontos);
     void registraReativacao(RegistrationPoints &pontos);
+    void registraCadastros(RegistrationPoints &pontos);
     void registraPagina(RegistrationPoints &pontos, const char *nome);
 
     FonteHistorico m_historico;

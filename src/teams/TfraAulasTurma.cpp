@@ -5,8 +5,12 @@
 #include "core/security/TSessao.h"
 #include "teams/AcaoSegura.h"
 #include "teams/BibliografiasDaTurma.h"
+#include "core/services/MessageService.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "teams/ModeloPresenca.h"
+#include "teams/TfrmAlteraTipoAluno.h"
 #include "teams/TfrmEscolheItens.h"
+#include "teams/TiposDeAluno.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,9 +64,9 @@ void poeLinha(QTableWidget *t, int linha, const QStringList &textos)
 } // namespace
 
 TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, IncluiLideranca incluiLideranca,
-                               QWidget *parent)
+                               CadastrosDaTurma::Abre abreCadastro, QWidget *parent)
     : QWidget(parent), m_sessao(sessao), m_settings(settings), m_incluiLideranca(std::move(incluiLideranca)),
-      m_presenca(sessao, settings), m_temas(sessao)
+      m_abreCadastro(std::move(abreCadastro)), m_presenca(sessao, settings), m_temas(sessao)
 {
     setObjectName(QStringLiteral("fraAulasTurma"));
     auto *layout = new QVBoxLayout(this);
@@ -93,6 +97,9 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, I
     pessoas->addWidget(m_visitantes, 0, 1);
     QPushButton *incluiVisitante = botao(this, QStringLiteral("btbtnIncluiPresencaVisitante"), QStringLiteral("Inclui"));
     pessoas->addWidget(incluiVisitante, 0, 2);
+    QPushButton *atualizaVisitantes = botao(this, QStringLiteral("btnAtualizaVisitantes"), QStringLiteral("Atualiza"));
+    atualizaVisitantes->setToolTip(QStringLiteral("Atualiza lista de visitantes"));
+    pessoas->addWidget(atualizaVisitantes, 0, 3);
     pessoas->addWidget(new QLabel(QStringLiteral("Alunos/professores não presentes:"), this), 1, 0);
     m_naoPresentes = new QComboBox(this);
     m_naoPresentes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -101,8 +108,9 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, I
     pessoas->addWidget(m_naoPresentes, 1, 1);
     QPushButton *incluiAluno = botao(this, QStringLiteral("btbtnIncluiPresencaAluno"), QStringLiteral("Inclui"));
     pessoas->addWidget(incluiAluno, 1, 2);
-    QPushButton *atualiza = botao(this, QStringLiteral("btnAtualizaListas"), QStringLiteral("Atualiza"));
-    pessoas->addWidget(atualiza, 1, 3);
+    QPushButton *atualizaAlunos = botao(this, QStringLiteral("btnAtualizaNaoPresentes"), QStringLiteral("Atualiza"));
+    atualizaAlunos->setToolTip(QStringLiteral("Atualiza lista de alunos/professores não presentes"));
+    pessoas->addWidget(atualizaAlunos, 1, 3);
     pessoas->setColumnStretch(1, 1);
     layout->addLayout(pessoas);
 
@@ -156,7 +164,8 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, I
                 m_naoPresentes->showPopup();
         });
     });
-    connect(atualiza, &QPushButton::clicked, this, [this] { roda([this] { recarregaListas(); }); });
+    connect(atualizaVisitantes, &QPushButton::clicked, this, [this] { roda([this] { recarregaVisitantes(); }); });
+    connect(atualizaAlunos, &QPushButton::clicked, this, [this] { roda([this] { recarregaNaoPresentes(); }); });
     const auto localizaAluno = [this] {
         roda([this] {
             const int linha = m_presenca.LocalizaAlunoPresenca(m_busca->text());
@@ -259,9 +268,26 @@ QWidget *TfraAulasTurma::criaEstudos()
     m_detalhe->setMinimumContentsLength(12);
     m_detalhe->setObjectName(QStringLiteral("cbDetalhamento"));
     m_detalhe->setEditable(true);
-    for (QComboBox *c : {m_tema, m_bibliografia, m_detalhe})
-        caixas->addWidget(c, 1);
+    QPushButton *cadTemas = botao(aba, QStringLiteral("btnCadastroTemas"), QStringLiteral("..."));
+    QPushButton *cadBibliografias = botao(aba, QStringLiteral("btnCadastroBibliografias"), QStringLiteral("..."));
+    for (QPushButton *p : {cadTemas, cadBibliografias})
+        p->setMaximumWidth(30);
+    caixas->addWidget(m_tema, 1);
+    caixas->addWidget(cadTemas);
+    caixas->addWidget(m_bibliografia, 1);
+    caixas->addWidget(cadBibliografias);
+    caixas->addWidget(m_detalhe, 1);
     layout->addLayout(caixas);
+    connect(cadTemas, &QPushButton::clicked, this, [this] { roda([this] { cadastra(CadastrosDaTurma::Cadastro::Temas); }); });
+    connect(cadBibliografias, &QPushButton::clicked, this, [this] {
+        roda([this] {
+            m_sessao.Mensagens().ShowMessage(QStringLiteral(
+                "A tela a seguir permite o cadastramento de novas bibliografias. Porém, para habilitar a utilização de "
+                "uma nova bibliografia nesta turma, você deverá incluí-la utilizando a guia \"Bibliografia\" e os "
+                "botões \"Novo\"/\"Salva\" para associá-la a esta turma."));
+            cadastra(CadastrosDaTurma::Cadastro::Bibliografias);
+        });
+    });
     connect(b[0], &QPushButton::clicked, this, [this] { novoTema(); });
     connect(b[1], &QPushButton::clicked, this, [this] {
         m_temaEmEdicao = m_gradeTemas->currentRow();
@@ -296,6 +322,7 @@ void TfraAulasTurma::Mostra(const PresencaDaTurma::Turma &turma)
     m_grade->setColumnHidden(4, !(celula ? m_settings.CelulasPontualidade() : m_settings.EBDPontualidade()));
     m_grade->setColumnHidden(5, !(celula ? m_settings.CelulasBiblia() : m_settings.EBDBiblia()));
     m_grade->setColumnHidden(6, !(celula ? m_settings.CelulasLicaoDeCasa() : m_settings.EBDLicaoDeCasa()));
+    m_grade->setToolTip(tipos().LegendaDaGrade());
     m_aulas->clear();
     AcaoSegura::Roda(m_sessao.Mensagens(), [this] { mostraLista(); });
 }
@@ -321,9 +348,13 @@ void TfraAulasTurma::Presencas()
     });
 }
 
-void TfraAulasTurma::recarregaListas()
+void TfraAulasTurma::recarregaVisitantes()
 {
     preenche(m_visitantes, m_presenca.Aberta() ? m_presenca.Visitantes() : QVector<PresencaDaTurma::Pessoa>());
+}
+
+void TfraAulasTurma::recarregaNaoPresentes()
+{
     preenche(m_naoPresentes, m_presenca.NaoPresentes());
 }
 
@@ -339,7 +370,8 @@ void TfraAulasTurma::mostraLista()
         m_obs->setPlainText(m_presenca.ObsDaAula());
     }
     m_obsAlterada = false;
-    recarregaListas();
+    recarregaVisitantes();
+    recarregaNaoPresentes();
     mostraLideres();
     mostraTemas();
     if (m_turma.codigo > 0 && !m_turma.celula)
@@ -366,18 +398,48 @@ void TfraAulasTurma::mostraTemas()
     m_gradeTemas->setRowCount(int(m_listaTemas.size()));
     for (int i = 0; i < m_listaTemas.size(); ++i)
         poeLinha(m_gradeTemas, i, {m_listaTemas.at(i).tema, m_listaTemas.at(i).nomeBibliografia, m_listaTemas.at(i).detalhamento});
+    carregaListasDosTemas();
+    m_tema->setCurrentText(m_listaTemas.isEmpty() ? QString() : m_listaTemas.first().tema);
+    habilita();
+}
+
+// The themes, the class's materials and the details already written; what
+// the boxes show stays (a topic may be half typed).
+void TfraAulasTurma::carregaListasDosTemas()
+{
+    const QString tema = m_tema->currentText(), detalhe = m_detalhe->currentText();
+    const QVariant bibliografia = m_bibliografia->currentData();
     m_tema->clear();
     m_bibliografia->clear();
     m_bibliografia->addItem(QString(), 0);
     m_detalhe->clear();
-    if (aberta) {
+    if (m_presenca.Aberta()) {
         m_tema->addItems(m_temas.Temas());
         for (const auto &b : BibliografiasDaTurma(m_sessao.Conexao(), m_sessao.Mensagens()).Lista(m_turma.codigo))
             m_bibliografia->addItem(b.nome, b.codigo);
         m_detalhe->addItems(m_temas.Detalhamentos());
     }
-    m_tema->setCurrentText(m_listaTemas.isEmpty() ? QString() : m_listaTemas.first().tema);
-    habilita();
+    m_tema->setCurrentText(tema);
+    m_bibliografia->setCurrentIndex(std::max(0, m_bibliografia->findData(bibliografia)));
+    m_detalhe->setCurrentText(detalhe);
+}
+
+void TfraAulasTurma::cadastra(CadastrosDaTurma::Cadastro cadastro)
+{
+    if (!m_abreCadastro)
+        return;
+    m_abreCadastro(cadastro);
+    carregaListasDosTemas();
+}
+
+void TfraAulasTurma::AtualizaListas()
+{
+    AcaoSegura::Roda(m_sessao.Mensagens(), [this] { carregaListasDosTemas(); });
+}
+
+TiposDeAluno TfraAulasTurma::tipos() const
+{
+    return TiposDeAluno(m_turma.celula, m_settings.NomeCelulaSingular(), m_settings.ArtigoDefCelula());
 }
 
 void TfraAulasTurma::novoTema()
@@ -440,6 +502,9 @@ void TfraAulasTurma::habilita()
             b->setEnabled(estados[i]);
     for (QComboBox *c : {m_tema, m_bibliografia, m_detalhe})
         c->setEnabled(!navegando);
+    for (const char *nome : {"btnCadastroTemas", "btnCadastroBibliografias"})
+        if (auto *b = findChild<QPushButton *>(QLatin1String(nome)))
+            b->setEnabled(podeTemas);
     m_gradeTemas->setEnabled(navegando);
 }
 
@@ -478,22 +543,17 @@ void TfraAulasTurma::escolheJustificativa(int linha)
     TfrmEscolheItens::Itens itens{{0, QString()}};
     for (const PresencaDaTurma::Pessoa &j : m_presenca.Justificativas())
         itens.append({j.codigo, j.nome});
-    TfrmEscolheItens dialogo(QStringLiteral("Justificativa de falta"), this);
-    const int lista = dialogo.Adiciona(QStringLiteral("Justificativa:"), itens, m_presenca.Linhas().at(linha).justificativa);
+    TfrmEscolheItens dialogo(QuorvelleVersion::ApplicationTitle(), this);
+    const int lista = dialogo.Adiciona(QStringLiteral("Justificativa"), itens, m_presenca.Linhas().at(linha).justificativa);
     if (dialogo.exec() == QDialog::Accepted)
         m_presenca.SetJustificativa(linha, dialogo.Escolhido(lista));
 }
 
 void TfraAulasTurma::escolheTipo(int linha)
 {
-    const TfrmEscolheItens::Itens itens{{QStringLiteral("M"), m_turma.celula ? m_settings.NomeComponenteDeCelula() : QStringLiteral("Aluno")},
-                                        {QStringLiteral("P"), QStringLiteral("Professor")},
-                                        {QStringLiteral("L"), QStringLiteral("Líder")},
-                                        {QStringLiteral("V"), QStringLiteral("Visitante")}};
-    TfrmEscolheItens dialogo(QStringLiteral("Tipo de participante"), this);
-    const int lista = dialogo.Adiciona(QStringLiteral("Tipo:"), itens, m_presenca.Linhas().at(linha).tipo);
+    TfrmAlteraTipoAluno dialogo(tipos(), m_presenca.Linhas().at(linha).tipo, this);
     if (dialogo.exec() == QDialog::Accepted)
-        m_presenca.SetTipoAluno(linha, dialogo.Escolhido(lista).toString());
+        m_presenca.SetTipoAluno(linha, dialogo.Tipo());
 }
 
 // The membership dialog adds the lesson's leaders; the right to record

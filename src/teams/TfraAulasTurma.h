@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/CadastrosDaTurma.h"
 #include "teams/PresencaDaTurma.h"
 #include "teams/TemasEstudadosDaTurma.h"
 
@@ -18,6 +19,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class TMainSettings;
+class TiposDeAluno;
 class TSessao;
 
 // The "Aulas" tab of a class group or cell: the date, its attendance list
@@ -33,7 +35,7 @@ public:
     using IncluiLideranca = std::function<bool(int aula)>;
 
     TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, IncluiLideranca incluiLideranca,
-                   QWidget *parent = nullptr);
+                   CadastrosDaTurma::Abre abreCadastro = {}, QWidget *parent = nullptr);
     ~TfraAulasTurma() override;
 
     // The team of the page; the list is emptied until a date is loaded.
@@ -42,6 +44,9 @@ public:
     void Presencas();
     void SetData(const QDate &data);
     PresencaDaTurma &Presenca() { return m_presenca; }
+    // The themes and materials were registered elsewhere: the topic boxes
+    // offer them again.
+    void AtualizaListas();
 
 private:
     QWidget *criaPresenca();
@@ -51,10 +56,14 @@ private:
     void escolheTipo(int linha);
     void incluiLider();
     void excluiLider();
-    void recarregaListas();
+    void recarregaVisitantes();
+    void recarregaNaoPresentes();
     void mostraLista();
     void mostraLideres();
     void mostraTemas();
+    void carregaListasDosTemas();
+    void cadastra(CadastrosDaTurma::Cadastro cadastro);
+    TiposDeAluno tipos() const;
     void novoTema();
     void gravaTema();
     void excluiTema();
@@ -65,6 +74,7 @@ private:
     TSessao &m_sessao;
     const TMainSettings &m_settings;
     IncluiLideranca m_incluiLideranca;
+    CadastrosDaTurma::Abre m_abreCadastro;
     PresencaDaTurma m_presenca;
     TemasEstudadosDaTurma m_temas;
     PresencaDaTurma::Turma m_turma;

@@ -10,6 +10,7 @@
 #include "teams/TfrmEscolheItens.h"
 #include "teams/dtmEquipes.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -112,6 +113,11 @@ TfraAvaliacaoAlunos::TfraAvaliacaoAlunos(TdmEquipes &dm, TSessao &sessao, const 
 
     connect(planilha, &QPushButton::clicked, this, [this] { roda([this] { abrePlanilha(); }); });
     connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this] { roda([this] { abrePlanilha(); }); });
+    auto *mostrar = new QAction(QStringLiteral("Mostrar Planilha "), m_grade);
+    mostrar->setObjectName(QStringLiteral("mniMostrarPlanilha"));
+    m_grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grade->addAction(mostrar);
+    connect(mostrar, &QAction::triggered, this, [this] { roda([this] { abrePlanilha(); }); });
     connect(freq, &QPushButton::clicked, this, [this] { roda([this] { frequencia(); }); });
     connect(importaNotas, &QPushButton::clicked, this, [this] { roda([this] { importa(); }); });
     connect(aprovar, &QPushButton::clicked, this, [this] { roda([this] { aprova(); }); });

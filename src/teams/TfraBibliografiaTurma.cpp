@@ -1,13 +1,35 @@
 #include "teams/TfraBibliografiaTurma.h"
 
-#include <QComboBox>
+#include "teams/AcaoSegura.h"
 
-TfraBibliografiaTurma::TfraBibliografiaTurma(JetConnection &db, MessageService &messages, QWidget *parent)
+#include <QComboBox>
+#include <QPushButton>
+
+TfraBibliografiaTurma::TfraBibliografiaTurma(JetConnection &db, MessageService &messages,
+                                             CadastrosDaTurma::Abre abreCadastro, QWidget *parent)
     : TfraListaDaTurma(messages, QStringLiteral("actBibliografiaTurma"), {QStringLiteral("Bibliografia")}, false, parent),
-      m_bib(db, messages)
+      m_abreCadastro(std::move(abreCadastro)), m_bib(db, messages)
 {
     setObjectName(QStringLiteral("fraBibliografiaTurma"));
     m_material = caixa(QStringLiteral("dblcBibliografia"));
+    QPushButton *inserir = botaoAoLado(QStringLiteral("btnInserirBibliografia"), QStringLiteral("Inserir"));
+    connect(inserir, &QPushButton::clicked, this, [this, &messages] {
+        if (!m_abreCadastro)
+            return;
+        m_abreCadastro(CadastrosDaTurma::Cadastro::Bibliografias);
+        AcaoSegura::Roda(messages, [this] { AtualizaMateriais(); });
+    });
+}
+
+// The material being chosen stays chosen.
+void TfraBibliografiaTurma::AtualizaMateriais()
+{
+    const QVariant atual = m_material->currentData();
+    m_material->clear();
+    if (equipe() > 0)
+        for (const auto &b : m_bib.Todas())
+            m_material->addItem(b.nome, b.codigo);
+    m_material->setCurrentIndex(std::max(0, m_material->findData(atual)));
 }
 
 void TfraBibliografiaTurma::carrega()
@@ -17,10 +39,7 @@ void TfraBibliografiaTurma::carrega()
     for (const auto &b : std::as_const(m_lista))
         linhas.append({b.nome});
     poeLinhas(linhas);
-    m_material->clear();
-    if (equipe() > 0)
-        for (const auto &b : m_bib.Todas())
-            m_material->addItem(b.nome, b.codigo);
+    AtualizaMateriais();
 }
 
 void TfraBibliografiaTurma::mostraLinha(int linha)

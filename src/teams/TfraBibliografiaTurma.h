@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teams/BibliografiasDaTurma.h"
+#include "teams/CadastrosDaTurma.h"
 #include "teams/TfraListaDaTurma.h"
 
 class QComboBox;
@@ -11,7 +12,11 @@ class TfraBibliografiaTurma : public TfraListaDaTurma
     Q_OBJECT
 
 public:
-    TfraBibliografiaTurma(JetConnection &db, MessageService &messages, QWidget *parent = nullptr);
+    // "Inserir" opens the register of materials through abreCadastro.
+    TfraBibliografiaTurma(JetConnection &db, MessageService &messages, CadastrosDaTurma::Abre abreCadastro = {},
+                          QWidget *parent = nullptr);
+    // The register of materials changed elsewhere: the box offers them again.
+    void AtualizaMateriais();
 
 signals:
     // The team's materials changed: the topics offer them again.
@@ -23,6 +28,7 @@ private:
     bool grava() override;
     bool exclui(int linha) override;
 
+    CadastrosDaTurma::Abre m_abreCadastro;
     BibliografiasDaTurma m_bib;
     QVector<BibliografiasDaTurma::Bibliografia> m_lista;
     QComboBox *m_material = nullptr;

@@ -68,6 +68,15 @@ QComboBox *TfraListaDaTurma::caixa(const QString &nome, bool editavel)
     return c;
 }
 
+QPushButton *TfraListaDaTurma::botaoAoLado(const QString &nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, this);
+    b->setObjectName(nome);
+    m_caixas->addWidget(b);
+    m_botoesAoLado.append(b);
+    return b;
+}
+
 void TfraListaDaTurma::roda(const std::function<void()> &acao)
 {
     AcaoSegura::Roda(m_messages, acao);
@@ -146,4 +155,6 @@ void TfraListaDaTurma::habilita()
     m_grade->setEnabled(navegando);
     for (QComboBox *c : std::as_const(m_listaCaixas))
         c->setEnabled(!navegando);
+    for (QPushButton *b : std::as_const(m_botoesAoLado))
+        b->setEnabled(comEquipe);
 }

@@ -33,6 +33,8 @@ protected:
                      QWidget *parent);
 
     QComboBox *caixa(const QString &nome, bool editavel = false);
+    // A button beside the boxes, enabled whenever a team is shown.
+    QPushButton *botaoAoLado(const QString &nome, const QString &texto);
     void poeLinhas(const QVector<QStringList> &linhas);
     int equipe() const { return m_equipe; }
     bool celula() const { return m_celula; }
@@ -58,6 +60,7 @@ private:
     QTableWidget *m_grade = nullptr;
     QHBoxLayout *m_caixas = nullptr;
     QVector<QComboBox *> m_listaCaixas;
+    QVector<QPushButton *> m_botoesAoLado;
     QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr;
     int m_equipe = 0;
     bool m_celula = false;

@@ -6,6 +6,8 @@
 #include "teams/dtmEquipes.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,6 +27,9 @@ private slots:
     void attendanceGridForOneDate();
     void readOnlyGridWritesNothing();
     void leaderButtonOpensTheMembershipDialog();
+    void registersOpenedBesideTheLists_data();
+    void registersOpenedBesideTheLists();
+    void observarEditsTheTeamsNotes();
 };
 
 namespace {
@@ -50,13 +55,22 @@ struct PaginaDeTurma
         }
         pagina = std::make_unique<PaginaEquipe>(dm, f.settings, f.sessao());
         // Stands for the membership dialog: adds Carla as the lesson's leader.
-        abas = new AbasDeTurma(*pagina, dm, f.sessao(), f.settings, [this](int aula) {
-            aulasPedidas.append(aula);
-            this->f.exec(QStringLiteral("INSERT INTO LiderancaAulasEReunioes (CodAulaReuniao, CodParticipante, CodFuncao) "
-                                        "VALUES (:a, :p, :f)"),
-                         {{QStringLiteral("a"), aula}, {QStringLiteral("p"), pessoas.at(0)}, {QStringLiteral("f"), funcao}});
-            return true;
-        });
+        // The registers stand-in adds a material or a theme, as a user would.
+        abas = new AbasDeTurma(
+            *pagina, dm, f.sessao(), f.settings,
+            [this](int aula) {
+                aulasPedidas.append(aula);
+                this->f.exec(QStringLiteral("INSERT INTO LiderancaAulasEReunioes (CodAulaReuniao, CodParticipante, CodFuncao) "
+                                            "VALUES (:a, :p, :f)"),
+                             {{QStringLiteral("a"), aula}, {QStringLiteral("p"), pessoas.at(0)}, {QStringLiteral("f"), funcao}});
+                return true;
+            },
+            [this](CadastrosDaTurma::Cadastro cadastro) {
+                cadastros.append(cadastro);
+                this->f.exec(cadastro == CadastrosDaTurma::Cadastro::Temas
+                                 ? QStringLiteral("INSERT INTO Temas (Tema) VALUES ('Fé')")
+                                 : QStringLiteral("INSERT INTO Bibliografias (Codigo, Nome) VALUES (7, 'Revista Jovem')"));
+            });
         pagina->resize(1000, 700);
         pagina->show();
         dm.AbreEquipe(turma);
@@ -99,6 +113,7 @@ struct PaginaDeTurma
     int funcao = 0;
     QVector<int> pessoas;
     QVector<int> aulasPedidas;
+    QVector<CadastrosDaTurma::Cadastro> cadastros;
 };
 
 } // namespace
@@ -172,6 +187,75 @@ void tst_AbasDeTurma::leaderButtonOpensTheMembershipDialog()
     botao->setEnabled(true);  // even a button left enabled opens nothing
     QTest::mouseClick(botao, Qt::LeftButton);
     QCOMPARE(p.aulasPedidas.size(), 1);
+}
+
+// "Inserir" of the materials tab and the "..." buttons beside a topic's
+// theme and material open their register; the box beside offers what was
+// registered (a new material is the class's only once it is added to it,
+// which the user is told first).
+void tst_AbasDeTurma::registersOpenedBesideTheLists_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("cadastro");
+    QTest::addColumn<QString>("aviso");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("oferecido");
+    const int bib = int(CadastrosDaTurma::Cadastro::Bibliografias), temas = int(CadastrosDaTurma::Cadastro::Temas);
+    QTest::newRow("Inserir of the materials") << "btnInserirBibliografia" << bib << "" << "dblcBibliografia"
+                                              << "Revista Jovem" << true;
+    QTest::newRow("themes beside a topic") << "btnCadastroTemas" << temas << "" << "dblcTema" << "Fé" << true;
+    QTest::newRow("materials beside a topic")
+        << "btnCadastroBibliografias" << bib
+        << "A tela a seguir permite o cadastramento de novas bibliografias. Porém, para habilitar a utilização de uma "
+           "nova bibliografia nesta turma, você deverá incluí-la utilizando a guia \"Bibliografia\" e os botões "
+           "\"Novo\"/\"Salva\" para associá-la a esta turma."
+        << "dblcBibliografiaTema" << "Revista Jovem" << false;
+}
+
+void tst_AbasDeTurma::registersOpenedBesideTheLists()
+{
+    QFETCH(QString, botao);
+    QFETCH(int, cadastro);
+    QFETCH(QString, aviso);
+    QFETCH(QString, caixa);
+    QFETCH(QString, item);
+    QFETCH(bool, oferecido);
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    p.criaLista();
+    const int mensagens = int(f.messages().texts().size());
+    auto *b = p.pagina->findChild<QPushButton *>(botao);
+    QVERIFY(b && b->isEnabled());
+    b->click();
+    QCOMPARE(p.cadastros, QVector<CadastrosDaTurma::Cadastro>{CadastrosDaTurma::Cadastro(cadastro)});
+    QCOMPARE(int(f.messages().texts().size()), mensagens + (aviso.isEmpty() ? 0 : 1));
+    if (!aviso.isEmpty())
+        QCOMPARE(f.messages().lastText(), aviso);
+    QCOMPARE(p.pagina->findChild<QComboBox *>(caixa)->findText(item) >= 0, oferecido);
+}
+
+// The "Observar" box of the prerequisites edits the team's notes, the same
+// field as the "Observações" tab: what is typed in one shows in the other
+// and is saved with the team.
+void tst_AbasDeTurma::observarEditsTheTeamsNotes()
+{
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    auto *observar = p.pagina->findChild<QPlainTextEdit *>(QStringLiteral("txtObservar"));
+    auto *obs = p.pagina->findChild<QPlainTextEdit *>(QStringLiteral("txtObs"));
+    QVERIFY(observar && obs);
+    QVERIFY(p.pagina->Aba(QStringLiteral("tsPreRequisitos"))->isAncestorOf(observar));
+    QVERIFY(observar->isReadOnly());
+    p.dm.Altera();
+    QVERIFY(!observar->isReadOnly());
+    observar->setPlainText(QStringLiteral("Trazer a Bíblia"));
+    QCOMPARE(obs->toPlainText(), QStringLiteral("Trazer a Bíblia"));
+    obs->appendPlainText(QStringLiteral("e a revista"));
+    QCOMPARE(observar->toPlainText(), QStringLiteral("Trazer a Bíblia\ne a revista"));
+    QVERIFY(p.dm.Grava());
+    QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Obs FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), p.turma}}).toString(),
+             QStringLiteral("Trazer a Bíblia\ne a revista"));
 }
 
 QTEST_MAIN(tst_AbasDeTurma)

@@ -1,16 +1,20 @@
 #include "support/EquipesFixture.h"
 
 #include "teams/ReativacaoEquipes.h"
+#include "teams/TfrmAlteraTipoAluno.h"
 #include "teams/TfrmEscolheData.h"
 #include "teams/TfrmReativaEquipe.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
-// The small team dialogs: bringing back an inactive team and picking a date.
+// The small team dialogs: bringing back an inactive team, picking a date and
+// the kind of participant of an attendance row.
 class tst_DialogosEquipe : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,10 @@ private slots:
     void reactivationDialog();
     void pickedDateClosesTheDialog();
     void cancelledDateIsNone();
+    void kindCaptions_data();
+    void kindCaptions();
+    void kindDialogStartsOnTheRowsKind_data();
+    void kindDialogStartsOnTheRowsKind();
 };
 
 void tst_DialogosEquipe::reactivationKeepsTheExtinctionDate()
@@ -99,6 +107,84 @@ void tst_DialogosEquipe::cancelledDateIsNone()
     d.findChild<QPushButton *>(QStringLiteral("btnCancela"))->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(!d.DataUsu().isValid());
+}
+
+namespace {
+
+QStringList legendas(const TfrmAlteraTipoAluno &dialogo)
+{
+    QStringList textos;
+    for (const QRadioButton *r : dialogo.findChildren<QRadioButton *>())
+        textos << r->text();
+    return textos;
+}
+
+} // namespace
+
+// A class group's kinds are enrolled, visitor and teacher; a cell's member
+// and leader are named with the church's word for a cell and its article.
+void tst_DialogosEquipe::kindCaptions_data()
+{
+    QTest::addColumn<bool>("celula");
+    QTest::addColumn<QString>("palavra");
+    QTest::addColumn<QString>("artigo");
+    QTest::addColumn<QStringList>("botoes");
+    QTest::addColumn<QString>("legenda");
+    QTest::newRow("class group") << false << "Pequeno Grupo" << "o"
+                                 << QStringList{"Matriculado", "Visitante", "Professor"}
+                                 << "Legenda:  Tipo: M=Matriculado; V=Visitante; P=Professor; Presença: P = foi pontual; "
+                                    "B = trouxe bíblia; L = fez a lição de casa";
+    QTest::newRow("masculine cell") << true << "Pequeno Grupo" << "o"
+                                    << QStringList{"Membro do pequeno grupo", "Visitante", "Líder do pequeno grupo"}
+                                    << "Legenda:  Tipo: M=Membro do pequeno grupo; L=Líder do pequeno grupo; V=Visitante; "
+                                       "Presença: P=Foi pontual; B=Trouxe bíblia; L=Fez a lição de casa";
+    QTest::newRow("feminine cell") << true << "Célula" << "a"
+                                   << QStringList{"Membro da célula", "Visitante", "Líder da célula"}
+                                   << "Legenda:  Tipo: M=Membro da célula; L=Líder da célula; V=Visitante; "
+                                      "Presença: P=Foi pontual; B=Trouxe bíblia; L=Fez a lição de casa";
+}
+
+void tst_DialogosEquipe::kindCaptions()
+{
+    QFETCH(bool, celula);
+    QFETCH(QString, palavra);
+    QFETCH(QString, artigo);
+    QFETCH(QStringList, botoes);
+    QFETCH(QString, legenda);
+    const TiposDeAluno tipos(celula, palavra, artigo);
+    TfrmAlteraTipoAluno dialogo(tipos, QStringLiteral("M"));
+    QCOMPARE(dialogo.findChild<QGroupBox *>()->title(), QStringLiteral(" Tipo de Presença "));
+    QCOMPARE(legendas(dialogo), botoes);
+    QCOMPARE(tipos.LegendaDaGrade(), legenda);
+}
+
+// The row's own kind comes checked (a kind the team does not offer checks
+// the enrolled student); the button clicked is the kind written.
+void tst_DialogosEquipe::kindDialogStartsOnTheRowsKind_data()
+{
+    QTest::addColumn<bool>("celula");
+    QTest::addColumn<QString>("atual");
+    QTest::addColumn<QString>("marcado");
+    QTest::addColumn<QString>("clicado");
+    QTest::newRow("class teacher") << false << "P" << "P" << "M";
+    QTest::newRow("class visitor") << false << "V" << "V" << "P";
+    QTest::newRow("leader in a class") << false << "L" << "M" << "V";
+    QTest::newRow("cell leader") << true << "L" << "L" << "M";
+    QTest::newRow("teacher in a cell") << true << "P" << "M" << "L";
+}
+
+void tst_DialogosEquipe::kindDialogStartsOnTheRowsKind()
+{
+    QFETCH(bool, celula);
+    QFETCH(QString, atual);
+    QFETCH(QString, marcado);
+    QFETCH(QString, clicado);
+    TfrmAlteraTipoAluno dialogo(TiposDeAluno(celula, QStringLiteral("Célula"), QStringLiteral("a")), atual);
+    dialogo.show();
+    QCOMPARE(dialogo.Tipo(), marcado);
+    QVERIFY(dialogo.findChild<QRadioButton *>(QStringLiteral("rdbtn") + marcado)->isChecked());
+    dialogo.findChild<QRadioButton *>(QStringLiteral("rdbtn") + clicado)->click();
+    QCOMPARE(dialogo.Tipo(), clicado);
 }
 
 QTEST_MAIN(tst_DialogosEquipe)

@@ -72,7 +72,8 @@ void tst_TeamsSubsystem::teamPageAndActionsAreRegistered()
     f.Instala({&equipes});
     QVERIFY(!f.nav->Paginas().Provisoria(TeamsSubsystem::kPaginaEquipe));
     for (const char *acao : {"actEquipeNova", "actEquipeAltera", "actEquipeExclui", "actEquipeSalva",
-                             "actEquipeCancela", "actImprimeOrganograma", "actAdicionaFilho"})
+                             "actEquipeCancela", "actImprimeOrganograma", "actAdicionaFilho", "actCadBibliografias",
+                             "actCadJustificativasFalta"})
         QVERIFY2(f.nav->PopUps().ExisteAcao(QString::fromLatin1(acao)), acao);
     // The home page, the team page and the supplier-group page.
     QCOMPARE(f.principal.count(), 3);
