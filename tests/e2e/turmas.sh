@@ -77,7 +77,7 @@ e2e_shot 7-aulas >/dev/null
 # is stepped to (today is Thursday 31/12/2026), made when it has none.
 presencas() {
   local i
-  e2e_click "$main" 512 121
+  e2e_click "$main" 502 121
   for ((i = 0; i < $2; i++)); do xdotool key "$1"; done
   sleep 0.3
   e2e_shot "$3-data" >/dev/null
