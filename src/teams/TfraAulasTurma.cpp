@@ -252,6 +252,7 @@ QWidget *TfraAulasTurma::criaEstudos()
     layout->addWidget(tb);
     m_gradeTemas = tabela(aba, QStringLiteral("dbgrdTemasEstudados"),
                           {QStringLiteral("Tema"), QStringLiteral("Bibliografia Utilizada"), QStringLiteral("Detalhamento")});
+    m_gradeTemas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(m_gradeTemas, 1);
     auto *caixas = new QHBoxLayout;
     m_tema = new QComboBox(aba);

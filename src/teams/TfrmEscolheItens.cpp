@@ -28,6 +28,9 @@ int TfrmEscolheItens::Adiciona(const QString &caption, const Itens &itens, const
     if (atual.isValid())
         lista->setCurrentIndex(std::max(0, lista->findData(atual)));
     m_form->addRow(caption, lista);
+    // The first list takes the keys when the dialog shows.
+    if (m_listas.isEmpty())
+        lista->setFocus();
     m_listas.append(lista);
     return int(m_listas.size()) - 1;
 }

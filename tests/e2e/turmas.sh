@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A class and a cell as a new user works them: the class's meeting day and a
-# required course, attendance taken for two Sundays, the students' grades
+# required course, a reason for absence and the class's magazine registered,
+# attendance taken for two Sundays (an absence justified) with what was
+# studied, the students' grades
 # read from their spreadsheets, the students approved, and the cell's
 # multiplication recorded.
 source "$(dirname "$0")/drive.sh"
@@ -71,6 +73,32 @@ e2e_expect "o curso exigido pela turma" \
   "$(e2e_sql "SELECT e.Nome FROM PreRequisitosTurma p INNER JOIN Equipes e ON e.Codigo = p.ClassePreRequisito
               WHERE p.CodTurma = $turma")" "Fundamentos da Fé"
 e2e_shot 6-pre-requisito >/dev/null
+# The church's reasons for absence, registered from the "Arquivo" menu.
+cadastra() {  # cadastra WINDOW TEXT SHOT: "Novo", the text, "Salva" and "OK" of a register
+  e2e_click "$1" 38 25
+  e2e_type "$2"
+  e2e_click "$1" 193 25
+  e2e_shot "$3" "$1" >/dev/null
+  e2e_click "$1" 242 397
+  e2e_wait_gone "$1"
+}
+e2e_click "$main" 32 8
+sleep 0.5
+e2e_shot 6a-menu-arquivo >/dev/null
+e2e_click "$main" 135 185
+cadastra "$(e2e_wait_window 'Cadastro de Justificativas$')" "Culto em outra igreja" 6b-justificativa
+e2e_expect "o motivo de falta cadastrado com o código seguinte" \
+  "$(e2e_sql "SELECT Codigo FROM JustificativasFalta WHERE Nome = 'Culto em outra igreja'")" 7
+# The class's magazine, registered through "Inserir" and then chosen for the class.
+aba 760
+e2e_click "$main" 954 704
+cadastra "$(e2e_wait_window 'Cadastro de Bibliografias$')" "Revista Adultos" 6c-bibliografia
+e2e_click "$main" 490 121
+e2e_click "$main" 662 121
+e2e_shot 6d-revista-da-turma >/dev/null
+e2e_expect "a revista usada pela turma" \
+  "$(e2e_sql "SELECT b.Nome FROM BibliografiasUtilizadas u INNER JOIN Bibliografias b ON b.Codigo = u.CodBibliografia
+              WHERE u.CodTurma = $turma")" "Revista Adultos"
 aba 846
 e2e_shot 7-aulas >/dev/null
 # presencas KEY TIMES SHOT: the list of the Sunday the day of the date box
@@ -102,10 +130,47 @@ e2e_expect "a lista de 20/12 com os três presentes" "$(presente "$ana" 2026-12-
 e2e_click "$main" 766 321
 e2e_shot 10-bruno-ausente >/dev/null
 e2e_expect "Bruno ausente em 20/12" "$(presente "$bruno" 2026-12-20)" "NNNN"
+# Bruno was at another church: his reason for absence (the columns then widen to show it), and the
+# kinds of participant the class offers.
+e2e_click "$main" 860 321
+w=$(e2e_wait_window "^$E2E_TITULO\$")
+e2e_click "$w" 165 20
+e2e_key Down Return
+e2e_shot 10a-justificativa "$w" >/dev/null
+e2e_key Return
+e2e_wait_gone "$w"
+e2e_expect "a falta de Bruno justificada" \
+  "$(e2e_sql "SELECT j.Nome FROM PresencaClasse p INNER JOIN JustificativasFalta j ON j.Codigo = p.Justificativa
+              WHERE p.CodParticipante = $bruno AND p.Data = '2026-12-20 00:00:00'")" "Culto em outra igreja"
+e2e_click "$main" 687 321
+w=$(e2e_wait_window "^$E2E_TITULO\$")
+e2e_shot 10b-tipo-de-presenca "$w" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$w"
+e2e_shot 10c-lista-justificada >/dev/null
 presencas Up 7 11-cria-lista
 e2e_shot 12-segunda-lista >/dev/null
 e2e_expect "a lista de 27/12" "$(presente "$ana" 2026-12-27) $(presente "$bruno" 2026-12-27)" "SSSS SSSS"
 e2e_expect "duas aulas na turma" "$(e2e_sql "SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = $turma")" 2
+# What the class studied on 27/12: a theme registered through the "..." beside it, the class's magazine and
+# the passage.
+e2e_click "$main" 708 241
+e2e_click "$main" 510 282
+e2e_click "$main" 628 693
+cadastra "$(e2e_wait_window 'Cadastro de Temas$')" "Fé e Obras" 12a-tema
+e2e_click "$main" 520 693
+e2e_type "Fé e Obras"
+e2e_click "$main" 722 693
+e2e_key Down Return
+e2e_click "$main" 895 693
+e2e_type "Tiago 2"
+e2e_shot 12b-novo-estudo >/dev/null
+e2e_click "$main" 768 282
+e2e_shot 12c-estudo-gravado >/dev/null
+e2e_expect "o estudo de 27/12" \
+  "$(e2e_sql "SELECT t.Tema || ' | ' || b.Nome || ' | ' || t.Detalhamento FROM TemasEstudados t
+              INNER JOIN Bibliografias b ON b.Codigo = t.CodBibliografia WHERE t.CodEquipe = $turma")" \
+  "Fé e Obras | Revista Adultos | Tiago 2"
 
 # The grades read from the students' spreadsheets, then the students approved by the minimum grade 7.
 aba 915
