@@ -186,13 +186,13 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaPaineisDasArvores();
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("actCadAutores"), m_mnuArquivo, false);
+    colocaComandoRegistrado(QStringLiteral("actCadBibliografias"), m_mnuArquivo, false);
+    colocaComandoRegistrado(QStringLiteral("actCadJustificativasFalta"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actTransferenciaEntreEquipes"), m_mnuUtilitarios, false);
     colocaComandoRegistrado(QStringLiteral("actReativaEquipe"), m_mnuUtilitarios, false);
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadTiposHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
-    colocaComandoRegistrado(QStringLiteral("actCadBibliografias"), m_mnuArquivo, false);
-    colocaComandoRegistrado(QStringLiteral("actCadJustificativasFalta"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     colocaComandoRegistrado(QStringLiteral("tlbtnMIDIStopAux"), nullptr);

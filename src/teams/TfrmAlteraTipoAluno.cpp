@@ -1,11 +1,11 @@
 #include "teams/TfrmAlteraTipoAluno.h"
 
 #include "core/startup/QuorvelleVersion.h"
+#include "teams/TfrmEscolheItens.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -30,12 +30,7 @@ TfrmAlteraTipoAluno::TfrmAlteraTipoAluno(const TiposDeAluno &tipos, const QStrin
             marcado = i;
     m_grupo->button(marcado)->setChecked(true);
     layout->addWidget(grupo);
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancela"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(botoes);
+    layout->addWidget(TfrmEscolheItens::BotoesOkCancela(this));
 }
 
 QString TfrmAlteraTipoAluno::Tipo() const

@@ -12,12 +12,17 @@ TfrmEscolheItens::TfrmEscolheItens(const QString &titulo, QWidget *parent) : QDi
     auto *layout = new QVBoxLayout(this);
     m_form = new QFormLayout;
     layout->addLayout(m_form);
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(BotoesOkCancela(this));
+}
+
+QDialogButtonBox *TfrmEscolheItens::BotoesOkCancela(QDialog *dialogo)
+{
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialogo);
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancela"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, dialogo, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
+    return botoes;
 }
 
 int TfrmEscolheItens::Adiciona(const QString &caption, const Itens &itens, const QVariant &atual)

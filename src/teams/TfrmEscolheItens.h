@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QComboBox;
+class QDialogButtonBox;
 class QFormLayout;
 
 // A small dialog of one or more lists to choose from (a reason for absence,
@@ -22,6 +23,8 @@ public:
     // Adds a list under its caption; returns its index.
     int Adiciona(const QString &caption, const Itens &itens, const QVariant &atual = QVariant());
     QVariant Escolhido(int lista) const;
+    // "OK" and "Cancela" of a small dialog, accepting and rejecting it.
+    static QDialogButtonBox *BotoesOkCancela(QDialog *dialogo);
 
 private:
     QFormLayout *m_form = nullptr;
