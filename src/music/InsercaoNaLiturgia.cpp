@@ -1,6 +1,5 @@
 #include "music/InsercaoNaLiturgia.h"
 
-#include "core/mainsettings/FontStyles.h"
 #include "core/mainsettings/TMainSettings.h"
 
 #include <QTextBlock>
@@ -43,13 +42,16 @@ QString InsercaoNaLiturgia::PrimeiraLinha(Forma forma, bool hino, const QString 
     return (hino ? QStringLiteral("Hino: ") : QStringLiteral("Cântico: ")) + nome;
 }
 
-QTextCharFormat InsercaoNaLiturgia::FonteDaLiturgia(const TMainSettings &settings)
+QTextCharFormat InsercaoNaLiturgia::SoAFonte(const QString &nome, int tamanho, FontStyles estilo)
 {
     QTextCharFormat fonte;
-    fonte.setFont(MontaFonte(settings.FonteLetraLiturgia(), settings.TamFonteLetraLiturgia(),
-                             settings.EstiloLetraLiturgia()),
-                  QTextCharFormat::FontPropertiesSpecifiedOnly);
+    fonte.setFont(MontaFonte(nome, tamanho, estilo), QTextCharFormat::FontPropertiesSpecifiedOnly);
     return fonte;
+}
+
+QTextCharFormat InsercaoNaLiturgia::FonteDaLiturgia(const TMainSettings &settings)
+{
+    return SoAFonte(settings.FonteLetraLiturgia(), settings.TamFonteLetraLiturgia(), settings.EstiloLetraLiturgia());
 }
 
 void InsercaoNaLiturgia::Insere(QTextCursor &destino, Forma forma, const QString &primeiraLinha,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mainsettings/FontStyles.h"
+
 #include <QString>
 #include <QTextCharFormat>
 
@@ -30,6 +32,8 @@ public:
 
     // The liturgy's lyrics font of the local settings (section FonteLetraLiturgia).
     static QTextCharFormat FonteDaLiturgia(const TMainSettings &settings);
+    // A configured font as a format that changes the font alone (colours and the rest stay).
+    static QTextCharFormat SoAFonte(const QString &nome, int tamanho, FontStyles estilo);
 
     // Writes the first line (and, for the lyrics forms, an empty line and the
     // whole lyrics) at the cursor in the font; the name form leaves its line

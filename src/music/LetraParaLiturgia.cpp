@@ -5,6 +5,7 @@
 #include "core/richtext/RtfReader.h"
 #include "core/services/MessageService.h"
 #include "music/ArquivoDeTexto.h"
+#include "music/InsercaoNaLiturgia.h"
 #include "music/ExtratorZip.h"
 #include "music/TabelaHinariosImp.h"
 #include "music/dtmArquivosMusicais.h"
@@ -76,9 +77,7 @@ bool LetraParaLiturgia::TransformaHarmoniaEmLetra(const QString &caminho, bool i
             letra << (s.Maiusculas() ? linha.toUpper() : linha);
     }
     destino.clear();
-    QTextCharFormat fonte;
-    fonte.setFont(MontaFonte(s.FonteLetra(), s.TamFonteLetra(), s.EstiloLetra()),
-                  QTextCharFormat::FontPropertiesSpecifiedOnly);
+    QTextCharFormat fonte = InsercaoNaLiturgia::SoAFonte(s.FonteLetra(), s.TamFonteLetra(), s.EstiloLetra());
     fonte.setForeground(CorDeColorRef(s.CorFonteLetra()));
     QTextBlockFormat paragrafo;
     paragrafo.setBottomMargin(s.Separacao());

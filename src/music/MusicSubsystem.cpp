@@ -55,11 +55,8 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
 
 QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)
 {
-    QTextCharFormat fonte;
-    fonte.setFont(MontaFonte(settings.FonteItemLiturgia(), settings.TamFonteItemLiturgia(),
-                             settings.EstiloItemLiturgia()),
-                  QTextCharFormat::FontPropertiesSpecifiedOnly);
-    return fonte;
+    return InsercaoNaLiturgia::SoAFonte(settings.FonteItemLiturgia(), settings.TamFonteItemLiturgia(),
+                                        settings.EstiloItemLiturgia());
 }
 
 QString MusicSubsystem::PastaDoTipoDeNo(int tipo, const TMainSettings &settings)

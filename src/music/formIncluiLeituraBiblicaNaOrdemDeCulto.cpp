@@ -1,6 +1,7 @@
 #include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
 
 #include "core/richtext/TableToRTF.h"
+#include "music/CaixaDeGrupo.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,18 +11,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox *grupo(const QString &titulo, QWidget *conteudo, QWidget *pai)
-{
-    auto *caixa = new QGroupBox(titulo, pai);
-    auto *layout = new QVBoxLayout(caixa);
-    layout->addWidget(conteudo);
-    return caixa;
-}
-
-} // namespace
 
 TfrmIncluiLeituraBiblicaNaOrdemDeCulto::TfrmIncluiLeituraBiblicaNaOrdemDeCulto(
     const QVector<TdmHinarios::Leitura> &leituras, QTextEdit &destino, const QString &tituloAplicacao, QWidget *parent)
@@ -45,8 +34,8 @@ TfrmIncluiLeituraBiblicaNaOrdemDeCulto::TfrmIncluiLeituraBiblicaNaOrdemDeCulto(
     QPushButton *cancela = botoes->addButton(QStringLiteral("Cancela"), QDialogButtonBox::RejectRole);
     cancela->setObjectName(QStringLiteral("btnCancela"));
     auto *lado = new QHBoxLayout;
-    lado->addWidget(grupo(QStringLiteral(" Leituras bíblicas cadastradas "), m_lista, this), 1);
-    lado->addWidget(grupo(QStringLiteral(" Leitura "), m_preview, this), 2);
+    lado->addWidget(CaixaDeGrupo(QStringLiteral(" Leituras bíblicas cadastradas "), m_lista, this), 1);
+    lado->addWidget(CaixaDeGrupo(QStringLiteral(" Leitura "), m_preview, this), 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lado);
     layout->addWidget(botoes);

@@ -4,6 +4,7 @@
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/helpers/HourglassCursor.h"
 #include "core/services/MessageService.h"
+#include "music/CaixaDeGrupo.h"
 #include "music/LetraParaLiturgia.h"
 
 #include <QAction>
@@ -36,14 +37,6 @@ QGroupBox *radios(const QString &titulo, const QStringList &itens, QButtonGroup 
     return caixa;
 }
 
-QGroupBox *caixa(const QString &titulo, QWidget *conteudo, QWidget *pai)
-{
-    auto *grupo = new QGroupBox(titulo, pai);
-    auto *layout = new QVBoxLayout(grupo);
-    layout->addWidget(conteudo);
-    return grupo;
-}
-
 } // namespace
 
 TfrmInsereMusicaNaLiturgia::TfrmInsereMusicaNaLiturgia(MusicasDaLiturgia &musicas, const LetraParaLiturgia &letra,
@@ -68,7 +61,7 @@ TfrmInsereMusicaNaLiturgia::TfrmInsereMusicaNaLiturgia(MusicasDaLiturgia &musica
     opcoes->setObjectName(QStringLiteral("rdgrpVisualizar"));
     m_lista = new QListWidget(this);
     m_lista->setObjectName(QStringLiteral("dblklbxMusicas"));
-    m_grupo = caixa(QString(), m_lista, this);
+    m_grupo = CaixaDeGrupo(QString(), m_lista, this);
     m_grupo->setObjectName(QStringLiteral("gbMusicas"));
     m_arquivos = new QComboBox(this);
     m_arquivos->setObjectName(QStringLiteral("dblcArquivos"));
@@ -103,10 +96,10 @@ TfrmInsereMusicaNaLiturgia::TfrmInsereMusicaNaLiturgia(MusicasDaLiturgia &musica
     radiosLado->addWidget(opcoes, 1);
     esquerda->addLayout(radiosLado);
     esquerda->addWidget(m_grupo, 1);
-    esquerda->addWidget(caixa(QStringLiteral(" Arquivos existentes "), m_arquivos, this));
+    esquerda->addWidget(CaixaDeGrupo(QStringLiteral(" Arquivos existentes "), m_arquivos, this));
     auto *corpo = new QHBoxLayout;
     corpo->addLayout(esquerda, 1);
-    corpo->addWidget(caixa(QStringLiteral(" Letra "), m_letra, this), 1);
+    corpo->addWidget(CaixaDeGrupo(QStringLiteral(" Letra "), m_letra, this), 1);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(m_insere);
