@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class JetLockFile;
 class MessageService;
 class QTextCursor;
 
@@ -20,11 +21,15 @@ public:
     ArquivoDaOrdemDeCulto(const QString &arquivo, MessageService &mensagens, QString estacao, QString usuario);
 
     // Reads the file, lets escreve change the text at the position (it answers
-    // whether it wrote anything) and writes it back; false when it was refused
-    // (told), nothing was written, or the write failed (told).
+    // whether it wrote anything; the insertion window is open meanwhile) and
+    // writes it back, only while no other station holds the file and the file
+    // is still as it was read; false when it was refused (told), nothing was
+    // written, or the write failed (told).
     bool Insere(int posicao, const std::function<bool(QTextCursor &)> &escreve);
 
 private:
+    bool alteradoEmOutraEstacao(const JetLockFile &trava);
+
     QString m_arquivo;
     MessageService &m_mensagens;
     QString m_estacao;

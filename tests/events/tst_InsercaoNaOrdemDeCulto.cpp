@@ -4,6 +4,7 @@
 #include "support/TabelasDosEventos.h"
 #include "core/db/JetLockFile.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/frames/framRTFQuorvelle.h"
@@ -63,6 +64,8 @@ struct Fixture
         // The insertion windows answer as the user would: the hymn by name, or the first reading.
         musica.SetExecutor([this](QDialog &d) {
             ++janelas;
+            if (duranteAJanela)
+                duranteAJanela();
             if (auto *insercao = qobject_cast<TfrmInsereMusicaNaLiturgia *>(&d)) {
                 insercao->SetOpcaoVisualizacaoMusicas(0);
                 insercao->Insere(Forma::Nome);
@@ -126,6 +129,8 @@ struct Fixture
     EventsSubsystem eventos;
     int codMusica = 0;
     int janelas = 0;
+    // What another station does while the insertion window is open.
+    std::function<void()> duranteAJanela;
 };
 
 } // namespace
@@ -133,29 +138,51 @@ struct Fixture
 void tst_InsercaoNaOrdemDeCulto::theLiturgyMenuWrites_data()
 {
     QTest::addColumn<bool>("editando");
-    QTest::addColumn<bool>("outraEstacao");  // another station holds the event's text, changing the event
-    QTest::addColumn<QString>("arquivo");    // the event's file afterwards
+    // What another station does: "muda" begins changing the event (it holds the event's text), "grava" saves
+    // another text into the file; "antes" before the menu is used, "durante" while the insertion window is open.
+    QTest::addColumn<QString>("outraEstacao");
+    QTest::addColumn<int>("janelas");
+    QTest::addColumn<QString>("arquivo");  // the event's file afterwards
     QTest::addColumn<int>("agenda");
+    QTest::addColumn<QString>("mensagem");  // the start of the last message
+    const QString aberta = QStringLiteral("A ordem de culto deste evento está aberta para alteração em outra estação.");
     QTest::newRow("browsed: into the file, not into the songs")
-        << false << false << "Prelúdio\nHino: Castelo Forte" << 0;
-    QTest::newRow("browsed, changed elsewhere: refused, the file kept") << false << true << "Prelúdio" << 0;
+        << false << "" << 1 << "Prelúdio\nHino: Castelo Forte" << 0 << "";
+    QTest::newRow("browsed, changed elsewhere: refused, the file kept") << false << "muda antes" << 0 << "Prelúdio" << 0
+                                                                         << aberta;
+    QTest::newRow("browsed, changed elsewhere once the window opened: refused at the end")
+        << false << "muda durante" << 1 << "Prelúdio" << 0 << aberta;
+    QTest::newRow("browsed, saved elsewhere once the window opened: refused, the other text kept")
+        << false << "grava durante" << 1 << "Avisos" << 0
+        << "A ordem de culto deste evento foi gravada em outra estação";
     QTest::newRow("changed here: into the page, saved with the event, a song of the event")
-        << true << false << "Prelúdio\nHino: Castelo Forte" << 1;
+        << true << "" << 1 << "Prelúdio\nHino: Castelo Forte" << 1
+        << "A música escolhida estará sendo incluída";
 }
 
 void tst_InsercaoNaOrdemDeCulto::theLiturgyMenuWrites()
 {
     QFETCH(bool, editando);
-    QFETCH(bool, outraEstacao);
+    QFETCH(QString, outraEstacao);
+    QFETCH(int, janelas);
     QFETCH(QString, arquivo);
     QFETCH(int, agenda);
+    QFETCH(QString, mensagem);
     Fixture x;
     const int codigo = x.eventoSalvo();
     QVERIFY(codigo > 0);
     QCOMPARE(x.arquivo(codigo), QStringLiteral("Prelúdio"));
     JetLockFile outra(x.dm().ArquivoLiturgia(codigo));
-    if (outraEstacao)
-        QVERIFY(outra.Acquire(QStringLiteral("secretaria"), QStringLiteral("maria")));
+    const auto age = [&] {
+        if (outraEstacao.startsWith(QLatin1String("muda")))
+            QVERIFY(outra.Acquire(QStringLiteral("secretaria"), QStringLiteral("maria")));
+        else
+            QVERIFY(AtomicFileWriter::WriteFile(x.dm().ArquivoLiturgia(codigo), "{\\rtf1 Avisos\\par}"));
+    };
+    if (outraEstacao.endsWith(QLatin1String("antes")))
+        age();
+    else if (outraEstacao.endsWith(QLatin1String("durante")))
+        x.duranteAJanela = age;
     if (editando)
         x.executa("actEventoAltera");
     EdicaoRTF *texto = x.frame()->rchedtDesc();
@@ -165,19 +192,16 @@ void tst_InsercaoNaOrdemDeCulto::theLiturgyMenuWrites()
     QCOMPARE(hino->text(), QStringLiteral("Adiciona Hino..."));
     QVERIFY(x.menuDoTexto(QStringLiteral("actLiturgiaNovoCantico")));
     x.f.messages.clear();
-    if (editando)
-        x.f.messages.answerDialog(MessageService::mrNo);  // no renumbering asked at the save, if asked
     hino->trigger();
-    QCOMPARE(x.janelas, outraEstacao ? 0 : 1);
+    QCOMPARE(x.janelas, janelas);
+    QVERIFY2(mensagem.isEmpty() ? x.f.messages.entries().isEmpty() : x.f.messages.lastText().startsWith(mensagem),
+             qPrintable(x.f.messages.lastText()));
     if (editando)
         x.executa("actEventoSalva");
     QCOMPARE(x.arquivo(codigo), arquivo);
     QCOMPARE(x.agenda(), agenda);
     // What the page shows is the file.
-    QCOMPARE(texto->toPlainText().trimmed(), arquivo);
-    if (outraEstacao)
-        QVERIFY(x.f.messages.lastText().startsWith(
-            QStringLiteral("A ordem de culto deste evento está aberta para alteração em outra estação.")));
+    QCOMPARE(texto->toPlainText().trimmed(), editando || outraEstacao.isEmpty() ? arquivo : QStringLiteral("Prelúdio"));
 }
 
 // The station changing an event holds its text: a station that only shows it
