@@ -4,6 +4,7 @@
 #include "mainwindow/QuorvelleApplication.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "events/EventsSubsystem.h"
+#include "events/resources/ResourcesSubsystem.h"
 #include "music/MusicSubsystem.h"
 #include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
@@ -109,7 +110,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
         return m->InsereMusica(std::move(destino), tipo, pai);
     });
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
-                            context.Own(std::move(musica)), context.Own(std::move(eventos))};
+                            context.Own(std::move(musica)), context.Own(std::move(eventos)),
+                            context.Own(std::make_unique<ResourcesSubsystem>())};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

@@ -4,7 +4,7 @@
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
-#include "events/resources/JanelasDeTempo.h"
+#include "events/resources/ReservasDeRecursos.h"
 
 int MovimentoEvento::Reservas(int codEvento) const
 {
@@ -14,20 +14,23 @@ int MovimentoEvento::Reservas(int codEvento) const
         .toInt();
 }
 
-// Windows that only touch do not conflict; an identical window does.
-bool MovimentoEvento::conflita(int codReserva, int codRecurso, const QDateTime &inicio, const QDateTime &fim) const
+// Windows that only touch do not conflict; an identical window does. A
+// borrowed or rented resource moves only into one of its loan periods.
+QString MovimentoEvento::motivoDaRecusa(int codReserva, int codRecurso, const QString &nome, const QDateTime &inicio,
+                                        const QDateTime &fim) const
 {
-    static const QString sql = QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso "
-                                              "AND Codigo <> :reserva AND ")
-        + JanelasDeTempo::SqlSobrepoeReserva(QStringLiteral("DataHoraInicio"), QStringLiteral("DataHoraFim"),
-                                             QStringLiteral("inicio"), QStringLiteral("fim"));
-    return m_db
-               .Scalar(sql, {{QStringLiteral("recurso"), codRecurso},
-                             {QStringLiteral("reserva"), codReserva},
-                             {QStringLiteral("inicio"), JanelasDeTempo::ValorInicio(inicio)},
-                             {QStringLiteral("fim"), JanelasDeTempo::ValorFim(fim)}})
-               .toInt()
-        > 0;
+    const ReservasDeRecursos reservas(m_db);
+    if (reservas.RecursoJaFoiAlocadoNoPeriodo(codRecurso, inicio, fim, codReserva))
+        return QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois já foi reservado para um "
+                              "período parcial ou totalmente coincidente. O evento não foi movido: libere o recurso ou "
+                              "escolha outro período.")
+            .arg(nome);
+    if (reservas.ForaDoPeriodoDeUso(codRecurso, inicio, fim))
+        return QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois ele não está disponível "
+                              "(fora do período de empréstimo/aluguel). O evento não foi movido: libere o recurso ou "
+                              "escolha outro período.")
+            .arg(nome);
+    return QString();
 }
 
 MovimentoEvento::Resultado MovimentoEvento::Move(int codEvento, const QDateTime &inicio, const QDateTime &fim,
@@ -55,13 +58,11 @@ MovimentoEvento::Resultado MovimentoEvento::Move(int codEvento, const QDateTime 
             evento);
         for (const QVector<QVariant> &res : reservas.rows()) {
             const QString nome = res.at(2).toString();
-            if (conflita(res.at(0).toInt(), res.at(1).toInt(), inicio, fim)) {
+            const QString recusa = motivoDaRecusa(res.at(0).toInt(), res.at(1).toInt(), nome, inicio, fim);
+            if (!recusa.isEmpty()) {
                 transacao.Rollback();
                 r.linhas.clear();
-                r.recusa = QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois já foi "
-                                          "reservado para um período parcial ou totalmente coincidente. O evento "
-                                          "não foi movido: libere o recurso ou escolha outro período.")
-                               .arg(nome);
+                r.recusa = recusa;
                 return r;
             }
             m_db.Execute(QStringLiteral("UPDATE RecursosReservados SET DataHoraInicio = :inicio, DataHoraFim = :fim "

@@ -32,7 +32,9 @@ public:
     static QString Relatorio(const QStringList &linhas);
 
 private:
-    bool conflita(int codReserva, int codRecurso, const QDateTime &inicio, const QDateTime &fim) const;
+    // Why the reservation cannot take the new window (empty when it can).
+    QString motivoDaRecusa(int codReserva, int codRecurso, const QString &nome, const QDateTime &inicio,
+                           const QDateTime &fim) const;
 
     JetConnection &m_db;
 };

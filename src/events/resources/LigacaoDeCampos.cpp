@@ -1,0 +1,141 @@
+#include "events/resources/LigacaoDeCampos.h"
+
+#include "core/db/StoredDate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+LigacaoDeCampos::LigacaoDeCampos(Le le, Grava grava, QObject *parent)
+    : QObject(parent), m_le(std::move(le)), m_grava(std::move(grava))
+{
+}
+
+void LigacaoDeCampos::liga(QWidget *caixa, const QString &campo)
+{
+    m_campos.insert(caixa, campo);
+}
+
+void LigacaoDeCampos::grava(const QString &campo, const QVariant &valor)
+{
+    if (!m_carregando)
+        m_grava(campo, valor);
+}
+
+QLineEdit *LigacaoDeCampos::Texto(QWidget *pai, const QString &nome, const QString &campo, int maximo)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    connect(e, &QLineEdit::textEdited, this, [this, campo](const QString &t) { grava(campo, t); });
+    liga(e, campo);
+    return e;
+}
+
+QPlainTextEdit *LigacaoDeCampos::Memo(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *e = new QPlainTextEdit(pai);
+    e->setObjectName(nome);
+    connect(e, &QPlainTextEdit::textChanged, this, [this, e, campo] { grava(campo, e->toPlainText()); });
+    liga(e, campo);
+    return e;
+}
+
+QDateTimeEdit *LigacaoDeCampos::DataHora(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *d = new QDateTimeEdit(pai);
+    d->setObjectName(nome);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    d->setCalendarPopup(true);
+    d->setTimeSpec(Qt::UTC);
+    connect(d, &QDateTimeEdit::dateTimeChanged, this,
+            [this, campo](const QDateTime &v) { grava(campo, StoredDate::wallClock(v)); });
+    liga(d, campo);
+    return d;
+}
+
+QCheckBox *LigacaoDeCampos::Marca(QWidget *pai, const QString &nome, const QString &legenda, const QString &campo)
+{
+    auto *c = new QCheckBox(legenda, pai);
+    c->setObjectName(nome);
+    connect(c, &QCheckBox::toggled, this,
+            [this, campo](bool v) { grava(campo, v ? QStringLiteral("S") : QStringLiteral("N")); });
+    liga(c, campo);
+    return c;
+}
+
+QComboBox *LigacaoDeCampos::Lista(QWidget *pai, const QString &nome, const QString &campo,
+                                  std::function<QVector<Opcao>()> opcoes)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    connect(c, &QComboBox::activated, this, [this, c, campo](int i) { grava(campo, c->itemData(i)); });
+    m_opcoes.insert(c, std::move(opcoes));
+    liga(c, campo);
+    return c;
+}
+
+QComboBox *LigacaoDeCampos::Sugestoes(QWidget *pai, const QString &nome, const QString &campo,
+                                      const QStringList &textos)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->addItems(textos);
+    connect(c, &QComboBox::currentTextChanged, this, [this, campo](const QString &t) { grava(campo, t); });
+    liga(c, campo);
+    return c;
+}
+
+void LigacaoDeCampos::Mostra()
+{
+    m_carregando = true;
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        const QVariant v = m_le(it.value());
+        if (auto *e = qobject_cast<QLineEdit *>(it.key())) {
+            e->setText(v.toString());
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key())) {
+            m->setPlainText(v.toString());
+        } else if (auto *d = qobject_cast<QDateTimeEdit *>(it.key())) {
+            const QDateTime valor = StoredDate::wallClock(v);
+            d->setDateTime(valor.isValid() ? valor : d->minimumDateTime());
+        } else if (auto *c = qobject_cast<QCheckBox *>(it.key())) {
+            c->setChecked(v.toString() == QLatin1String("S"));
+        } else if (auto *l = qobject_cast<QComboBox *>(it.key())) {
+            if (l->isEditable()) {
+                l->setCurrentText(v.toString());
+                continue;
+            }
+            l->clear();
+            l->addItem(QString(), QVariant());
+            for (const Opcao &o : m_opcoes.value(l)())
+                l->addItem(o.texto, o.valor);
+            l->setCurrentIndex(v.isNull() ? 0 : qMax(0, l->findData(v)));
+        }
+    }
+    m_carregando = false;
+}
+
+void LigacaoDeCampos::Habilita(bool editando)
+{
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
+        if (auto *e = qobject_cast<QLineEdit *>(it.key()))
+            e->setReadOnly(!editando);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key()))
+            m->setReadOnly(!editando);
+        else if (auto *d = qobject_cast<QDateTimeEdit *>(it.key()))
+            d->setReadOnly(!editando);
+        else
+            it.key()->setEnabled(editando);
+    }
+}
+
+void LigacaoDeCampos::Foca(const QString &campo)
+{
+    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
+        if (it.value() == campo)
+            it.key()->setFocus();
+}

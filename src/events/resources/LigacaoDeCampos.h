@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// The boxes of a record page bound to the record's fields: each box shows
+// its field when the page is shown and writes the field when the user
+// changes it; all are read-only while the record is browsed.
+class LigacaoDeCampos : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Le = std::function<QVariant(const QString &campo)>;
+    using Grava = std::function<void(const QString &campo, const QVariant &valor)>;
+    struct Opcao
+    {
+        QVariant valor;
+        QString texto;
+    };
+
+    LigacaoDeCampos(Le le, Grava grava, QObject *parent = nullptr);
+
+    QLineEdit *Texto(QWidget *pai, const QString &nome, const QString &campo, int maximo = 0);
+    QPlainTextEdit *Memo(QWidget *pai, const QString &nome, const QString &campo);
+    QDateTimeEdit *DataHora(QWidget *pai, const QString &nome, const QString &campo);
+    // "S"/"N".
+    QCheckBox *Marca(QWidget *pai, const QString &nome, const QString &legenda, const QString &campo);
+    // A list of codes (an empty entry first); the options are read each time the page is shown.
+    QComboBox *Lista(QWidget *pai, const QString &nome, const QString &campo, std::function<QVector<Opcao>()> opcoes);
+    // A list of suggestions that also takes typed text.
+    QComboBox *Sugestoes(QWidget *pai, const QString &nome, const QString &campo, const QStringList &textos);
+
+    void Mostra();
+    void Habilita(bool editando);
+    void Foca(const QString &campo);
+    bool Carregando() const { return m_carregando; }
+
+private:
+    void liga(QWidget *caixa, const QString &campo);
+    void grava(const QString &campo, const QVariant &valor);
+
+    Le m_le;
+    Grava m_grava;
+    QHash<QWidget *, QString> m_campos;
+    QHash<QComboBox *, std::function<QVector<Opcao>()>> m_opcoes;
+    bool m_carregando = false;
+};

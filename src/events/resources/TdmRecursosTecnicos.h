@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+class TMainSettings;
+class TSessao;
+
+// The material-resources data module: the records of the resource-type,
+// resource and reservation pages, their defaults, the save checks in the
+// order the user meets them, the writes and the delete refusals, and the
+// asset numbers. It knows no window: the pages bind their boxes to the
+// fields and are told which box a refused save concerns. The reservation
+// and loan rules themselves live in ReservasDeRecursos and PeriodosDeUso.
+class TdmRecursosTecnicos : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCodProvisorio = -9999;
+    static constexpr int kGrupoEspacoFisico = 8;
+    static constexpr int kGrupoImoveis = 26;
+
+    struct Item
+    {
+        int codigo;
+        QString nome;
+    };
+
+    TdmRecursosTecnicos(TSessao &sessao, const TMainSettings &settings, QObject *parent = nullptr);
+
+    // The next asset number ("00001" with width 5 and none yet) and the largest one.
+    QString ProximoNumPatrimonio() const;
+    QString UltimoNumPatrimonio() const;
+    // The resource and type of an asset number; empty when none has it.
+    std::optional<std::pair<int, int>> LocalizaNumPatrimonio(const QString &numPat) const;
+    QString NomeDoGrupoDoTipoDeRecTec(int codTipo) const;
+    QVector<Item> Grupos() const;
+    // The places where resources are kept: resources of the group "Espaço Físico".
+    QVector<Item> Locais() const;
+    QVector<Item> Motivos();
+    // Events for a reason: "Interno" internal only, "Externo" external only, other "Evento" all.
+    QVector<Item> EventosDoMotivo(const QString &motivo) const;
+    QString NomeDoMotivo(const QVariant &codMotivo) const;
+    QVector<Item> Pessoas() const;
+
+    // Resource types.
+    void NovoTipo();
+    bool AbreTipo(int codigo);
+    void AlteraTipo();
+    bool EditandoTipo() const { return m_estadoTipo != Estado::Navegando; }
+    bool IncluindoTipo() const { return m_estadoTipo == Estado::Incluindo; }
+    QVariant CampoTipo(const QString &nome) const { return m_tipo.value(nome); }
+    void SetCampoTipo(const QString &nome, const QVariant &valor);
+    std::optional<int> GravaTipo();
+    void CancelaTipo();
+    bool ExcluiTipo(const QString &nome);
+
+    // Resources. A new one takes its type's name and, with automatic
+    // numbering, the next asset number.
+    void NovoRecurso(int codTipo);
+    bool AbreRecurso(int codigo);
+    void AlteraRecurso();
+    bool EditandoRecurso() const { return m_estadoRecurso != Estado::Navegando; }
+    bool IncluindoRecurso() const { return m_estadoRecurso == Estado::Incluindo; }
+    QVariant CampoRecurso(const QString &nome) const { return m_recurso.value(nome); }
+    // A change of acquisition kind follows its rules (dates, cost and
+    // warranty cleared; refused back to the old kind while loan periods exist).
+    void SetCampoRecurso(const QString &nome, const QVariant &valor);
+    bool EmprestadoOuAlugado() const;
+    // Asset numbers are given by the system (the box is not typed in).
+    bool NumPatAutomatico() const;
+    std::optional<int> GravaRecurso();
+    void CancelaRecurso();
+    bool ExcluiRecurso(const QString &nome);
+
+    // Reservations made by hand on the reservation page.
+    void NovaReserva(int codRecTecnico);
+    bool AbreReserva(int codigo);
+    // False (after telling why) for an allocation of the allocation tool.
+    bool AlteraReserva();
+    bool EditandoReserva() const { return m_estadoReserva != Estado::Navegando; }
+    bool IncluindoReserva() const { return m_estadoReserva == Estado::Incluindo; }
+    bool ReservaDeMusica() const;
+    QVariant CampoReserva(const QString &nome) const { return m_reserva.value(nome); }
+    // Choosing a reason without "Evento" clears the event; choosing an event
+    // without such a reason is refused.
+    void SetCampoReserva(const QString &nome, const QVariant &valor);
+    // After an event is chosen: offers its period as the reservation's.
+    void OfereceHorarioDoEvento();
+    std::optional<int> GravaReserva();
+    void CancelaReserva();
+    bool ExcluiReserva(const QString &legenda, const QString &recurso);
+    // "<reason> - De <start> até <end>", "ERRO" for a reason that is gone.
+    QString LegendaReserva(int codMotivo, const QDateTime &inicio, const QDateTime &fim) const;
+
+signals:
+    void tipoMudou();
+    void recursoMudou();
+    void reservaMudou();
+    // A save stopped on a box: the page brings it forward.
+    void focaCampo(const QString &campo);
+
+private:
+    enum class Estado { Navegando, Incluindo, Alterando };
+
+    bool confirma(const QString &texto);
+    bool recusa(const QString &texto, const QString &campo = QString());
+    bool requerido(const QVariant &valor, const QString &rotulo, const QString &campo);
+    QVariantMap leRegistro(const QString &tabela, int codigo) const;
+    int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
+    bool verificaRecurso();
+    bool verificaReserva();
+    int conta(const QString &sql, int codigo) const;
+    QVector<Item> itens(const QString &sql, const QVariantMap &params = {}) const;
+    void mudaFormaAquisicao(const QString &nova);
+
+    TSessao &m_sessao;
+    const TMainSettings &m_settings;
+    QVariantMap m_tipo, m_recurso, m_reserva;
+    QString m_formaAquisAntiga;
+    Estado m_estadoTipo = Estado::Navegando, m_estadoRecurso = Estado::Navegando,
+           m_estadoReserva = Estado::Navegando;
+};
