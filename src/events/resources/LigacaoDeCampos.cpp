@@ -51,6 +51,8 @@ QDateTimeEdit *LigacaoDeCampos::DataHora(QWidget *pai, const QString &nome, cons
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     d->setCalendarPopup(true);
     d->setTimeSpec(Qt::UTC);
+    // An empty date shows as a blank box, not as the earliest date there is.
+    d->setSpecialValueText(QStringLiteral(" "));
     connect(d, &QDateTimeEdit::dateTimeChanged, this,
             [this, campo](const QDateTime &v) { grava(campo, StoredDate::wallClock(v)); });
     liga(d, campo);

@@ -143,6 +143,9 @@ QWidget *PaginaRecurso::abaEmprestimos()
     m_periodos->setSelectionMode(QAbstractItemView::SingleSelection);
     m_periodos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_periodos->horizontalHeader()->setStretchLastSection(true);
+    m_periodos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_periodos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_periodos->verticalHeader()->hide();
     connect(m_periodos, &QTableWidget::currentCellChanged, this, [this] {
         if (const auto p = periodoAtual(); p && !m_editandoPeriodo) {
             m_inicioPeriodo->setDateTime(p->inicio);
@@ -274,6 +277,7 @@ void PaginaRecurso::actIncluiEmpAluguel()
     m_periodoAntigo.reset();
     m_editandoPeriodo = true;
     m_custoPeriodo->clear();
+
     m_estado.SetFormStatus(stIncluindoItem);
     habilita();
 }

@@ -62,7 +62,8 @@ QSet<int> ReservasDeRecursos::RecursosDeOutrosEventos(int codEvento, const QDate
     QVariantMap p = janela(inicio, fim);
     p.insert(QStringLiteral("evento"), codEvento);
     QSet<int> codigos;
-    for (const QVector<QVariant> &linha : m_db.Query(sql, p).rows())
+    const JetRecordset rs = m_db.Query(sql, p);
+    for (const QVector<QVariant> &linha : rs.rows())
         codigos.insert(linha.at(0).toInt());
     return codigos;
 }

@@ -12,6 +12,8 @@
 #include "events/resources/PeriodosDeUso.h"
 #include "events/resources/ReservasDeRecursos.h"
 
+#include <QLocale>
+
 namespace {
 
 const QString kTipos = QStringLiteral("TiposRecursoTecnico");
@@ -31,6 +33,19 @@ QVariant textoOuNulo(const QVariant &v)
 QDateTime data(const QVariant &v)
 {
     return StoredDate::wallClock(v);
+}
+
+QVariant numero(const QVariant &valor)
+{
+    if (valor.typeId() != QMetaType::QString)
+        return valor;
+    const QString texto = valor.toString().trimmed();
+    bool ok = false;
+    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto, &ok);
+    if (ok)
+        return v;
+    const double c = QLocale::c().toDouble(texto, &ok);
+    return ok ? QVariant(c) : QVariant(0);
 }
 
 bool emprestadoOuAlugado(const QString &forma)
@@ -111,12 +126,18 @@ int TdmRecursosTecnicos::conta(const QString &sql, int codigo) const
 QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::itens(const QString &sql, const QVariantMap &params) const
 {
     QVector<Item> lista;
-    for (const QVector<QVariant> &l : m_sessao.Conexao().Query(sql, params).rows())
+    const JetRecordset rs = m_sessao.Conexao().Query(sql, params);
+    for (const QVector<QVariant> &l : rs.rows())
         lista.push_back({l.at(0).toInt(), l.at(1).toString()});
     return lista;
 }
 
 // ---- asset numbers and lists ----
+
+QDateTime TdmRecursosTecnicos::Agora() const
+{
+    return StoredDate::wallClock(m_sessao.DataHoraSistema());
+}
 
 QString TdmRecursosTecnicos::UltimoNumPatrimonio() const
 {
@@ -330,7 +351,7 @@ void TdmRecursosTecnicos::NovoRecurso(int codTipo)
     m_estadoRecurso = Estado::Incluindo;
     if (m_settings.JaGerouNumPat()) {
         const QString grupo = NomeDoGrupoDoTipoDeRecTec(codTipo);
-        const bool pergunta = grupo == QLatin1String("Espaço Físico") || grupo == QLatin1String("Imóveis");
+        const bool pergunta = grupo == QStringLiteral("Espaço Físico") || grupo == QStringLiteral("Imóveis");
         if (!pergunta
             || confirma(QStringLiteral("Este recurso é do grupo \"%1\". Deseja incluir um nº de patrimônio nele?")
                             .arg(grupo)))
@@ -400,6 +421,9 @@ void TdmRecursosTecnicos::SetCampoRecurso(const QString &nome, const QVariant &v
         return;
     }
     m_recurso.insert(nome, valor);
+    // Typed numbers: the cost in reais ("1.500,00" or "1500.00") and the warranty in days.
+    if (nome == QLatin1String("Custo") || nome == QLatin1String("PrazoGarantia"))
+        m_recurso.insert(nome, numero(valor));
     if (nome == QLatin1String("ForaDeUso") && valor.toString() != QLatin1String("S"))
         m_recurso.insert(QStringLiteral("MotivoDesuso"), QVariant());
     if (nome == QLatin1String("NecessitaManutencao") && valor.toString() != QLatin1String("S"))
@@ -495,7 +519,7 @@ bool TdmRecursosTecnicos::ExcluiRecurso(const QString &nome)
 
 void TdmRecursosTecnicos::NovaReserva(int codRecTecnico)
 {
-    const QDateTime agora = StoredDate::wallClock(m_sessao.DataHoraSistema());
+    const QDateTime agora = Agora();
     m_reserva = {{QStringLiteral("Codigo"), kCodProvisorio},
                  {QStringLiteral("CodRecTecnico"), codRecTecnico},
                  {QStringLiteral("CodTipoRecurso"), QVariant()},

@@ -36,6 +36,8 @@ public:
 
     // The next asset number ("00001" with width 5 and none yet) and the largest one.
     QString ProximoNumPatrimonio() const;
+    // The file server's date and time, as the system compares them.
+    QDateTime Agora() const;
     QString UltimoNumPatrimonio() const;
     // The resource and type of an asset number; empty when none has it.
     std::optional<std::pair<int, int>> LocalizaNumPatrimonio(const QString &numPat) const;

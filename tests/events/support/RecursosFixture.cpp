@@ -74,6 +74,8 @@ int RecursosFixture::addMotivo(const QString &nome)
 
 int RecursosFixture::addPessoa(const QString &nome)
 {
-    exec(QStringLiteral("INSERT INTO Participantes (Nome) VALUES (:n)"), {{QStringLiteral("n"), nome}});
+    exec(QStringLiteral("INSERT INTO Participantes (Codigo, Nome) SELECT IIf(Max(Codigo) Is Null, 1, Max(Codigo) + 1), "
+                        ":n FROM Participantes"),
+         {{QStringLiteral("n"), nome}});
     return int(db().LastInsertCode());
 }
