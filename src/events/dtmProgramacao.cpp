@@ -14,6 +14,7 @@
 #include "events/DuracaoEvento.h"
 #include "events/MovimentoEvento.h"
 #include "events/RecusaExclusaoEvento.h"
+#include "events/RegistroDeTabela.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,41 +97,13 @@ bool TdmProgramacao::requerido(const QVariant &valor, const QString &rotulo, con
 
 QVariantMap TdmProgramacao::leRegistro(const QString &tabela, int codigo) const
 {
-    const JetRecordset rs = m_sessao.Conexao().Query(QStringLiteral("SELECT * FROM %1 WHERE Codigo = :codigo").arg(tabela),
-                                                     {{QStringLiteral("codigo"), codigo}});
-    QVariantMap registro;
-    if (rs.IsEmpty())
-        return registro;
-    for (int i = 0; i < rs.columns().size(); ++i)
-        registro.insert(rs.columns().at(i), rs.value(0, i));
-    return registro;
+    return RegistroDeTabela::Le(m_sessao.Conexao(), tabela, codigo);
 }
 
-// The column names come from the record, which only this module fills; the
-// values are all bound.
+// The column names come from the record, which only this module fills.
 int TdmProgramacao::grava(const QString &tabela, const QVariantMap &campos, bool incluindo)
 {
-    QVariantMap parametros;
-    QStringList colunas, marcas, atribuicoes;
-    for (auto it = campos.cbegin(); it != campos.cend(); ++it) {
-        if (it.key() == QLatin1String("Codigo"))
-            continue;
-        colunas << it.key();
-        marcas << QLatin1Char(':') + it.key();
-        atribuicoes << it.key() + QStringLiteral(" = :") + it.key();
-        parametros.insert(it.key(), it.value());
-    }
-    JetConnection &db = m_sessao.Conexao();
-    if (incluindo) {
-        db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
-                                                                      marcas.join(QLatin1Char(','))),
-                   parametros);
-        return int(db.LastInsertCode());
-    }
-    parametros.insert(QStringLiteral("Codigo"), campos.value(QStringLiteral("Codigo")));
-    db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE Codigo = :Codigo").arg(tabela, atribuicoes.join(QLatin1Char(','))),
-               parametros);
-    return campos.value(QStringLiteral("Codigo")).toInt();
+    return RegistroDeTabela::Grava(m_sessao.Conexao(), tabela, campos, incluindo);
 }
 
 // ---- events ----

@@ -5,7 +5,6 @@
 #include "core/services/MessageService.h"
 #include "events/resources/ArvoreRecursos.h"
 #include "events/resources/TdmRecursosTecnicos.h"
-#include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TNodeType.h"
@@ -20,7 +19,6 @@ using namespace NodeKind;
 
 namespace {
 
-constexpr int kSemMarca = -1;
 constexpr int kSemEvento = -9999;
 const QString kTitulo = QStringLiteral("QUORVELLE 3.0");
 
@@ -33,19 +31,18 @@ QDateTime data(const QVariant &v)
 
 AcoesRecursos::AcoesRecursos(TdmRecursosTecnicos &dm, TSessao &sessao, RecordStateProtocol &estado,
                              NavigationHost &host)
-    : m_dm(dm), m_sessao(sessao), m_estado(estado), m_host(host)
+    : m_dm(dm), m_sessao(sessao), m_estado(estado), m_host(host), m_edicao(estado, host)
 {
 }
 
 NavTreeModel *AcoesRecursos::arvore() const
 {
-    return m_host.TreeViewAtual();
+    return m_edicao.Arvore();
 }
 
 NavTreeNode *AcoesRecursos::selecionado() const
 {
-    NavTreeModel *tree = arvore();
-    return tree ? tree->Selected() : nullptr;
+    return m_edicao.Selecionado();
 }
 
 bool AcoesRecursos::naArvoreDeRecursos() const
@@ -136,10 +133,6 @@ bool AcoesRecursos::HabilitadaLocalizar() const
 
 void AcoesRecursos::novoNo(const QString &legenda, int imagem, quint8 kind)
 {
-    NavTreeModel *tree = arvore();
-    NavTreeNode *pai = selecionado();
-    tree->Expand(pai);
-    m_estado.SetFormStatus(stCriandoNo);
     std::unique_ptr<TBasicNode> dado;
     const int provisorio = TdmRecursosTecnicos::kCodProvisorio;
     if (kind == ntTipoRecursoTecnico)
@@ -147,19 +140,17 @@ void AcoesRecursos::novoNo(const QString &legenda, int imagem, quint8 kind)
     else if (kind == ntRecursoTecnico)
         dado = std::make_unique<TRecursoTecnico>(ntRecursoTecnico, legenda, QString(), QStringLiteral("N"), QString(),
                                                  QString(), QStringLiteral("C"), QString(), provisorio,
-                                                 pai->Data()->Codigo(), 0, 0, QDateTime());
+                                                 selecionado()->Data()->Codigo(), 0, 0, QDateTime());
     else
         dado = std::make_unique<TRecursoReservado>(ntRecursoReservado, provisorio, provisorio, provisorio, legenda,
                                                    QString(), QDateTime(), QDateTime());
-    NavTreeNode *novo = tree->Add(pai, {legenda, std::move(dado), imagem, imagem, false});
-    tree->Select(novo);
-    tree->SetStateIndex(novo, IconRegistry::kMarcaEmEdicao);
+    m_edicao.CriaProvisorio(selecionado(), legenda, std::move(dado), imagem);
 }
 
 void AcoesRecursos::comecaAlteracao(const QString &status, const char *pagina)
 {
     m_estado.SetStatusText(status);
-    arvore()->SetStateIndex(selecionado(), IconRegistry::kMarcaEmEdicao);
+    m_edicao.Marca(selecionado(), true);
     m_host.MostraPagina(QString::fromLatin1(pagina));
     m_estado.SetFormStatus(stAlterando);
 }
@@ -170,29 +161,19 @@ void AcoesRecursos::terminaCancelamento(bool incluindo)
     if (incluindo) {
         m_estado.CancelaInclusaoNo(m_host);
     } else {
-        if (NavTreeNode *node = selecionado())
-            arvore()->SetStateIndex(node, kSemMarca);
+        m_edicao.Marca(selecionado(), false);
         m_estado.SetFormStatus(stNavegando);
     }
     m_estado.SetStatusText(QString());
 }
 
-void AcoesRecursos::removeNo(NavTreeNode *node)
+void AcoesRecursos::terminaGravacao(NavTreeNode *node, const QString &legenda, std::unique_ptr<TBasicNode> dado)
 {
-    NavTreeNode *pai = node->Parent();
-    m_estado.SetFormStatus(stExcluindo);
-    arvore()->Delete(node);
-    if (pai)
-        arvore()->Select(pai);
     m_estado.SetFormStatus(stNavegando);
-}
-
-void AcoesRecursos::terminaGravacao(NavTreeNode *node, const QString &legenda)
-{
     NavTreeModel *tree = arvore();
-    m_estado.SetFormStatus(stNavegando);
+    tree->SetData(node, std::move(dado));
     tree->SetText(node, legenda);
-    tree->SetStateIndex(node, kSemMarca);
+    m_edicao.Marca(node, false);
     tree->Select(node);
     m_estado.SetStatusText(QString());
 }
@@ -232,7 +213,7 @@ void AcoesRecursos::actTipoRecursoTecnicoExclui()
     PosicionaTipo(node);
     m_estado.SetStatusText(QStringLiteral("Excluindo tipo de recurso material..."));
     if (m_dm.ExcluiTipo(node->Text()))
-        removeNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
@@ -246,8 +227,7 @@ void AcoesRecursos::actTipoRecursoTecnicoSalva()
     if (!codigo)
         return;
     const QString nome = m_dm.CampoTipo(QStringLiteral("Nome")).toString();
-    arvore()->SetData(node, std::make_unique<TTipoRecursoTecnico>(ntTipoRecursoTecnico, nome, *codigo));
-    terminaGravacao(node, nome);
+    terminaGravacao(node, nome, std::make_unique<TTipoRecursoTecnico>(ntTipoRecursoTecnico, nome, *codigo));
     if (!incluindo)
         return;
     if (m_sessao.Mensagens().MessageDlg(QStringLiteral("Deseja cadastrar uma novo tipo de recurso material?"),
@@ -307,7 +287,7 @@ void AcoesRecursos::actRecursoTecnicoExclui()
     PosicionaRecurso(node);
     m_estado.SetStatusText(QStringLiteral("Excluindo recurso material..."));
     if (m_dm.ExcluiRecurso(m_dm.CampoRecurso(QStringLiteral("Nome")).toString()))
-        removeNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
@@ -321,13 +301,13 @@ void AcoesRecursos::actRecursoTecnicoSalva()
         return;
     auto campo = [this](const char *nome) { return m_dm.CampoRecurso(QString::fromLatin1(nome)); };
     const QString nome = campo("Nome").toString();
-    arvore()->SetData(node, std::make_unique<TRecursoTecnico>(
-                                ntRecursoTecnico, nome, campo("NumPat").toString(), campo("ForaDeUso").toString(),
-                                campo("MotivoDesuso").toString(), campo("Obs").toString(),
-                                campo("FormaAquisicao").toString(), campo("LocalCompra").toString(), *codigo,
-                                campo("CodTipo").toInt(), campo("PrazoGarantia").toInt(),
-                                qint64(campo("Custo").toDouble() * 10000), data(campo("DataAquisicao"))));
-    terminaGravacao(node, ArvoreRecursos::LegendaRecurso(nome, campo("NumPat").toString()));
+    terminaGravacao(node, ArvoreRecursos::LegendaRecurso(nome, campo("NumPat").toString()),
+                    std::make_unique<TRecursoTecnico>(
+                        ntRecursoTecnico, nome, campo("NumPat").toString(), campo("ForaDeUso").toString(),
+                        campo("MotivoDesuso").toString(), campo("Obs").toString(), campo("FormaAquisicao").toString(),
+                        campo("LocalCompra").toString(), *codigo, campo("CodTipo").toInt(),
+                        campo("PrazoGarantia").toInt(), qint64(campo("Custo").toDouble() * 10000),
+                        data(campo("DataAquisicao"))));
     m_host.ChangeNtbPrincipalPage(ntRecursoTecnico);
 }
 
@@ -374,7 +354,7 @@ void AcoesRecursos::actRecursoReservadoExclui()
     m_estado.SetStatusText(QStringLiteral("Excluindo reserva de recurso material..."));
     const QString recurso = node->Parent() ? node->Parent()->Data()->Nome() : QString();
     if (m_dm.ExcluiReserva(node->Text(), recurso))
-        removeNo(node);
+        m_edicao.ExcluiNo(node);
     m_estado.SetStatusText(QString());
 }
 
@@ -389,11 +369,11 @@ void AcoesRecursos::actRecursoReservadoSalva()
     auto campo = [this](const char *nome) { return m_dm.CampoReserva(QString::fromLatin1(nome)); };
     const QDateTime inicio = data(campo("DataHoraInicio")), fim = data(campo("DataHoraFim"));
     const QString legenda = m_dm.LegendaReserva(campo("CodMotivo").toInt(), inicio, fim);
-    arvore()->SetData(node, std::make_unique<TRecursoReservado>(
-                                ntRecursoReservado, *codigo, campo("CodMotivo").toInt(),
-                                campo("CodEvento").isNull() ? kSemEvento : campo("CodEvento").toInt(), legenda,
-                                campo("ObsMotivo").toString(), inicio, fim));
-    terminaGravacao(node, legenda);
+    terminaGravacao(node, legenda,
+                    std::make_unique<TRecursoReservado>(
+                        ntRecursoReservado, *codigo, campo("CodMotivo").toInt(),
+                        campo("CodEvento").isNull() ? kSemEvento : campo("CodEvento").toInt(), legenda,
+                        campo("ObsMotivo").toString(), inicio, fim));
     m_host.ChangeNtbPrincipalPage(ntRecursoReservado);
 }
 

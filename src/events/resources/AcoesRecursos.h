@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/EdicaoNaArvore.h"
+
 #include <QString>
 
 class ArvoreRecursos;
@@ -7,6 +9,7 @@ class NavigationHost;
 class NavTreeModel;
 class NavTreeNode;
 class RecordStateProtocol;
+class TBasicNode;
 class TdmRecursosTecnicos;
 class TSessao;
 
@@ -67,11 +70,11 @@ private:
     void novoNo(const QString &legenda, int imagem, quint8 kind);
     void comecaAlteracao(const QString &status, const char *pagina);
     void terminaCancelamento(bool incluindo);
-    void removeNo(NavTreeNode *node);
-    void terminaGravacao(NavTreeNode *node, const QString &legenda);
+    void terminaGravacao(NavTreeNode *node, const QString &legenda, std::unique_ptr<TBasicNode> dado);
 
     TdmRecursosTecnicos &m_dm;
     TSessao &m_sessao;
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
+    EdicaoNaArvore m_edicao;
 };
