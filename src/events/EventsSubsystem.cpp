@@ -156,9 +156,10 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
     U_ChangeNode &navegacao = pontos.navegacao;
     TSessao &sessao = pontos.sessao;
     RecordStateProtocol &estado = pontos.estado;
-    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [this, &dm, &acoes, &navegacao, &sessao, &estado] {
+    const TMainSettings &settings = pontos.settings;
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaEvento), [this, &dm, &acoes, &navegacao, &sessao, &estado, &settings] {
         auto *pagina = new PaginaEvento(dm, sessao, estado);
-        preparaEditorDe(*pagina->OrdemDeCulto(), ntEvento);
+        preparaEditorDe(*pagina->OrdemDeCulto(), ntEvento, settings);
         if (m_insereMusica) {
             auto *liturgia = new PopUpLiturgia(dm, sessao, *pagina->OrdemDeCulto(), m_insereMusica);
             pagina->OrdemDeCulto()->SetExternalPopUp(liturgia->pumLiturgia());
@@ -169,9 +170,9 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
         });
         return pagina;
     });
-    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [this, &dm, &acoes, &navegacao, &sessao] {
+    pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [this, &dm, &acoes, &navegacao, &sessao, &settings] {
         auto *pagina = new PaginaTipoEvento(dm, sessao.Mensagens());
-        preparaEditorDe(*pagina->Modelo(), ntTipoEvento);
+        preparaEditorDe(*pagina->Modelo(), ntTipoEvento, settings);
         navegacao.RegistraPosicionamento(ntTipoEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaTipo(node);
             pagina->Mostra();
@@ -210,8 +211,15 @@ void EventsSubsystem::registraFiltros(RegistrationPoints &pontos)
     });
 }
 
-void EventsSubsystem::preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo)
+// Orders of service and templates are typed in the configured font of liturgy
+// texts, read as each text is shown: the settings are read after the pages
+// are made, and again after the settings editor.
+void EventsSubsystem::preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo, const TMainSettings &settings)
 {
+    frame.SetFonteEditor([&settings] {
+        return MontaFonte(settings.FonteLetraLiturgia(), settings.TamFonteLetraLiturgia(),
+                          settings.EstiloLetraLiturgia());
+    });
     frame.SetPreparaEditor([this, tipoDeNo](TfrmEditorRTF &editor) {
         if (m_preparaEditor)
             m_preparaEditor(editor, tipoDeNo);

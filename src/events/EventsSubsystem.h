@@ -16,6 +16,7 @@ class ProcessService;
 class TdmProgramacao;
 class TfraRTFQuorvelle;
 class TfrmEditorRTF;
+class TMainSettings;
 
 // The events subsystem in the main window: the agenda and the event-types
 // tree with their builders and home lists, the event and event-type actions
@@ -56,7 +57,7 @@ private:
     void registraListas(RegistrationPoints &pontos);
     void registraPaginas(RegistrationPoints &pontos);
     void registraFiltros(RegistrationPoints &pontos);
-    void preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo);
+    void preparaEditorDe(TfraRTFQuorvelle &frame, int tipoDeNo, const TMainSettings &settings);
 
     std::unique_ptr<DesktopProcessService> m_desktop;
     ProcessService *m_processos = nullptr;

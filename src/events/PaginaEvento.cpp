@@ -6,6 +6,7 @@
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/security/TSessao.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "core/services/MessageService.h"
 #include "events/LegendasArquivosEvento.h"
 #include "events/ListasDoEvento.h"
@@ -210,7 +211,7 @@ QWidget *PaginaEvento::criaProgramacao(TSessao &sessao, RecordStateProtocol &est
     auto *aba = new QWidget(this);
     aba->setObjectName(QStringLiteral("tsEventosProgramacao"));
     auto *grade = new QGridLayout(aba);
-    m_liturgia = new TfraRTFQuorvelle(m_mensagens, QStringLiteral("QUORVELLE 3.0"), aba);
+    m_liturgia = new TfraRTFQuorvelle(m_mensagens, QuorvelleVersion::ApplicationTitle(), aba);
     m_liturgia->setObjectName(QStringLiteral("fraRTFLiturgia"));
     m_liturgia->SetLegenda(QStringLiteral("Ordem de culto/roteiro do evento"));
     // Every change of the text reaches the record, not only the first one.
@@ -278,6 +279,7 @@ void PaginaEvento::Mostra(const QString &legendaDoNo)
             d->setDateTime(StoredDate::wallClock(v));
     }
     m_obs->setPlainText(m_dm.CampoEvento(QStringLiteral("Obs")).toString());
+    m_liturgia->SetMudouDimensoes(true);  // the edit grows to the text loaded
     if (m_dm.TextoLiturgia().trimmed().isEmpty())
         m_liturgia->Limpa();
     else

@@ -3,6 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "events/dtmProgramacao.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ PaginaTipoEvento::PaginaTipoEvento(TdmProgramacao &dm, MessageService &mensagens
     fp->addRow(QStringLiteral("Dia da semana"), m_dia);
     layout->addWidget(padrao);
 
-    m_modelo = new TfraRTFQuorvelle(mensagens, QStringLiteral("QUORVELLE 3.0"), this);
+    m_modelo = new TfraRTFQuorvelle(mensagens, QuorvelleVersion::ApplicationTitle(), this);
     m_modelo->setObjectName(QStringLiteral("fraRTFTipoEvento"));
     m_modelo->SetLegenda(QStringLiteral("Modelo do texto da programação (ordem de culto, roteiro padrão, etc)"));
     // Every change of the template reaches the record, not only the first one.
@@ -89,6 +90,7 @@ void PaginaTipoEvento::Mostra()
     m_horario->setTime(StoredDate::wallClock(m_dm.CampoTipo(QStringLiteral("HorarioPadrao"))).time());
     m_semanal->setChecked(m_dm.CampoTipo(QStringLiteral("Semanal")).toString() == QLatin1String("S"));
     m_dia->setCurrentIndex(qMax(0, m_dia->findData(m_dm.CampoTipo(QStringLiteral("DiaDaSemana")).toString())));
+    m_modelo->SetMudouDimensoes(true);  // the edit grows to the text loaded
     if (m_dm.TextoModelo().trimmed().isEmpty())
         m_modelo->Limpa();
     else

@@ -3,14 +3,17 @@
 # it: an order of service typed with a liturgy term completed from the
 # terms register, its title made bold, saved, previewed, printed to a PDF
 # file and opened again with the same formats; then a new event type's
-# template opened enlarged from its frame, completed with the same terms,
-# handed back and saved with the type.
+# template typed in its frame in the liturgy font of the local settings,
+# opened enlarged from the frame, completed with the same terms, handed
+# back and saved with the type. The print preview is tried in its modes.
 source "$(dirname "$0")/drive.sh"
 e2e_begin editor_rtf
 e2e_copy_folder "$E2E_BASE"
 for termo in 'Chamada à adoração' 'Chamada final' 'Credo apostólico'; do
   e2e_sql "INSERT INTO TiposItemLiturgia (Nome) VALUES ('$termo')" >/dev/null
 done
+# The font of the liturgy texts, as the local settings editor writes it.
+printf '\n[FonteLetraLiturgia]\nNome=DejaVu Serif\nTamanho=14\nNegrito=0\nItalico=1\n' >>"$E2E_FOLDER/Quorvelle.ini"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 titulo_re="^${E2E_TITULO//./\\.}\$"
@@ -79,6 +82,15 @@ e2e_click "$editor" 477 33
 previa=$(e2e_wait_window '^QUORVELLE 3\.0 - Visualização de Impressão$')
 sleep 0.5
 e2e_shot 7-visualizacao "$previa" >/dev/null
+# "Modo de visualização:" (after the pages in the tab order): "Página Inteira", then
+# "Usar Escala (Zoom)" at 50%.
+e2e_key Tab Up
+sleep 0.3
+e2e_shot 7a-pagina-inteira "$previa" >/dev/null
+e2e_key Down Down Tab ctrl+a
+e2e_type '50'
+sleep 0.3
+e2e_shot 7b-zoom-50 "$previa" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$previa"
 
@@ -135,10 +147,15 @@ e2e_tree_menu "$main" 0 10       # Novo Tipo de Evento, from the root
 sleep 0.5
 e2e_click "$main" 805 77
 e2e_type 'Culto de domingo'
+e2e_click "$main" 800 420        # the template's frame: typed in the liturgy font
+e2e_type 'Roteiro do culto'
+e2e_key Return
+sleep 0.3
 e2e_shot 12-tipo-novo >/dev/null
-e2e_click "$main" 1002 342       # the frame's arrow: the text enlarged
-modelo=$(e2e_wait_window '^QUORVELLE 3\.0$')
+e2e_click "$main" 1002 342       # the frame's arrow: the text enlarged, captioned with the title
+modelo=$(e2e_wait_window "$titulo_re")
 sleep 0.5
+e2e_key ctrl+End
 e2e_type 'Cha'
 sleep 0.4
 e2e_shot 13-modelo-termos "$modelo" >/dev/null
@@ -162,7 +179,10 @@ e2e_shot 17-tipo-gravado >/dev/null
 codigo=$(e2e_sql "SELECT Codigo FROM TiposEvento WHERE Nome = 'Culto de domingo'")
 modelo_rtf=$(find "$E2E_DIR" -name "ModeloLiturgia$codigo.rtf" | head -1)
 [[ -n $modelo_rtf ]] || e2e_fail "o modelo do tipo não foi gravado"
-grep -q 'Chamada' <<<"$(unrtf --html "$modelo_rtf" 2>/dev/null)" || e2e_fail "o termo devolvido pelo editor não está no modelo"
+modelo_html=$(unrtf --html "$modelo_rtf" 2>/dev/null)
+grep -q 'Chamada' <<<"$modelo_html" || e2e_fail "o termo devolvido pelo editor não está no modelo"
+grep -q 'Roteiro do culto' <<<"$modelo_html" || e2e_fail "o texto digitado na caixa não está no modelo"
+grep -Eq 'DejaVu Serif' <<<"$modelo_html" || e2e_fail "o modelo não está na fonte das letras da liturgia: $modelo_html"
 e2e_log "ok: o modelo do tipo, completado no editor aberto da caixa, foi gravado com o termo"
 e2e_quit "$main"
 e2e_log "cenário concluído"

@@ -7,6 +7,8 @@
 #include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/richtext/RtfPlainText.h"
+#include "core/richtext/RtfReader.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "events/EventsSubsystem.h"
 #include "events/PaginaEvento.h"
 #include "events/PaginaTipoEvento.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 // An event's order of service and a type's template opened in the editor
@@ -33,6 +36,8 @@ private slots:
     void theEditorGetsTheTermsAndTheFolder_data();
     void theEditorGetsTheTermsAndTheFolder();
     void typedTextIsAnEditOfTheEvent();
+    void theTextsAreTypedInTheLiturgyFont_data();
+    void theTextsAreTypedInTheLiturgyFont();
 };
 
 namespace {
@@ -146,6 +151,51 @@ void tst_OrdemDeCultoNoEditor::typedTextIsAnEditOfTheEvent()
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QCOMPARE(RtfPlainText::FromStored(arquivo.readAll()).trimmed(), QStringLiteral("Hino de abertura e oracao"));
     QVERIFY(x.f.nav->State().PermiteSairDaVisao());
+}
+
+void tst_OrdemDeCultoNoEditor::theTextsAreTypedInTheLiturgyFont_data()
+{
+    QTest::addColumn<bool>("tipo");
+    QTest::newRow("event's order of service") << false;
+    QTest::newRow("type's template") << true;
+}
+
+// The order of service and the template: typed in the liturgy font of the
+// settings, in the frame and in the enlarged editor, captioned with the
+// program's title.
+void tst_OrdemDeCultoNoEditor::theTextsAreTypedInTheLiturgyFont()
+{
+    QFETCH(bool, tipo);
+    Fixture x;
+    // Read after the pages are made, as the main window reads its settings.
+    x.f.settings.SetFonteLetraLiturgia(QStringLiteral("DejaVu Sans Mono"));
+    x.f.settings.SetTamFonteLetraLiturgia(13);
+    x.f.settings.SetEstiloLetraLiturgia(FontStyle::Italic);
+    x.novo(tipo);
+    TfraRTFQuorvelle *frame = x.frame(tipo);
+    QVERIFY(frame);
+    QString titulo;
+    QFont doEditor;
+    frame->SetExibeEditor([&](TfrmEditorRTF &editor) {
+        titulo = editor.windowTitle();
+        doEditor = editor.rchedtEdicao()->font();
+    });
+    frame->tbRTFZoomInClick();
+    QCOMPARE(titulo, QuorvelleVersion::ApplicationTitle());
+    QCOMPARE(doEditor.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(doEditor.pointSize(), 13);
+    QVERIFY(doEditor.italic() && !doEditor.bold());
+
+    QTest::keyClicks(frame->rchedtDesc(), QStringLiteral("Amen"));
+    TdmProgramacao &dm = *x.eventos.Programacao();
+    QTextDocument gravado;
+    RtfReader::Read(tipo ? dm.TextoModelo() : dm.TextoLiturgia(), gravado);
+    QCOMPARE(gravado.toPlainText(), QStringLiteral("Amen"));
+    const QTextCharFormat formato = gravado.firstBlock().begin().fragment().charFormat();
+    QCOMPARE(formato.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(formato.fontPointSize(), 13.0);
+    QVERIFY(formato.fontItalic());
+    QVERIFY(formato.fontWeight() < QFont::DemiBold);
 }
 
 QTEST_MAIN(tst_OrdemDeCultoNoEditor)

@@ -1,6 +1,7 @@
 #include "core/frames/formEditorRTFQuorvelle.h"
 
 #include "core/frames/EdicaoRTF.h"
+#include "core/frames/formPrintPreview.h"
 #include "core/helpers/AtomicFileWriter.h"
 #include "core/richtext/PaginaEditor.h"
 #include "core/richtext/TermosLiturgia.h"
@@ -28,7 +29,6 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -106,6 +106,7 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
     m_fonteTermo.setFontFamilies({QStringLiteral("Tahoma")});
     m_fonteTermo.setFontPointSize(10);
     m_fonteTermo.setFontWeight(QFont::Bold);
+    m_exibePrevia = [](TfrmPrintPreview &previa) { previa.exec(); };
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -645,10 +646,8 @@ void TfrmEditorRTF::configuraPagina()
 void TfrmEditorRTF::actVisualizaImpressaoExecute()
 {
     m_zoom->setCurrentText(QStringLiteral("100%"));
-    QPrintPreviewDialog previa(&m_impressora, this);
-    previa.setWindowTitle(QStringLiteral("QUORVELLE 3.0 - Visualização de Impressão"));
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *impressora) { Imprime(*impressora); });
-    previa.exec();
+    TfrmPrintPreview previa(m_impressora, *m_edicao->document(), m_mensagens, this);
+    m_exibePrevia(previa);
 }
 
 void TfrmEditorRTF::atualizaAcoes()

@@ -23,6 +23,7 @@ class QStatusBar;
 class QTextCharFormat;
 class QToolBar;
 class TermosLiturgia;
+class TfrmPrintPreview;
 
 // The word processor of the formatted texts: an independent editor of RTF
 // files, or the enlarged view of a frame's text. It edits, formats, finds and
@@ -66,7 +67,10 @@ public:
     int SubstituiTodos(const QString &texto, const QString &novo, bool diferenciaMaiusculas);
     // Prints the whole text, with an empty document title.
     void Imprime(QPrinter &impressora);
+    // "Visualizar impressão": the zoom back to 100%, then the print preview.
     void actVisualizaImpressaoExecute();
+    // How the print preview is shown: modally by default; tests look at it themselves.
+    void SetExibePrevia(std::function<void(TfrmPrintPreview &)> exibe) { m_exibePrevia = std::move(exibe); }
 
     // The liturgy terms offered while typing, in name order, and the font a
     // chosen term is written in.
@@ -180,6 +184,7 @@ private:
     InsereMusica m_insereMusica;
     InsereLeitura m_insereLeitura;
     QAction *m_separadorLiturgia = nullptr;
+    std::function<void(TfrmPrintPreview &)> m_exibePrevia;
     QPrinter m_impressora;
     int m_percentual = 100;
     int m_larguraInicial = 0;

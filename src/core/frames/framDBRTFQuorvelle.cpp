@@ -2,6 +2,7 @@
 
 #include "core/frames/DataFieldLink.h"
 #include "core/frames/EdicaoRTF.h"
+#include "core/richtext/PedidoDeDimensoes.h"
 #include "core/richtext/TableToRTF.h"
 
 #include <QAction>
@@ -26,6 +27,11 @@ void TfraDBRTFQuorvelle::SetDataField(DataFieldLink *field)
     }
     carrega();
     atualizaLeitura();
+}
+
+QRect TfraDBRTFQuorvelle::LugarPedido(const QSize &pedido, const QSize &caixa) const
+{
+    return PedidoDeDimensoes::ParaCampo(pedido, rchedtDesc()->size(), caixa);
 }
 
 void TfraDBRTFQuorvelle::carrega()

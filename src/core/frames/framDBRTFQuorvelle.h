@@ -18,6 +18,10 @@ public:
     void SetDataField(DataFieldLink *field);
     void SetImportado(bool importado) { SetArquivoImportado(importado); }
 
+protected:
+    // Only the height follows a resize request.
+    QRect LugarPedido(const QSize &pedido, const QSize &caixa) const override;
+
 private:
     void carrega();
     void atualizaLeitura();

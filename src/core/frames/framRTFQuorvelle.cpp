@@ -3,6 +3,9 @@
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/helpers/HourglassCursor.h"
+#include "core/richtext/PedidoDeDimensoes.h"
+
+#include <QAbstractTextDocumentLayout>
 
 #include <QAction>
 #include <QClipboard>
@@ -11,14 +14,18 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tituloAplicacao, QWidget *parent)
     : QWidget(parent), m_mensagens(mensagens), m_titulo(tituloAplicacao), m_legenda(new QLabel(QStringLiteral("Descrição"))),
-      m_edicao(new EdicaoRTF(this)), m_exibe([](TfrmEditorRTF &editor) { editor.exec(); })
+      m_edicao(new EdicaoRTF(this)), m_caixa(new QScrollArea(this)), m_exibe([](TfrmEditorRTF &editor) { editor.exec(); })
 {
     auto *zoom = new QToolButton(this);
     zoom->setObjectName(QStringLiteral("tbRTFZoomIn"));
@@ -33,7 +40,14 @@ TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tit
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(topo);
-    layout->addWidget(m_edicao, 1);
+    m_caixa->setObjectName(QStringLiteral("scrlbxDesc"));
+    m_caixa->setWidgetResizable(false);
+    m_caixa->setWidget(new QWidget);
+    m_edicao->setParent(m_caixa->widget());
+    m_caixa->viewport()->installEventFilter(this);
+    layout->addWidget(m_caixa, 1);
+    connect(m_edicao->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &TfraRTFQuorvelle::pedidoDeDimensoes);
     criaPopUp();
     // Every change, not only the first one: the owner always holds the whole text.
     connect(m_edicao->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -82,6 +96,43 @@ void TfraRTFQuorvelle::SetExternalPopUp(QMenu *menu)
     m_popup->insertSeparator(primeiro);
 }
 
+// The text asks for the size of its content; taken only when the owner armed it.
+void TfraRTFQuorvelle::pedidoDeDimensoes()
+{
+    // While a text is shown the edit is emptied first: the request is the loaded text's, at the end.
+    if (!m_mudouDimensoes || m_mostrando)
+        return;
+    m_mudouDimensoes = false;
+    const int borda = 2 * m_edicao->frameWidth();
+    const QTextDocument *texto = m_edicao->document();
+    // The ideal width lays the whole text out first: a long text is laid out in steps.
+    const int largura = int(std::ceil(texto->idealWidth())) + borda;
+    m_pedido = QSize(largura, int(std::ceil(texto->size().height())) + borda);
+    posiciona();
+    m_edicao->update();
+}
+
+QRect TfraRTFQuorvelle::LugarPedido(const QSize &pedido, const QSize &caixa) const
+{
+    return PedidoDeDimensoes::ParaArquivo(pedido, caixa, m_caixa->verticalScrollBar()->sizeHint().width());
+}
+
+void TfraRTFQuorvelle::posiciona()
+{
+    // A grown edit is placed in the box as it is without its bars, which it gives their room.
+    const QRect lugar = m_pedido.isValid() ? LugarPedido(m_pedido, m_caixa->maximumViewportSize())
+                                           : QRect(QPoint(0, 0), m_caixa->viewport()->size());
+    m_edicao->setGeometry(lugar);
+    m_caixa->widget()->resize(lugar.right() + 1, lugar.bottom() + 1);
+}
+
+bool TfraRTFQuorvelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_caixa->viewport() && event->type() == QEvent::Resize)
+        posiciona();
+    return QWidget::eventFilter(watched, event);
+}
+
 QAction *TfraRTFQuorvelle::acao(const QString &nome) const
 {
     return m_popup->findChild<QAction *>(nome);
@@ -121,6 +172,8 @@ void TfraRTFQuorvelle::Limpa()
 
 void TfraRTFQuorvelle::mostra(const QByteArray &texto)
 {
+    if (m_fonteEditor)
+        m_edicao->setFont(m_fonteEditor());
     ExibeSemAlterar([this, &texto] {
         if (texto.isEmpty())
             m_edicao->clear();
@@ -131,9 +184,12 @@ void TfraRTFQuorvelle::mostra(const QByteArray &texto)
 
 void TfraRTFQuorvelle::ExibeSemAlterar(const std::function<void()> &exibe)
 {
-    const QScopedValueRollback guarda(m_mostrando, true);
-    exibe();
-    m_edicao->document()->setModified(false);
+    {
+        const QScopedValueRollback guarda(m_mostrando, true);
+        exibe();
+        m_edicao->document()->setModified(false);
+    }
+    pedidoDeDimensoes();
 }
 
 bool TfraRTFQuorvelle::Alterado() const
@@ -160,6 +216,7 @@ void TfraRTFQuorvelle::tbRTFZoomInClick()
         editor.Independente = false;
         editor.Editable = !m_edicao->isReadOnly();
         editor.CaminhoArquivo = m_caminho;
+        editor.rchedtEdicao()->setFont(m_edicao->font());
         if (m_prepara)
             m_prepara(editor);
         editor.Prepara();

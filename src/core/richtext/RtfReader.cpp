@@ -666,15 +666,13 @@ QTextCharFormat Parser::charFormat(const CharState &chars) const
     const QString family = m_fonts.value(chars.font < 0 ? m_defaultFont : chars.font).name;
     if (!family.isEmpty())
         format.setFontFamilies({family});
+    // Every style stated, on or off: a run shows what the file says, not the
+    // font of the edit it is read into.
     format.setFontPointSize(chars.halfPoints / 2.0);
-    if (chars.bold)
-        format.setFontWeight(QFont::Bold);
-    if (chars.italic)
-        format.setFontItalic(true);
-    if (chars.underline)
-        format.setFontUnderline(true);
-    if (chars.strike)
-        format.setFontStrikeOut(true);
+    format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chars.italic);
+    format.setFontUnderline(chars.underline);
+    format.setFontStrikeOut(chars.strike);
     if (chars.vertical != 0)
         format.setVerticalAlignment(chars.vertical > 0 ? QTextCharFormat::AlignSuperScript
                                                        : QTextCharFormat::AlignSubScript);

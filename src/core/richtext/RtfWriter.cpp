@@ -21,11 +21,10 @@ int twips(qreal points) { return qRound(points * 20); }
 class Writer
 {
 public:
-    explicit Writer(const QTextDocument &document) : m_document(document)
+    explicit Writer(const QTextDocument &document) : m_document(document), m_defaultFont(document.defaultFont())
     {
-        const QFont font = document.defaultFont();
-        m_defaultFamily = font.family();
-        m_defaultSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+        m_defaultFamily = m_defaultFont.family();
+        m_defaultSize = m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF() : 12;
         fontIndex(m_defaultFamily);
     }
 
@@ -44,6 +43,9 @@ private:
     void number(const char *word, int value);
 
     const QTextDocument &m_document;
+    // What a run without a format of its own shows: typed text takes the
+    // edit's font, so its style is written too.
+    const QFont m_defaultFont;
     QString m_defaultFamily;
     qreal m_defaultSize = 12;
     QByteArray m_body;
@@ -172,13 +174,15 @@ void Writer::run(const QTextFragment &fragment)
     number("\\f", fontIndex(families.isEmpty() ? m_defaultFamily : families.first()));
     const qreal size = format.fontPointSize() > 0 ? format.fontPointSize() : m_defaultSize;
     number("\\fs", qRound(size * 2));
-    if (format.fontWeight() >= QFont::DemiBold)
+    const bool underlineSet = format.hasProperty(QTextFormat::TextUnderlineStyle)
+        || format.hasProperty(QTextFormat::FontUnderline);
+    if ((format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : m_defaultFont.weight()) >= QFont::DemiBold)
         m_body += "\\b";
-    if (format.fontItalic())
+    if (format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : m_defaultFont.italic())
         m_body += "\\i";
-    if (format.fontUnderline())
+    if (underlineSet ? format.fontUnderline() : m_defaultFont.underline())
         m_body += "\\ul";
-    if (format.fontStrikeOut())
+    if (format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : m_defaultFont.strikeOut())
         m_body += "\\strike";
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         m_body += "\\super";
