@@ -92,7 +92,7 @@ sleep 0.4
 e2e_click "$main" 700 280
 e2e_key ctrl+End Return
 e2e_click "$main" 992 113      # the frame's arrow: the text enlarged
-editor=$(e2e_wait_window '^QUORVELLE 3\.0$')
+editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")   # the frame's editor, captioned with the title
 sleep 0.5
 e2e_key ctrl+End
 e2e_shot 6-editor "$editor" >/dev/null
