@@ -196,6 +196,8 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     colocaComandoRegistrado(QStringLiteral("tlbtnMIDIStopAux"), nullptr);
+    colocaComandoRegistrado(QStringLiteral("KTVDigital1"),
+                            m_mnuUtilitarios->findChild<QMenu *>(QStringLiteral("mnuImportacao")), false);
     SetTreeViewAtual(TreeId::tvEquipes);
     ligaEstadoDoRegistro();
     qApp->installEventFilter(this);

@@ -13,7 +13,14 @@
 #include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "core/db/DbError.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/ProgramFolder.h"
+#include "music/AcaoKTVDigital.h"
 #include "music/DatashowDaLetra.h"
+#include "music/ImportacaoKTV.h"
+#include "music/LeitorMdbTools.h"
+#include "music/formImportacaoKTVNovo.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/PainelMediaPlayer.h"
 #include "music/TocadorMIDIPrincipal.h"
@@ -38,7 +45,12 @@ RegistroMidia::~RegistroMidia() = default;
 void RegistroMidia::Registra(RegistrationPoints &pontos)
 {
     m_navegacao = &pontos.navegacao;
-    m_hinariosImp.MontacdsCDSHinariosImp(-9999);
+    try {
+        m_hinariosImp.MontacdsCDSHinariosImp(ImportacaoKTV::LocalizaHinario(pontos.sessao.Conexao()));
+    } catch (const DbError &) {
+        // A database without the hymnals' table has no partner hymnal either.
+        m_hinariosImp.MontacdsCDSHinariosImp(-9999);
+    }
     const TMainSettings &settings = pontos.settings;
     m_tocador = std::make_unique<TocadorMIDIPrincipal>(TocadorMIDIPrincipal::Contexto{
         pontos.sessao.Mensagens(), m_hinariosImp,
@@ -91,6 +103,7 @@ void RegistroMidia::Registra(RegistrationPoints &pontos)
                                    return estado.Navegando() && DatashowDaLetra::HabilitadaVisualiza(selecionado(NodeKind::ntLetra));
                                }});
     registraConsultas(pontos);
+    registraImportacao(pontos);
     const PageRegistry &paginas = pontos.paginas;
     pontos.ganchos.RegistraMudancaDePagina([this, &paginas](const QString &pagina) {
         if (pagina == kPaginaMIDI)
@@ -118,6 +131,36 @@ void RegistroMidia::registraConsultas(RegistrationPoints &pontos)
                                             },
                                             {}});
     }
+}
+
+// "KTV Digital": the import of the partner hymnal's digital edition.
+void RegistroMidia::registraImportacao(RegistrationPoints &pontos)
+{
+    TSessao &sessao = pontos.sessao;
+    const TMainSettings &settings = pontos.settings;
+    m_ktvDigital = std::make_unique<AcaoKTVDigital>(AcaoKTVDigital::Contexto{
+        sessao.Conexao(), sessao.Mensagens(),
+        [&settings] {
+            const ProgramFolder pasta(settings.PastaDoExecutavel());
+            return pasta.SharedSettingsPath(LocalSettings(pasta));
+        },
+        [this, &sessao, &settings](const QString &origem) { abreImportacao(sessao, settings, origem); }});
+    pontos.menus.RegistraAcao(QStringLiteral("KTVDigital1"),
+                              {QStringLiteral("KTV Digital"), QStringLiteral("Importa o KTV Digital do CD ou de uma pasta"),
+                               [this] { m_ktvDigital->KTVDigital1Click(); }, {}});
+}
+
+void RegistroMidia::abreImportacao(TSessao &sessao, const TMainSettings &settings, const QString &pastaOrigem)
+{
+    const ProgramFolder pasta(settings.PastaDoExecutavel());
+    TfrmImportacaoKTVNovo janela(
+        {sessao.Conexao(), sessao.Mensagens(), *m_processos, pasta.SharedSettingsPath(LocalSettings(pasta)),
+         settings.PastaDoExecutavel(), TabelaHinariosImp::PastaImportacao(settings.CaminhoBD()),
+         {settings.PastaPartitura(), settings.PastaLetra(), settings.PastaArqMIDI(), settings.PastaHarmonia()},
+         [](const QString &mdb) { return std::make_unique<LeitorMdbTools>(mdb); }, pastaOrigem},
+        QApplication::activeWindow());
+    m_executa(janela);
+    m_hinariosImp.MontacdsCDSHinariosImp(ImportacaoKTV::LocalizaHinario(sessao.Conexao()));
 }
 
 void RegistroMidia::colocaPainel(const PageRegistry &paginas)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class AcaoKTVDigital;
 class DatashowDaLetra;
 class DesktopProcessService;
 class PageRegistry;
@@ -14,6 +15,8 @@ class ProcessService;
 class QDialog;
 class PainelMediaPlayer;
 class TArqMusical;
+class TMainSettings;
+class TSessao;
 class TocadorMIDIPrincipal;
 class VisualizadorPDF;
 class U_ChangeNode;
@@ -22,8 +25,8 @@ struct RegistrationPoints;
 // The media of the songs in the main window: the MIDI player of the MIDI
 // arrangement's page with its commands ("Carrega MIDI" of the file's menu and
 // the stop button of the main toolbar), the PDF viewer of the scores, the
-// lyrics slides, the windows of the tables the partner hymnal brings, the table of the partner hymnal's
-// archives, and the private temporary folder that files taken out of them go
+// lyrics slides, the import of the partner hymnal's digital edition ("KTV Digital"), the windows of
+// the tables it brings, the table of the partner hymnal's archives, and the private temporary folder that files taken out of them go
 // to (removed with everything in it when the program ends).
 class RegistroMidia
 {
@@ -51,6 +54,8 @@ private:
     const TArqMusical *selecionado(quint8 tipo) const;
     void colocaPainel(const PageRegistry &paginas);
     void registraConsultas(RegistrationPoints &pontos);
+    void registraImportacao(RegistrationPoints &pontos);
+    void abreImportacao(TSessao &sessao, const TMainSettings &settings, const QString &pastaOrigem);
 
     QTemporaryDir m_temporaria;
     TabelaHinariosImp m_hinariosImp;
@@ -58,6 +63,7 @@ private:
     ProcessService *m_processos = nullptr;
     std::unique_ptr<DesktopProcessService> m_desktop;
     Executor m_executa;
+    std::unique_ptr<AcaoKTVDigital> m_ktvDigital;
     std::unique_ptr<DatashowDaLetra> m_datashow;
     std::unique_ptr<TocadorMIDIPrincipal> m_tocador;
     std::unique_ptr<VisualizadorPDF> m_visualizador;

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# A new user imports the partner hymnal's digital edition from a folder
+# (the copy of its disc), watches the import's log and progress, finds the
+# hymns in the hymnals tree and removes the edition again.
+source "$(dirname "$0")/drive.sh"
+e2e_begin ktv_digital
+e2e_copy_folder "$E2E_BASE"
+
+# The edition: its nine archives in a "KTVDigital" folder; the database in
+# Dat.zip is read by mdb-export, which here prints the tables of the small
+# edition kept with the tests (no program on this machine writes Access files).
+edicao="$E2E_DIR/cd/KTVDigital"
+mkdir -p "$edicao" "$E2E_DIR/arquivos" "$E2E_DIR/bin"
+cat >"$E2E_DIR/bin/mdb-export" <<SH
+#!/bin/sh
+[ -f "\$7" ] || exit 1
+exec cat "$QUORVELLE_SOURCE_DIR/tests/music/ktv/\$8.csv"
+SH
+chmod +x "$E2E_DIR/bin/mdb-export"
+export PATH="$E2E_DIR/bin:$PATH"
+(
+  cd "$E2E_DIR/arquivos" || exit 1
+  arquivo() { local zip=$1; shift; for f in "$@"; do echo "$f da edição" >"$f"; done; zip -q "$edicao/$zip" "$@"; }
+  arquivo Dat.zip KTV.mdb
+  arquivo CONPDF.zip 'KTVCon 001.pdf' 'KTVCon 212.pdf' 'KTVCon 300.pdf'
+  arquivo LETRTF.zip KTVLetra001.rtf
+  arquivo CONMID.zip 'KTV 001.mid' 'KTV 002.mid'
+  arquivo LETPPT.zip KTVLetra212.ppt
+  arquivo FACPDF.zip 'KTVFAC 002.pdf'
+  arquivo CIFPDF.zip 'KTVCIF 212.pdf'
+  arquivo FACMID.zip 'KTVFAC 212.mid'
+)
+e2e_sql "INSERT INTO Hinarios (Nome, Importado) VALUES ('Kantoval', 'N');" >/dev/null
+kantoval=$(e2e_sql "SELECT Codigo FROM Hinarios WHERE Nome = 'Kantoval'")
+importacao="$E2E_FOLDER/Arquivos/Importacao"
+
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+
+# ktv_digital: Utilitários > Importação > KTV Digital (the last item), the
+# edition's folder chosen; prints the import window.
+ktv_digital() {
+  e2e_focus "$main"
+  e2e_key alt+u
+  e2e_key Down Down Down Right Up Return
+  local escolha
+  escolha=$(e2e_wait_window '^Selecione o caminho dos arquivos onde se encontra o KTV Digital$')
+  sleep 0.5
+  [[ -n ${1:-} ]] && e2e_shot "$1" "$escolha" >/dev/null
+  e2e_type "$E2E_DIR/cd"
+  e2e_key Return
+  e2e_wait_gone "$escolha"
+  e2e_wait_window "^$E2E_TITULO - Importação do KTV Digital\$"
+}
+
+# responde PREFIX WINDOW: answers every message box (Return: "Sim" or "OK")
+# until WINDOW closes or none comes for a while, each saved as PREFIX-N.png.
+responde() {
+  local n=0 i w
+  for ((i = 0; i < 150; i++)); do
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name "^$E2E_TITULO\$" 2>/dev/null | head -n 1)
+    if [[ -n $w ]]; then
+      n=$((n + 1))
+      sleep 0.3
+      e2e_shot "$1-$n" "$w" >/dev/null
+      xdotool windowactivate --sync "$w" 2>/dev/null
+      e2e_key Return
+      e2e_wait_gone "$w"
+      i=0
+      continue
+    fi
+    xwininfo -id "$2" >/dev/null 2>&1 || break
+    sleep 0.2
+  done
+  echo "$n"
+}
+
+janela=$(ktv_digital 1-escolha-da-pasta)
+sleep 0.5
+e2e_shot 2-opcoes "$janela" >/dev/null
+e2e_key alt+i
+mensagens=$(responde 3-mensagem "$janela")
+e2e_log "mensagens respondidas: $mensagens"
+e2e_wait_gone "$janela"
+e2e_expect "os hinos do hinário parceiro foram importados" \
+  "$(e2e_sql "SELECT group_concat(NumHino, ',') FROM (SELECT NumHino FROM Musicas WHERE CodHinario = $kantoval ORDER BY NumHino)")" \
+  "000001,000002,000212"
+e2e_expect "os arquivos dos hinos ficam registrados, guardados nos arquivos compactados" \
+  "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE Importado = 'S' AND CodHinarioImp = $kantoval")" 9
+e2e_expect "leituras, autores e comparativos" \
+  "$(e2e_sql "SELECT (SELECT Count(*) FROM LeiturasBiblicas) || '|' || (SELECT Count(*) FROM Autores) || '|' ||
+              (SELECT Count(*) FROM ComparaKTVXCC) || '|' || (SELECT Count(*) FROM ComparaCongXFAC)")" "2|2|2|1"
+[[ -f $importacao/CONPDF.zip && ! -f $importacao/KTV.mdb ]] || e2e_fail "os arquivos da importação não estão como deviam"
+grep -q '^ImportouInfoMusicasKTV=1' "$E2E_FOLDER/QuorvelleRemoto.ini" || e2e_fail "o passo dos hinos não ficou marcado"
+e2e_log "ok: o KTV Digital foi importado"
+
+# The hymnals tree: the partner hymnal opened shows its hymns.
+e2e_focus "$main"
+e2e_key alt+v
+e2e_key Down Down Down Down Down Down Return
+sleep 0.6
+e2e_click "$main" 300 "$(e2e_tree_row 1)"
+e2e_key Right
+sleep 0.6
+e2e_shot 4-hinos-na-arvore >/dev/null
+
+# The removal, from the same window.
+janela=$(ktv_digital)
+sleep 0.3
+e2e_key alt+d
+mensagens=$(responde 5-desinstalacao "$janela")
+e2e_shot 6-log-da-desinstalacao "$janela" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$janela"
+e2e_expect "a desinstalação tira os hinos e os arquivos importados" \
+  "$(e2e_sql "SELECT (SELECT Count(*) FROM Musicas WHERE Importada = 'S') || '|' ||
+              (SELECT Count(*) FROM ArquivosMusicais WHERE Importado = 'S') || '|' || (SELECT Importado FROM Hinarios WHERE Codigo = $kantoval)")" \
+  "0|0|N"
+[[ ! -f $importacao/CONPDF.zip ]] || e2e_fail "os arquivos compactados da importação não foram apagados"
+grep -q '^ImportouInfoMusicasKTV=0' "$E2E_FOLDER/QuorvelleRemoto.ini" || e2e_fail "as marcas da importação não voltaram a 0"
+e2e_log "ok: o KTV Digital foi desinstalado"
+e2e_quit "$main"
+e2e_log "cenário concluído"
