@@ -169,6 +169,7 @@ void OurImport(benchmark::State &state)
         const ContextoImportacaoKTV ctx{a.db, mensagens, *a.flags, a.importacao, {}, {}, {}, {}};
         ImportacaoKTV importacao(ctx, [&a](const QString &) { return std::make_unique<FonteNaMemoria>(a.textos); }, {});
         OpcoesImportacaoKTV opcoes;
+        importacao.Confirma();
         state.ResumeTiming();
         importacao.Importa(a.origem, opcoes);
         state.PauseTiming();

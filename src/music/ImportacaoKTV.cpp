@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -135,7 +136,7 @@ TabelaKTV ImportacaoKTV::tabela(const QString &nome)
     return m_fonte->Tabela(nome);
 }
 
-bool ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opcoes)
+bool ImportacaoKTV::Confirma()
 {
     if (m_ctx.mensagens.MessageDlg(
             QStringLiteral("Este processo poderá levar de 10 min a cerca de uma hora, dependendo do processador e da "
@@ -145,6 +146,11 @@ bool ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opc
             M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
         return false;
     m_ctx.mensagens.ShowMessage(QStringLiteral("É recomendável fechar todos os aplicativos antes de iniciar o processo de importação."));
+    return true;
+}
+
+void ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opcoes)
+{
     m_ctx.Log(QStringLiteral("--------- Importação iniciada em %1 ---------").arg(agora()));
     m_ctx.Status(QStringLiteral("Preparando o processo de importação..."));
     try {
@@ -178,7 +184,6 @@ bool ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opc
     m_ctx.Status(QString());
     m_ctx.mensagens.ShowMessage(QStringLiteral("Importação concluída!"));
     ExtratorZip::RemoveArquivo(m_ctx.Arquivo(kMdb));
-    return true;
 }
 
 void ImportacaoKTV::copiaArquivos(const QString &pastaOrigem)
@@ -379,19 +384,32 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
                                       M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
         return;
     const TabelaKTV musicas = tabela(QStringLiteral("Musicas"));
-    QStringList colunas;
+    ColunasHino colunas{{}, {}, nullptr, nullptr};
     for (const QString &c : kColunasHino) {
-        if (musicas.TemColuna(c) && (opcoes.notasHist || c != QLatin1String("Historico")))
-            colunas << c;
+        if (musicas.TemColuna(c) && (opcoes.notasHist || c != QLatin1String("Historico"))) {
+            colunas.nomes << c;
+            colunas.indices << musicas.Indice(c);
+        }
     }
+    JetCommand insercao(m_ctx.db,
+                        QStringLiteral("INSERT INTO Musicas (%1, CodHinario, Importada) VALUES (%2, :CodHinario, 'S')")
+                            .arg(colunas.nomes.join(QStringLiteral(", ")), parametros(colunas.nomes)),
+                        colunas.nomes + QStringList{QStringLiteral("CodHinario")});
+    JetCommand atualizacao(m_ctx.db,
+                           QStringLiteral("UPDATE Musicas SET %1, CodHinario = :CodHinario, Importada = 'S' WHERE Codigo = :Codigo")
+                               .arg(atribuicoes(colunas.nomes)),
+                           colunas.nomes + QStringList{QStringLiteral("CodHinario"), QStringLiteral("Codigo")});
+    colunas.insercao = &insercao;
+    colunas.atualizacao = &atualizacao;
     int atualizados = 0;
     int incluidos = 0;
     JetTransaction transacao(m_ctx.db);
+    const QHash<QString, qint64> existentes = hinosDoHinario();
     bool erro = false;
     for (int i = 0; i < musicas.Linhas(); ++i) {
         const QString numero = musicas.Texto(i, QStringLiteral("NumHino"));
         try {
-            gravaHino(musicas, i, colunas, atualizados, incluidos);
+            gravaHino(musicas, i, colunas, existentes.value(numero), atualizados, incluidos);
         } catch (const DbError &e) {
             erro = true;
             m_ctx.mensagens.ShowMessage(QStringLiteral("Erro de importação no hino %1: %2").arg(numero, e.message()));
@@ -414,56 +432,64 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
     opcoes.infoHinos = false;
 }
 
-void ImportacaoKTV::gravaHino(const TabelaKTV &musicas, int linha, const QStringList &colunas, int &atualizados,
-                              int &incluidos)
+// Each hymn is one statement: one that fails leaves the step's transaction as it was.
+void ImportacaoKTV::gravaHino(const TabelaKTV &musicas, int linha, const ColunasHino &colunas, qint64 codigo,
+                              int &atualizados, int &incluidos)
 {
     const QString numero = musicas.Texto(linha, QStringLiteral("NumHino"));
     const QString nome = musicas.Texto(linha, QStringLiteral("Nome"));
-    QVariantMap valores{{QStringLiteral("CodHinario"), m_codHinario}};
-    for (const QString &c : colunas)
-        valores.insert(c, musicas.Valor(linha, c));
-    // A savepoint per hymn: a hymn that fails costs only itself.
-    JetTransaction hino(m_ctx.db);
-    const QVariant codigo = m_ctx.db.Scalar(
-        QStringLiteral("SELECT Codigo FROM Musicas WHERE NumHino = :NumHino AND CodHinario = :CodHinario"),
-        {{QStringLiteral("NumHino"), numero}, {QStringLiteral("CodHinario"), m_codHinario}});
-    if (codigo.isValid() && !codigo.isNull()) {
-        valores.insert(QStringLiteral("Codigo"), codigo);
-        m_ctx.db.Execute(QStringLiteral("UPDATE Musicas SET %1, CodHinario = :CodHinario, Importada = 'S' WHERE Codigo = :Codigo")
-                             .arg(atribuicoes(colunas)), valores);
-        hino.Commit();
+    QVector<QVariant> valores;
+    valores.reserve(colunas.indices.size() + 2);
+    for (const int indice : colunas.indices)
+        valores.append(musicas.Valor(linha, indice));
+    valores.append(m_codHinario);
+    if (codigo != 0) {
+        valores.append(codigo);
+        colunas.atualizacao->Execute(valores);
         ++atualizados;
         m_ctx.Log(QStringLiteral("  O hino \"%1\", de número %2, já existia e teve seus dados substituídos.").arg(nome, numero.right(3)));
         return;
     }
     m_ctx.Status(QStringLiteral(" Importando o hino \"%1\"...").arg(nome));
-    m_ctx.db.Execute(QStringLiteral("INSERT INTO Musicas (%1, CodHinario, Importada) VALUES (%2, :CodHinario, 'S')")
-                         .arg(colunas.join(QStringLiteral(", ")), parametros(colunas)), valores);
-    hino.Commit();
+    colunas.insercao->Execute(valores);
     ++incluidos;
     m_ctx.Log(QStringLiteral("  Hino \"%1\"(%2) incluído com sucesso.").arg(nome, numero));
+}
+
+QHash<QString, qint64> ImportacaoKTV::hinosDoHinario()
+{
+    QHash<QString, qint64> codigos;
+    const JetRecordset hinos = m_ctx.db.Query(QStringLiteral("SELECT NumHino, Codigo FROM Musicas WHERE CodHinario = :h"),
+                                              {{QStringLiteral("h"), m_codHinario}});
+    for (int i = 0; i < hinos.RecordCount(); ++i)
+        codigos.insert(hinos.text(i, 0), hinos.value(i, 1).toLongLong());
+    return codigos;
 }
 
 void ImportacaoKTV::associaTemasAosHinos()
 {
     const QHash<QString, QString> temas = primeiroTema(tabela(QStringLiteral("NumHinoXTema")), QStringLiteral("NumHino"));
+    const QVariantMap hinario{{QStringLiteral("h"), m_codHinario}};
     const JetRecordset hinos = m_ctx.db.Query(QStringLiteral("SELECT Codigo, NumHino, Nome FROM Musicas WHERE CodHinario = :h ORDER BY NumHino"),
-                                              {{QStringLiteral("h"), m_codHinario}});
+                                              hinario);
+    QSet<QString> ligados;
+    const JetRecordset ligacoes = m_ctx.db.Query(
+        QStringLiteral("SELECT t.CodMusica, UCase(t.Tema) FROM MusicasXTemas t INNER JOIN Musicas m ON m.Codigo = t.CodMusica "
+                       "WHERE m.CodHinario = :h"), hinario);
+    for (int i = 0; i < ligacoes.RecordCount(); ++i)
+        ligados.insert(ligacoes.text(i, 0) + QLatin1Char('|') + ligacoes.text(i, 1));
     int associados = 0;
     JetTransaction transacao(m_ctx.db);
+    JetCommand insercao(m_ctx.db, QStringLiteral("INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (:musica, :tema)"),
+                        {QStringLiteral("musica"), QStringLiteral("tema")});
     for (int i = 0; i < hinos.RecordCount(); ++i) {
         const QString tema = temas.value(hinos.text(i, 1));
         const QString nome = hinos.text(i, 2);
-        const QVariantMap ligacao{{QStringLiteral("musica"), hinos.value(i, 0)}, {QStringLiteral("tema"), tema}};
-        if (tema.isEmpty()
-            || m_ctx.db.Scalar(QStringLiteral("SELECT COUNT(*) FROM MusicasXTemas WHERE CodMusica = :musica AND Tema = :tema"),
-                               ligacao).toInt() > 0)
+        if (tema.isEmpty() || ligados.contains(hinos.text(i, 0) + QLatin1Char('|') + tema.toUpper()))
             continue;
         m_ctx.Status(QStringLiteral(" Associando o tema \"%1\"  à música \"%2\".").arg(tema, nome));
         try {
-            JetTransaction::Run(m_ctx.db, [&] {
-                m_ctx.db.Execute(QStringLiteral("INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (:musica, :tema)"), ligacao);
-            });
+            insercao.Execute({hinos.value(i, 0), tema});
             ++associados;
             m_ctx.Log(QStringLiteral("  O tema \"%1\" foi associado à música \"%2\".").arg(tema, nome));
         } catch (const DbError &e) {

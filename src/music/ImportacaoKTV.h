@@ -5,6 +5,7 @@
 #include "music/ImportacaoArquivosKTV.h"
 #include "music/OpcoesImportacaoKTV.h"
 
+#include "core/db/JetCommand.h"
 #include "core/settings/SettingKeys.h"
 
 #include <QStringList>
@@ -28,10 +29,11 @@ public:
 
     ImportacaoKTV(const ContextoImportacaoKTV &ctx, AbreFonte abreFonte, const ImportacaoArquivosKTV::Pastas &pastas);
 
-    // The whole import from the edition's folder, after the user agreed to it;
-    // false when the user declined at the first question. The options' hymns
-    // and readings boxes are unchecked when those steps finish.
-    bool Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opcoes);
+    // The warnings before an import; false when the user declines.
+    bool Confirma();
+    // The whole import from the edition's folder, once the user agreed to it.
+    // The options' hymns and readings boxes are unchecked when those steps finish.
+    void Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opcoes);
 
     int CodHinarioKTV() const { return m_codHinario; }
 
@@ -47,6 +49,14 @@ public:
 
 private:
     struct Parada {};
+    // The edition's song columns the hymns step copies, where the table has them, and its two statements.
+    struct ColunasHino
+    {
+        QStringList nomes;
+        QList<int> indices;
+        JetCommand *insercao;
+        JetCommand *atualizacao;
+    };
 
     void copiaArquivos(const QString &pastaOrigem);
     void copiaArquivo(const QString &pastaOrigem, const QString &nome);
@@ -56,7 +66,10 @@ private:
     qint64 gravaEditora();
     void importaTemas();
     void importaHinos(OpcoesImportacaoKTV &opcoes);
-    void gravaHino(const TabelaKTV &musicas, int linha, const QStringList &colunas, int &atualizados, int &incluidos);
+    void gravaHino(const TabelaKTV &musicas, int linha, const ColunasHino &colunas, qint64 codigo, int &atualizados,
+                   int &incluidos);
+    // The codes of the partner hymnal's songs by their numbers.
+    QHash<QString, qint64> hinosDoHinario();
     void associaTemasAosHinos();
     void importaArquivos(const OpcoesImportacaoKTV &opcoes);
     void importaLeituras(OpcoesImportacaoKTV &opcoes);

@@ -106,8 +106,12 @@ bool TabelaKTV::Le(const QByteArray &texto, QString &erro)
 
 QVariant TabelaKTV::Valor(int linha, const QString &coluna) const
 {
-    const auto it = m_indice.constFind(coluna.toLower());
-    if (it == m_indice.cend() || linha < 0 || linha >= m_linhas.size())
+    return Valor(linha, Indice(coluna));
+}
+
+QVariant TabelaKTV::Valor(int linha, int indice) const
+{
+    if (indice < 0 || linha < 0 || linha >= m_linhas.size())
         return {};
-    return m_linhas.at(linha).at(*it);
+    return m_linhas.at(linha).at(indice);
 }

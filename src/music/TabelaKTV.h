@@ -26,6 +26,9 @@ public:
     // The value of a row's column: a text, or null (also for a column the table lacks).
     QVariant Valor(int linha, const QString &coluna) const;
     QString Texto(int linha, const QString &coluna) const { return Valor(linha, coluna).toString(); }
+    // For a loop over many rows: the column's position (-1 when the table lacks it) and the value there.
+    int Indice(const QString &coluna) const { return m_indice.value(coluna.toLower(), -1); }
+    QVariant Valor(int linha, int indice) const;
 
 private:
     QStringList m_colunas;

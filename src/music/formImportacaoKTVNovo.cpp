@@ -67,6 +67,7 @@ TfrmImportacaoKTVNovo::TfrmImportacaoKTVNovo(const Dados &dados, QWidget *parent
     connect(m_sair, &QPushButton::clicked, this, &QDialog::reject);
     m_importar = new QPushButton(QStringLiteral("&Importar"), this);
     m_importar->setObjectName(QStringLiteral("btnImportar"));
+    m_importar->setDefault(true);
     connect(m_importar, &QPushButton::clicked, this, &TfrmImportacaoKTVNovo::btnImportarClick);
     botoes->addWidget(ajuda);
     botoes->addStretch();
@@ -196,15 +197,16 @@ void TfrmImportacaoKTVNovo::btnImportarClick()
 {
     leOpcoes();
     ImportacaoKTV importacao(m_ctx, m_dados.abreFonte, m_dados.pastas);
+    if (!importacao.Confirma()) {
+        reject();
+        return;
+    }
     m_paginas->setCurrentIndex(1);
     ocupado(true);
-    const bool importou = importacao.Importa(m_dados.pastaOrigem, m_opcoes);
+    importacao.Importa(m_dados.pastaOrigem, m_opcoes);
     ocupado(false);
     m_codHinario = importacao.CodHinarioKTV();
-    if (importou)
-        accept();
-    else
-        reject();
+    accept();
 }
 
 void TfrmImportacaoKTVNovo::btnDesinstalaClick()

@@ -59,7 +59,7 @@ ktv_digital() {
 responde() {
   local n=0 i w
   for ((i = 0; i < 150; i++)); do
-    w=$(xdotool search --onlyvisible --maxdepth 1 --name "^$E2E_TITULO\$" 2>/dev/null | head -n 1)
+    w=$(xdotool search --onlyvisible --maxdepth 1 --name "^($E2E_TITULO|Confirmação|Informação|Aviso|Erro)\$" 2>/dev/null | head -n 1)
     if [[ -n $w ]]; then
       n=$((n + 1))
       sleep 0.3
@@ -99,10 +99,11 @@ e2e_log "ok: o KTV Digital foi importado"
 e2e_focus "$main"
 e2e_key alt+v
 e2e_key Down Down Down Down Down Down Return
-sleep 0.6
-e2e_click "$main" 300 "$(e2e_tree_row 1)"
+sleep 1.5
+e2e_click "$main" 280 "$(e2e_tree_row 1)"
+sleep 0.5
 e2e_key Right
-sleep 0.6
+sleep 1
 e2e_shot 4-hinos-na-arvore >/dev/null
 
 # The removal, from the same window.

@@ -20,9 +20,7 @@
 
 namespace {
 
-const QStringList kTabelas = {"Musicas", "Hinarios", "Temas", "MusicasXTemas", "TemaXPalavraChave", "ArquivosMusicais",
-                              "MusicasXArquivos", "ArquivosXUsuarios", "LeiturasBiblicas", "LeiturasXTemas", "Autores",
-                              "ComparaKTVXCC", "ComparaCongXFAC", "Participantes", "ValoresChave", "Agenda"};
+const QStringList &kTabelas = EdicaoKTVDeTeste::Tabelas();
 
 const std::initializer_list<BoolKey> kFlags = {
     SharedKeys::ImportouTemasKTV,          SharedKeys::ImportouInfoMusicasKTV,   SharedKeys::ImportouArquivosMusicaisKTV,
@@ -94,7 +92,10 @@ private:
             return std::make_unique<EdicaoKTVDeTeste::Fonte>(EdicaoKTVDeTeste::PastaTabelas(), falhaEm, substitutas);
         }, {QStringLiteral("/partituras"), QStringLiteral("/letras"), QStringLiteral("/midi"), QStringLiteral("/cifras")});
         OpcoesImportacaoKTV opcoes;
-        return importacao.Importa(m_origem, opcoes);
+        if (!importacao.Confirma())
+            return false;
+        importacao.Importa(m_origem, opcoes);
+        return true;
     }
 
     bool desinstala()
@@ -315,7 +316,8 @@ void TestImportacaoKTV::segundaExecucaoNadaDobra()
         return std::make_unique<EdicaoKTVDeTeste::Fonte>(EdicaoKTVDeTeste::PastaTabelas());
     }, {});
     OpcoesImportacaoKTV opcoes;
-    QVERIFY(importacao.Importa(m_origem, opcoes));
+    QVERIFY(importacao.Confirma());
+    importacao.Importa(m_origem, opcoes);
     QVERIFY(!m_mensagens.pendingAnswers());
     QCOMPARE(contagens(*m_db), antes);
     QCOMPARE(coluna(*m_db, "SELECT PrimeiraLinha FROM Musicas WHERE NumHino = '000001'"),

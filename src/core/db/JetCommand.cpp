@@ -14,9 +14,19 @@ void JetCommand::prepare()
 
 int JetCommand::Execute(std::initializer_list<QVariant> values)
 {
+    return execute(values.begin(), qsizetype(values.size()));
+}
+
+int JetCommand::Execute(const QVector<QVariant> &values)
+{
+    return execute(values.constData(), values.size());
+}
+
+int JetCommand::execute(const QVariant *values, qsizetype count)
+{
     // Prepared again after the connection dropped its statements (closed,
     // reopened, its protected columns changed).
     if (!m_statement || m_generation != m_db.generation())
         prepare();
-    return m_db.executeBound(m_statement, m_indexes, values);
+    return m_db.executeBound(m_statement, m_indexes, values, count);
 }

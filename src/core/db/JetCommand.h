@@ -22,8 +22,11 @@ public:
     // Runs the statement with the values of the names, in their order;
     // returns the rows it changed.
     int Execute(std::initializer_list<QVariant> values);
+    // The same with values whose number only the caller's data know.
+    int Execute(const QVector<QVariant> &values);
 
 private:
+    int execute(const QVariant *values, qsizetype count);
     void prepare();
 
     JetConnection &m_db;

@@ -535,15 +535,15 @@ QVector<int> JetConnection::parameterIndexes(const PreparedPtr &p, const QString
     return indexes;
 }
 
-int JetConnection::executeBound(const PreparedPtr &p, const QVector<int> &indexes,
-                                std::initializer_list<QVariant> values)
+int JetConnection::executeBound(const PreparedPtr &p, const QVector<int> &indexes, const QVariant *values,
+                                qsizetype count)
 {
-    if (values.size() != size_t(indexes.size()))
+    if (count != indexes.size())
         throw DbError(QStringLiteral("A instrução SQL esperava %1 valores e recebeu %2.")
                           .arg(indexes.size())
-                          .arg(values.size()));
+                          .arg(count));
     RunGuard guard(*p);
-    const QVariant *value = values.begin();
+    const QVariant *value = values;
     for (const int index : indexes) {
         if (index >= 0)
             bindValue(m_db, p->stmt, index + 1, *value, p->texts);

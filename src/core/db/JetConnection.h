@@ -113,7 +113,7 @@ private:
     // What a command needs: its statement, the positions of its names, a run.
     PreparedPtr commandStatement(const QString &jetSql);
     static QVector<int> parameterIndexes(const PreparedPtr &p, const QStringList &names);
-    int executeBound(const PreparedPtr &p, const QVector<int> &indexes, std::initializer_list<QVariant> values);
+    int executeBound(const PreparedPtr &p, const QVector<int> &indexes, const QVariant *values, qsizetype count);
     // Changes whenever prepared statements are dropped: a command prepares again.
     quint64 generation() const { return m_generation; }
     JetRecordset queryOn(const PreparedPtr &p, const QVariantMap &params);

@@ -5,6 +5,15 @@
 #include <QDir>
 #include <QFile>
 
+const QStringList &EdicaoKTVDeTeste::Tabelas()
+{
+    static const QStringList tabelas = {
+        "Musicas",         "Hinarios",       "Temas",          "MusicasXTemas", "TemaXPalavraChave", "ArquivosMusicais",
+        "MusicasXArquivos", "ArquivosXUsuarios", "LeiturasBiblicas", "LeiturasXTemas", "Autores",        "ComparaKTVXCC",
+        "ComparaCongXFAC", "Participantes",  "ValoresChave",   "Agenda"};
+    return tabelas;
+}
+
 QString EdicaoKTVDeTeste::PastaTabelas()
 {
     return qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/tests/music/ktv");

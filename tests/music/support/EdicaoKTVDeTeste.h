@@ -34,6 +34,9 @@ public:
         QStringList m_lidas;
     };
 
+    // The tables the import reads and writes, as the schema declares them.
+    static const QStringList &Tabelas();
+
     // The archives of the edition in <pasta>/KTVDigital; the folder's path.
     static QString EscreveArquivos(const QString &pasta);
     // One archive with these entries (name -> content).
