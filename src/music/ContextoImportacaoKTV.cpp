@@ -30,3 +30,9 @@ void ContextoImportacaoKTV::AvisaErrosNoLog() const
     if (aoMostrarLog)
         aoMostrarLog();
 }
+
+bool ContextoImportacaoKTV::Pergunta(const QString &texto) const
+{
+    return mensagens.MessageDlg(texto, MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
+           == MessageService::mrYes;
+}

@@ -26,6 +26,8 @@ struct ContextoImportacaoKTV
     void Log(const QString &linha) const;
     void Status(const QString &texto) const;
     void Progresso(int feitos, int total) const;
+    // A Yes/No question; true for Yes.
+    bool Pergunta(const QString &texto) const;
     // The per-record problems of a step were logged: the user is told to read the log.
     void AvisaErrosNoLog() const;
     QString Arquivo(const QString &nome) const { return pastaImportacao + nome; }

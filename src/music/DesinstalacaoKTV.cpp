@@ -12,8 +12,6 @@
 
 namespace {
 
-using M = MessageService;
-
 const QString kImportadas = QStringLiteral("SELECT Codigo FROM Musicas WHERE CodHinario = :h AND Importada = 'S'");
 const QString kArquivosImportados = QStringLiteral("SELECT Codigo FROM ArquivosMusicais WHERE Importado = 'S' AND CodHinarioImp = :h");
 
@@ -62,12 +60,10 @@ const QStringList &DesinstalacaoKTV::ArquivosRemovidos()
 
 bool DesinstalacaoKTV::Desinstala()
 {
-    if (m_ctx.mensagens.MessageDlg(
-            QStringLiteral("Este comando só deve ser utilizado em caso de erro de importação. Ao realizá-lo, estará "
+    if (!m_ctx.Pergunta(QStringLiteral("Este comando só deve ser utilizado em caso de erro de importação. Ao realizá-lo, estará "
                            "excluindo todas as informações e arquivos do KTV que foram importados, mesmo que já tenha "
                            "cadastrado anteriormente alguma informação sobre o KTV. Deseja continuar o processo de "
-                           "desinstalação do KTV Digital?"),
-            M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
+                           "desinstalação do KTV Digital?")))
         return false;
     const int codHinario = ImportacaoKTV::LocalizaHinario(m_ctx.db);
     if (codHinario == -9999) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-using M = MessageService;
-
 const QString kDat = QStringLiteral("Dat.zip");
 const QString kMdb = QStringLiteral("KTV.mdb");
 const QString kCifras = QStringLiteral("LCFRTF.zip");
@@ -138,12 +136,10 @@ TabelaKTV ImportacaoKTV::tabela(const QString &nome)
 
 bool ImportacaoKTV::Confirma()
 {
-    if (m_ctx.mensagens.MessageDlg(
-            QStringLiteral("Este processo poderá levar de 10 min a cerca de uma hora, dependendo do processador e da "
+    if (!m_ctx.Pergunta(QStringLiteral("Este processo poderá levar de 10 min a cerca de uma hora, dependendo do processador e da "
                            "memória disponível na máquina. Caso necessite utilizar o computador para outras atividades "
                            "neste momento, sugerimos realizar este processo em outro momento. deseja continuar o "
-                           "processo de importação agora?"),
-            M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
+                           "processo de importação agora?")))
         return false;
     m_ctx.mensagens.ShowMessage(QStringLiteral("É recomendável fechar todos os aplicativos antes de iniciar o processo de importação."));
     return true;
@@ -189,11 +185,9 @@ void ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opc
 void ImportacaoKTV::copiaArquivos(const QString &pastaOrigem)
 {
     if (feito(SharedKeys::CopiouArquivosCD)
-        && m_ctx.mensagens.MessageDlg(
-               QStringLiteral("Os arquivos do CD do KTV Digital já foram copiados. Caso tenha havido algum problema, "
+        && !m_ctx.Pergunta(QStringLiteral("Os arquivos do CD do KTV Digital já foram copiados. Caso tenha havido algum problema, "
                               "você poderá copiar novamente do CD ou de outra pasta a sua escolha. Deseja repetir a "
-                              "cópia dos arquivos?"),
-               M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
+                              "cópia dos arquivos?")))
         return;
     QDir().mkpath(m_ctx.pastaImportacao);
     int feitos = 0;
@@ -216,8 +210,7 @@ void ImportacaoKTV::copiaArquivo(const QString &pastaOrigem, const QString &nome
         return;
     }
     if (QFileInfo::exists(destino)
-        && m_ctx.mensagens.MessageDlg(QStringLiteral("O arquivo \"%1\" já existe no seu disco. Deseja sobrescrevê-lo?").arg(nome),
-                                      M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
+        && !m_ctx.Pergunta(QStringLiteral("O arquivo \"%1\" já existe no seu disco. Deseja sobrescrevê-lo?").arg(nome)))
         return;
     m_ctx.Status(QStringLiteral("Copiando arquivo \"%1\" do CD para o disco rígido...").arg(nome));
     // Copied beside the old copy first: a failed copy never costs the archive already there.
@@ -379,9 +372,8 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
     if (!opcoes.infoHinos)
         return;
     if (feito(SharedKeys::ImportouInfoMusicasKTV)
-        && m_ctx.mensagens.MessageDlg(QStringLiteral("Você já importou as informações sobre os hinos. Deseja substituir "
-                                                     "uma ou mais das informações já importadas?"),
-                                      M::DlgType::Confirmation, M::mbYes | M::mbNo) != M::mrYes)
+        && !m_ctx.Pergunta(QStringLiteral("Você já importou as informações sobre os hinos. Deseja substituir "
+                                                     "uma ou mais das informações já importadas?")))
         return;
     const TabelaKTV musicas = tabela(QStringLiteral("Musicas"));
     ColunasHino colunas{{}, {}, nullptr, nullptr};

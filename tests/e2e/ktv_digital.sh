@@ -100,9 +100,11 @@ e2e_focus "$main"
 e2e_key alt+v
 e2e_key Down Down Down Down Down Down Return
 sleep 1.5
-e2e_click "$main" 280 "$(e2e_tree_row 1)"
+e2e_click "$main" 300 "$(e2e_tree_row 0)"
 sleep 0.5
-e2e_key Right
+e2e_key Down Right
+sleep 1
+e2e_key Down
 sleep 1
 e2e_shot 4-hinos-na-arvore >/dev/null
 
