@@ -102,7 +102,9 @@ e2e_key Down Down Down Down Down Down Return
 sleep 1.5
 e2e_click "$main" 300 "$(e2e_tree_row 0)"
 sleep 0.5
-e2e_key Down Right
+e2e_key Down
+sleep 1
+e2e_key Right
 sleep 1
 e2e_key Down
 sleep 1
