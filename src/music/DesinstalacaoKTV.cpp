@@ -4,6 +4,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
 #include "core/services/MessageService.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/SharedSettings.h"
 #include "music/ImportacaoKTV.h"
 
@@ -83,11 +84,19 @@ bool DesinstalacaoKTV::Desinstala()
     }
     excluiArquivos();
     m_ctx.Status(QStringLiteral("Atualizando tabelas..."));
-    for (const BoolKey &flag : {SharedKeys::ImportouTemasKTV, SharedKeys::ImportouInfoMusicasKTV,
-                                SharedKeys::ImportouArquivosMusicaisKTV, SharedKeys::ImportouLeiturasKTV,
-                                SharedKeys::CopiouArquivosCD, SharedKeys::ImportouAutoresKTV,
-                                SharedKeys::ImportouComparativoKTVXCC, SharedKeys::ImportouComparativoCongXFac})
-        m_ctx.flags.Write(flag, false);
+    try {
+        for (const BoolKey &flag : {SharedKeys::ImportouTemasKTV, SharedKeys::ImportouInfoMusicasKTV,
+                                    SharedKeys::ImportouArquivosMusicaisKTV, SharedKeys::ImportouLeiturasKTV,
+                                    SharedKeys::CopiouArquivosCD, SharedKeys::ImportouAutoresKTV,
+                                    SharedKeys::ImportouComparativoKTVXCC, SharedKeys::ImportouComparativoCongXFac})
+            m_ctx.flags.Write(flag, false);
+    } catch (const IniFileError &e) {
+        // The rows are gone already: the user must know that the next import would skip steps.
+        m_ctx.Status(QString());
+        m_ctx.mensagens.ShowMessage(QStringLiteral("As informações do KTV Digital foram excluídas, mas as marcas da "
+                                                   "importação não puderam ser apagadas: %1").arg(e.message()));
+        return false;
+    }
     m_ctx.Log(QStringLiteral("Processo de desinstalação do KTV Digital concluído com sucesso."));
     m_ctx.Status(QString());
     m_ctx.mensagens.ShowMessage(QStringLiteral("Desinstalação do KTV Digital concluída!"));

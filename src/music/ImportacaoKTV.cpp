@@ -136,10 +136,10 @@ TabelaKTV ImportacaoKTV::tabela(const QString &nome)
 
 bool ImportacaoKTV::Confirma()
 {
-    if (!m_ctx.Pergunta(QStringLiteral("Este processo poderá levar de 10 min a cerca de uma hora, dependendo do processador e da "
-                           "memória disponível na máquina. Caso necessite utilizar o computador para outras atividades "
-                           "neste momento, sugerimos realizar este processo em outro momento. deseja continuar o "
-                           "processo de importação agora?")))
+    if (!m_ctx.Pergunta(QStringLiteral("Este processo poderá levar de 10 min a cerca de uma hora, dependendo do "
+                                       "processador e da memória disponível na máquina. Caso necessite utilizar o "
+                                       "computador para outras atividades neste momento, sugerimos realizar este "
+                                       "processo em outro momento. deseja continuar o processo de importação agora?")))
         return false;
     m_ctx.mensagens.ShowMessage(QStringLiteral("É recomendável fechar todos os aplicativos antes de iniciar o processo de importação."));
     return true;
@@ -171,10 +171,13 @@ void ImportacaoKTV::Importa(const QString &pastaOrigem, OpcoesImportacaoKTV &opc
         m_ctx.Log(QStringLiteral("--------- Importação concluída em %1---------").arg(agora()));
         m_ctx.Log(QString());
     } catch (const Parada &) {
-    } catch (const ErroFonteKTV &e) {
-        // The edition's database could not be read: what was committed stays, with its flags.
-        m_ctx.mensagens.ShowMessage(e.Mensagem());
-        m_ctx.Log(e.Mensagem());
+    } catch (const std::runtime_error &e) {
+        // The edition's database could not be read, or the database or the settings file refused a
+        // write: the step under way left nothing, what earlier steps committed stays, with its flags.
+        const QString motivo = QString::fromStdString(e.what());
+        m_ctx.mensagens.ShowMessage(QStringLiteral("A importação do KTV Digital foi interrompida: %1 O que já foi "
+                                                   "importado continua gravado; importe de novo para continuar.").arg(motivo));
+        m_ctx.Log(motivo);
     }
     m_fonte.reset();
     m_ctx.Status(QString());

@@ -362,6 +362,10 @@ void TestImportacaoKTV::interrompidaRetoma()
     QCOMPARE(feitas, flagsFeitas);
     if (!tabelaSubstituida.isEmpty())
         QCOMPARE(conta(*m_db, "Autores"), 0);
+    else
+        QVERIFY(m_mensagens.texts().contains(QStringLiteral(
+            "A importação do KTV Digital foi interrompida: Não foi possível ler a tabela \"NumHinoXTema\" do banco de "
+            "dados do KTV Digital. O que já foi importado continua gravado; importe de novo para continuar.")));
 
     // Run again on the sound edition: it ends as one import from the start would.
     QVERIFY(importa());
