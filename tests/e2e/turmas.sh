@@ -101,16 +101,20 @@ e2e_expect "a revista usada pela turma" \
               WHERE u.CodTurma = $turma")" "Revista Adultos"
 aba 846
 e2e_shot 7-aulas >/dev/null
-# presencas KEY TIMES SHOT: the list of the Sunday the day of the date box
-# is stepped to (today is Thursday 31/12/2026), made when it has none.
+# presencas DATE SHOT: the list of DATE (a Sunday), made when it has none. The month and year are typed
+# into the date box; its day is stepped down to the first and up again, since typing over the day
+# section depends on where the click left the cursor. The scenario so runs on any day.
 presencas() {
-  local i
+  local i dia=$((10#${1%%/*}))
   e2e_click "$main" 502 121
-  for ((i = 0; i < $2; i++)); do xdotool key "$1"; done
+  e2e_type "$1"
+  e2e_click "$main" 502 121
+  for ((i = 0; i < 31; i++)); do xdotool key Down; done
+  for ((i = 1; i < dia; i++)); do xdotool key Up; done
   sleep 0.3
-  e2e_shot "$3-data" >/dev/null
+  e2e_shot "$2-data" >/dev/null
   e2e_click "$main" 643 121
-  responde '^Confirmação$' "$3" alt+s
+  responde '^Confirmação$' "$2" alt+s
   sleep 0.5
 }
 responde() {
@@ -119,7 +123,7 @@ responde() {
   e2e_key "$3"
   e2e_wait_gone "$w"
 }
-presencas Down 11 8-cria-lista
+presencas 20/12/2026 8-cria-lista
 e2e_shot 9-lista >/dev/null
 presente() {
   e2e_sql "SELECT Presente || Pontual || Biblia || Licao FROM PresencaClasse WHERE CodParticipante = $1 AND Data = '$2 00:00:00'"
@@ -148,7 +152,7 @@ e2e_shot 10b-tipo-de-presenca "$w" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$w"
 e2e_shot 10c-lista-justificada >/dev/null
-presencas Up 7 11-cria-lista
+presencas 27/12/2026 11-cria-lista
 e2e_shot 12-segunda-lista >/dev/null
 e2e_expect "a lista de 27/12" "$(presente "$ana" 2026-12-27) $(presente "$bruno" 2026-12-27)" "SSSS SSSS"
 e2e_expect "duas aulas na turma" "$(e2e_sql "SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = $turma")" 2
