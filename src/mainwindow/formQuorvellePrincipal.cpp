@@ -195,6 +195,7 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
+    colocaComandoRegistrado(QStringLiteral("MsicasCadastradas2"), m_mnuRelatoriosMusicasCadastro, false);
     colocaComandoRegistrado(QStringLiteral("tlbtnMIDIStopAux"), nullptr);
     colocaComandoRegistrado(QStringLiteral("KTVDigital1"),
                             m_mnuUtilitarios->findChild<QMenu *>(QStringLiteral("mnuImportacao")), false);
@@ -239,6 +240,8 @@ void TfrmQuorvellePrincipal::criaMenus()
     m_mnuFerramentas->addAction(QStringLiteral("Consultas Via SQL"), this, &TfrmQuorvellePrincipal::ConsultasViaSQL1Click)
         ->setObjectName(QStringLiteral("ConsultasViaSQL1"));
 
+    m_mnuRelatoriosMusicasCadastro = m_mnuRelatorios->addMenu(QStringLiteral("Músicas (Cadastro)"));
+    m_mnuRelatoriosMusicasCadastro->setObjectName(QStringLiteral("mnuRelatoriosMusicasCadastro"));
     m_mnuRelatoriosPessoas = m_mnuRelatorios->addMenu(QStringLiteral("Pessoas"));
     m_mnuRelatoriosPessoas->setObjectName(QStringLiteral("mnuRelatoriosPessoas"));
     QAction *aniversariantes = m_mnuRelatoriosPessoas->addAction(

@@ -285,6 +285,7 @@ private:
     QMenu *m_mnuFerramentas = nullptr;
     QMenu *m_mnuRelatorios = nullptr;
     QMenu *m_mnuRelatoriosPessoas = nullptr;
+    QMenu *m_mnuRelatoriosMusicasCadastro = nullptr;
     QMenu *m_mnuGraficos = nullptr;
     QMenu *m_mnuHelp = nullptr;
     QAction *m_actConfiguracao = nullptr;

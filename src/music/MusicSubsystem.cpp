@@ -17,6 +17,7 @@
 #include "core/services/MessageService.h"
 #include "music/LetraParaLiturgia.h"
 #include "music/MusicasDaLiturgia.h"
+#include "music/RelatMusicasCadastradas.h"
 #include "music/TabelaHinariosImp.h"
 #include "music/dtmHinarios.h"
 #include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
@@ -49,6 +50,12 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
                               {QStringLiteral("Cadastro de Termos para Liturgia"),
                                QStringLiteral("Abre tela de cadastro de itens de liturgia"),
                                [this] { actItensLiturgiaCadastroExecute(); }, navegando});
+    m_musicasCadastradas = std::make_unique<RelatMusicasCadastradas>(
+        pontos.sessao.Conexao(), pontos.settings, pontos.sessao.Mensagens(),
+        [this](QDialog &dialogo) { return m_executa(dialogo); });
+    pontos.menus.RegistraAcao(QStringLiteral("MsicasCadastradas2"),
+                              {QStringLiteral("Músicas Cadastradas"), QStringLiteral("Listagem das músicas cadastradas"),
+                               [this] { m_musicasCadastradas->Executa(QApplication::activeWindow()); }, navegando});
     m_musicas.Registra(pontos);
     m_midia.Registra(pontos);
 }

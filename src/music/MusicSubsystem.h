@@ -14,6 +14,7 @@ class MessageService;
 class QDialog;
 class QTextEdit;
 class RecordStateProtocol;
+class RelatMusicasCadastradas;
 class TermosLiturgia;
 class TfrmEditorRTF;
 class TMainSettings;
@@ -21,7 +22,8 @@ class TSessao;
 class U_ChangeNode;
 
 // The music subsystem in the main window: the rich-text editor on a new
-// text ("Editor RTF") and the register of liturgy terms.
+// text ("Editor RTF"), the register of liturgy terms and the song listing
+// of the reports menu.
 class MusicSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ private:
     U_ChangeNode *m_navegacao = nullptr;
     const RecordStateProtocol *m_estado = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
+    std::unique_ptr<RelatMusicasCadastradas> m_musicasCadastradas;
     RegistroMusicas m_musicas;
     RegistroMidia m_midia;
 };

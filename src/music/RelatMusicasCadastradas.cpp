@@ -1,0 +1,34 @@
+#include "music/RelatMusicasCadastradas.h"
+
+#include "core/services/MessageService.h"
+#include "core/startup/QuorvelleVersion.h"
+#include "music/dtmRelatMusicais.h"
+#include "music/relatListagemDeMusicas.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+RelatMusicasCadastradas::RelatMusicasCadastradas(JetConnection &db, const TMainSettings &settings,
+                                                 MessageService &mensagens, Executor executa)
+    : m_db(db), m_settings(settings), m_mensagens(mensagens), m_executa(std::move(executa))
+{
+}
+
+void RelatMusicasCadastradas::Executa(QWidget *parent) const
+{
+    TdmRelatMusicais dados(m_db, m_settings);
+    dados.AbreListagemDeMusicas();
+    if (dados.TotalDeMusicas() == 0) {
+        m_mensagens.ShowMessage(QStringLiteral("O relatório selecionado não encontrou nenhum registro!"));
+        return;
+    }
+    const TrelatListagemDeMusicas relatorio(dados);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(TrelatListagemDeMusicas::Titulo());
+    QPrintPreviewDialog previa(&impressora, parent);
+    previa.setObjectName(QStringLiteral("relatListagemDeMusicas"));
+    previa.setWindowTitle(QuorvelleVersion::ApplicationTitle() + QStringLiteral(" - ") + TrelatListagemDeMusicas::Titulo());
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                     [&relatorio](QPrinter *destino) { relatorio.Imprime(*destino); });
+    m_executa(previa);
+}

@@ -1,0 +1,34 @@
+#include "music/dtmRelatMusicais.h"
+
+#include "core/db/JetConnection.h"
+#include "core/mainsettings/TMainSettings.h"
+
+#include <QFileInfo>
+
+TdmRelatMusicais::TdmRelatMusicais(JetConnection &db, const TMainSettings &settings, QObject *parent)
+    : QObject(parent), m_db(db), m_settings(settings)
+{
+}
+
+void TdmRelatMusicais::AbreListagemDeMusicas()
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral(
+        "SELECT Trim(Trim(M.Nome) & ' ' & Trim(M.Complemento)) AS NomeMusica, M.Tipo, H.Nome AS NomeHinario, "
+        "M.NumHino FROM Musicas AS M LEFT JOIN Hinarios AS H ON M.CodHinario = H.Codigo "
+        "ORDER BY Trim(Trim(M.Nome) & ' ' & Trim(M.Complemento)), M.Tipo"));
+    m_musicas.clear();
+    m_musicas.reserve(rs.RecordCount());
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        m_musicas.append({rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), rs.text(i, 3)});
+}
+
+QString TdmRelatMusicais::NomeIgreja() const
+{
+    return m_settings.NomeIgreja();
+}
+
+QString TdmRelatMusicais::ArquivoDoLogo() const
+{
+    const QString logo = m_settings.LogoRelatsIgreja();
+    return !logo.isEmpty() && QFileInfo(logo).isFile() ? logo : QString();
+}
