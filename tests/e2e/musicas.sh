@@ -2,7 +2,9 @@
 # A new user's first song: added with its key and a chord chart in G, the
 # chart transposed to A in place and into a new copy, its lyrics made from
 # the chart, the chart opened from its page and with a program chosen, and
-# the songs view's bands filling the tree again.
+# the songs view's bands filling the tree again. The song listing of the
+# reports menu says there is nothing to list before the song exists, and
+# is previewed at the end.
 source "$(dirname "$0")/drive.sh"
 e2e_begin musicas
 e2e_copy_folder "$E2E_BASE"
@@ -30,6 +32,21 @@ e2e_question() {
   e2e_wait_gone "$w"
   e2e_focus "$main"
 }
+
+# relatorio_de_musicas SHOT: "Relatórios > Músicas (Cadastro) > Músicas Cadastradas",
+# the submenu screenshot as SHOT.
+relatorio_de_musicas() {
+  e2e_focus "$main"
+  e2e_key alt+r
+  sleep 0.4
+  e2e_key Right
+  sleep 0.4
+  e2e_shot "$1" >/dev/null
+  e2e_key Return
+}
+relatorio_de_musicas 0-menu-relatorios
+e2e_answer 0-sem-musicas
+e2e_focus "$main"
 
 # Visões > Músicas
 e2e_key alt+v
@@ -227,5 +244,13 @@ e2e_shot 33-musica-adicionada >/dev/null
 e2e_click "$main" 250 622
 sleep 0.5
 e2e_shot 34-todas-as-musicas >/dev/null
+
+relatorio_de_musicas 35-menu-musicas-cadastradas
+previa=$(e2e_wait_window "^$E2E_TITULO - Listagem de Músicas\$")
+sleep 1
+e2e_shot 36-listagem-de-musicas "$previa" >/dev/null
+e2e_key Escape
+e2e_wait_gone "$previa"
+e2e_focus "$main"
 e2e_quit "$main"
 e2e_log "cenário concluído"
