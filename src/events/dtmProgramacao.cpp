@@ -14,7 +14,6 @@
 #include "events/DuracaoEvento.h"
 #include "events/MovimentoEvento.h"
 #include "events/RecusaExclusaoEvento.h"
-#include "events/RegistroDeTabela.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +25,6 @@ namespace {
 const QString kEventos = QStringLiteral("Eventos");
 const QString kTipos = QStringLiteral("TiposEvento");
 
-bool vazio(const QVariant &v)
-{
-    return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty();
-}
-
 QDateTime data(const QVariant &v)
 {
     return StoredDate::wallClock(v);
@@ -39,7 +33,7 @@ QDateTime data(const QVariant &v)
 } // namespace
 
 TdmProgramacao::TdmProgramacao(TSessao &sessao, const TMainSettings &settings, QObject *parent)
-    : QObject(parent), m_sessao(sessao), m_settings(settings)
+    : ModuloDeRegistros(sessao, parent), m_settings(settings)
 {
 }
 
@@ -72,38 +66,6 @@ void TdmProgramacao::escreveTexto(const QString &arquivo, const QByteArray &rtf)
     if (!AtomicFileWriter::WriteFile(arquivo, rtf, &erro))
         m_sessao.Mensagens().ShowMessage(
             QStringLiteral("Não foi possível gravar o texto \"%1\": %2").arg(QDir::toNativeSeparators(arquivo), erro));
-}
-
-bool TdmProgramacao::confirma(const QString &texto)
-{
-    return m_sessao.Mensagens().MessageDlg(texto, MessageService::DlgType::Confirmation,
-                                           MessageService::mbYes | MessageService::mbNo)
-        == MessageService::mrYes;
-}
-
-// Always false: a refusal stops what asked for it.
-bool TdmProgramacao::recusa(const QString &texto, const QString &campo)
-{
-    m_sessao.Mensagens().ShowMessage(texto);
-    if (!campo.isEmpty())
-        emit focaCampo(campo);
-    return false;
-}
-
-bool TdmProgramacao::requerido(const QVariant &valor, const QString &rotulo, const QString &campo)
-{
-    return !vazio(valor) || recusa(QStringLiteral("O campo \"%1\" não pode estar vazio!").arg(rotulo), campo);
-}
-
-QVariantMap TdmProgramacao::leRegistro(const QString &tabela, int codigo) const
-{
-    return RegistroDeTabela::Le(m_sessao.Conexao(), tabela, codigo);
-}
-
-// The column names come from the record, which only this module fills.
-int TdmProgramacao::grava(const QString &tabela, const QVariantMap &campos, bool incluindo)
-{
-    return RegistroDeTabela::Grava(m_sessao.Conexao(), tabela, campos, incluindo);
 }
 
 // ---- events ----
@@ -214,9 +176,9 @@ void TdmProgramacao::EscolheTipo(int codTipo)
     if (fim.isValid())
         SetCampoEvento(QStringLiteral("DataFinal"), fim);
     const QString nomeTipo = tipo.value(QStringLiteral("Nome")).toString();
-    if (vazio(CampoEvento(QStringLiteral("NomeAgenda"))))
+    if (ModuloDeRegistros::Vazio(CampoEvento(QStringLiteral("NomeAgenda"))))
         SetCampoEvento(QStringLiteral("NomeAgenda"), nomeTipo);
-    if (vazio(CampoEvento(QStringLiteral("Nome")))) {
+    if (ModuloDeRegistros::Vazio(CampoEvento(QStringLiteral("Nome")))) {
         SetCampoEvento(QStringLiteral("Nome"), nomeTipo + QLatin1Char(' '));
         emit focaCampo(QStringLiteral("Nome"));
     }
@@ -268,7 +230,7 @@ bool TdmProgramacao::verificaEvento()
                    QStringLiteral("CodTipoEvento")))
         return false;
     if (CampoEvento(QStringLiteral("IncluiNaAgenda")).toString() == QLatin1String("S")
-        && vazio(CampoEvento(QStringLiteral("NomeAgenda"))))
+        && ModuloDeRegistros::Vazio(CampoEvento(QStringLiteral("NomeAgenda"))))
         return recusa(QStringLiteral("Para incluir o evento na agenda você precisa colocar o nome que será utilizado "
                                      "no relatório \"Agenda da Igreja\" (menu Relatórios/Eventos)!"),
                       QStringLiteral("NomeAgenda"));
@@ -487,7 +449,7 @@ bool TdmProgramacao::verificaTipo()
                               CampoTipo(QStringLiteral("Codigo")), rotulo, [this, campo] { emit focaCampo(campo); }))
         return false;
     if (CampoTipo(QStringLiteral("Semanal")).toString() == QLatin1String("S")
-        && vazio(CampoTipo(QStringLiteral("DiaDaSemana"))))
+        && ModuloDeRegistros::Vazio(CampoTipo(QStringLiteral("DiaDaSemana"))))
         return recusa(QStringLiteral("Para eventos semanais você deverá escolher o dia da semana!"),
                       QStringLiteral("DiaDaSemana"));
     return true;

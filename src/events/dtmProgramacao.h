@@ -1,8 +1,9 @@
 #pragma once
 
+#include "events/ModuloDeRegistros.h"
+
 #include <QByteArray>
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -19,7 +20,7 @@ class TSessao;
 // checks, the writes (each in one transaction), the delete refusals and the
 // two rich-text files of each record. It knows no window: the pages bind
 // their boxes to the fields and are told which box a refused save concerns.
-class TdmProgramacao : public QObject
+class TdmProgramacao : public ModuloDeRegistros
 {
     Q_OBJECT
 
@@ -84,28 +85,20 @@ signals:
     // The record or its state changed (new, opened, changed, saved, cancelled): the page shows it again.
     void eventoMudou();
     void tipoMudou();
-    // A save stopped on a box: the page brings it forward ("Nome", "NomeAgenda"...).
-    void focaCampo(const QString &campo);
     // The reservations of a moved event changed: the page shows and copies the list.
     void reservasMovidas(const QString &relatorio);
 
 private:
     enum class Estado { Navegando, Incluindo, Alterando };
 
-    bool confirma(const QString &texto);
-    bool recusa(const QString &texto, const QString &campo = QString());
-    bool requerido(const QVariant &valor, const QString &rotulo, const QString &campo);
     bool verificaEvento();
     void ajustaFim();
     void sugereDataNoNome();
     bool verificaTipo();
-    int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
     bool gravaEventoNoBanco();
-    QVariantMap leRegistro(const QString &tabela, int codigo) const;
     static QByteArray leTexto(const QString &arquivo);
     void escreveTexto(const QString &arquivo, const QByteArray &rtf);
 
-    TSessao &m_sessao;
     const TMainSettings &m_settings;
     // True (after telling the user) when another station changed or deleted
     // the row since this one read it; the record shows what is stored now.

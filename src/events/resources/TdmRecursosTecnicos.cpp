@@ -8,8 +8,6 @@
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
-#include "core/services/MessageService.h"
-#include "events/RegistroDeTabela.h"
 #include "events/resources/PeriodosDeUso.h"
 #include "events/resources/ReservasDeRecursos.h"
 
@@ -21,14 +19,9 @@ const QString kTipos = QStringLiteral("TiposRecursoTecnico");
 const QString kRecursos = QStringLiteral("RecursosTecnicos");
 const QString kReservas = QStringLiteral("RecursosReservados");
 
-bool vazio(const QVariant &v)
-{
-    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
-}
-
 QVariant textoOuNulo(const QVariant &v)
 {
-    return vazio(v) ? QVariant() : QVariant(v.toString().trimmed());
+    return ModuloDeRegistros::Vazio(v) ? QVariant() : QVariant(v.toString().trimmed());
 }
 
 QDateTime data(const QVariant &v)
@@ -57,40 +50,8 @@ bool emprestadoOuAlugado(const QString &forma)
 } // namespace
 
 TdmRecursosTecnicos::TdmRecursosTecnicos(TSessao &sessao, const TMainSettings &settings, QObject *parent)
-    : QObject(parent), m_sessao(sessao), m_settings(settings)
+    : ModuloDeRegistros(sessao, parent), m_settings(settings)
 {
-}
-
-bool TdmRecursosTecnicos::confirma(const QString &texto)
-{
-    return m_sessao.Mensagens().MessageDlg(texto, MessageService::DlgType::Confirmation,
-                                           MessageService::mbYes | MessageService::mbNo)
-        == MessageService::mrYes;
-}
-
-// Always false: a refusal stops what asked for it.
-bool TdmRecursosTecnicos::recusa(const QString &texto, const QString &campo)
-{
-    m_sessao.Mensagens().ShowMessage(texto);
-    if (!campo.isEmpty())
-        emit focaCampo(campo);
-    return false;
-}
-
-bool TdmRecursosTecnicos::requerido(const QVariant &valor, const QString &rotulo, const QString &campo)
-{
-    return !vazio(valor) || recusa(QStringLiteral("O campo \"%1\" não pode estar vazio!").arg(rotulo), campo);
-}
-
-QVariantMap TdmRecursosTecnicos::leRegistro(const QString &tabela, int codigo) const
-{
-    return RegistroDeTabela::Le(m_sessao.Conexao(), tabela, codigo);
-}
-
-// The column names come from the record, which only this module fills.
-int TdmRecursosTecnicos::grava(const QString &tabela, const QVariantMap &campos, bool incluindo)
-{
-    return RegistroDeTabela::Grava(m_sessao.Conexao(), tabela, campos, incluindo);
 }
 
 int TdmRecursosTecnicos::conta(const QString &sql, int codigo) const
@@ -411,13 +372,13 @@ bool TdmRecursosTecnicos::verificaRecurso()
         return false;
     m_recurso.insert(QStringLiteral("NumPat"), textoOuNulo(CampoRecurso(QStringLiteral("NumPat"))));
     const auto estado = IncluindoRecurso() ? TSessao::DsState::Insert : TSessao::DsState::Edit;
-    if (!vazio(CampoRecurso(QStringLiteral("NumPat")))
+    if (!ModuloDeRegistros::Vazio(CampoRecurso(QStringLiteral("NumPat")))
         && m_sessao.NomeJaExiste(estado, kRecursos, QStringLiteral("NumPat"), QStringLiteral("Codigo"),
                                  CampoRecurso(QStringLiteral("NumPat")), CampoRecurso(QStringLiteral("Codigo")),
                                  QStringLiteral("Nº de Patrimônio"), [this] { emit focaCampo(QStringLiteral("NumPat")); }))
         return false;
     if (CampoRecurso(QStringLiteral("ForaDeUso")).toString() == QLatin1String("S")
-        && vazio(CampoRecurso(QStringLiteral("MotivoDesuso"))))
+        && ModuloDeRegistros::Vazio(CampoRecurso(QStringLiteral("MotivoDesuso"))))
         return recusa(QStringLiteral("Este recurso material está \"Fora de Uso\"! Você deve escolher um motivo."),
                       QStringLiteral("MotivoDesuso"));
     // A resource that becomes borrowed or rented has no period yet: its
@@ -550,7 +511,7 @@ void TdmRecursosTecnicos::SetCampoReserva(const QString &nome, const QVariant &v
         return;
     const QString motivo =
         NomeDoMotivo(nome == QLatin1String("CodMotivo") ? valor : CampoReserva(QStringLiteral("CodMotivo")));
-    if (nome == QLatin1String("CodEvento") && !vazio(valor) && !motivo.contains(QLatin1String("Evento"))) {
+    if (nome == QLatin1String("CodEvento") && !ModuloDeRegistros::Vazio(valor) && !motivo.contains(QLatin1String("Evento"))) {
         m_reserva.insert(QStringLiteral("CodEvento"), QVariant());
         recusa(QStringLiteral("O evento só pode ser escolhido caso o campo \"Motivo\" esteja com os valores \"Evento "
                               "Interno\" ou \"Evento Externo\"!"),
@@ -592,7 +553,7 @@ bool TdmRecursosTecnicos::verificaReserva()
     const QString motivo = NomeDoMotivo(CampoReserva(QStringLiteral("CodMotivo")));
     if (motivo.isEmpty())
         return recusa(QStringLiteral("O motivo da reserva não pode estar vazio!"), QStringLiteral("CodMotivo"));
-    if (motivo.contains(QLatin1String("Evento")) && vazio(CampoReserva(QStringLiteral("CodEvento"))))
+    if (motivo.contains(QLatin1String("Evento")) && ModuloDeRegistros::Vazio(CampoReserva(QStringLiteral("CodEvento"))))
         return recusa(QStringLiteral("O evento não foi escolhido!"), QStringLiteral("CodEvento"));
     return requerido(CampoReserva(QStringLiteral("CodParticipante")), QStringLiteral("Responsável"),
                      QStringLiteral("CodParticipante"));
@@ -608,7 +569,7 @@ std::optional<int> TdmRecursosTecnicos::GravaReserva()
     r.inicio = data(CampoReserva(QStringLiteral("DataHoraInicio")));
     r.fim = data(CampoReserva(QStringLiteral("DataHoraFim")));
     r.codMotivo = CampoReserva(QStringLiteral("CodMotivo"));
-    r.codEvento = vazio(CampoReserva(QStringLiteral("CodEvento"))) ? QVariant() : CampoReserva(QStringLiteral("CodEvento"));
+    r.codEvento = ModuloDeRegistros::Vazio(CampoReserva(QStringLiteral("CodEvento"))) ? QVariant() : CampoReserva(QStringLiteral("CodEvento"));
     r.codParticipante = CampoReserva(QStringLiteral("CodParticipante"));
     r.obs = CampoReserva(QStringLiteral("ObsMotivo")).toString();
     ReservasDeRecursos::Resultado resultado;

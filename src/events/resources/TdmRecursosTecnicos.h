@@ -1,7 +1,8 @@
 #pragma once
 
+#include "events/ModuloDeRegistros.h"
+
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -17,7 +18,7 @@ class TSessao;
 // asset numbers. It knows no window: the pages bind their boxes to the
 // fields and are told which box a refused save concerns. The reservation
 // and loan rules themselves live in ReservasDeRecursos and PeriodosDeUso.
-class TdmRecursosTecnicos : public QObject
+class TdmRecursosTecnicos : public ModuloDeRegistros
 {
     Q_OBJECT
 
@@ -105,24 +106,16 @@ signals:
     void tipoMudou();
     void recursoMudou();
     void reservaMudou();
-    // A save stopped on a box: the page brings it forward.
-    void focaCampo(const QString &campo);
 
 private:
     enum class Estado { Navegando, Incluindo, Alterando };
 
-    bool confirma(const QString &texto);
-    bool recusa(const QString &texto, const QString &campo = QString());
-    bool requerido(const QVariant &valor, const QString &rotulo, const QString &campo);
-    QVariantMap leRegistro(const QString &tabela, int codigo) const;
-    int grava(const QString &tabela, const QVariantMap &campos, bool incluindo);
     bool verificaRecurso();
     bool verificaReserva();
     int conta(const QString &sql, int codigo) const;
     QVector<Item> itens(const QString &sql, const QVariantMap &params = {}) const;
     void mudaFormaAquisicao(const QString &nova);
 
-    TSessao &m_sessao;
     const TMainSettings &m_settings;
     QVariantMap m_tipo, m_recurso, m_reserva;
     QString m_formaAquisAntiga;
