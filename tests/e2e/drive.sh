@@ -248,6 +248,17 @@ e2e_menu_at() {
   done
   e2e_fail "o menu não abriu em $1"
 }
+
+# e2e_visao WINDOW N: the N-th item of the main window's menu "Visões".
+e2e_visao() {
+  e2e_focus "$1"
+  e2e_key alt+v
+  local keys=() d
+  for ((d = 0; d < $2; d++)); do keys+=(Down); done
+  e2e_key "${keys[@]}" Return
+  sleep 0.5
+}
+
 # e2e_tree_row N: the window y of row N of the main window's trees.
 e2e_tree_row() { echo $((95 + 18 * $1)); }
 # e2e_tree_menu MAIN ROW OFFSET [SHOT]: the menu a right click opens on a row

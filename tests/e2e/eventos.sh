@@ -13,18 +13,9 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# visao N: the N-th item of "Visões".
-visao() {
-  e2e_focus "$main"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $1; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
-  sleep 0.5
-}
 linha() { echo $((95 + 18 * $1)); }
 
-visao 7
+e2e_visao "$main" 7
 e2e_shot 1-tipos-de-evento >/dev/null
 e2e_click "$main" 300 "$(linha 0)" 3
 sleep 0.4
@@ -56,7 +47,7 @@ e2e_expect "o tipo gravado com a sua duração, não semanal" \
   "$(e2e_sql "SELECT DuracaoPadrao || '|' || Semanal FROM TiposEvento WHERE Nome = 'Congresso'")" "026:00|N"
 
 # The agenda, with its root.
-visao 8
+e2e_visao "$main" 8
 e2e_shot 7-agenda >/dev/null
 raiz=276
 e2e_click "$main" 300 $raiz 3

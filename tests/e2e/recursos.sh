@@ -14,17 +14,9 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-visao() {
-  e2e_focus "$main"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $1; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
-  sleep 0.5
-}
 linha() { e2e_tree_row "$1"; }
 
-visao 9
+e2e_visao "$main" 9
 e2e_shot 1-inventario >/dev/null
 e2e_click "$main" 300 "$(linha 0)" 3
 sleep 0.4

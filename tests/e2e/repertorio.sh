@@ -16,15 +16,6 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# visao N: the N-th item of "Visões".
-visao() {
-  e2e_focus "$main"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $1; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
-  sleep 0.5
-}
 linha() { echo $((95 + 18 * $1)); }
 # menu LINE KEYS...: the context menu of the node on LINE, walked with KEYS.
 menu() {
@@ -35,7 +26,7 @@ menu() {
   sleep 0.5
 }
 
-visao 6
+e2e_visao "$main" 6
 e2e_shot 1-hinarios >/dev/null
 menu 0 Down
 e2e_shot 2-menu-raiz >/dev/null
@@ -162,7 +153,7 @@ resposta() {
 }
 
 # A keyword, then a theme, each from its tree's root; no second one.
-visao 4
+e2e_visao "$main" 4
 menu 0 Down
 e2e_key Return
 sleep 0.4
@@ -171,7 +162,7 @@ e2e_shot 20-nova-palavra >/dev/null
 menu 1 Down
 e2e_key Return
 resposta 21-outra-palavra alt+n
-visao 3
+e2e_visao "$main" 3
 menu 0 Down
 e2e_key Return
 sleep 0.4
@@ -231,7 +222,7 @@ e2e_expect "o hino encontrado pela busca entra no tema" \
   "Paz do Céu;Santo, Santo, Santo;"
 
 # The first hymn's authors and usage lines, from its page in the hymnals tree.
-visao 6
+e2e_visao "$main" 6
 e2e_click "$main" 340 "$(linha 2)"
 sleep 0.5
 e2e_shot 31-pagina-do-hino >/dev/null
