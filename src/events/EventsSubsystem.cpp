@@ -13,6 +13,7 @@
 #include "events/PainelFiltroAgenda.h"
 #include "events/PaginaTipoEvento.h"
 #include "events/dtmProgramacao.h"
+#include "events/tasks/RegistroTarefas.h"
 #include "mainwindow/dispatch/HomeListRequest.h"
 #include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -61,6 +62,8 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     m_arvore->Registra(pontos.arvores.Registry());
     m_acoes = std::make_unique<AcoesEvento>(*m_dm, *m_arvore, pontos.sessao, pontos.estado, pontos.navegacao,
                                             *m_processos);
+    m_tarefas = std::make_unique<RegistroTarefas>(pontos.sessao, *m_dm, pontos.estado, *m_processos);
+    m_tarefas->Registra(pontos);
     registraAcoes(pontos);
     registraListas(pontos);
     registraPaginas(pontos);
@@ -164,6 +167,7 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
             auto *liturgia = new PopUpLiturgia(dm, sessao, *pagina->OrdemDeCulto(), m_insereMusica);
             pagina->OrdemDeCulto()->SetExternalPopUp(liturgia->pumLiturgia());
         }
+        m_tarefas->NaPaginaEvento(*pagina);
         navegacao.RegistraPosicionamento(ntEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaEvento(node);
             pagina->Mostra(node ? node->Text() : QString());
@@ -173,6 +177,7 @@ void EventsSubsystem::registraPaginas(RegistrationPoints &pontos)
     pontos.paginas.Registra(QString::fromLatin1(AcoesEvento::kPaginaTipoEvento), [this, &dm, &acoes, &navegacao, &sessao, &settings] {
         auto *pagina = new PaginaTipoEvento(dm, sessao.Mensagens());
         preparaEditorDe(*pagina->Modelo(), ntTipoEvento, settings);
+        m_tarefas->NaPaginaTipoEvento(*pagina);
         navegacao.RegistraPosicionamento(ntTipoEvento, [&acoes, pagina](NavTreeNode *node) {
             acoes.PosicionaTipo(node);
             pagina->Mostra();

@@ -13,6 +13,7 @@ class ArvoreEventos;
 class DesktopProcessService;
 class EscolhaDeEquipes;
 class ProcessService;
+class RegistroTarefas;
 class TdmProgramacao;
 class TfraRTFQuorvelle;
 class TfrmEditorRTF;
@@ -22,7 +23,8 @@ class TMainSettings;
 // tree with their builders and home lists, the event and event-type actions
 // of their menus, the event and event-type pages, and the agenda's filters
 // beside its period pickers; an event dragged in the agenda changes parent;
-// the songs, people and teams of an event.
+// the songs, people and teams of an event; the tasks of events and event
+// types, and the projects and tasks registers.
 class EventsSubsystem : public Subsystem
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<ArrasteEvento> m_arraste;
     std::unique_ptr<AcoesProgramacao> m_programacao;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
+    std::unique_ptr<RegistroTarefas> m_tarefas;
     PreparaEditor m_preparaEditor;
     PopUpLiturgia::InsereMusica m_insereMusica;
 };

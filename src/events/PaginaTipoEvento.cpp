@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -68,7 +69,11 @@ PaginaTipoEvento::PaginaTipoEvento(TdmProgramacao &dm, MessageService &mensagens
         if (!m_carregando)
             m_dm.SetTextoModelo(m_modelo->rchedtDesc()->Rtf());
     });
-    layout->addWidget(m_modelo, 1);
+    // The template shares the lower part with the type's standard tasks.
+    m_abas = new QTabWidget(this);
+    m_abas->setObjectName(QStringLiteral("pcTipoEvento"));
+    m_abas->addTab(m_modelo, QStringLiteral("Modelo do Texto"));
+    layout->addWidget(m_abas, 1);
     connect(&m_dm, &TdmProgramacao::focaCampo, this, &PaginaTipoEvento::focaCampo);
     connect(&m_dm, &TdmProgramacao::tipoMudou, this, &PaginaTipoEvento::Mostra);
 }

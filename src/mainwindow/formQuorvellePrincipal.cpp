@@ -193,6 +193,9 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadTiposHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
+    for (const char *cadastro : {"actCadastroProjetos", "actCadastroTarefas", "actCadastroTiposTarefa",
+                                 "actCadastroGruposTarefa"})
+        colocaComandoRegistrado(QString::fromLatin1(cadastro), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     colocaComandoRegistrado(QStringLiteral("MsicasCadastradas2"), m_mnuRelatoriosMusicasCadastro, false);

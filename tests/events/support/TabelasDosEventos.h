@@ -4,7 +4,7 @@
 
 // The tables the events subsystem reads once installed in the navigation:
 // the events and their types, their days, reservations, people, teams,
-// tasks and songs, and the lists of the event page.
+// tasks with their types and songs, and the lists of the event page.
 struct TabelasDosEventos
 {
     static QStringList Nomes()
@@ -16,6 +16,7 @@ struct TabelasDosEventos
                 QStringLiteral("Tarefas"),        QStringLiteral("Musicas"),
                 QStringLiteral("Equipes"),        QStringLiteral("Projetos"),
                 QStringLiteral("TiposRecursoTecnico"), QStringLiteral("EquipesNaMusica"),
-                QStringLiteral("ParticipantesXFuncoesNaMusica")};
+                QStringLiteral("ParticipantesXFuncoesNaMusica"), QStringLiteral("TiposTarefa"),
+                QStringLiteral("TiposEventoXTiposTarefa")};
     }
 };
