@@ -46,13 +46,13 @@ e2e_wait_gone "$w"
 sleep 0.4
 
 # Its standard tasks, on the "Lista de Tarefas" tab below the template.
-e2e_click "$main" "${ABA_TAREFAS_TIPO_X:-800}" "${ABA_TAREFAS_TIPO_Y:-330}"
+e2e_click "$main" "${ABA_TAREFAS_TIPO_X:-622}" "${ABA_TAREFAS_TIPO_Y:-344}"
 sleep 0.4
 e2e_shot 1-lista-de-tarefas-do-tipo >/dev/null
 for tipo in 'Contato com' 'Definição da' 'Definir prog'; do
-  e2e_click "$main" "${TIPO_NOVO_X:-560}" "${TIPO_NOVO_Y:-360}"
-  escolhe "$main" "${TIPO_LISTA_X:-800}" "${TIPO_LISTA_Y:-390}" "$tipo"
-  e2e_click "$main" "${TIPO_SALVA_X:-680}" "${TIPO_SALVA_Y:-360}"
+  e2e_click "$main" "${TIPO_NOVO_X:-480}" "${TIPO_NOVO_Y:-380}"
+  escolhe "$main" "${TIPO_LISTA_X:-720}" "${TIPO_LISTA_Y:-411}" "$tipo"
+  e2e_click "$main" "${TIPO_SALVA_X:-635}" "${TIPO_SALVA_Y:-380}"
 done
 e2e_shot 2-tarefas-padrao-do-tipo >/dev/null
 e2e_expect "o tipo lista as três tarefas padrão" \
@@ -66,22 +66,22 @@ e2e_shot 3-menu-arquivo >/dev/null
 e2e_key p
 projetos=$(e2e_wait_window "^$E2E_TITULO - Cadastro de Projetos\$")
 e2e_shot 4-cadastro-de-projetos "$projetos" >/dev/null
-e2e_click "$projetos" "${PROJ_NOVO_X:-25}" "${PROJ_NOVO_Y:-20}"
+e2e_click "$projetos" "${PROJ_NOVO_X:-38}" "${PROJ_NOVO_Y:-25}"
 e2e_type 'Reforma do templo'
 e2e_key Tab Home
 e2e_type '01032027'
 e2e_shot 5-projeto-novo "$projetos" >/dev/null
-e2e_click "$projetos" "${PROJ_SALVA_X:-170}" "${PROJ_SALVA_Y:-20}"
+e2e_click "$projetos" "${PROJ_SALVA_X:-193}" "${PROJ_SALVA_Y:-25}"
 sleep 0.4
-e2e_click "$projetos" "${PROJ_TAREFAS_X:-540}" "${PROJ_TAREFAS_Y:-190}"
+e2e_click "$projetos" "${PROJ_TAREFAS_X:-545}" "${PROJ_TAREFAS_Y:-310}"
 tarefas=$(e2e_wait_window "Tarefas do projeto Reforma do templo\$")
 for tipo in 'Contato com' 'Definição da' 'Definir prog'; do
-  e2e_click "$tarefas" "${TAR_NOVA_X:-25}" "${TAR_NOVA_Y:-20}"
-  escolhe "$tarefas" "${TAR_TIPO_X:-400}" "${TAR_TIPO_Y:-75}" "$tipo"
-  e2e_click "$tarefas" "${TAR_SALVA_X:-170}" "${TAR_SALVA_Y:-20}"
+  e2e_click "$tarefas" "${TAR_NOVA_X:-44}" "${TAR_NOVA_Y:-31}"
+  escolhe "$tarefas" "${TAR_TIPO_X:-525}" "${TAR_TIPO_Y:-97}" "$tipo"
+  e2e_click "$tarefas" "${TAR_SALVA_X:-199}" "${TAR_SALVA_Y:-31}"
 done
 e2e_shot 6-tarefa-do-projeto "$tarefas" >/dev/null
-e2e_click "$tarefas" "${TAR_LISTA_X:-70}" "${TAR_LISTA_Y:-48}"
+e2e_click "$tarefas" "${TAR_LISTA_X:-90}" "${TAR_LISTA_Y:-64}"
 sleep 0.3
 e2e_shot 7-tarefas-do-projeto "$tarefas" >/dev/null
 e2e_expect "o projeto tem as suas três tarefas" \
