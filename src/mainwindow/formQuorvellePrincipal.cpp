@@ -185,6 +185,10 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_nav->Instala(*subsistema);
     colocaPaineisDasArvores();
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
+    // Right below "Sair": the end of the menu keeps the people registers in their places.
+    for (const char *cadastro : {"actCadastroProjetos", "actCadastroTarefas", "actCadastroTiposTarefa",
+                                 "actCadastroGruposTarefa"})
+        colocaComandoRegistrado(QString::fromLatin1(cadastro), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadAutores"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadBibliografias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadJustificativasFalta"), m_mnuArquivo, false);
@@ -193,9 +197,6 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaComandoRegistrado(QStringLiteral("actCadFaixasEtarias"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actCadTiposHistorico"), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actConfiguraHistorico"), m_mnuArquivo, false);
-    for (const char *cadastro : {"actCadastroProjetos", "actCadastroTarefas", "actCadastroTiposTarefa",
-                                 "actCadastroGruposTarefa"})
-        colocaComandoRegistrado(QString::fromLatin1(cadastro), m_mnuArquivo, false);
     colocaComandoRegistrado(QStringLiteral("actItensLiturgiaCadastro"), m_mnuArquivo, true,
                             m_mnuArquivo->actions().value(0));
     colocaComandoRegistrado(QStringLiteral("MsicasCadastradas2"), m_mnuRelatoriosMusicasCadastro, false);
