@@ -152,7 +152,7 @@ e2e_type 'Roteiro do culto'
 e2e_key Return
 sleep 0.3
 e2e_shot 12-tipo-novo >/dev/null
-e2e_click "$main" 1002 342       # the frame's arrow: the text enlarged, captioned with the title
+e2e_click "$main" 1002 368       # the frame's arrow: the text enlarged, captioned with the title
 modelo=$(e2e_wait_window "$titulo_re")
 sleep 0.5
 e2e_key ctrl+End

@@ -85,7 +85,7 @@ cadastra() {  # cadastra WINDOW TEXT SHOT: "Novo", the text, "Salva" and "OK" of
 e2e_click "$main" 32 8
 sleep 0.5
 e2e_shot 6a-menu-arquivo >/dev/null
-e2e_click "$main" 135 119
+e2e_click "$main" 135 207
 cadastra "$(e2e_wait_window 'Cadastro de Justificativas$')" "Culto em outra igreja" 6b-justificativa
 e2e_expect "o motivo de falta cadastrado com o código seguinte" \
   "$(e2e_sql "SELECT Codigo FROM JustificativasFalta WHERE Nome = 'Culto em outra igreja'")" 7
