@@ -96,10 +96,8 @@ grep -q '^ImportouInfoMusicasKTV=1' "$E2E_FOLDER/QuorvelleRemoto.ini" || e2e_fai
 e2e_log "ok: o KTV Digital foi importado"
 
 # The hymnals tree: the partner hymnal opened shows its hymns.
-e2e_focus "$main"
-e2e_key alt+v
-e2e_key Down Down Down Down Down Down Return
-sleep 1.5
+e2e_visao "$main" 6
+sleep 1
 e2e_click "$main" 300 "$(e2e_tree_row 0)"
 sleep 0.5
 e2e_key Down

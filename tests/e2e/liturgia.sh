@@ -21,10 +21,7 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
 # The agenda ("Visões", 8th item) and a new event from its root's menu.
-e2e_focus "$main"
-e2e_key alt+v
-e2e_key Down Down Down Down Down Down Down Down Return
-sleep 0.5
+e2e_visao "$main" 8
 raiz=276
 e2e_click "$main" 300 $raiz 3
 sleep 0.4

@@ -33,10 +33,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 # Visões > the agenda.
-e2e_focus "$main"
-e2e_key alt+v
-e2e_key Down Down Down Down Down Down Down Down Return
-sleep 0.5
+e2e_visao "$main" 8
 raiz=276
 linha() { echo $((raiz + 18 * $1)); }
 # The root, the year, the month, the day and the event opened by the keyboard.

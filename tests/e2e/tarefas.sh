@@ -11,15 +11,6 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-visao() {
-  e2e_focus "$main"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $1; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
-  sleep 0.5
-}
-linha() { echo $((95 + 18 * $1)); }
 # escolhe WINDOW X Y TEXT: a list box clicked open, an entry picked by its first letters.
 escolhe() {
   e2e_click "$1" "$2" "$3"
@@ -30,16 +21,16 @@ escolhe() {
 }
 
 # A new event type, saved from its node's menu, no further type.
-visao 7
-e2e_click "$main" 300 "$(linha 0)" 3
+e2e_visao "$main" 7
+e2e_click "$main" 300 "$(e2e_tree_row 0)" 3
 sleep 0.4
-e2e_click "$main" 340 $(($(linha 0) + 10))
+e2e_click "$main" 340 $(($(e2e_tree_row 0) + 10))
 sleep 0.5
 e2e_click "$main" 805 77
 e2e_type 'Conferência'
-e2e_click "$main" 300 "$(linha 4)" 3
+e2e_click "$main" 300 "$(e2e_tree_row 4)" 3
 sleep 0.4
-e2e_click "$main" 340 $(($(linha 4) + 54))
+e2e_click "$main" 340 $(($(e2e_tree_row 4) + 54))
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+n
 e2e_wait_gone "$w"
@@ -93,7 +84,7 @@ e2e_key Escape
 e2e_wait_gone "$projetos"
 
 # An event of the type in the agenda, saved.
-visao 8
+e2e_visao "$main" 8
 raiz=276
 e2e_click "$main" 300 $raiz 3
 sleep 0.4
