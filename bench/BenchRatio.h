@@ -8,10 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -91,5 +95,39 @@ private:
 
     std::map<std::string, double> m_times;
 };
+
+// One line of the verdict: what was timed, our benchmark and the bare one,
+// what the bare thing is, the target ratio (0: none) and the unit.
+struct Comparison
+{
+    const char *what;
+    std::string ours;
+    std::string bare;
+    const char *baseline;
+    double target;
+    const char *unit;
+};
+
+// The body of every benchmark program: the flags, the fixture built before
+// anything is timed (a preparation returning false ends the program), the
+// runs, then the comparisons.
+template <typename Prepare>
+int Run(int argc, char **argv, Prepare prepare, std::initializer_list<Comparison> comparisons)
+{
+    QCoreApplication application(argc, argv);
+    Initialize(argc, argv);
+    if constexpr (std::is_same_v<std::invoke_result_t<Prepare>, bool>) {
+        if (!prepare())
+            return 1;
+    } else {
+        prepare();
+    }
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Comparison &c : comparisons)
+        reporter.Compare(c.what, c.ours, c.bare, c.baseline, c.target, c.unit);
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace BenchRatio

@@ -94,13 +94,7 @@ BENCHMARK(BM_LeituraEGravacao)->Apply(Shape);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    cifras();
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("transposing 10,000 charts from G to A", "BM_Transposicao", "BM_LeituraEGravacao",
-                     "reading and writing the same files untouched", 2, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] { cifras(); },
+                           {{"transposing 10,000 charts from G to A", "BM_Transposicao", "BM_LeituraEGravacao",
+                             "reading and writing the same files untouched", 2, "ms"}});
 }

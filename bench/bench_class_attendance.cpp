@@ -224,16 +224,10 @@ BENCHMARK(BM_ClassAttendance)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 300 pupils, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("attendance of a class of 300 pupils over 52 dates: lists made, read back, a third marked absent",
-                     "BM_ClassAttendance", "BM_BareAttendance",
-                     "the module's statements translated, prepared once and stepped with sqlite3_* on a plain handle, "
-                     "every column read",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 300 pupils, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"attendance of a class of 300 pupils over 52 dates: lists made, read back, a third "
+                             "marked absent", "BM_ClassAttendance", "BM_BareAttendance",
+                             "the module's statements translated, prepared once and stepped with sqlite3_* on a "
+                             "plain handle, every column read", 2.0, "ms"}});
 }

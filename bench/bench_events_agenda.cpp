@@ -165,16 +165,10 @@ BENCHMARK(BM_AgendaExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 20,000 events across ten years, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("agenda of 20,000 events across ten years, expanded by year and by month", "BM_AgendaExpansion",
-                     "BM_BareAgendaQueries",
-                     "the builder's statement translated, prepared once and stepped with sqlite3_* on a plain handle, "
-                     "every column read",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 20,000 events across ten years, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"agenda of 20,000 events across ten years, expanded by year and by month",
+                             "BM_AgendaExpansion", "BM_BareAgendaQueries",
+                             "the builder's statement translated, prepared once and stepped with sqlite3_* on a "
+                             "plain handle, every column read", 2.0, "ms"}});
 }

@@ -231,11 +231,9 @@ BENCHMARK(BareInserts)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    BenchRatio::Initialize(argc, argv);
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("Import of an edition of 1,000 hymns (hymns, themes, theme links)", "OurImport", "BareInserts",
-                     "prepared sqlite3_* inserts of the same rows on a plain handle, one transaction", 2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] {},
+                           {{"Import of an edition of 1,000 hymns (hymns, themes, theme links)", "OurImport",
+                             "BareInserts",
+                             "prepared sqlite3_* inserts of the same rows on a plain handle, one transaction", 2.0,
+                             "ms"}});
 }

@@ -145,14 +145,10 @@ BENCHMARK(BareInsert)->Apply(BenchRatio::Repeated);
 
 int main(int argc, char **argv)
 {
-    BenchRatio::Initialize(argc, argv);
-    fixture();
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     const char *baseline = "prepared sqlite3_* statement stepped on a plain handle, layer's collation and functions";
-    reporter.Compare("SELECT one row by its key", "LayerSelect", "BareSelect", baseline, 1.2, "ns");
-    reporter.Compare("INSERT one row (JetCommand)", "LayerInsert", "BareInsert", baseline, 1.2, "ns");
-    reporter.Compare("INSERT one row with a map of values", "LayerInsertWithMap", "BareInsert", baseline, 0, "ns");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] { fixture(); },
+                           {{"SELECT one row by its key", "LayerSelect", "BareSelect", baseline, 1.2, "ns"},
+                            {"INSERT one row (JetCommand)", "LayerInsert", "BareInsert", baseline, 1.2, "ns"},
+                            {"INSERT one row with a map of values", "LayerInsertWithMap", "BareInsert", baseline, 0,
+                             "ns"}});
 }

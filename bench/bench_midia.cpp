@@ -134,13 +134,9 @@ BENCHMARK(BareRender)->Apply(BenchRatio::Repeated)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    BenchRatio::Initialize(argc, argv);
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("One hymn's MIDI file out of an archive of 613", "OurExtraction", "BareExtraction",
-                     "bare libzip read and fwrite", 0, "us");
-    reporter.Compare("A 32-second hymn rendered to WAV", "OurRender", "BareRender",
-                     "fluidsynth's player and file renderer driven directly", 0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] {},
+                           {{"One hymn's MIDI file out of an archive of 613", "OurExtraction", "BareExtraction",
+                             "bare libzip read and fwrite", 0, "us"},
+                            {"A 32-second hymn rendered to WAV", "OurRender", "BareRender",
+                             "fluidsynth's player and file renderer driven directly", 0, "ms"}});
 }

@@ -44,13 +44,7 @@ BENCHMARK(BM_BareArgon2id)->Apply(Shape);
 
 int main(int argc, char **argv)
 {
-    BenchRatio::Initialize(argc, argv);
-    if (sodium_init() < 0)
-        return 1;
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("password digest", "BM_PasswordDigest", "BM_BareArgon2id",
-                     "crypto_pwhash Argon2id called directly, same limits, key and salt size", 0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] { return sodium_init() >= 0; },
+                           {{"password digest", "BM_PasswordDigest", "BM_BareArgon2id",
+                             "crypto_pwhash Argon2id called directly, same limits, key and salt size", 0, "ms"}});
 }

@@ -243,15 +243,12 @@ BENCHMARK(BM_ListaBare)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    lista(); // 50,000 people, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("1,000 new people saved one by one", "BM_SalvaPeloModulo", "BM_SalvaBare",
-                     "counter, transaction, insert and read-back with sqlite3_* on a plain handle", 2.0, "ms");
-    reporter.Compare("plain people list of 50,000 people, every value read", "BM_ListaPeloModulo", "BM_ListaBare",
-                     "the translated statement stepped with sqlite3_* on a plain handle, layer's functions", 2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 50,000 people, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { lista(); },
+                           {{"1,000 new people saved one by one", "BM_SalvaPeloModulo", "BM_SalvaBare",
+                             "counter, transaction, insert and read-back with sqlite3_* on a plain handle", 2.0, "ms"},
+                            {"plain people list of 50,000 people, every value read", "BM_ListaPeloModulo",
+                             "BM_ListaBare",
+                             "the translated statement stepped with sqlite3_* on a plain handle, layer's functions",
+                             2.0, "ms"}});
 }

@@ -193,17 +193,12 @@ BENCHMARK(BM_HomeList)->Apply(Shape);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 50,000 people, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // 50,000 people, built before anything is timed.
     const char *baseline = "the translated statement stepped with sqlite3_* on a plain handle, layer's collation "
                            "and functions, every column read";
-    reporter.Compare("people tree expansion, 50,000 people", "BM_PeopleTreeExpansion", "BM_BareTreeQuery", baseline,
-                     2.0, "ms");
-    reporter.Compare("home list of 50,000 people, filled and every row drawn", "BM_HomeList", "BM_BareListQuery",
-                     baseline, 2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"people tree expansion, 50,000 people", "BM_PeopleTreeExpansion", "BM_BareTreeQuery",
+                             baseline, 2.0, "ms"},
+                            {"home list of 50,000 people, filled and every row drawn", "BM_HomeList",
+                             "BM_BareListQuery", baseline, 2.0, "ms"}});
 }

@@ -121,16 +121,10 @@ BENCHMARK(BM_ReservationCheck)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 100,000 reservations, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("1,000 reservation checks against 100,000 reservations of 100 resources", "BM_ReservationCheck",
-                     "BM_BareIndexedCheck",
-                     "the overlap count on the resource's index, prepared once and stepped with sqlite3_* on a plain "
-                     "handle",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 100,000 reservations, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"1,000 reservation checks against 100,000 reservations of 100 resources",
+                             "BM_ReservationCheck", "BM_BareIndexedCheck",
+                             "the overlap count on the resource's index, prepared once and stepped with sqlite3_* on "
+                             "a plain handle", 2.0, "ms"}});
 }

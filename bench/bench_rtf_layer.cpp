@@ -124,15 +124,9 @@ BENCHMARK(BM_HtmlWrite)->Apply(Shape);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    order();
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("reading a 5 MB order of service", "BM_RtfRead", "BM_HtmlRead",
-                     "QTextDocument::setHtml of the same text", 2, "ms");
-    reporter.Compare("writing a 5 MB order of service", "BM_RtfWrite", "BM_HtmlWrite",
-                     "QTextDocument::toHtml of the same text", 2, "ms");
-    benchmark::Shutdown();
-    return 0;
+    return BenchRatio::Run(argc, argv, [] { order(); },
+                           {{"reading a 5 MB order of service", "BM_RtfRead", "BM_HtmlRead",
+                             "QTextDocument::setHtml of the same text", 2, "ms"},
+                            {"writing a 5 MB order of service", "BM_RtfWrite", "BM_HtmlWrite",
+                             "QTextDocument::toHtml of the same text", 2, "ms"}});
 }

@@ -157,20 +157,13 @@ BENCHMARK(BM_InclusionOkMinistry)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 5,000 people and the class, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("500 people admitted to a class group with prerequisites in one OK", "BM_InclusionOk",
-                     "BM_BareInserts",
-                     "the same 500 rows inserted in one transaction with one prepared sqlite3_* statement on a "
-                     "plain handle",
-                     2.0, "ms");
-    reporter.Compare("500 people added to a ministry in one OK", "BM_InclusionOkMinistry", "BM_BareInserts",
-                     "the same 500 rows inserted in one transaction with one prepared sqlite3_* statement on a "
-                     "plain handle",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 5,000 people and the class, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"500 people admitted to a class group with prerequisites in one OK", "BM_InclusionOk",
+                             "BM_BareInserts",
+                             "the same 500 rows inserted in one transaction with one prepared sqlite3_* statement on "
+                             "a plain handle", 2.0, "ms"},
+                            {"500 people added to a ministry in one OK", "BM_InclusionOkMinistry", "BM_BareInserts",
+                             "the same 500 rows inserted in one transaction with one prepared sqlite3_* statement on "
+                             "a plain handle", 2.0, "ms"}});
 }

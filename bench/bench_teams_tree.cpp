@@ -206,16 +206,10 @@ BENCHMARK(BM_ChartExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 2,000 teams and 50,000 memberships, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("organisation chart of 2,000 teams and 50,000 memberships, expanded level by level",
-                     "BM_ChartExpansion", "BM_BareChartQueries",
-                     "the builders' statements translated, prepared once and stepped with sqlite3_* on a plain "
-                     "handle, every column read",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 2,000 teams and 50,000 memberships, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"organisation chart of 2,000 teams and 50,000 memberships, expanded level by level",
+                             "BM_ChartExpansion", "BM_BareChartQueries",
+                             "the builders' statements translated, prepared once and stepped with sqlite3_* on a "
+                             "plain handle, every column read", 2.0, "ms"}});
 }

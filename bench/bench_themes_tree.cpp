@@ -222,16 +222,10 @@ BENCHMARK(BM_ThemesTreeExpansion)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchRatio::Initialize(argc, argv);
-    ambiente(); // 5,000 songs, 300 themes and 2,000 keywords, built before anything is timed
-    BenchRatio::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Compare("themes tree of 5,000 songs, 300 themes and 2,000 keywords, every theme and group expanded",
-                     "BM_ThemesTreeExpansion", "BM_BareThemesQueries",
-                     "the builders' statements translated, prepared once and stepped with sqlite3_* on a plain "
-                     "handle, every column read",
-                     2.0, "ms");
-    benchmark::Shutdown();
-    return 0;
+    // 5,000 songs, 300 themes and 2,000 keywords, built before anything is timed.
+    return BenchRatio::Run(argc, argv, [] { ambiente(); },
+                           {{"themes tree of 5,000 songs, 300 themes and 2,000 keywords, every theme and group "
+                             "expanded", "BM_ThemesTreeExpansion", "BM_BareThemesQueries",
+                             "the builders' statements translated, prepared once and stepped with sqlite3_* on a "
+                             "plain handle, every column read", 2.0, "ms"}});
 }
