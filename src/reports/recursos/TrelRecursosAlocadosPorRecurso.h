@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reports/recursos/TrelRecursosAlocadosPorParticipante.h"
+
+// The same allocations, ordered by resource inside each event.
+class TrelRecursosAlocadosPorRecurso : public TrelRecursosAlocadosPorParticipante
+{
+public:
+    explicit TrelRecursosAlocadosPorRecurso(JetConnection &db) : TrelRecursosAlocadosPorParticipante(db) {}
+
+protected:
+    QString Ordem() const override;
+};
