@@ -1,12 +1,9 @@
 #include "music/RelatMusicasCadastradas.h"
 
 #include "core/services/MessageService.h"
-#include "core/startup/QuorvelleVersion.h"
 #include "music/dtmRelatMusicais.h"
 #include "music/relatListagemDeMusicas.h"
-
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include "reports/engine/VisualizacaoDeRelatorio.h"
 
 RelatMusicasCadastradas::RelatMusicasCadastradas(JetConnection &db, const TMainSettings &settings,
                                                  MessageService &mensagens, Executor executa)
@@ -23,12 +20,5 @@ void RelatMusicasCadastradas::Executa(QWidget *parent) const
         return;
     }
     const TrelatListagemDeMusicas relatorio(dados);
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(TrelatListagemDeMusicas::Titulo());
-    QPrintPreviewDialog previa(&impressora, parent);
-    previa.setObjectName(QStringLiteral("relatListagemDeMusicas"));
-    previa.setWindowTitle(QuorvelleVersion::ApplicationTitle() + QStringLiteral(" - ") + TrelatListagemDeMusicas::Titulo());
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&relatorio](QPrinter *destino) { relatorio.Imprime(*destino); });
-    m_executa(previa);
+    VisualizacaoDeRelatorio::Previa(relatorio.Layout(), parent, m_executa, QStringLiteral("relatListagemDeMusicas"));
 }

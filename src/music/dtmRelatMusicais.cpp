@@ -1,9 +1,8 @@
 #include "music/dtmRelatMusicais.h"
 
 #include "core/db/JetConnection.h"
-#include "core/mainsettings/TMainSettings.h"
 
-#include <QFileInfo>
+#include "reports/engine/CabecalhoDeRelatorio.h"
 
 TdmRelatMusicais::TdmRelatMusicais(JetConnection &db, const TMainSettings &settings, QObject *parent)
     : QObject(parent), m_db(db), m_settings(settings)
@@ -22,13 +21,7 @@ void TdmRelatMusicais::AbreListagemDeMusicas()
         m_musicas.append({rs.text(i, 0), rs.text(i, 1), rs.text(i, 2), rs.text(i, 3)});
 }
 
-QString TdmRelatMusicais::NomeIgreja() const
+CabecalhoDeRelatorio::Dados TdmRelatMusicais::Cabecalho(const QString &titulo) const
 {
-    return m_settings.NomeIgreja();
-}
-
-QString TdmRelatMusicais::ArquivoDoLogo() const
-{
-    const QString logo = m_settings.LogoRelatsIgreja();
-    return !logo.isEmpty() && QFileInfo(logo).isFile() ? logo : QString();
+    return CabecalhoDeRelatorio::DasConfiguracoes(m_settings, titulo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/engine/CabecalhoDeRelatorio.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -31,9 +33,8 @@ public:
     const QVector<LinhaMusica> &ListagemDeMusicas() const { return m_musicas; }
     int TotalDeMusicas() const { return int(m_musicas.size()); }
 
-    QString NomeIgreja() const;
-    // The logo file of the header, or empty when none is set or the file is gone.
-    QString ArquivoDoLogo() const;
+    // The church's name and logo of the report's header.
+    CabecalhoDeRelatorio::Dados Cabecalho(const QString &titulo) const;
 
 private:
     JetConnection &m_db;

@@ -4,12 +4,10 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
-#include "music/PaginacaoDeRelatorio.h"
 #include "music/dtmRelatMusicais.h"
 #include "music/relatListagemDeMusicas.h"
 
 #include <QAction>
-#include <QImage>
 #include <QMenu>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -18,8 +16,6 @@
 #include <QTest>
 
 using Linha = TdmRelatMusicais::LinhaMusica;
-using Pagina = PaginacaoDeRelatorio::Pagina;
-Q_DECLARE_METATYPE(QVector<Pagina>)
 
 namespace {
 
@@ -48,9 +44,6 @@ class TestRelatMusicais : public QObject
 
 private slots:
     void listagemOrdenadaComHinario();
-    void cabecalhoDaIgreja();
-    void paginas_data();
-    void paginas();
     void relatorioImpresso();
     void menuMusicasCadastradas();
 };
@@ -84,47 +77,6 @@ void TestRelatMusicais::listagemOrdenadaComHinario()
     QCOMPARE(dm.TotalDeMusicas(), 2);
 }
 
-void TestRelatMusicais::cabecalhoDaIgreja()
-{
-    MusicasFixture f;
-    QTemporaryDir dir;
-    TMainSettings settings;
-    settings.SetNomeIgreja(QStringLiteral("Igreja da Esperança"));
-    TdmRelatMusicais dm(f.db(), settings);
-    QCOMPARE(dm.NomeIgreja(), QStringLiteral("Igreja da Esperança"));
-    QCOMPARE(dm.ArquivoDoLogo(), QString());
-    const QString logo = dir.filePath(QStringLiteral("logo.png"));
-    settings.SetLogoRelatsIgreja(logo);
-    QCOMPARE(dm.ArquivoDoLogo(), QString());  // named but gone: no logo
-    QImage imagem(20, 10, QImage::Format_RGB32);
-    imagem.fill(Qt::blue);
-    QVERIFY(imagem.save(logo));
-    QCOMPARE(dm.ArquivoDoLogo(), logo);
-    settings.SetLogoRelatsIgreja(dir.path());  // a folder is no logo either
-    QCOMPARE(dm.ArquivoDoLogo(), QString());
-}
-
-void TestRelatMusicais::paginas_data()
-{
-    QTest::addColumn<int>("linhas");
-    QTest::addColumn<int>("porPagina");
-    QTest::addColumn<QVector<Pagina>>("esperado");
-    QTest::newRow("no rows: the total alone") << 0 << 10 << QVector<Pagina>{{0, 0, true}};
-    QTest::newRow("room left for the total") << 3 << 10 << QVector<Pagina>{{0, 3, true}};
-    QTest::newRow("last page full: total on a new page")
-        << 20 << 10 << QVector<Pagina>{{0, 10, false}, {10, 10, false}, {20, 0, true}};
-    QTest::newRow("one row short of full") << 19 << 10 << QVector<Pagina>{{0, 10, false}, {10, 9, true}};
-    QTest::newRow("page too short for a row")
-        << 2 << 0 << QVector<Pagina>{{0, 1, false}, {1, 1, false}, {2, 0, true}};
-}
-
-void TestRelatMusicais::paginas()
-{
-    QFETCH(int, linhas);
-    QFETCH(int, porPagina);
-    QTEST(PaginacaoDeRelatorio::Paginas(linhas, porPagina), "esperado");
-}
-
 // The report as printed (to a PDF read back): the header on every page,
 // the rows, a long name cut to its column, the page numbers and the total
 // on the last page only.
@@ -147,7 +99,6 @@ void TestRelatMusicais::relatorioImpresso()
     {
         QPdfWriter pdf(arquivo);
         pdf.setResolution(300);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
         impressas = TrelatListagemDeMusicas(dm).Imprime(pdf);
     }
     QPdfDocument doc;
