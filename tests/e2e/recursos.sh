@@ -2,7 +2,9 @@
 # The inventory as a new user meets it: a projector and a borrowed sound
 # desk registered under their types from the "Inventário" view, the desk's
 # loan period on its tab, the projector reserved for an event from its
-# node's menu, and a second reservation of an overlapping window refused.
+# node's menu, a second reservation of an overlapping window (its event
+# list limited to the services) refused, and two more projectors registered
+# at once.
 source "$(dirname "$0")/drive.sh"
 e2e_begin recursos
 e2e_copy_folder "$E2E_BASE"
@@ -15,6 +17,8 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
 linha() { e2e_tree_row "$1"; }
+# Where the event-type filter button sits on the reservation page.
+FILTRO_X=975
 
 e2e_visao "$main" 9
 e2e_shot 1-inventario >/dev/null
@@ -51,7 +55,14 @@ e2e_click "$main" 300 "$(linha 1)" 3
 sleep 0.4
 e2e_shot 7-menu-do-tipo >/dev/null
 e2e_click "$main" 340 $(($(linha 1) + 100))
-sleep 0.5
+# um_item: only one item of the type.
+um_item() {
+  w=$(e2e_wait_window '^Confirmação$')
+  e2e_key alt+n
+  e2e_wait_gone "$w"
+  sleep 0.5
+}
+um_item
 e2e_shot 8-novo-recurso >/dev/null
 e2e_click "$main" 828 140
 e2e_type '00001'
@@ -68,7 +79,7 @@ e2e_shot 9-projetor-gravado >/dev/null
 e2e_click "$main" 300 "$(linha 3)" 3
 sleep 0.4
 e2e_click "$main" 340 $(($(linha 3) + 100))
-sleep 0.5
+um_item
 e2e_click "$main" 828 140
 e2e_type '00002'
 e2e_click "$main" 792 224
@@ -112,10 +123,25 @@ escolhe() {
   e2e_key Return
   sleep 0.3
 }
-# reserva ROW SHOT: the reason "Evento Interno", the Christmas service with
-# its hours, the person responsible, saved from the node's menu.
+# reserva ROW SHOT [FILTRA]: the reason "Evento Interno", the Christmas
+# service with its hours (FILTRA: only the events of the type "Culto"
+# listed), the person responsible, saved from the node's menu.
 reserva() {
   escolhe 106 'Evento I'
+  if [[ -n ${3:-} ]]; then
+    e2e_click "$main" "$3" 134
+    f=$(e2e_wait_window '^QUORVELLE 3.0 - Escolha de Tipo de Evento')
+    e2e_key space
+    sleep 0.3
+    e2e_type 'Culto'
+    e2e_key Return
+    sleep 0.2
+    e2e_shot "$2-tipo-escolhido" "$f" >/dev/null
+    e2e_key Return
+    e2e_wait_gone "$f"
+    sleep 0.3
+    e2e_shot "$2-so-cultos" >/dev/null
+  fi
   escolhe 134 'Culto'
   w=$(e2e_wait_window '^Confirmação$')
   e2e_shot "$2-horario-do-evento" "$w" >/dev/null
@@ -137,7 +163,7 @@ e2e_click "$main" 300 "$(linha 2)" 3
 sleep 0.4
 e2e_click "$main" 340 $(($(linha 2) + 100))
 sleep 0.5
-reserva 4 19
+reserva 4 19 "$FILTRO_X"
 salva 4
 e2e_answer 20-recusa
 e2e_click "$main" 300 "$(linha 4)" 3
@@ -147,5 +173,31 @@ sleep 0.5
 e2e_shot 21-reserva-cancelada >/dev/null
 e2e_expect "a segunda reserva recusada: só a primeira gravada" \
   "$(e2e_sql "SELECT Count(*) FROM RecursosReservados")" 1
+
+# Two more projectors at once, from the type's "Novo Recurso Material":
+# the bulk dialog, its quantity, and the question about asset numbers typed
+# by hand later.
+e2e_click "$main" 300 "$(linha 1)" 3
+sleep 0.4
+e2e_click "$main" 340 $(($(linha 1) + 100))
+w=$(e2e_wait_window '^Confirmação$')
+e2e_shot 22-varios-itens "$w" >/dev/null
+e2e_key alt+s
+e2e_wait_gone "$w"
+d=$(e2e_wait_window '^QUORVELLE 3.0$')
+e2e_key Tab
+e2e_type '2'
+sleep 0.2
+e2e_shot 23-dialogo-varios "$d" >/dev/null
+e2e_key Return
+w=$(e2e_wait_window '^Confirmação$')
+e2e_shot 24-sem-numeracao "$w" >/dev/null
+e2e_key alt+s
+e2e_wait_gone "$d"
+sleep 0.5
+e2e_shot 25-tres-projetores >/dev/null
+e2e_expect "três projetores, os dois novos sem nº de patrimônio" \
+  "$(e2e_sql "SELECT Count(*) || '|' || Count(NumPat) FROM RecursosTecnicos r JOIN TiposRecursoTecnico t ON t.Codigo = r.CodTipo WHERE t.Nome = 'Projetor'")" \
+  "3|1"
 e2e_quit "$main"
 e2e_log "cenário concluído"

@@ -1,9 +1,12 @@
 #include "support/RecursosFixture.h"
 
+#include "core/db/JetRecordset.h"
+#include "core/db/StoredDate.h"
 #include "core/services/MessageService.h"
 #include "events/resources/PeriodosDeUso.h"
 #include "events/resources/TdmRecursosTecnicos.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 // The inventory's records as the pages edit them: asset numbers, the
@@ -26,6 +29,16 @@ private slots:
     void reservaDeMusicaNaoSeExcluiAqui();
     void exclusaoDeTipo_data();
     void exclusaoDeTipo();
+    void numerosDigitados_data();
+    void numerosDigitados();
+    void alteradoEmOutraEstacao_data();
+    void alteradoEmOutraEstacao();
+    void locaisDeCompra();
+    void fimSegueInicio_data();
+    void fimSegueInicio();
+    void filtroPorTipoDeEvento();
+    void variosItens_data();
+    void variosItens();
 };
 
 namespace {
@@ -256,6 +269,269 @@ void tst_TdmRecursosTecnicos::exclusaoDeTipo()
     if (!mensagem.isEmpty())
         QCOMPARE(f.messages().lastText(), mensagem);
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM TiposRecursoTecnico")), mensagem.isEmpty() ? 0 : 1);
+}
+
+// A cost or warranty the user typed is read when the resource is saved; one
+// that is not a number is refused, kept as typed, and nothing is written.
+void tst_TdmRecursosTecnicos::numerosDigitados_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QVariant>("gravado");  // invalid: refused
+    QTest::addColumn<QString>("mensagem");
+
+    const QString custo = QStringLiteral("Custo"), garantia = QStringLiteral("PrazoGarantia");
+    QTest::newRow("cost as the office writes it") << custo << "1.500,50" << QVariant(1500.5) << QString();
+    QTest::newRow("cost with a point") << custo << "1500.50" << QVariant(1500.5) << QString();
+    QTest::newRow("no cost") << custo << "" << QVariant(0.0) << QString();
+    QTest::newRow("cost in words") << custo << "mil reais" << QVariant()
+                                   << QStringLiteral("mil reais não é um valor em reais!");
+    QTest::newRow("warranty in days") << garantia << "90" << QVariant(90) << QString();
+    QTest::newRow("warranty in words") << garantia << "noventa" << QVariant()
+                                       << QStringLiteral("noventa não é um número inteiro!");
+    QTest::newRow("warranty with a fraction") << garantia << "1,5" << QVariant()
+                                              << QStringLiteral("1,5 não é um número inteiro!");
+}
+
+void tst_TdmRecursosTecnicos::numerosDigitados()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, digitado);
+    QFETCH(QVariant, gravado);
+    QFETCH(QString, mensagem);
+    F f;
+    const int mesa = f.addRecurso(QStringLiteral("Mesa"));
+    f.exec(QStringLiteral("UPDATE RecursosTecnicos SET Custo = 10, PrazoGarantia = 30"));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreRecurso(mesa));
+    dm.AlteraRecurso();
+    QSignalSpy foco(&dm, &TdmRecursosTecnicos::focaCampo);
+    dm.SetCampoRecurso(campo, digitado);
+    const QString lido = QStringLiteral("SELECT %1 FROM RecursosTecnicos").arg(campo);
+    QCOMPARE(dm.GravaRecurso().has_value(), gravado.isValid());
+    QCOMPARE(f.messages().lastText(), mensagem);
+    if (gravado.isValid()) {
+        QCOMPARE(f.db().Scalar(lido).toDouble(), gravado.toDouble());
+        return;
+    }
+    QVERIFY(dm.EditandoRecurso());
+    QCOMPARE(dm.CampoRecurso(campo).toString(), digitado);
+    QCOMPARE(foco.takeLast().at(0).toString(), campo);
+    QCOMPARE(f.db().Scalar(lido).toInt(), campo == QLatin1String("Custo") ? 10 : 30);
+}
+
+// A change saved over a record another station changed or deleted since it
+// was read is given up with the system's message: the other change stays.
+void tst_TdmRecursosTecnicos::alteradoEmOutraEstacao_data()
+{
+    QTest::addColumn<bool>("tipo");
+    QTest::addColumn<QString>("outraEstacao");  // "": nobody else
+    QTest::addColumn<QString>("mensagem");
+
+    const QString recurso = QStringLiteral("Este recurso material foi alterado ou excluído por outro usuário!");
+    const QString tipo = QStringLiteral("Este tipo de recurso material foi alterado ou excluído por outro usuário!");
+    QTest::newRow("resource, nobody else") << false << QString() << QString();
+    QTest::newRow("resource changed") << false << "UPDATE RecursosTecnicos SET Obs = 'emprestado ao coral'" << recurso;
+    QTest::newRow("resource deleted") << false << "DELETE FROM RecursosTecnicos" << recurso;
+    QTest::newRow("type, nobody else") << true << QString() << QString();
+    QTest::newRow("type changed") << true << "UPDATE TiposRecursoTecnico SET CodGrupoRecurso = 12" << tipo;
+    QTest::newRow("type deleted") << true << "DELETE FROM TiposRecursoTecnico" << tipo;
+}
+
+void tst_TdmRecursosTecnicos::alteradoEmOutraEstacao()
+{
+    QFETCH(bool, tipo);
+    QFETCH(QString, outraEstacao);
+    QFETCH(QString, mensagem);
+    F f;
+    const int codTipo = f.addTipo(QStringLiteral("Microfone"));
+    const int codRecurso = f.addRecurso(QStringLiteral("Microfone"));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QSignalSpy descartada(&dm, &TdmRecursosTecnicos::alteradoPorOutraEstacao);
+    if (tipo) {
+        QVERIFY(dm.AbreTipo(codTipo));
+        dm.AlteraTipo();
+        dm.SetCampoTipo(QStringLiteral("Nome"), QStringLiteral("Microfone sem fio"));
+    } else {
+        QVERIFY(dm.AbreRecurso(codRecurso));
+        dm.AlteraRecurso();
+        dm.SetCampoRecurso(QStringLiteral("Nome"), QStringLiteral("Microfone sem fio"));
+    }
+    F::Estacao outra(f);
+    if (!outraEstacao.isEmpty())
+        outra.db.Execute(outraEstacao);
+
+    const bool gravou = (tipo ? dm.GravaTipo() : dm.GravaRecurso()).has_value();
+    QCOMPARE(gravou, mensagem.isEmpty());
+    QCOMPARE(f.messages().lastText(), mensagem);
+    QCOMPARE(descartada.size(), gravou ? 0 : 1);
+    QVERIFY(!dm.EditandoTipo() && !dm.EditandoRecurso());
+    const QString tabela = tipo ? QStringLiteral("TiposRecursoTecnico") : QStringLiteral("RecursosTecnicos");
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE Nome = 'Microfone sem fio'").arg(tabela)),
+             gravou ? 1 : 0);
+}
+
+void tst_TdmRecursosTecnicos::locaisDeCompra()
+{
+    F f;
+    for (const char *local : {"Loja Som & Luz", "", "Casa dos Pianos", "Loja Som & Luz"}) {
+        const int r = f.addRecurso(QStringLiteral("Item"));
+        f.exec(QStringLiteral("UPDATE RecursosTecnicos SET LocalCompra = :l WHERE Codigo = :c"),
+               {{QStringLiteral("l"), QString::fromUtf8(local)}, {QStringLiteral("c"), r}});
+    }
+    f.addMembro(QStringLiteral("Fornecedores de Som"), f.addPessoa(QStringLiteral("Acústica Ltda")));
+    f.addMembro(QStringLiteral("Louvor"), f.addPessoa(QStringLiteral("Bruno")));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QCOMPARE(dm.LocaisDeCompra(), (QStringList{QStringLiteral("Acústica Ltda"), QStringLiteral("Casa dos Pianos"),
+                                               QStringLiteral("Loja Som & Luz")}));
+}
+
+void tst_TdmRecursosTecnicos::fimSegueInicio_data()
+{
+    QTest::addColumn<QDateTime>("inicio");
+    QTest::addColumn<QDateTime>("fim");
+    QTest::addColumn<QDateTime>("fica");
+
+    QTest::newRow("end on an earlier day takes the start's day") << F::em(12, 19) << F::em(10, 21) << F::em(12, 21);
+    QTest::newRow("end later the same day stays") << F::em(12, 19) << F::em(12, 21) << F::em(12, 21);
+    QTest::newRow("end on a later day stays") << F::em(12, 19) << F::em(14, 8) << F::em(14, 8);
+    QTest::newRow("no end yet takes the start") << F::em(12, 19) << QDateTime() << F::em(12, 19);
+}
+
+void tst_TdmRecursosTecnicos::fimSegueInicio()
+{
+    QFETCH(QDateTime, inicio);
+    QFETCH(QDateTime, fim);
+    QFETCH(QDateTime, fica);
+    F f;
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    dm.NovaReserva(f.addRecurso(QStringLiteral("Projetor")));
+    dm.SetCampoReserva(QStringLiteral("DataHoraInicio"), inicio);
+    dm.SetCampoReserva(QStringLiteral("DataHoraFim"), fim);
+    dm.FimSegueInicio();
+    QCOMPARE(StoredDate::wallClock(dm.CampoReserva(QStringLiteral("DataHoraFim"))), fica);
+}
+
+// The event list of a reservation limited to one event type: internal or
+// external as the reason says, newest first; saving or cancelling lets it go.
+void tst_TdmRecursosTecnicos::filtroPorTipoDeEvento()
+{
+    F f;
+    const int culto = f.addTipoEvento(QStringLiteral("Culto"));
+    const int ensaio = f.addTipoEvento(QStringLiteral("Ensaio"));
+    f.addEvento(QStringLiteral("Culto de Natal"), F::em(24, 19), F::em(24, 21), false, culto);
+    const int fora = f.addEvento(QStringLiteral("Culto no parque"), F::em(20, 16), F::em(20, 18), true, culto);
+    const int foraMaisNovo = f.addEvento(QStringLiteral("Culto na praça"), F::em(27, 16), F::em(27, 18), true, culto);
+    f.addEvento(QStringLiteral("Ensaio do coral"), F::em(22, 19), F::em(22, 21), true, ensaio);
+    const int pessoa = f.addPessoa(QStringLiteral("Ana"));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QVERIFY(dm.TiposDeEvento().size() == 2 && dm.TiposDeEvento().first().nome == QLatin1String("Culto"));
+    int externo = 0;
+    for (const TdmRecursosTecnicos::Item &m : dm.Motivos())
+        if (m.nome == QLatin1String("Evento Externo"))
+            externo = m.codigo;
+    const QString motivo = QStringLiteral("Evento Externo");
+
+    QCOMPARE(dm.EventosDoMotivo(motivo).size(), 3);
+    dm.NovaReserva(f.addRecurso(QStringLiteral("Projetor")));
+    dm.FiltraEventos(TdmRecursosTecnicos::Item{culto, QStringLiteral("Culto")});
+    const QVector<TdmRecursosTecnicos::Item> eventos = dm.EventosDoMotivo(motivo);
+    QCOMPARE(eventos.size(), 2);
+    QCOMPARE(eventos.at(0).codigo, foraMaisNovo);
+    QCOMPARE(eventos.at(0).nome, QStringLiteral("Culto - 27/03/2026 16:00"));
+    QCOMPARE(eventos.at(1).codigo, fora);
+    QCOMPARE(dm.EventosDoMotivo(QStringLiteral("Evento Interno")).size(), 1);
+
+    dm.CancelaReserva();
+    QVERIFY(!dm.TipoDeEventoFiltrado());
+    dm.NovaReserva(1);
+    dm.FiltraEventos(TdmRecursosTecnicos::Item{culto, QStringLiteral("Culto")});
+    dm.SetCampoReserva(QStringLiteral("DataHoraInicio"), F::em(20, 16));
+    dm.SetCampoReserva(QStringLiteral("DataHoraFim"), F::em(20, 18));
+    dm.SetCampoReserva(QStringLiteral("CodMotivo"), externo);
+    dm.SetCampoReserva(QStringLiteral("CodEvento"), fora);
+    dm.SetCampoReserva(QStringLiteral("CodParticipante"), pessoa);
+    QVERIFY(dm.GravaReserva());
+    QVERIFY(!dm.TipoDeEventoFiltrado());
+    QCOMPARE(dm.EventosDoMotivo(motivo).size(), 3);
+}
+
+// Several items of one type: the dialog's checks in order, then the items,
+// with consecutive asset numbers when the system numbers them.
+void tst_TdmRecursosTecnicos::variosItens_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("quantidade");
+    QTest::addColumn<QString>("garantia");
+    QTest::addColumn<bool>("automatico");
+    QTest::addColumn<int>("resposta");  // to the numbering question; 0: none asked
+    QTest::addColumn<QString>("mensagem");  // the last one shown
+    QTest::addColumn<QStringList>("numeros");  // asset numbers created, "-" for none
+
+    const int sim = MessageService::mrYes, nao = MessageService::mrNo;
+    const QString pergunta = QStringLiteral("Você não configurou o QUORVELLE para gerar os números de patrimônio de "
+                                            "forma automática. Caso continue, deverá incluir posteriormente manualmente "
+                                            "cada nº de patrimônio. Deseja continuar assim mesmo?");
+    QTest::newRow("three numbered after 00007") << "Cadeira" << "3" << "" << true << 0 << QString()
+                                                << QStringList{"00008", "00009", "00010"};
+    QTest::newRow("unnumbered, continued") << "Cadeira" << "2" << "90" << false << sim << pergunta
+                                           << QStringList{"-", "-"};
+    QTest::newRow("unnumbered, not continued") << "Cadeira" << "2" << "" << false << nao << pergunta << QStringList{};
+    QTest::newRow("blank name") << "  " << "3" << "" << true << 0
+                                << QStringLiteral("O nome do recurso não pode estar vazio!") << QStringList{};
+    QTest::newRow("quantity in words") << "Cadeira" << "três" << "" << true << 0
+                                       << QStringLiteral("três não é um número inteiro!") << QStringList{};
+    QTest::newRow("no quantity") << "Cadeira" << "0" << "" << true << 0
+                                 << QStringLiteral("O número de itens deve ser maior do que zero!") << QStringList{};
+    QTest::newRow("warranty in words") << "Cadeira" << "3" << "um ano" << true << 0
+                                       << QStringLiteral("um ano não é um número inteiro!") << QStringList{};
+}
+
+void tst_TdmRecursosTecnicos::variosItens()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, quantidade);
+    QFETCH(QString, garantia);
+    QFETCH(bool, automatico);
+    QFETCH(int, resposta);
+    QFETCH(QString, mensagem);
+    QFETCH(QStringList, numeros);
+    F f;
+    f.settings.SetJaGerouNumPat(automatico);
+    f.addRecurso(QStringLiteral("Mesa"), QStringLiteral("C"), QStringLiteral("00007"));
+    const int tipo = f.addTipo(QStringLiteral("Cadeira"));
+    const int salao = f.addRecurso(QStringLiteral("Salão"));
+    if (resposta)
+        f.messages().answerDialog(resposta);
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    TdmRecursosTecnicos::VariosRecursos v;
+    v.codTipo = tipo;
+    v.nome = nome;
+    v.quantidade = quantidade;
+    v.garantia = garantia;
+    v.dataAquisicao = QDate(2026, 3, 2);
+    v.custo = QStringLiteral("120,00");
+    v.codLocal = salao;
+    v.localCompra = QStringLiteral(" Casa dos Móveis ");
+    const std::optional<int> criados = dm.CadastraVarios(v);
+    QCOMPARE(f.messages().lastText(), mensagem);
+    QCOMPARE(criados.has_value(), mensagem.isEmpty() || resposta != 0);
+    QCOMPARE(criados.value_or(0), int(numeros.size()));
+    const JetRecordset rs = f.db().Query(
+        QStringLiteral("SELECT IIf(NumPat Is Null, '-', NumPat), Custo, PrazoGarantia, CodLocal, LocalCompra, "
+                       "FormaAquisicao, DataAquisicao FROM RecursosTecnicos WHERE CodTipo = :t AND Nome = 'Cadeira' ORDER BY Codigo"),
+        {{QStringLiteral("t"), tipo}});
+    QStringList lidos;
+    for (int i = 0; i < rs.rows().size(); ++i) {
+        lidos << rs.value(i, 0).toString();
+        QCOMPARE(rs.value(i, 1).toDouble(), 120.0);
+        QCOMPARE(rs.value(i, 2).isNull(), garantia.isEmpty());
+        QCOMPARE(rs.value(i, 3).toInt(), salao);
+        QCOMPARE(rs.value(i, 4).toString(), QStringLiteral("Casa dos Móveis"));
+        QCOMPARE(rs.value(i, 5).toString(), QStringLiteral("C"));
+        QCOMPARE(StoredDate::wallClock(rs.value(i, 6)).date(), QDate(2026, 3, 2));
+    }
+    QCOMPARE(lidos, numeros);
 }
 
 QTEST_GUILESS_MAIN(tst_TdmRecursosTecnicos)

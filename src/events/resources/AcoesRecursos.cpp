@@ -5,6 +5,7 @@
 #include "core/services/MessageService.h"
 #include "events/resources/ArvoreRecursos.h"
 #include "events/resources/TdmRecursosTecnicos.h"
+#include "events/resources/TfrmCadVariosRecursosMateriais.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TNodeType.h"
@@ -33,6 +34,37 @@ AcoesRecursos::AcoesRecursos(TdmRecursosTecnicos &dm, TSessao &sessao, RecordSta
                              NavigationHost &host)
     : m_dm(dm), m_sessao(sessao), m_estado(estado), m_host(host), m_edicao(estado, host)
 {
+    QObject::connect(&m_dm, &TdmRecursosTecnicos::alteradoPorOutraEstacao, [this] { descartaAlteracao(); });
+}
+
+bool AcoesRecursos::confirma(const QString &texto)
+{
+    return m_sessao.Mensagens().MessageDlg(texto, MessageService::DlgType::Confirmation,
+                                           MessageService::mbYes | MessageService::mbNo)
+        == MessageService::mrYes;
+}
+
+// The node's children are built again from what the database holds.
+void AcoesRecursos::releNo(NavTreeNode *node)
+{
+    NavTreeModel *tree = arvore();
+    tree->Select(node);
+    tree->Collapse(node);
+    tree->DeleteChildren(node);
+    tree->SetHasChildren(node, true);
+    tree->Expand(node);
+}
+
+// Another station changed or deleted the record being changed: the change
+// is given up and the record's parent is read again.
+void AcoesRecursos::descartaAlteracao()
+{
+    NavTreeNode *node = selecionado();
+    m_edicao.Marca(node, false);
+    m_estado.SetFormStatus(stNavegando);
+    m_estado.SetStatusText(QString());
+    if (node && node->Parent())
+        releNo(node->Parent());
 }
 
 NavTreeModel *AcoesRecursos::arvore() const
@@ -230,10 +262,7 @@ void AcoesRecursos::actTipoRecursoTecnicoSalva()
     terminaGravacao(node, nome, std::make_unique<TTipoRecursoTecnico>(ntTipoRecursoTecnico, nome, *codigo));
     if (!incluindo)
         return;
-    if (m_sessao.Mensagens().MessageDlg(QStringLiteral("Deseja cadastrar uma novo tipo de recurso material?"),
-                                        MessageService::DlgType::Confirmation,
-                                        MessageService::mbYes | MessageService::mbNo)
-        == MessageService::mrYes) {
+    if (confirma(QStringLiteral("Deseja cadastrar uma novo tipo de recurso material?"))) {
         arvore()->Select(arvore()->FirstNode());
         actTipoRecursoTecnicoNovo();
     } else {
@@ -261,6 +290,13 @@ void AcoesRecursos::actRecursoTecnicoNovo()
         return;
     m_estado.SetStatusText(QStringLiteral("Incluindo recurso material..."));
     const int codTipo = tipo->Data()->Codigo();
+    if (confirma(QStringLiteral("Deseja cadastrar mais de um item do mesmo tipo?"))) {
+        TfrmCadVariosRecursosMateriais varios(m_dm, codTipo, tipo->Text());
+        varios.exec();
+        releNo(tipo);
+        m_estado.SetStatusText(QString());
+        return;
+    }
     novoNo(QStringLiteral("Novo Recurso Material"), ArvoreRecursos::kImagemRecurso, ntRecursoTecnico);
     m_dm.NovoRecurso(codTipo);
     m_host.MostraPagina(QString::fromLatin1(kPaginaRecurso));
@@ -402,11 +438,7 @@ void AcoesRecursos::actLocalizarItem()
     }
     NavTreeModel *tree = arvore();
     NavTreeNode *raiz = tree->FirstNode();
-    tree->Select(raiz);
-    tree->Collapse(raiz);
-    tree->DeleteChildren(raiz);
-    tree->SetHasChildren(raiz, true);
-    tree->Expand(raiz);
+    releNo(raiz);
     for (int i = 0; i < raiz->Count(); ++i) {
         NavTreeNode *tipo = raiz->Item(i);
         if (tipo->Data()->Codigo() != achado->second)

@@ -63,6 +63,9 @@ public:
     void PosicionaReserva(NavTreeNode *node);
 
 private:
+    bool confirma(const QString &texto);
+    void releNo(NavTreeNode *node);
+    void descartaAlteracao();
     NavTreeModel *arvore() const;
     NavTreeNode *selecionado() const;
     bool selecionadoNavegando(quint8 kind) const;

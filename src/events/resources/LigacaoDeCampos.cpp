@@ -81,12 +81,12 @@ QComboBox *LigacaoDeCampos::Lista(QWidget *pai, const QString &nome, const QStri
 }
 
 QComboBox *LigacaoDeCampos::Sugestoes(QWidget *pai, const QString &nome, const QString &campo,
-                                      const QStringList &textos)
+                                      std::function<QStringList()> textos)
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(nome);
     c->setEditable(true);
-    c->addItems(textos);
+    m_sugestoes.insert(c, std::move(textos));
     connect(c, &QComboBox::currentTextChanged, this, [this, campo](const QString &t) { grava(campo, t); });
     liga(c, campo);
     return c;
@@ -108,6 +108,8 @@ void LigacaoDeCampos::Mostra()
             c->setChecked(v.toString() == QLatin1String("S"));
         } else if (auto *l = qobject_cast<QComboBox *>(it.key())) {
             if (l->isEditable()) {
+                l->clear();
+                l->addItems(m_sugestoes.value(l)());
                 l->setCurrentText(v.toString());
                 continue;
             }

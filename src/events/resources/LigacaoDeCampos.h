@@ -40,8 +40,8 @@ public:
     QCheckBox *Marca(QWidget *pai, const QString &nome, const QString &legenda, const QString &campo);
     // A list of codes (an empty entry first); the options are read each time the page is shown.
     QComboBox *Lista(QWidget *pai, const QString &nome, const QString &campo, std::function<QVector<Opcao>()> opcoes);
-    // A list of suggestions that also takes typed text.
-    QComboBox *Sugestoes(QWidget *pai, const QString &nome, const QString &campo, const QStringList &textos);
+    // A list of suggestions that also takes typed text; read each time the page is shown.
+    QComboBox *Sugestoes(QWidget *pai, const QString &nome, const QString &campo, std::function<QStringList()> textos);
 
     void Mostra();
     void Habilita(bool editando);
@@ -56,5 +56,6 @@ private:
     Grava m_grava;
     QHash<QWidget *, QString> m_campos;
     QHash<QComboBox *, std::function<QVector<Opcao>()>> m_opcoes;
+    QHash<QComboBox *, std::function<QStringList()>> m_sugestoes;
     bool m_carregando = false;
 };

@@ -4,6 +4,7 @@
 #include "core/db/StoredDate.h"
 #include "core/services/MessageService.h"
 #include "events/resources/LigacaoDeCampos.h"
+#include "events/resources/NumerosDigitados.h"
 #include "events/resources/TdmRecursosTecnicos.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
 #include "mainwindow/recordstate/TFormStatus.h"
@@ -24,13 +25,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-const char *const kFormas[] = {"C", "T", "D", "E", "A"};
-const char *const kLegendasFormas[] = {"Compra", "Troca", "Doação", "Empréstimo", "Aluguel"};
-
-} // namespace
 
 PaginaRecurso::PaginaRecurso(TdmRecursosTecnicos &dm, JetConnection &db, MessageService &mensagens,
                              RecordStateProtocol &estado, QWidget *parent)
@@ -70,13 +64,14 @@ QWidget *PaginaRecurso::abaBasica()
     formas->setObjectName(QStringLiteral("dbrgFormaAquisicao"));
     auto *lf = new QHBoxLayout(formas);
     m_formas = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        auto *r = new QRadioButton(QString::fromUtf8(kLegendasFormas[i]), formas);
+    const auto &kinds = TdmRecursosTecnicos::FormasDeAquisicao();
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto *r = new QRadioButton(kinds.at(i).second, formas);
         m_formas->addButton(r, i);
         lf->addWidget(r);
     }
     connect(m_formas, &QButtonGroup::idClicked, this, [this](int i) {
-        m_dm.SetCampoRecurso(QStringLiteral("FormaAquisicao"), QString::fromLatin1(kFormas[i]));
+        m_dm.SetCampoRecurso(QStringLiteral("FormaAquisicao"), TdmRecursosTecnicos::FormasDeAquisicao().at(i).first);
         Mostra();
     });
     m_caixaFormas = formas;
@@ -89,8 +84,10 @@ QWidget *PaginaRecurso::abaBasica()
     form->addRow(QStringLiteral("Custo (R$)"), m_custo);
     m_garantia = m_campos->Texto(aba, QStringLiteral("dbedtPrazoGarantia"), QStringLiteral("PrazoGarantia"), 4);
     form->addRow(QStringLiteral("Prazo de garantia (dias)"), m_garantia);
-    form->addRow(QStringLiteral("Local da compra/aluguel/doador"),
-                 m_campos->Texto(aba, QStringLiteral("dbcbLocalCompra"), QStringLiteral("LocalCompra"), 50));
+    QComboBox *localCompra = m_campos->Sugestoes(aba, QStringLiteral("dbcbLocalCompra"), QStringLiteral("LocalCompra"),
+                                                 [this] { return m_dm.LocaisDeCompra(); });
+    localCompra->lineEdit()->setMaxLength(50);
+    form->addRow(QStringLiteral("Local da compra/aluguel/doador"), localCompra);
     form->addRow(QStringLiteral("Localização"), m_campos->Lista(aba, QStringLiteral("dblcLocal"), QStringLiteral("CodLocal"), [this] {
         QVector<LigacaoDeCampos::Opcao> opcoes;
         for (const TdmRecursosTecnicos::Item &l : m_dm.Locais())
@@ -102,9 +99,7 @@ QWidget *PaginaRecurso::abaBasica()
     connect(m_foraDeUso, &QCheckBox::clicked, this, &PaginaRecurso::foraDeUsoMudou);
     form->addRow(m_foraDeUso);
     m_motivo = m_campos->Sugestoes(aba, QStringLiteral("dbcbMotivoDesuso"), QStringLiteral("MotivoDesuso"),
-                                   {QString(), QStringLiteral("Definitivamente danificado"), QStringLiteral("Doado"),
-                                    QStringLiteral("Incompatibilidade Técnica"), QStringLiteral("Manutenção Indispensável"),
-                                    QStringLiteral("Vendido"), QStringLiteral("Outros")});
+                                   &TdmRecursosTecnicos::MotivosDeDesuso);
     form->addRow(QStringLiteral("Motivo"), m_motivo);
     m_manutencao = m_campos->Marca(aba, QStringLiteral("dbchkNecessitaManutencao"), QStringLiteral("Necessita manutenção"),
                                    QStringLiteral("NecessitaManutencao"));
@@ -233,8 +228,9 @@ void PaginaRecurso::Mostra()
     m_campos->Mostra();
     const QString forma = m_dm.CampoRecurso(QStringLiteral("FormaAquisicao")).toString();
     int indice = 0;
-    for (int i = 0; i < 5; ++i)
-        if (forma == QLatin1String(kFormas[i]))
+    const auto &kinds = TdmRecursosTecnicos::FormasDeAquisicao();
+    for (int i = 0; i < kinds.size(); ++i)
+        if (forma == kinds.at(i).first)
             indice = i;
     m_formas->button(indice)->setChecked(true);
     m_abas->setTabVisible(1, m_dm.EmprestadoOuAlugado());
@@ -276,8 +272,11 @@ void PaginaRecurso::actIncluiEmpAluguel()
         return;
     m_periodoAntigo.reset();
     m_editandoPeriodo = true;
+    // A new period starts at the file server's time, as every station sees it.
+    const QDateTime agora = m_dm.Agora();
+    m_inicioPeriodo->setDateTime(agora);
+    m_fimPeriodo->setDateTime(agora);
     m_custoPeriodo->clear();
-
     m_estado.SetFormStatus(stIncluindoItem);
     habilita();
 }
@@ -305,11 +304,16 @@ void PaginaRecurso::actSalvaEmpAluguel()
 {
     if (!m_editandoPeriodo)
         return;
-    bool numero = false;
-    const double custo = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(m_custoPeriodo->text(), &numero);
+    const QString custo = m_custoPeriodo->text().trimmed();
+    const std::optional<double> reais = NumerosDigitados::Reais(custo);
+    if (!reais) {
+        m_mensagens.ShowMessage(NumerosDigitados::NaoEmReais(custo));
+        m_custoPeriodo->setFocus();
+        return;
+    }
     const PeriodosDeUso::Periodo novo{StoredDate::wallClock(m_inicioPeriodo->dateTime()),
                                       StoredDate::wallClock(m_fimPeriodo->dateTime()),
-                                      numero ? QVariant(custo) : QVariant()};
+                                      custo.isEmpty() ? QVariant() : QVariant(*reais)};
     PeriodosDeUso periodos(m_db);
     PeriodosDeUso::Recusa recusa = PeriodosDeUso::Recusa::Nenhuma;
     try {

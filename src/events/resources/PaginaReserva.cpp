@@ -2,12 +2,17 @@
 
 #include "events/resources/LigacaoDeCampos.h"
 #include "events/resources/TdmRecursosTecnicos.h"
+#include "events/resources/TfrmEscolheTipoEvento.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +32,8 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
     , m_dm(dm)
     , m_campos(new LigacaoDeCampos([&dm](const QString &c) { return dm.CampoReserva(c); },
                                    [&dm](const QString &c, const QVariant &v) { dm.SetCampoReserva(c, v); }, this))
+    , m_rotuloEvento(new QLabel(QStringLiteral("Evento"), this))
+    , m_filtro(new QToolButton(this))
 {
     setObjectName(QStringLiteral("ReservaRecurso"));
     auto *layout = new QVBoxLayout(this);
@@ -38,7 +45,16 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
     QComboBox *evento = m_campos->Lista(grupo, QStringLiteral("dblcEventoReserva"), QStringLiteral("CodEvento"), [&dm] {
         return opcoes(dm.EventosDoMotivo(dm.NomeDoMotivo(dm.CampoReserva(QStringLiteral("CodMotivo")))));
     });
-    form->addRow(QStringLiteral("Evento"), evento);
+    m_filtro->setObjectName(QStringLiteral("spdbtnFiltraTipoEvento"));
+    m_filtro->setText(QStringLiteral("Tipo..."));
+    m_filtro->setToolTip(QStringLiteral("Se apertado, mostra apenas os eventos do tipo escolhido"));
+    m_filtro->setCheckable(true);
+    connect(m_filtro, &QToolButton::clicked, this, &PaginaReserva::filtroApertado);
+    auto *linhaEvento = new QHBoxLayout;
+    linhaEvento->addWidget(evento, 1);
+    linhaEvento->addWidget(m_filtro);
+    m_rotuloEvento->setObjectName(QStringLiteral("lblEventoReserva"));
+    form->addRow(m_rotuloEvento, linhaEvento);
     // A new reason lists its own events; a chosen event may lend its period.
     connect(motivo, &QComboBox::activated, this, [this] { Mostra(); });
     connect(evento, &QComboBox::activated, this, [this] { m_dm.OfereceHorarioDoEvento(); });
@@ -47,8 +63,12 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
                                                                  [&dm] { return opcoes(dm.Pessoas()); }));
     form->addRow(QStringLiteral("Observações"),
                  m_campos->Memo(grupo, QStringLiteral("dbmmObsReserva"), QStringLiteral("ObsMotivo")));
-    form->addRow(QStringLiteral(" De "), m_campos->DataHora(grupo, QStringLiteral("fraDataHoraInicReserva"),
-                                                            QStringLiteral("DataHoraInicio")));
+    QDateTimeEdit *inicio = m_campos->DataHora(grupo, QStringLiteral("fraDataHoraInicReserva"), QStringLiteral("DataHoraInicio"));
+    form->addRow(QStringLiteral(" De "), inicio);
+    // Leaving the start, or picking it on the calendar, brings an earlier end to its day.
+    connect(inicio, &QDateTimeEdit::editingFinished, &m_dm, &TdmRecursosTecnicos::FimSegueInicio);
+    connect(inicio->calendarWidget(), &QCalendarWidget::clicked, &m_dm, &TdmRecursosTecnicos::FimSegueInicio,
+            Qt::QueuedConnection);
     form->addRow(QStringLiteral(" Até "), m_campos->DataHora(grupo, QStringLiteral("fraDataHoraFimReserva"),
                                                              QStringLiteral("DataHoraFim")));
     layout->addWidget(grupo);
@@ -57,8 +77,25 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
     connect(&m_dm, &TdmRecursosTecnicos::focaCampo, m_campos, &LigacaoDeCampos::Foca);
 }
 
+void PaginaReserva::filtroApertado(bool apertado)
+{
+    if (!apertado) {
+        m_dm.FiltraEventos(std::nullopt);
+        return;
+    }
+    TfrmEscolheTipoEvento escolha(m_dm.TiposDeEvento(), this);
+    escolha.exec();
+    m_dm.FiltraEventos(escolha.Escolhido());
+}
+
 void PaginaReserva::Mostra()
 {
     m_campos->Mostra();
-    m_campos->Habilita(m_dm.EditandoReserva());
+    const bool editando = m_dm.EditandoReserva();
+    m_campos->Habilita(editando);
+    const auto &tipo = m_dm.TipoDeEventoFiltrado();
+    m_filtro->setChecked(tipo.has_value());
+    m_filtro->setEnabled(editando);
+    m_rotuloEvento->setText(tipo ? QStringLiteral("Evento (mostrando apenas \"%1\")").arg(tipo->nome)
+                                 : QStringLiteral("Evento"));
 }

@@ -1,6 +1,7 @@
 #include "events/resources/TdmRecursosTecnicos.h"
 
 #include "core/db/DbError.h"
+#include "core/db/DbReconcileError.h"
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
@@ -8,10 +9,9 @@
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
+#include "events/resources/NumerosDigitados.h"
 #include "events/resources/PeriodosDeUso.h"
 #include "events/resources/ReservasDeRecursos.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -29,19 +29,6 @@ QDateTime data(const QVariant &v)
     return StoredDate::wallClock(v);
 }
 
-QVariant numero(const QVariant &valor)
-{
-    if (valor.typeId() != QMetaType::QString)
-        return valor;
-    const QString texto = valor.toString().trimmed();
-    bool ok = false;
-    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto, &ok);
-    if (ok)
-        return v;
-    const double c = QLocale::c().toDouble(texto, &ok);
-    return ok ? QVariant(c) : QVariant(0);
-}
-
 bool emprestadoOuAlugado(const QString &forma)
 {
     return forma == QLatin1String("E") || forma == QLatin1String("A");
@@ -50,8 +37,61 @@ bool emprestadoOuAlugado(const QString &forma)
 } // namespace
 
 TdmRecursosTecnicos::TdmRecursosTecnicos(TSessao &sessao, const TMainSettings &settings, QObject *parent)
-    : ModuloDeRegistros(sessao, parent), m_settings(settings)
+    : ModuloDeRegistros(sessao, parent)
+    , m_settings(settings)
+    , m_linhaTipo(sessao.Conexao())
+    , m_linhaRecurso(sessao.Conexao())
 {
+}
+
+const QVector<std::pair<QString, QString>> &TdmRecursosTecnicos::FormasDeAquisicao()
+{
+    static const QVector<std::pair<QString, QString>> formas{{QStringLiteral("C"), QStringLiteral("Compra")},
+                                                             {QStringLiteral("T"), QStringLiteral("Troca")},
+                                                             {QStringLiteral("D"), QStringLiteral("Doação")},
+                                                             {QStringLiteral("E"), QStringLiteral("Empréstimo")},
+                                                             {QStringLiteral("A"), QStringLiteral("Aluguel")}};
+    return formas;
+}
+
+QStringList TdmRecursosTecnicos::MotivosDeDesuso()
+{
+    return {QString(),
+            QStringLiteral("Definitivamente danificado"),
+            QStringLiteral("Doado"),
+            QStringLiteral("Incompatibilidade Técnica"),
+            QStringLiteral("Manutenção Indispensável"),
+            QStringLiteral("Vendido"),
+            QStringLiteral("Outros")};
+}
+
+QVariantMap TdmRecursosTecnicos::abreLinha(JetDataset &linha, const QString &tabela, int codigo)
+{
+    linha.Open(QStringLiteral("SELECT * FROM %1 WHERE Codigo = :c").arg(tabela), {{QStringLiteral("c"), codigo}}, tabela);
+    QVariantMap registro;
+    for (const QString &campo : linha.fields())
+        if (!linha.IsEmpty())
+            registro.insert(campo, linha.FieldValue(campo));
+    return registro;
+}
+
+// Writes a change over the row as it was read. False, after telling the
+// user, when another station changed or deleted it meanwhile: its change
+// stays, this one is given up.
+bool TdmRecursosTecnicos::alteraLinha(JetDataset &linha, const QVariantMap &campos, const QString &mensagem)
+{
+    try {
+        linha.Edit();
+        for (auto it = campos.cbegin(); it != campos.cend(); ++it)
+            if (it.key() != QLatin1String("Codigo") && linha.fieldIndex(it.key()) >= 0)
+                linha.SetFieldValue(it.key(), it.value());
+        linha.Post();
+        linha.ApplyUpdates();
+    } catch (const DbReconcileError &) {
+        linha.CancelUpdates();
+        return recusa(mensagem);
+    }
+    return true;
 }
 
 int TdmRecursosTecnicos::conta(const QString &sql, int codigo) const
@@ -70,9 +110,12 @@ QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::itens(const QString &sql
 
 // ---- asset numbers and lists ----
 
+// To the minute, as the date boxes show it: seconds nobody sees would
+// otherwise stay in a date the user typed over.
 QDateTime TdmRecursosTecnicos::Agora() const
 {
-    return StoredDate::wallClock(m_sessao.DataHoraSistema());
+    const QDateTime agora = StoredDate::wallClock(m_sessao.DataHoraSistema());
+    return StoredDate::wallClock(agora.date(), QTime(agora.time().hour(), agora.time().minute()));
 }
 
 QString TdmRecursosTecnicos::UltimoNumPatrimonio() const
@@ -139,6 +182,8 @@ QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::EventosDoMotivo(const QS
 {
     if (!motivo.contains(QLatin1String("Evento")))
         return {};
+    if (m_tipoEventoFiltrado)
+        return eventosDoTipo(*m_tipoEventoFiltrado, motivo.contains(QLatin1String("Externo")));
     QString sql = QStringLiteral("SELECT Codigo, Nome FROM Eventos");
     QVariantMap p;
     if (motivo.contains(QLatin1String("Interno")) || motivo.contains(QLatin1String("Externo"))) {
@@ -147,6 +192,25 @@ QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::EventosDoMotivo(const QS
                  motivo.contains(QLatin1String("Externo")) ? QStringLiteral("S") : QStringLiteral("N"));
     }
     return itens(sql + QStringLiteral(" ORDER BY Nome"), p);
+}
+
+// Newest first, each as "<type> - <start>": the list names one type only.
+QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::eventosDoTipo(const Item &tipo, bool externo) const
+{
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT Codigo, DataInicial FROM Eventos WHERE CodTipoEvento = :t AND Externo = :externo "
+                       "ORDER BY DataInicial DESC"),
+        {{QStringLiteral("t"), tipo.codigo}, {QStringLiteral("externo"), externo ? QStringLiteral("S") : QStringLiteral("N")}});
+    QVector<Item> lista;
+    for (const QVector<QVariant> &l : rs.rows())
+        lista.push_back({l.at(0).toInt(),
+                         tipo.nome + QStringLiteral(" - ") + data(l.at(1)).toString(QStringLiteral("dd/MM/yyyy HH:mm"))});
+    return lista;
+}
+
+QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::TiposDeEvento() const
+{
+    return itens(QStringLiteral("SELECT Codigo, Nome FROM TiposEvento ORDER BY Nome"));
 }
 
 QString TdmRecursosTecnicos::NomeDoMotivo(const QVariant &codMotivo) const
@@ -159,6 +223,21 @@ QString TdmRecursosTecnicos::NomeDoMotivo(const QVariant &codMotivo) const
 QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::Pessoas() const
 {
     return itens(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
+}
+
+QStringList TdmRecursosTecnicos::LocaisDeCompra() const
+{
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT LocalCompra AS Local FROM RecursosTecnicos WHERE LocalCompra Is Not Null UNION "
+                       "SELECT p.Nome FROM (Participantes p INNER JOIN EquipesXParticipantes x ON x.CodParticipante = "
+                       "p.Codigo) INNER JOIN Equipes e ON e.Codigo = x.CodEquipe WHERE e.Nome LIKE :fornecedor "
+                       "ORDER BY 1"),
+        {{QStringLiteral("fornecedor"), QStringLiteral("%Fornecedor%")}});
+    QStringList locais;
+    for (const QVector<QVariant> &l : rs.rows())
+        if (const QString local = l.at(0).toString().trimmed(); !local.isEmpty() && !locais.contains(local))
+            locais << local;
+    return locais;
 }
 
 // ---- resource types ----
@@ -175,7 +254,7 @@ void TdmRecursosTecnicos::NovoTipo()
 
 bool TdmRecursosTecnicos::AbreTipo(int codigo)
 {
-    m_tipo = leRegistro(kTipos, codigo);
+    m_tipo = abreLinha(m_linhaTipo, kTipos, codigo);
     m_estadoTipo = Estado::Navegando;
     emit tipoMudou();
     return !m_tipo.isEmpty();
@@ -208,15 +287,16 @@ std::optional<int> TdmRecursosTecnicos::GravaTipo()
     if (m_sessao.NomeJaExiste(estado, kTipos, campo, QStringLiteral("Codigo"), CampoTipo(campo),
                               CampoTipo(QStringLiteral("Codigo")), rotulo, [this, campo] { emit focaCampo(campo); }))
         return std::nullopt;
-    int codigo = 0;
+    int codigo = CampoTipo(QStringLiteral("Codigo")).toInt();
     try {
-        JetTransaction transacao(m_sessao.Conexao());
-        if (!IncluindoTipo() && leRegistro(kTipos, CampoTipo(QStringLiteral("Codigo")).toInt()).isEmpty()) {
-            recusa(QStringLiteral("Este tipo de recurso material foi alterado ou excluído por outro usuário!"));
+        if (IncluindoTipo()) {
+            codigo = grava(kTipos, m_tipo, true);
+        } else if (!alteraLinha(m_linhaTipo, m_tipo,
+                                QStringLiteral("Este tipo de recurso material foi alterado ou excluído por outro usuário!"))) {
+            AbreTipo(codigo);
+            emit alteradoPorOutraEstacao();
             return std::nullopt;
         }
-        codigo = grava(kTipos, m_tipo, IncluindoTipo());
-        transacao.Commit();
     } catch (const DbError &e) {
         recusa(e.message());
         return std::nullopt;
@@ -298,7 +378,7 @@ void TdmRecursosTecnicos::NovoRecurso(int codTipo)
 
 bool TdmRecursosTecnicos::AbreRecurso(int codigo)
 {
-    m_recurso = leRegistro(kRecursos, codigo);
+    m_recurso = abreLinha(m_linhaRecurso, kRecursos, codigo);
     m_estadoRecurso = Estado::Navegando;
     m_formaAquisAntiga = CampoRecurso(QStringLiteral("FormaAquisicao")).toString();
     emit recursoMudou();
@@ -356,10 +436,8 @@ void TdmRecursosTecnicos::SetCampoRecurso(const QString &nome, const QVariant &v
         mudaFormaAquisicao(valor.toString());
         return;
     }
+    // Typed numbers stay as typed until the save reads them.
     m_recurso.insert(nome, valor);
-    // Typed numbers: the cost in reais ("1.500,00" or "1500.00") and the warranty in days.
-    if (nome == QLatin1String("Custo") || nome == QLatin1String("PrazoGarantia"))
-        m_recurso.insert(nome, numero(valor));
     if (nome == QLatin1String("ForaDeUso") && valor.toString() != QLatin1String("S"))
         m_recurso.insert(QStringLiteral("MotivoDesuso"), QVariant());
     if (nome == QLatin1String("NecessitaManutencao") && valor.toString() != QLatin1String("S"))
@@ -381,6 +459,11 @@ bool TdmRecursosTecnicos::verificaRecurso()
         && ModuloDeRegistros::Vazio(CampoRecurso(QStringLiteral("MotivoDesuso"))))
         return recusa(QStringLiteral("Este recurso material está \"Fora de Uso\"! Você deve escolher um motivo."),
                       QStringLiteral("MotivoDesuso"));
+    const QVariant custo = CampoRecurso(QStringLiteral("Custo")), prazo = CampoRecurso(QStringLiteral("PrazoGarantia"));
+    if (!NumerosDigitados::Reais(custo))
+        return recusa(NumerosDigitados::NaoEmReais(custo), QStringLiteral("Custo"));
+    if (!NumerosDigitados::Inteiro(prazo))
+        return recusa(NumerosDigitados::NaoInteiro(prazo), QStringLiteral("PrazoGarantia"));
     // A resource that becomes borrowed or rented has no period yet: its
     // reservations would lie outside every one.
     if (EmprestadoOuAlugado() && !IncluindoRecurso()
@@ -395,18 +478,22 @@ std::optional<int> TdmRecursosTecnicos::GravaRecurso()
 {
     if (!EditandoRecurso() || !verificaRecurso())
         return std::nullopt;
-    int codigo = 0;
+    int codigo = CampoRecurso(QStringLiteral("Codigo")).toInt();
     try {
-        JetTransaction transacao(m_sessao.Conexao());
-        if (!IncluindoRecurso() && leRegistro(kRecursos, CampoRecurso(QStringLiteral("Codigo")).toInt()).isEmpty()) {
-            recusa(QStringLiteral("Este recurso material foi alterado ou excluído por outro usuário!"));
-            return std::nullopt;
-        }
         QVariantMap campos = m_recurso;
         for (const char *texto : {"NumSerie", "LocalCompra", "MotivoDesuso", "NecessidadesManutencao", "Obs"})
             campos.insert(QString::fromLatin1(texto), textoOuNulo(campos.value(QString::fromLatin1(texto))));
-        codigo = grava(kRecursos, campos, IncluindoRecurso());
-        transacao.Commit();
+        campos.insert(QStringLiteral("Custo"), *NumerosDigitados::Reais(campos.value(QStringLiteral("Custo"))));
+        campos.insert(QStringLiteral("PrazoGarantia"),
+                      *NumerosDigitados::Inteiro(campos.value(QStringLiteral("PrazoGarantia"))));
+        if (IncluindoRecurso()) {
+            codigo = grava(kRecursos, campos, true);
+        } else if (!alteraLinha(m_linhaRecurso, campos,
+                                QStringLiteral("Este recurso material foi alterado ou excluído por outro usuário!"))) {
+            AbreRecurso(codigo);
+            emit alteradoPorOutraEstacao();
+            return std::nullopt;
+        }
     } catch (const DbError &e) {
         recusa(e.message());
         return std::nullopt;
@@ -449,6 +536,76 @@ bool TdmRecursosTecnicos::ExcluiRecurso(const QString &nome)
     }
     AbreRecurso(codigo);
     return true;
+}
+
+// Checked as the dialog's "OK" checks them, then all written in one
+// transaction, so that the asset numbers stay consecutive even while
+// another station numbers a resource of its own.
+std::optional<int> TdmRecursosTecnicos::CadastraVarios(const VariosRecursos &v)
+{
+    const QString nome = v.nome.trimmed();
+    if (nome.isEmpty()) {
+        recusa(QStringLiteral("O nome do recurso não pode estar vazio!"), QStringLiteral("Nome"));
+        return std::nullopt;
+    }
+    const std::optional<int> quantidade = NumerosDigitados::Inteiro(v.quantidade);
+    if (!quantidade) {
+        recusa(NumerosDigitados::NaoInteiro(v.quantidade), QStringLiteral("Quantidade"));
+        return std::nullopt;
+    }
+    if (*quantidade <= 0) {
+        recusa(QStringLiteral("O número de itens deve ser maior do que zero!"), QStringLiteral("Quantidade"));
+        return std::nullopt;
+    }
+    const std::optional<int> garantia = NumerosDigitados::Inteiro(v.garantia);
+    if (!garantia) {
+        recusa(NumerosDigitados::NaoInteiro(v.garantia), QStringLiteral("PrazoGarantia"));
+        return std::nullopt;
+    }
+    const std::optional<double> custo = NumerosDigitados::Reais(v.custo);
+    if (!custo) {
+        recusa(NumerosDigitados::NaoEmReais(v.custo), QStringLiteral("Custo"));
+        return std::nullopt;
+    }
+    if (!NumPatAutomatico()
+        && !confirma(QStringLiteral("Você não configurou o QUORVELLE para gerar os números de patrimônio de forma "
+                                    "automática. Caso continue, deverá incluir posteriormente manualmente cada nº de "
+                                    "patrimônio. Deseja continuar assim mesmo?")))
+        return 0;
+    QVariantMap campos{{QStringLiteral("Nome"), nome},
+                       {QStringLiteral("CodTipo"), v.codTipo},
+                       {QStringLiteral("FormaAquisicao"), v.formaAquisicao},
+                       {QStringLiteral("ForaDeUso"), v.foraDeUso ? QStringLiteral("S") : QStringLiteral("N")},
+                       {QStringLiteral("NecessitaManutencao"), v.necessitaManutencao ? QStringLiteral("S") : QStringLiteral("N")}};
+    // The rest only when given.
+    if (v.dataAquisicao.isValid())
+        campos.insert(QStringLiteral("DataAquisicao"), StoredDate::wallClock(v.dataAquisicao, QTime(0, 0)));
+    if (*custo != 0)
+        campos.insert(QStringLiteral("Custo"), *custo);
+    if (!v.garantia.trimmed().isEmpty())
+        campos.insert(QStringLiteral("PrazoGarantia"), *garantia);
+    const std::pair<const char *, QString> textos[] = {{"LocalCompra", v.localCompra},
+                                                       {"NecessidadesManutencao", v.necessidadesManutencao},
+                                                       {"MotivoDesuso", v.motivoDesuso},
+                                                       {"Obs", v.obs}};
+    for (const auto &[campo, texto] : textos)
+        if (!texto.trimmed().isEmpty())
+            campos.insert(QString::fromLatin1(campo), texto.trimmed());
+    if (!ModuloDeRegistros::Vazio(v.codLocal))
+        campos.insert(QStringLiteral("CodLocal"), v.codLocal);
+    try {
+        JetTransaction transacao(m_sessao.Conexao());
+        for (int i = 0; i < *quantidade; ++i) {
+            if (NumPatAutomatico())
+                campos.insert(QStringLiteral("NumPat"), ProximoNumPatrimonio());
+            grava(kRecursos, campos, true);
+        }
+        transacao.Commit();
+    } catch (const DbError &e) {
+        recusa(e.message());
+        return std::nullopt;
+    }
+    return *quantidade;
 }
 
 // ---- reservations ----
@@ -539,6 +696,23 @@ void TdmRecursosTecnicos::OfereceHorarioDoEvento()
     emit reservaMudou();
 }
 
+void TdmRecursosTecnicos::FimSegueInicio()
+{
+    const QDateTime inicio = data(CampoReserva(QStringLiteral("DataHoraInicio")));
+    const QDateTime fim = data(CampoReserva(QStringLiteral("DataHoraFim")));
+    if (!EditandoReserva() || !inicio.isValid() || (fim.isValid() && fim.date() >= inicio.date()))
+        return;
+    m_reserva.insert(QStringLiteral("DataHoraFim"),
+                     StoredDate::wallClock(inicio.date(), fim.isValid() ? fim.time() : inicio.time()));
+    emit reservaMudou();
+}
+
+void TdmRecursosTecnicos::FiltraEventos(const std::optional<Item> &tipoEvento)
+{
+    m_tipoEventoFiltrado = tipoEvento;
+    emit reservaMudou();
+}
+
 bool TdmRecursosTecnicos::verificaReserva()
 {
     const QVariant inicio = CampoReserva(QStringLiteral("DataHoraInicio"));
@@ -583,12 +757,14 @@ std::optional<int> TdmRecursosTecnicos::GravaReserva()
         recusa(ReservasDeRecursos::Mensagem(resultado.recusa), QStringLiteral("DataHoraInicio"));
         return std::nullopt;
     }
+    m_tipoEventoFiltrado.reset();
     AbreReserva(resultado.codigo);
     return resultado.codigo;
 }
 
 void TdmRecursosTecnicos::CancelaReserva()
 {
+    m_tipoEventoFiltrado.reset();
     if (IncluindoReserva()) {
         m_reserva.clear();
         m_estadoReserva = Estado::Navegando;

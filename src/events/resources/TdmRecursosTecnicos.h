@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/db/JetDataset.h"
 #include "events/ModuloDeRegistros.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -33,11 +36,35 @@ public:
         QString nome;
     };
 
+    // What the dialog of several items of one type gives, as typed.
+    struct VariosRecursos
+    {
+        int codTipo = 0;
+        QString nome;
+        QString quantidade;
+        QDate dataAquisicao;  // invalid: none
+        QString formaAquisicao = QStringLiteral("C");
+        QString custo;
+        QString garantia;
+        QString localCompra;
+        QVariant codLocal;
+        bool foraDeUso = false;
+        QString motivoDesuso;
+        bool necessitaManutencao = false;
+        QString necessidadesManutencao;
+        QString obs;
+    };
+
     TdmRecursosTecnicos(TSessao &sessao, const TMainSettings &settings, QObject *parent = nullptr);
+
+    // The acquisition kinds in their order on the pages: code and caption.
+    static const QVector<std::pair<QString, QString>> &FormasDeAquisicao();
+    // The reasons offered for a resource out of use (any other may be typed).
+    static QStringList MotivosDeDesuso();
 
     // The next asset number ("00001" with width 5 and none yet) and the largest one.
     QString ProximoNumPatrimonio() const;
-    // The file server's date and time, as the system compares them.
+    // The file server's date and time to the minute, as the system compares them.
     QDateTime Agora() const;
     QString UltimoNumPatrimonio() const;
     // The resource and type of an asset number; empty when none has it.
@@ -51,6 +78,10 @@ public:
     QVector<Item> EventosDoMotivo(const QString &motivo) const;
     QString NomeDoMotivo(const QVariant &codMotivo) const;
     QVector<Item> Pessoas() const;
+    // Where resources came from: the places already typed and the people of
+    // every team whose name has "Fornecedor", in order, without blanks.
+    QStringList LocaisDeCompra() const;
+    QVector<Item> TiposDeEvento() const;
 
     // Resource types.
     void NovoTipo();
@@ -81,6 +112,10 @@ public:
     std::optional<int> GravaRecurso();
     void CancelaRecurso();
     bool ExcluiRecurso(const QString &nome);
+    // Several items of one type at once, with consecutive asset numbers when
+    // the system numbers them: how many were created (none after a "No" to
+    // the numbering question), or nothing after a refusal (told).
+    std::optional<int> CadastraVarios(const VariosRecursos &varios);
 
     // Reservations made by hand on the reservation page.
     void NovaReserva(int codRecTecnico);
@@ -96,6 +131,12 @@ public:
     void SetCampoReserva(const QString &nome, const QVariant &valor);
     // After an event is chosen: offers its period as the reservation's.
     void OfereceHorarioDoEvento();
+    // After the start is chosen: an end on an earlier day (or none) moves to the start's day.
+    void FimSegueInicio();
+    // The event list shows only the events of one type (nothing: all again);
+    // a save or cancel of the reservation lets it go.
+    void FiltraEventos(const std::optional<Item> &tipoEvento);
+    const std::optional<Item> &TipoDeEventoFiltrado() const { return m_tipoEventoFiltrado; }
     std::optional<int> GravaReserva();
     void CancelaReserva();
     bool ExcluiReserva(const QString &legenda, const QString &recurso);
@@ -106,6 +147,9 @@ signals:
     void tipoMudou();
     void recursoMudou();
     void reservaMudou();
+    // A change was given up because another station changed or deleted the
+    // record meanwhile: the tree reads the record's parent again.
+    void alteradoPorOutraEstacao();
 
 private:
     enum class Estado { Navegando, Incluindo, Alterando };
@@ -115,9 +159,15 @@ private:
     int conta(const QString &sql, int codigo) const;
     QVector<Item> itens(const QString &sql, const QVariantMap &params = {}) const;
     void mudaFormaAquisicao(const QString &nova);
+    QVariantMap abreLinha(JetDataset &linha, const QString &tabela, int codigo);
+    bool alteraLinha(JetDataset &linha, const QVariantMap &campos, const QString &mensagem);
+    QVector<Item> eventosDoTipo(const Item &tipo, bool externo) const;
 
     const TMainSettings &m_settings;
     QVariantMap m_tipo, m_recurso, m_reserva;
+    // The rows as read, so that a change never overwrites another station's.
+    JetDataset m_linhaTipo, m_linhaRecurso;
+    std::optional<Item> m_tipoEventoFiltrado;
     QString m_formaAquisAntiga;
     Estado m_estadoTipo = Estado::Navegando, m_estadoRecurso = Estado::Navegando,
            m_estadoReserva = Estado::Navegando;

@@ -7,7 +7,8 @@ RecursosFixture::RecursosFixture()
     Cria({QStringLiteral("TiposRecursoTecnico"), QStringLiteral("GruposRecursoTecnico"), QStringLiteral("RecursosTecnicos"),
           QStringLiteral("AluguelEmprestimo"), QStringLiteral("RecursosReservados"), QStringLiteral("MotivoReserva"),
           QStringLiteral("FuncoesXTiposRecurso"), QStringLiteral("Eventos"), QStringLiteral("Participantes"),
-          QStringLiteral("DatasHorasEventos")},
+          QStringLiteral("DatasHorasEventos"), QStringLiteral("TiposEvento"), QStringLiteral("Equipes"),
+          QStringLiteral("EquipesXParticipantes")},
          [](JetConnection &db) {
              for (const auto &[codigo, nome] : {std::pair{1, "Recursos de Palco"}, std::pair{8, "Espaço Físico"},
                                                 std::pair{12, "Equipamentos de Projeção"}, std::pair{26, "Imóveis"}})
@@ -55,11 +56,13 @@ int RecursosFixture::addReserva(int codRecurso, const QDateTime &inicio, const Q
     return int(db().LastInsertCode());
 }
 
-int RecursosFixture::addEvento(const QString &nome, const QDateTime &inicio, const QDateTime &fim, bool externo)
+int RecursosFixture::addEvento(const QString &nome, const QDateTime &inicio, const QDateTime &fim, bool externo,
+                               int codTipoEvento)
 {
     exec(QStringLiteral("INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago) "
-                        "VALUES (:n, 1, :i, :f, :x, 'N')"),
+                        "VALUES (:n, :t, :i, :f, :x, 'N')"),
          {{QStringLiteral("n"), nome},
+          {QStringLiteral("t"), codTipoEvento},
           {QStringLiteral("i"), inicio},
           {QStringLiteral("f"), fim},
           {QStringLiteral("x"), externo ? QStringLiteral("S") : QStringLiteral("N")}});
@@ -78,4 +81,21 @@ int RecursosFixture::addPessoa(const QString &nome)
                         ":n FROM Participantes"),
          {{QStringLiteral("n"), nome}});
     return int(db().LastInsertCode());
+}
+
+int RecursosFixture::addTipoEvento(const QString &nome)
+{
+    exec(QStringLiteral("INSERT INTO TiposEvento (Nome) VALUES (:n)"), {{QStringLiteral("n"), nome}});
+    return int(db().LastInsertCode());
+}
+
+void RecursosFixture::addMembro(const QString &equipe, int codPessoa)
+{
+    int codigo = db().Scalar(QStringLiteral("SELECT Codigo FROM Equipes WHERE Nome = :n"), {{QStringLiteral("n"), equipe}}).toInt();
+    if (codigo == 0) {
+        exec(QStringLiteral("INSERT INTO Equipes (Nome, CodEquipePai) VALUES (:n, 0)"), {{QStringLiteral("n"), equipe}});
+        codigo = int(db().LastInsertCode());
+    }
+    exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (:e, :p)"),
+         {{QStringLiteral("e"), codigo}, {QStringLiteral("p"), codPessoa}});
 }

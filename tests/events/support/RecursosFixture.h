@@ -19,7 +19,11 @@ public:
     int addRecurso(const QString &nome, const QString &forma = QStringLiteral("C"), const QString &numPat = QString());
     void addPeriodo(int codRecurso, const QDateTime &inicio, const QDateTime &fim);
     int addReserva(int codRecurso, const QDateTime &inicio, const QDateTime &fim, int codEvento = 0);
-    int addEvento(const QString &nome, const QDateTime &inicio, const QDateTime &fim, bool externo = false);
+    int addEvento(const QString &nome, const QDateTime &inicio, const QDateTime &fim, bool externo = false,
+                  int codTipoEvento = 1);
+    int addTipoEvento(const QString &nome);
+    // The person joins the team of that name (made when missing).
+    void addMembro(const QString &equipe, int codPessoa);
     int addMotivo(const QString &nome);
     int addPessoa(const QString &nome);
 };
