@@ -5,6 +5,12 @@
 
 #include <QStringList>
 
+namespace {
+
+const QString kCodigo = QStringLiteral("Codigo");
+
+} // namespace
+
 QVariantMap RegistroDeTabela::Le(JetConnection &db, const QString &tabela, int codigo)
 {
     const JetRecordset rs =
@@ -15,26 +21,39 @@ QVariantMap RegistroDeTabela::Le(JetConnection &db, const QString &tabela, int c
     return registro;
 }
 
-int RegistroDeTabela::Grava(JetConnection &db, const QString &tabela, const QVariantMap &campos, bool incluindo)
+int RegistroDeTabela::Insere(JetConnection &db, const QString &tabela, const QVariantMap &campos)
 {
-    QVariantMap parametros;
-    QStringList colunas, marcas, atribuicoes;
+    QStringList colunas, marcas;
     for (auto it = campos.cbegin(); it != campos.cend(); ++it) {
-        if (it.key() == QLatin1String("Codigo"))
-            continue;
         colunas << it.key();
         marcas << QLatin1Char(':') + it.key();
+    }
+    db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+               campos);
+    return campos.contains(kCodigo) ? campos.value(kCodigo).toInt() : int(db.LastInsertCode());
+}
+
+void RegistroDeTabela::Atualiza(JetConnection &db, const QString &tabela, int codigo, const QVariantMap &campos)
+{
+    QVariantMap parametros = campos;
+    parametros.remove(kCodigo);
+    QStringList atribuicoes;
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
         atribuicoes << it.key() + QStringLiteral(" = :") + it.key();
-        parametros.insert(it.key(), it.value());
-    }
-    if (incluindo) {
-        db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
-                                                                      marcas.join(QLatin1Char(','))),
-                   parametros);
-        return int(db.LastInsertCode());
-    }
-    parametros.insert(QStringLiteral("Codigo"), campos.value(QStringLiteral("Codigo")));
+    parametros.insert(kCodigo, codigo);
     db.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE Codigo = :Codigo").arg(tabela, atribuicoes.join(QLatin1Char(','))),
                parametros);
-    return campos.value(QStringLiteral("Codigo")).toInt();
+}
+
+int RegistroDeTabela::Grava(JetConnection &db, const QString &tabela, const QVariantMap &campos, bool incluindo)
+{
+    const int codigo = campos.value(kCodigo).toInt();
+    if (!incluindo) {
+        Atualiza(db, tabela, codigo, campos);
+        return codigo;
+    }
+    QVariantMap novos = campos;
+    novos.remove(kCodigo);
+    return Insere(db, tabela, novos);
 }

@@ -33,6 +33,8 @@ private slots:
     void direitosDoGestorEDoExecutor_data();
     void direitosDoGestorEDoExecutor();
     void executorMarcaComoLida();
+    void carimbosDoGestorEDoExecutor_data();
+    void carimbosDoGestorEDoExecutor();
     void soOGestorExclui();
     void ligacoesDoTipoDeEvento();
     void tarefasDoProjeto();
@@ -203,14 +205,17 @@ void TstTarefas::novaTarefaComOsPadroes()
     QVERIFY(!dm.Editando());
     QCOMPARE(dm.Tarefas().RecordCount(), 1);
     QCOMPARE(dm.Linha(), 0);
-    const JetRecordset rs = f.db().Query(QStringLiteral(
-        "SELECT Nome, CodEntidadePai, TipoEntidadePai, Gestor, CodExecutor, Status, Prioridade, Lida FROM Tarefas"));
+    const JetRecordset rs = f.db().Query(QStringLiteral("SELECT Nome, CodEntidadePai, TipoEntidadePai, Gestor, CodExecutor, "
+                                                        "Status, Prioridade, Lida, UltAltGestor, UltAltExecutor FROM Tarefas"));
     QCOMPARE(rs.text(0, 0), QStringLiteral("Definir preletores"));
     QCOMPARE(rs.value(0, 1).toInt(), 42);
     QCOMPARE(rs.text(0, 2), QStringLiteral("E"));
     QCOMPARE(rs.value(0, 3).toInt(), 1);
     QCOMPARE(rs.value(0, 4).toInt(), pessoa);
     QCOMPARE(rs.text(0, 5) + rs.text(0, 6) + rs.text(0, 7), QStringLiteral("N5N"));
+    // Created is the manager's change; the executor has done nothing yet.
+    QCOMPARE(StoredDate::wallClock(rs.value(0, 8)), StoredDate::wallClock(f.agora));
+    QVERIFY(rs.value(0, 9).isNull());
 }
 
 void TstTarefas::datasPrevistas_data()
@@ -323,6 +328,55 @@ void TstTarefas::executorMarcaComoLida()
     const QString lida = QStringLiteral("SELECT Lida FROM Tarefas WHERE Codigo = :c");
     QCOMPARE(f.db().Scalar(lida, {{QStringLiteral("c"), minha}}).toString(), QStringLiteral("S"));
     QCOMPARE(f.db().Scalar(lida, {{QStringLiteral("c"), alheia}}).toString(), QStringLiteral("N"));
+}
+
+void TstTarefas::carimbosDoGestorEDoExecutor_data()
+{
+    QTest::addColumn<int>("gestor");
+    QTest::addColumn<int>("executor");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<bool>("doGestor");
+    QTest::addColumn<bool>("doExecutor");
+    // The logged user is person 1; the task was stored with priority "5" and status "N".
+    QTest::newRow("gestor muda o nome") << 1 << 2 << "Nome" << QVariant(QStringLiteral("Convidar o coral")) << true
+                                        << false;
+    QTest::newRow("gestor muda o status") << 1 << 2 << "Status" << QVariant(QStringLiteral("A")) << true << false;
+    QTest::newRow("executor muda o percentual") << 2 << 1 << "PercentConclusao" << QVariant(50) << false << true;
+    QTest::newRow("executor comenta") << 2 << 1 << "ComentExecutor" << QVariant(QStringLiteral("Metade feita")) << false
+                                      << true;
+    QTest::newRow("quem é os dois muda o status") << 1 << 1 << "Status" << QVariant(QStringLiteral("C")) << true << true;
+    QTest::newRow("quem é os dois só comenta como executor")
+        << 1 << 1 << "ComentExecutor" << QVariant(QStringLiteral("Feito")) << false << true;
+    QTest::newRow("grava sem mudar nada") << 1 << 1 << "" << QVariant() << false << false;
+    QTest::newRow("prioridade escolhida de novo, como número") << 1 << 2 << "Prioridade" << QVariant(5) << false << false;
+}
+
+// Each side's last change is dated only when that side changed what it answers for.
+void TstTarefas::carimbosDoGestorEDoExecutor()
+{
+    QFETCH(int, gestor);
+    QFETCH(int, executor);
+    QFETCH(QString, campo);
+    QFETCH(QVariant, valor);
+    QFETCH(bool, doGestor);
+    QFETCH(bool, doExecutor);
+    TarefasFixture f;
+    f.addTipoTarefa(16, QStringLiteral("Definir preletores"));
+    const int codigo = f.addTarefa(QStringLiteral("Preletores"), 16, gestor, executor, QStringLiteral("E"), 5);
+    TdmProjetos dm(f.sessao());
+    dm.SetTipoEntPai(QStringLiteral("E"));
+    dm.SetCodEntPai(5);
+    dm.LeTarefas();
+    QVERIFY(dm.Altera());
+    if (!campo.isEmpty())
+        dm.SetCampo(campo, valor);
+    QVERIFY(dm.Grava());
+    const JetRecordset rs = f.db().Query(QStringLiteral("SELECT UltAltGestor, UltAltExecutor FROM Tarefas WHERE Codigo = :c"),
+                                         {{QStringLiteral("c"), codigo}});
+    const QDateTime agora = StoredDate::wallClock(f.agora);
+    QCOMPARE(StoredDate::wallClock(rs.value(0, 0)), doGestor ? agora : QDateTime());
+    QCOMPARE(StoredDate::wallClock(rs.value(0, 1)), doExecutor ? agora : QDateTime());
 }
 
 // Even the executor may not delete what another user created.

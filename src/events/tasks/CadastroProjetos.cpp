@@ -4,7 +4,7 @@
 #include "core/db/StoredDate.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "events/tasks/GravaRegistro.h"
+#include "events/RegistroDeTabela.h"
 
 JetRecordset CadastroProjetos::Lista() const
 {
@@ -41,10 +41,10 @@ std::optional<int> CadastroProjetos::Grava(std::optional<int> codigo, const QStr
                              {QStringLiteral("DataFinal"), fim.isValid() ? QVariant(StoredDate::wallClock(fim)) : QVariant()}};
     JetConnection &db = m_sessao.Conexao();
     if (codigo) {
-        GravaRegistro::Atualiza(db, QStringLiteral("Projetos"), *codigo, campos);
+        RegistroDeTabela::Atualiza(db, QStringLiteral("Projetos"), *codigo, campos);
         return codigo;
     }
-    return GravaRegistro::Insere(db, QStringLiteral("Projetos"), campos);
+    return RegistroDeTabela::Insere(db, QStringLiteral("Projetos"), campos);
 }
 
 bool CadastroProjetos::temReferencia(const QString &sql, int codigo, const QString &texto)

@@ -5,7 +5,7 @@
 #include "core/db/KeyCounter.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "events/tasks/GravaRegistro.h"
+#include "events/RegistroDeTabela.h"
 
 JetRecordset CadastroTiposTarefa::Lista() const
 {
@@ -38,13 +38,13 @@ std::optional<int> CadastroTiposTarefa::Grava(std::optional<int> codigo, const Q
                        {QStringLiteral("CodGrupo"), codGrupo},
                        {QStringLiteral("Detalhamento"), detalhamento}};
     if (codigo) {
-        GravaRegistro::Atualiza(db, QStringLiteral("TiposTarefa"), *codigo, campos);
+        RegistroDeTabela::Atualiza(db, QStringLiteral("TiposTarefa"), *codigo, campos);
         return codigo;
     }
     int novo = 0;
     JetTransaction::Run(db, [&] {
         campos.insert(QStringLiteral("Codigo"), KeyCounter::Next(db, QStringLiteral("TiposTarefa")));
-        novo = GravaRegistro::Insere(db, QStringLiteral("TiposTarefa"), campos);
+        novo = RegistroDeTabela::Insere(db, QStringLiteral("TiposTarefa"), campos);
     });
     return novo;
 }

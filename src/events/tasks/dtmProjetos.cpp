@@ -7,7 +7,7 @@
 #include "core/db/StoredDate.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "events/tasks/GravaRegistro.h"
+#include "events/RegistroDeTabela.h"
 #include "events/tasks/ProgressoTarefa.h"
 
 namespace {
@@ -43,6 +43,12 @@ QVariant dataGravada(const QVariant &v)
 QString textoDe(const QVariant &v)
 {
     return v.toString().trimmed();
+}
+
+// A box may hand back "5" where the row held 5: compared as text.
+QString comparavel(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
 }
 
 } // namespace
@@ -87,13 +93,9 @@ void TdmProjetos::SetLinha(int linha)
 
 QVariantMap TdmProjetos::leTarefa(int codigo) const
 {
-    const JetRecordset rs =
-        m_sessao.Conexao().Query(QStringLiteral("SELECT * FROM Tarefas WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}});
-    QVariantMap r;
-    if (rs.IsEmpty())
+    QVariantMap r = RegistroDeTabela::Le(m_sessao.Conexao(), QStringLiteral("Tarefas"), codigo);
+    if (r.isEmpty())
         return r;
-    for (int c = 0; c < rs.columns().size(); ++c)
-        r.insert(rs.columns().at(c), rs.value(0, c));
     for (const QString &d : kDatas)
         r.insert(d, StoredDate::dateOf(r.value(d)).isValid() ? QVariant(StoredDate::dateOf(r.value(d))) : QVariant());
     return r;
@@ -158,6 +160,7 @@ bool TdmProjetos::Altera()
 {
     if (Editando() || Abre() == Visao::Nenhuma)
         return false;
+    m_gravada = m_tarefa;
     m_estado = Estado::Alterando;
     emit mudou();
     return true;
@@ -222,20 +225,42 @@ bool TdmProjetos::verifica()
     return true;
 }
 
+// Whether the user changed one of these fields of the task since it was opened.
+bool TdmProjetos::alterou(const QStringList &campos) const
+{
+    for (const QString &c : campos)
+        if (comparavel(m_tarefa.value(c)) != comparavel(m_gravada.value(c)))
+            return true;
+    return false;
+}
+
+// The manager's and the executor's last changes are dated apart: each side
+// sees when the other last touched what it answers for. A new task is its
+// manager's change.
+void TdmProjetos::carimba(QVariantMap &campos) const
+{
+    const QVariant agora = StoredDate::wallClock(m_sessao.DataHoraSistema());
+    if (Incluindo() || (EhGestor() && alterou(kCamposDoGestor)))
+        campos.insert(QStringLiteral("UltAltGestor"), agora);
+    if (!Incluindo() && EhExecutor() && alterou(kCamposDoExecutor))
+        campos.insert(QStringLiteral("UltAltExecutor"), agora);
+}
+
 void TdmProjetos::escreve()
 {
     QVariantMap campos = m_tarefa;
     campos.insert(QStringLiteral("Nome"), textoDe(campos.value(QStringLiteral("Nome"))));
+    carimba(campos);
     for (const QString &d : kDatas)
         campos.insert(d, dataGravada(campos.value(d)));
     JetConnection &db = m_sessao.Conexao();
     if (Incluindo()) {
         JetTransaction::Run(db, [&] {
             campos.insert(QStringLiteral("Codigo"), KeyCounter::Next(db, QStringLiteral("Tarefas")));
-            m_tarefa.insert(QStringLiteral("Codigo"), GravaRegistro::Insere(db, QStringLiteral("Tarefas"), campos));
+            m_tarefa.insert(QStringLiteral("Codigo"), RegistroDeTabela::Insere(db, QStringLiteral("Tarefas"), campos));
         });
     } else {
-        GravaRegistro::Atualiza(db, QStringLiteral("Tarefas"), campos.value(QStringLiteral("Codigo")).toInt(), campos);
+        RegistroDeTabela::Atualiza(db, QStringLiteral("Tarefas"), campos.value(QStringLiteral("Codigo")).toInt(), campos);
     }
 }
 
@@ -312,6 +337,7 @@ bool TdmProjetos::JaExisteTarefaNoEvento(int codEvento, int codTipoTarefa)
 std::optional<int> TdmProjetos::ImportaTarefas(int codEvento, int codTipoEvento)
 {
     JetConnection &db = m_sessao.Conexao();
+    const QVariant agora = StoredDate::wallClock(m_sessao.DataHoraSistema());
     int feitas = 0;
     try {
         JetTransaction::Run(db, [&] {
@@ -326,9 +352,10 @@ std::optional<int> TdmProjetos::ImportaTarefas(int codEvento, int codTipoEvento)
                 const int tipo = tipos.value(i, 0).toInt();
                 if (JaExisteTarefaNoEvento(codEvento, tipo))
                     continue;
-                GravaRegistro::Insere(db, QStringLiteral("Tarefas"),
+                RegistroDeTabela::Insere(db, QStringLiteral("Tarefas"),
                                       {{QStringLiteral("Codigo"), KeyCounter::Next(db, QStringLiteral("Tarefas"))},
                                        {QStringLiteral("Gestor"), m_sessao.CodigoUsuarioLogado()},
+                                       {QStringLiteral("UltAltGestor"), agora},
                                        {QStringLiteral("CodEntidadePai"), codEvento},
                                        {QStringLiteral("TipoEntidadePai"), QStringLiteral("E")},
                                        {QStringLiteral("TipoTarefa"), tipo},

@@ -97,6 +97,8 @@ private:
     QVector<Item> lista(const QString &sql) const;
     bool recusa(const QString &texto, const QString &campo);
     bool verifica();
+    bool alterou(const QStringList &campos) const;
+    void carimba(QVariantMap &campos) const;
     void escreve();
     void vaiPara(int codigo);
     void marcaLida();
@@ -109,5 +111,7 @@ private:
     JetRecordset m_lista;
     int m_linha = -1;
     QVariantMap m_tarefa;
+    // The task as it was when its change began.
+    QVariantMap m_gravada;
     Estado m_estado = Estado::Navegando;
 };
