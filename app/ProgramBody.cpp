@@ -109,6 +109,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     eventos->SetInsereMusica([m = musica.get()](TfrmInsereMusicaNaLiturgia::Destino destino, int tipo, QWidget *pai) {
         return m->InsereMusica(std::move(destino), tipo, pai);
     });
+    // A song inserted there joins the event's songs through the events subsystem's own order.
+    musica->SetInclusaoNoEvento(eventos.get());
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
                             context.Own(std::make_unique<ResourcesSubsystem>())};

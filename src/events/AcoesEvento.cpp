@@ -312,6 +312,8 @@ void AcoesEvento::actEventoSalva()
     const QDate diaAgora = data(m_dm.CampoEvento(QStringLiteral("DataInicial"))).date();
     colocaNaAgenda(node, incluindo || diaDoNo != diaAgora);
     m_estado.SetStatusText(QString());
+    if (m_aposGravar)
+        m_aposGravar(m_dm.CampoEvento(QStringLiteral("Codigo")).toInt());
 }
 
 void AcoesEvento::actEventoCancela()

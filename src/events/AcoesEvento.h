@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class ArvoreEventos;
 class NavigationHost;
 class NavTreeModel;
@@ -31,6 +33,8 @@ public:
     void actEventoAltera();
     void actEventoExclui();
     void actEventoSalva();
+    // Run with the event's code once an event is saved.
+    void SetAposGravarEvento(std::function<void(int codEvento)> apos) { m_aposGravar = std::move(apos); }
     void actEventoCancela();
     // Opens the event's first or second document with the desktop's program.
     void actEventoAbreArquivo(int qual);
@@ -76,4 +80,5 @@ private:
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
     ProcessService &m_processos;
+    std::function<void(int codEvento)> m_aposGravar;
 };

@@ -46,8 +46,11 @@ const QString kPermissaoRemoveEquipes = QStringLiteral("Eventos - Remover equipe
 AcoesProgramacao::AcoesProgramacao(RegistrationPoints &pontos, ProcessService &processos, TextoDaOrdem texto)
     : m_pontos(pontos), m_processos(processos), m_texto(std::move(texto)),
       m_musicas(pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
-      m_participantes(pontos.sessao.Conexao(), pontos.sessao.Mensagens())
+      m_participantes(pontos.sessao.Conexao(), pontos.sessao.Mensagens()),
+      m_executa([](QDialog &dialogo) { return dialogo.exec(); })
 {
+    RecordStateProtocol &estado = pontos.estado;
+    m_musicas.SetAoMudar([&estado](int codEvento) { estado.SetIncluiuOuExcluioMusicasNoEvento(codEvento, true); });
 }
 
 void AcoesProgramacao::Registra()
@@ -371,15 +374,52 @@ void AcoesProgramacao::actSequenciaMusicas()
         return;
     const int evento = node->Kind() == ntEvento ? node->Data()->Codigo() : codigoDoPai(node);
     m_pontos.estado.SetStatusText(QStringLiteral("Seqüenciando músicas..."));
-    TfrmSequenciaMusicas sequenciador(m_musicas, evento);
-    instalaAjuda(sequenciador, QStringLiteral("SequenciamentoDeMusicas.htm"));
-    if (sequenciador.Vazio()) {
+    const std::optional<bool> renumerou = sequencia(evento);
+    if (!renumerou) {
         m_pontos.sessao.Mensagens().ShowMessage(QStringLiteral("Você não possui nenhuma música agendada."));
-    } else if (sequenciador.exec() == QDialog::Accepted) {
+    } else if (*renumerou) {
         if (NavTreeNode *grupo = grupoDeMusicas(node))
             releGrupo(grupo);
     }
     m_pontos.estado.SetStatusText(QString());
+}
+
+std::optional<bool> AcoesProgramacao::sequencia(int codEvento)
+{
+    TfrmSequenciaMusicas sequenciador(m_musicas, codEvento);
+    if (sequenciador.Vazio())
+        return std::nullopt;
+    instalaAjuda(sequenciador, QStringLiteral("SequenciamentoDeMusicas.htm"));
+    return m_executa(sequenciador) == QDialog::Accepted;
+}
+
+// The mark is the event's own, so saving another event offers nothing; with
+// one song there is no order to choose.
+void AcoesProgramacao::OfereceSequenciamento(int codEvento)
+{
+    RecordStateProtocol &estado = m_pontos.estado;
+    if (!estado.IncluiuOuExcluioMusicasNoEvento(codEvento))
+        return;
+    estado.SetIncluiuOuExcluioMusicasNoEvento(codEvento, false);
+    NavTreeNode *node = selecionado();
+    const bool noDoEvento = node && node->Kind() == ntEvento && node->Data() && node->Data()->Codigo() == codEvento;
+    if (m_musicas.DoEvento(codEvento).size() >= 2) {
+        m_pontos.sessao.Mensagens().ShowMessage(
+            QStringLiteral("Você incluiu um ou mais novas músicas na ordem de culto. Como a música inserida sempre é "
+                           "incluída após as músicas já existentes, será aberta a tela de sequenciamento de músicas "
+                           "para que você possa reordená-las de acordo com a ordem de culto."));
+        estado.SetStatusText(QStringLiteral("Seqüenciando músicas..."));
+        sequencia(codEvento);
+        // The event's songs are shown as they now stand.
+        if (noDoEvento) {
+            arvore()->Expand(node);
+            if (NavTreeNode *grupo = grupoDeMusicas(node))
+                arvore()->Select(grupo);
+        }
+    }
+    if (noDoEvento || (node && node->Kind() == ntMusicasDoEvento))
+        m_pontos.navegacao.AtualizaNoArvore();
+    estado.SetStatusText(QString());
 }
 
 void AcoesProgramacao::actAlocaParticipantes(int modo)

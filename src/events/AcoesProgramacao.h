@@ -8,12 +8,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class EscolhaDeEquipes;
 class NavTreeModel;
 class NavTreeNode;
 class PaginaProgramacao;
 class ProcessService;
+class QDialog;
 class QWidget;
 
 // The programming of an event in the agenda's menus: its songs (new,
@@ -26,6 +28,8 @@ class AcoesProgramacao
 {
 public:
     static constexpr const char *kPagina = "ProgramacaoDiaria";
+    // Shows a modal window and answers its result.
+    using Executor = std::function<int(QDialog &)>;
     // The plain text of an event's order of service (empty without one).
     using TextoDaOrdem = std::function<QString(int codEvento)>;
 
@@ -33,6 +37,8 @@ public:
 
     void Registra();
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
+    // Tests answer the song sequencer instead of showing it.
+    void SetExecutor(Executor executa) { m_executa = std::move(executa); }
     MusicasDoEvento &Musicas() { return m_musicas; }
     ParticipantesDoEvento &Participantes() { return m_participantes; }
 
@@ -42,6 +48,10 @@ public:
     void actMusicaExecutadaSalva();
     void actMusicaExecutadaCancela();
     void actSequenciaMusicas();
+    // Run once the event is saved: when songs joined or left it since, the
+    // user is offered the sequencer to put them in the order of service's
+    // order (a new song always comes after the others).
+    void OfereceSequenciamento(int codEvento);
     // The allocation dialog for the event (0), the selected song (1) or every song (2).
     void actAlocaParticipantes(int modo);
     void actAlocacaoDeEquipes();
@@ -80,6 +90,9 @@ private:
     void instalaAjuda(QWidget &dialogo, const QString &pagina);
     void mostraPagina();
     bool verificaOrdemDeCulto();
+    // The sequencer over the event's songs: empty when the event has none,
+    // else whether its "OK" renumbered them.
+    std::optional<bool> sequencia(int codEvento);
     void terminaEdicao();
     void releGrupo(NavTreeNode *grupo);
     NavTreeNode *grupoDeMusicas(NavTreeNode *node) const;
@@ -92,6 +105,7 @@ private:
     MusicasDoEvento m_musicas;
     ParticipantesDoEvento m_participantes;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
+    Executor m_executa;
     QPointer<PaginaProgramacao> m_pagina;
     Edicao m_edicao;
 };

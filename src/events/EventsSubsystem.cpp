@@ -73,6 +73,7 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     });
     m_programacao->SetEscolhaDeEquipes(m_escolhaEquipes);
     m_programacao->Registra();
+    m_acoes->SetAposGravarEvento([p = m_programacao.get()](int codEvento) { p->OfereceSequenciamento(codEvento); });
     m_arraste = std::make_unique<ArrasteEvento>(pontos.sessao, pontos.estado, *m_acoes);
     ArrasteEvento &arraste = *m_arraste;
     U_ChangeNode &navegacao = pontos.navegacao;
@@ -82,6 +83,16 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
          [&arraste, &navegacao](NavTreeNode *origem, NavTreeNode *destino) {
              arraste.Solta(navegacao.Arvore(TreeId::tvProgramacao), origem, destino);
          }});
+}
+
+bool EventsSubsystem::MusicaJaEstaNoEvento(int codEvento, int codMusica)
+{
+    return m_programacao && m_programacao->Musicas().MusicaJaEstaNoEvento(codEvento, codMusica);
+}
+
+bool EventsSubsystem::InsereMusicaNoEvento(int codEvento, int codMusica)
+{
+    return m_programacao && m_programacao->Musicas().AdicionaSeAusente(codEvento, codMusica);
 }
 
 void EventsSubsystem::registraAcoes(RegistrationPoints &pontos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/InclusaoDeMusicaNoEvento.h"
 #include "events/PopUpLiturgia.h"
 #include "mainwindow/registry/Subsystem.h"
 
@@ -24,8 +25,9 @@ class TMainSettings;
 // of their menus, the event and event-type pages, and the agenda's filters
 // beside its period pickers; an event dragged in the agenda changes parent;
 // the songs, people and teams of an event; the tasks of events and event
-// types, and the projects and tasks registers.
-class EventsSubsystem : public Subsystem
+// types, and the projects and tasks registers. Songs inserted into an order
+// of service join the event's songs through it.
+class EventsSubsystem : public Subsystem, public InclusaoDeMusicaNoEvento
 {
     Q_OBJECT
 
@@ -47,6 +49,10 @@ public:
     // The hymn and song insertion the order of service's liturgy menu opens;
     // without it the menu is not offered.
     void SetInsereMusica(PopUpLiturgia::InsereMusica insere) { m_insereMusica = std::move(insere); }
+
+    // Nothing joins an event before the subsystem is registered.
+    bool MusicaJaEstaNoEvento(int codEvento, int codMusica) override;
+    bool InsereMusicaNoEvento(int codEvento, int codMusica) override;
 
     // Present once registered.
     TdmProgramacao *Programacao() const { return m_dm.get(); }

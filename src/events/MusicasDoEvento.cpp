@@ -75,17 +75,32 @@ int MusicasDoEvento::codEventoDe(int codAgenda)
         .toInt();
 }
 
-// The number is taken inside the write transaction, so another station
-// adding a song to the same event waits and then takes the next one.
 std::optional<int> MusicasDoEvento::Adiciona(int codEvento, int codMusica)
+{
+    return adiciona(codEvento, codMusica, false);
+}
+
+bool MusicasDoEvento::AdicionaSeAusente(int codEvento, int codMusica)
+{
+    return adiciona(codEvento, codMusica, true).has_value();
+}
+
+// The number is taken inside the write transaction, so another station
+// adding a song to the same event waits and then takes the next one; the
+// song's presence is asked there too.
+std::optional<int> MusicasDoEvento::adiciona(int codEvento, int codMusica, bool seAusente)
 {
     try {
         JetTransaction transacao(m_db);
+        if (seAusente && MusicaJaEstaNoEvento(codEvento, codMusica))
+            return std::nullopt;
         m_db.Execute(QStringLiteral("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (:e, :m, :n)"),
                      {{QStringLiteral("e"), codEvento}, {QStringLiteral("m"), codMusica},
                       {QStringLiteral("n"), ProximoNumOrdem(codEvento)}});
         const int codigo = int(m_db.LastInsertCode());
         transacao.Commit();
+        if (m_aoMudar)
+            m_aoMudar(codEvento);
         return codigo;
     } catch (const DbError &e) {
         falhou(e.message());
@@ -141,6 +156,8 @@ bool MusicasDoEvento::Remove(int codAgenda)
             return falhou(QStringLiteral("A execução desta música dentro deste evento foi alterada ou excluída por outro usuário!"));
         renumera(codEvento, {});
         transacao.Commit();
+        if (m_aoMudar)
+            m_aoMudar(codEvento);
     } catch (const DbError &e) {
         return falhou(e.message());
     }

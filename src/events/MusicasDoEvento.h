@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class JetConnection;
@@ -36,8 +37,13 @@ public:
     // Whether people with functions are linked to the programmed song.
     bool PossuiParticipantes(int codAgenda);
 
+    // Told the event's code whenever a song joins or leaves an event.
+    void SetAoMudar(std::function<void(int codEvento)> aoMudar) { m_aoMudar = std::move(aoMudar); }
+
     // The new row's code; empty when the write failed (the user was told why).
     std::optional<int> Adiciona(int codEvento, int codMusica);
+    // As Adiciona, but a song the event has already is left as it is (false).
+    bool AdicionaSeAusente(int codEvento, int codMusica);
     bool Troca(int codAgenda, int codMusica);
     // The song leaves the event with its team links, and the songs after
     // it move up one place. Refused while people are linked to it.
@@ -49,10 +55,12 @@ public:
     bool Sequencia(int codEvento, const QVector<int> &codAgendas);
 
 private:
+    std::optional<int> adiciona(int codEvento, int codMusica, bool seAusente);
     int codEventoDe(int codAgenda);
     void renumera(int codEvento, const QVector<int> &ordem);
     bool falhou(const QString &mensagem);
 
     JetConnection &m_db;
     MessageService &m_mensagens;
+    std::function<void(int codEvento)> m_aoMudar;
 };

@@ -153,7 +153,7 @@ void MusicSubsystem::insereMusicaNoEditor(TfrmEditorRTF &editor, int tipoMusica)
 
 bool MusicSubsystem::InsereMusica(TfrmInsereMusicaNaLiturgia::Destino destino, int tipoMusica, QWidget *parent)
 {
-    MusicasDaLiturgia musicas(m_sessao->Conexao());
+    MusicasDaLiturgia musicas(m_sessao->Conexao(), m_inclusaoNoEvento);
     const LetraParaLiturgia letra({m_sessao->Mensagens(), *m_settings,
                                    TabelaHinariosImp::PastaImportacao(m_settings->CaminhoBD()),
                                    m_midia.PastaTemporaria()});

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class InclusaoDeMusicaNoEvento;
 class MessageService;
 class QDialog;
 class QTextEdit;
@@ -44,6 +45,8 @@ public:
     RegistroMidia &Midia() { return m_midia; }
     // Tests answer the windows instead of showing them.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
+    // Where an inserted song joins the songs of the event being edited.
+    void SetInclusaoNoEvento(InclusaoDeMusicaNoEvento *inclusao) { m_inclusaoNoEvento = inclusao; }
 
     // "Editor RTF": an independent editor of a new text, shown modally over
     // the active window and freed when it closes.
@@ -78,6 +81,7 @@ private:
 
     AbreAjuda m_ajuda;
     Executor m_executa;
+    InclusaoDeMusicaNoEvento *m_inclusaoNoEvento = nullptr;
     TSessao *m_sessao = nullptr;
     const TMainSettings *m_settings = nullptr;
     U_ChangeNode *m_navegacao = nullptr;

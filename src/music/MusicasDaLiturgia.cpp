@@ -2,7 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
-#include "core/db/JetTransaction.h"
+#include "core/interfaces/InclusaoDeMusicaNoEvento.h"
 
 #include <QFileInfo>
 
@@ -66,24 +66,10 @@ QVector<MusicasDaLiturgia::Arquivo> MusicasDaLiturgia::Arquivos(int codMusica,
 
 bool MusicasDaLiturgia::MusicaJaEstaNoEvento(int codMusica, int codEvento) const
 {
-    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Agenda WHERE CodEvento = :e AND CodMusica = :m"),
-                       {{QStringLiteral("e"), codEvento}, {QStringLiteral("m"), codMusica}})
-               .toInt()
-        > 0;
+    return m_evento && m_evento->MusicaJaEstaNoEvento(codEvento, codMusica);
 }
 
-bool MusicasDaLiturgia::InsereMusicaNoEvento(int codMusica, int codEvento)
+bool MusicasDaLiturgia::InsereMusicaNoEvento(int codMusica, int codEvento) const
 {
-    // One transaction: two stations adding songs at once never share a place.
-    JetTransaction transacao(m_db);
-    if (MusicaJaEstaNoEvento(codMusica, codEvento))
-        return false;
-    const int ordem = m_db.Scalar(QStringLiteral("SELECT Max(NumOrdem) FROM Agenda WHERE CodEvento = :e"),
-                                  {{QStringLiteral("e"), codEvento}})
-                          .toInt()
-        + 1;
-    m_db.Execute(QStringLiteral("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (:e, :m, :o)"),
-                 {{QStringLiteral("e"), codEvento}, {QStringLiteral("m"), codMusica}, {QStringLiteral("o"), ordem}});
-    transacao.Commit();
-    return true;
+    return m_evento && m_evento->InsereMusicaNoEvento(codEvento, codMusica);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class InclusaoDeMusicaNoEvento;
 class JetConnection;
 
 // The songs an order of service can take: every registered hymn or song, the
@@ -30,7 +31,8 @@ public:
         bool Importado = false;
     };
 
-    explicit MusicasDaLiturgia(JetConnection &db) : m_db(db) {}
+    // Without `evento` no song joins an event.
+    MusicasDaLiturgia(JetConnection &db, InclusaoDeMusicaNoEvento *evento) : m_db(db), m_evento(evento) {}
 
     // Hymns ("H") or songs ("C") by name.
     QVector<Musica> Todas(QChar tipo) const;
@@ -45,10 +47,11 @@ public:
 
     bool MusicaJaEstaNoEvento(int codMusica, int codEvento) const;
     // Adds the song at the end of the event's songs; false when it was there.
-    bool InsereMusicaNoEvento(int codMusica, int codEvento);
+    bool InsereMusicaNoEvento(int codMusica, int codEvento) const;
 
 private:
     QVector<Musica> musicas(const QString &sql, const QVariantMap &parametros) const;
 
     JetConnection &m_db;
+    InclusaoDeMusicaNoEvento *m_evento;
 };

@@ -3,7 +3,9 @@
 # an event of the type "Culto" made in the agenda and saved, the hymn of its
 # songs written with its number and lyrics from the order of service's menu
 # (straight into its file, the event being only shown), then the event
-# changed and a Bible reading put in from the enlarged editor, saved with it.
+# changed and a Bible reading put in from the enlarged editor, saved with it;
+# changed once more, a song put at the top of the text joins the event's songs
+# after the hymn, and the save opens the sequencer to put it first.
 source "$(dirname "$0")/drive.sh"
 e2e_begin liturgia
 e2e_copy_folder "$E2E_BASE"
@@ -19,6 +21,17 @@ e2e_sql "INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Texto, Origem, 
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
+
+# The event changed from its node's menu, the caret in its order of service on the "Programação" tab.
+altera_evento() {
+  e2e_click "$main" 300 $((raiz + 72)) 3
+  sleep 0.4
+  e2e_click "$main" 334 $((raiz + 72 + 10))   # Altera
+  sleep 0.5
+  e2e_click "$main" 698 80
+  sleep 0.4
+  e2e_click "$main" 700 280
+}
 
 # The agenda ("Visões", 8th item) and a new event from its root's menu.
 e2e_visao "$main" 8
@@ -80,13 +93,7 @@ e2e_log "ok: o hino, com o número e a letra, foi gravado na ordem de culto do e
 e2e_expect "o evento só visto: as suas músicas não mudam" "$(e2e_sql "SELECT Count(*) FROM Agenda WHERE CodEvento = $evento")" 1
 
 # The event changed from its node's menu; a reading from the enlarged editor's menu.
-e2e_click "$main" 300 $((raiz + 72)) 3
-sleep 0.4
-e2e_click "$main" 334 $((raiz + 72 + 10))   # Altera
-sleep 0.5
-e2e_click "$main" 698 80
-sleep 0.4
-e2e_click "$main" 700 280
+altera_evento
 e2e_key ctrl+End Return
 e2e_click "$main" 992 113      # the frame's arrow: the text enlarged
 editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")   # the frame's editor, captioned with the title
@@ -119,5 +126,50 @@ html=$(unrtf --html "$arquivo" 2>/dev/null)
 grep -q 'O Senhor' <<<"$html" || e2e_fail "a leitura não está na ordem de culto gravada: $html"
 grep -q 'Amparo e fortaleza' <<<"$html" || e2e_fail "o hino saiu da ordem de culto: $html"
 e2e_log "ok: a leitura foi incluída pelo editor e gravada com o evento, junto com o hino"
+
+# The event changed again, a song put at the top of its order of service: it
+# joins the event's songs after the hymn, and the save offers the sequencer,
+# where it is moved up to where the order of service has it.
+e2e_sql "INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Sou Feliz', 'C', 'N', 'T', 'M')" >/dev/null
+altera_evento
+e2e_key ctrl+Home Return Up
+e2e_click "$main" 700 280 3
+sleep 0.4
+e2e_key Down Return               # Adiciona Cântico...
+dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
+sleep 0.5
+e2e_click "$dialogo" 164 49       # Todas as músicas cadastradas
+sleep 0.4
+e2e_shot 11-cantico-escolhido "$dialogo" >/dev/null
+e2e_click "$dialogo" 695 497      # Insere
+sleep 0.4
+e2e_key Down Return               # Nome
+e2e_answer 12-cantico-nas-musicas-do-evento
+e2e_wait_gone "$dialogo"
+sleep 0.3
+e2e_expect "o cântico entra nas músicas do evento, depois do hino" \
+  "$(e2e_sql "SELECT m.Nome FROM Agenda a INNER JOIN Musicas m ON m.Codigo = a.CodMusica WHERE a.CodEvento = $evento ORDER BY a.NumOrdem" | tr '\n' ,)" \
+  "Castelo Forte,Sou Feliz,"
+e2e_click "$main" 300 $((raiz + 72)) 3
+sleep 0.4
+e2e_click "$main" 334 $((raiz + 72 + 54))   # Salva
+e2e_answer 13-aviso-de-sequenciamento
+sequenciador=$(e2e_wait_window 'Seqüenciador de Músicas$')
+sleep 0.3
+e2e_key Down
+e2e_shot 14-sequenciador "$sequenciador" >/dev/null
+e2e_key Tab space                 # the up arrow
+sleep 0.3
+e2e_shot 15-cantico-acima "$sequenciador" >/dev/null
+e2e_key Return                    # OK
+e2e_wait_gone "$sequenciador"
+sleep 0.5
+e2e_shot 16-musicas-do-evento-em-ordem >/dev/null
+e2e_expect "o sequenciador grava a ordem da ordem de culto" \
+  "$(e2e_sql "SELECT a.NumOrdem || ' ' || m.Nome FROM Agenda a INNER JOIN Musicas m ON m.Codigo = a.CodMusica WHERE a.CodEvento = $evento ORDER BY a.NumOrdem" | tr '\n' ,)" \
+  "1 Sou Feliz,2 Castelo Forte,"
+html=$(unrtf --html "$arquivo" 2>/dev/null)
+grep -q 'ntico: Sou Feliz' <<<"$html" || e2e_fail "o cântico não está na ordem de culto gravada: $html"
+e2e_log "ok: o cântico foi gravado na ordem de culto e posto em primeiro nas músicas do evento"
 e2e_quit "$main"
 e2e_log "cenário concluído"

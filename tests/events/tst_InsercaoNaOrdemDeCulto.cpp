@@ -11,9 +11,13 @@
 #include "core/richtext/RtfPlainText.h"
 #include "events/ArquivoDaOrdemDeCulto.h"
 #include "events/EventsSubsystem.h"
+#include "events/AcoesProgramacao.h"
 #include "events/PaginaEvento.h"
+#include "events/TfrmSequenciaMusicas.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/navigation/NavTreeNode.h"
+#include "mainwindow/nodes/TNodeType.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "music/MusicSubsystem.h"
 #include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
@@ -41,6 +45,8 @@ private slots:
     void anEventChangedHereIsNotWrittenByAnotherStation();
     void theEditorInserts_data();
     void theEditorInserts();
+    void theSaveOffersToPutTheSongsInOrder_data();
+    void theSaveOffersToPutTheSongsInOrder();
 };
 
 namespace {
@@ -79,7 +85,18 @@ struct Fixture
         eventos.SetInsereMusica([this](TfrmInsereMusicaNaLiturgia::Destino d, int tipo, QWidget *pai) {
             return musica.InsereMusica(std::move(d), tipo, pai);
         });
+        musica.SetInclusaoNoEvento(&eventos);
         f.Instala({&musica, &eventos});
+        // The sequencer answers by moving the last song to the place before it.
+        eventos.AcoesDaProgramacao()->SetExecutor([this](QDialog &d) {
+            if (auto *sequenciador = qobject_cast<TfrmSequenciaMusicas *>(&d)) {
+                ++sequenciadores;
+                sequenciador->Lista()->setCurrentRow(sequenciador->Lista()->count() - 1);
+                sequenciador->Move(-1);
+                sequenciador->Ok();
+            }
+            return d.result();
+        });
     }
     void executa(const char *acao)
     {
@@ -129,6 +146,7 @@ struct Fixture
     EventsSubsystem eventos;
     int codMusica = 0;
     int janelas = 0;
+    int sequenciadores = 0;
     // What another station does while the insertion window is open.
     std::function<void()> duranteAJanela;
 };
@@ -275,6 +293,77 @@ void tst_InsercaoNaOrdemDeCulto::theEditorInserts()
     QCOMPARE(x.f.messages.lastText(), mensagem);
     QCOMPARE(frame->rchedtDesc()->toPlainText().trimmed(), texto);
     QCOMPARE(x.janelas, texto.isEmpty() ? 0 : 1);
+}
+
+void tst_InsercaoNaOrdemDeCulto::theSaveOffersToPutTheSongsInOrder_data()
+{
+    QTest::addColumn<QStringList>("antes");  // the event's songs before it is changed
+    QTest::addColumn<bool>("insere");        // "Adiciona Hino..." while it is changed
+    QTest::addColumn<bool>("outroEvento");   // a song joined another event meanwhile
+    QTest::addColumn<QStringList>("ordem");  // the event's songs after its save
+    const QStringList nada;
+    QTest::newRow("a hymn after a song: the sequencer, the hymn put first")
+        << QStringList{"Alvo"} << true << false << QStringList{"1 Castelo Forte", "2 Alvo"};
+    QTest::newRow("the hymn alone: nothing to put in order") << nada << true << false << QStringList{"1 Castelo Forte"};
+    QTest::newRow("a hymn the event has already: nothing joined, nothing asked")
+        << QStringList{"Alvo", "Castelo Forte"} << true << false << QStringList{"1 Alvo", "2 Castelo Forte"};
+    QTest::newRow("a song joined another event: this one's save asks nothing")
+        << QStringList{"Alvo", "Bênção"} << false << true << QStringList{"1 Alvo", "2 Bênção"};
+}
+
+// A song joins after the event's others; the event's save offers the sequencer
+// once, and only for the event whose songs changed.
+void tst_InsercaoNaOrdemDeCulto::theSaveOffersToPutTheSongsInOrder()
+{
+    QFETCH(QStringList, antes);
+    QFETCH(bool, insere);
+    QFETCH(bool, outroEvento);
+    QFETCH(QStringList, ordem);
+    Fixture x;
+    const int codigo = x.eventoSalvo();
+    MusicasDoEvento &musicas = x.eventos.AcoesDaProgramacao()->Musicas();
+    // Written as an earlier session left them.
+    for (int i = 0; i < antes.size(); ++i) {
+        int musica = x.codMusica;
+        if (antes.at(i) != QLatin1String("Castelo Forte")) {
+            x.f.t.db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) "
+                                            "VALUES (:n, 'C', 'N', 'T', 'M')"),
+                             {{QStringLiteral("n"), antes.at(i)}});
+            musica = int(x.f.t.db.LastInsertCode());
+        }
+        x.f.t.db.Execute(QStringLiteral("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (:e, :m, :n)"),
+                         {{QStringLiteral("e"), codigo}, {QStringLiteral("m"), musica}, {QStringLiteral("n"), i + 1}});
+    }
+    if (outroEvento)
+        QVERIFY(musicas.Adiciona(codigo + 1, x.codMusica));
+    x.executa("actEventoAltera");
+    if (insere) {
+        x.frame()->rchedtDesc()->moveCursor(QTextCursor::End);
+        x.menuDoTexto(QStringLiteral("actLiturgiaNovoHino"))->trigger();
+    }
+    x.f.messages.clear();
+    x.executa("actEventoSalva");
+    const bool sequenciado = ordem.size() >= 2 && insere && !antes.contains(QStringLiteral("Castelo Forte"));
+    QCOMPARE(x.sequenciadores, sequenciado ? 1 : 0);
+    QCOMPARE(x.f.messages.texts().contains(QStringLiteral(
+                 "Você incluiu um ou mais novas músicas na ordem de culto. Como a música inserida sempre é incluída após "
+                 "as músicas já existentes, será aberta a tela de sequenciamento de músicas para que você possa "
+                 "reordená-las de acordo com a ordem de culto.")),
+             sequenciado);
+    QStringList gravada;
+    for (const MusicasDoEvento::Musica &m : musicas.DoEvento(codigo))
+        gravada << QString::number(m.numOrdem) + QLatin1Char(' ') + m.nome;
+    QCOMPARE(gravada, ordem);
+    const NavTreeNode *selecionado = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao).Selected();
+    QVERIFY(selecionado);
+    QCOMPARE(int(selecionado->Kind()), int(sequenciado ? NodeKind::ntMusicasDoEvento : NodeKind::ntEvento));
+    // The mark went with the save: the next one asks nothing.
+    x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao).Select(selecionado->Kind() == NodeKind::ntEvento
+                                                                 ? const_cast<NavTreeNode *>(selecionado)
+                                                                 : selecionado->Parent());
+    x.executa("actEventoAltera");
+    x.executa("actEventoSalva");
+    QCOMPARE(x.sequenciadores, sequenciado ? 1 : 0);
 }
 
 QTEST_MAIN(tst_InsercaoNaOrdemDeCulto)

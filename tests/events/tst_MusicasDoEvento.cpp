@@ -19,25 +19,32 @@ private slots:
 
 void tst_MusicasDoEvento::orderAfterEachChange_data()
 {
-    // Steps on the songs A, B, C, D: "+X" adds X, "-X" removes it, "^X" and
-    // "vX" move it one place up or down, "=XYZ" sequences the event so.
+    // Steps on the songs A, B, C, D: "+X" adds X, "*X" adds it unless the
+    // event has it, "-X" removes it, "^X" and "vX" move it one place up or
+    // down, "=XYZ" sequences the event so.
     QTest::addColumn<QString>("passos");
     QTest::addColumn<QStringList>("ordem");
     QTest::addColumn<bool>("ultimoAceito");
+    // How many times the event was told that songs joined or left it.
+    QTest::addColumn<int>("avisos");
 
     const QStringList abc{"1 A", "2 B", "3 C"};
-    QTest::newRow("added in turn") << "+A +B +C" << abc << true;
-    QTest::newRow("middle removed closes the gap") << "+A +B +C -B" << QStringList{"1 A", "2 C"} << true;
-    QTest::newRow("first removed") << "+A +B -A" << QStringList{"1 B"} << true;
-    QTest::newRow("last removed") << "+A +B +C -C" << QStringList{"1 A", "2 B"} << true;
-    QTest::newRow("added after a removal") << "+A +B +C -A +D" << QStringList{"1 B", "2 C", "3 D"} << true;
-    QTest::newRow("moved up") << "+A +B +C ^C" << QStringList{"1 A", "2 C", "3 B"} << true;
-    QTest::newRow("moved down") << "+A +B +C vA" << QStringList{"1 B", "2 A", "3 C"} << true;
-    QTest::newRow("first cannot move up") << "+A +B ^A" << QStringList{"1 A", "2 B"} << false;
-    QTest::newRow("last cannot move down") << "+A +B vB" << QStringList{"1 A", "2 B"} << false;
-    QTest::newRow("sequenced") << "+A +B +C =CAB" << QStringList{"1 C", "2 A", "3 B"} << true;
-    QTest::newRow("sequence after a removal") << "+A +B +C +D -B =DCA" << QStringList{"1 D", "2 C", "3 A"} << true;
-    QTest::newRow("moved after a removal") << "+A +B +C +D -A ^D" << QStringList{"1 B", "2 D", "3 C"} << true;
+    QTest::newRow("added in turn") << "+A +B +C" << abc << true << 3;
+    QTest::newRow("middle removed closes the gap") << "+A +B +C -B" << QStringList{"1 A", "2 C"} << true << 4;
+    QTest::newRow("first removed") << "+A +B -A" << QStringList{"1 B"} << true << 3;
+    QTest::newRow("last removed") << "+A +B +C -C" << QStringList{"1 A", "2 B"} << true << 4;
+    QTest::newRow("added after a removal") << "+A +B +C -A +D" << QStringList{"1 B", "2 C", "3 D"} << true << 5;
+    QTest::newRow("moved up") << "+A +B +C ^C" << QStringList{"1 A", "2 C", "3 B"} << true << 3;
+    QTest::newRow("moved down") << "+A +B +C vA" << QStringList{"1 B", "2 A", "3 C"} << true << 3;
+    QTest::newRow("first cannot move up") << "+A +B ^A" << QStringList{"1 A", "2 B"} << false << 2;
+    QTest::newRow("last cannot move down") << "+A +B vB" << QStringList{"1 A", "2 B"} << false << 2;
+    QTest::newRow("sequenced") << "+A +B +C =CAB" << QStringList{"1 C", "2 A", "3 B"} << true << 3;
+    QTest::newRow("sequence after a removal") << "+A +B +C +D -B =DCA" << QStringList{"1 D", "2 C", "3 A"} << true
+                                              << 5;
+    QTest::newRow("moved after a removal") << "+A +B +C +D -A ^D" << QStringList{"1 B", "2 D", "3 C"} << true << 5;
+    QTest::newRow("added unless there: once") << "*A *B *A" << QStringList{"1 A", "2 B"} << false << 2;
+    QTest::newRow("added unless there, after a removal") << "+A +B -A *A" << QStringList{"1 B", "2 A"} << true << 4;
+    QTest::newRow("added on purpose a second time") << "*A +A" << QStringList{"1 A", "2 A"} << true << 2;
 }
 
 void tst_MusicasDoEvento::orderAfterEachChange()
@@ -45,12 +52,15 @@ void tst_MusicasDoEvento::orderAfterEachChange()
     QFETCH(QString, passos);
     QFETCH(QStringList, ordem);
     QFETCH(bool, ultimoAceito);
+    QFETCH(int, avisos);
     ProgramacaoFixture f;
     const int evento = f.addEvento("Culto", f.em(15, 19), f.em(15, 21));
     QHash<QChar, int> musicas, agendas;
     for (const QChar c : QStringLiteral("ABCD"))
         musicas.insert(c, f.addMusica(QString(c)));
     MusicasDoEvento dm(f.db(), f.messages());
+    QList<int> avisados;
+    dm.SetAoMudar([&avisados](int codEvento) { avisados << codEvento; });
     bool aceito = true;
     for (const QString &passo : passos.split(' ')) {
         const QChar op = passo.at(0);
@@ -59,6 +69,8 @@ void tst_MusicasDoEvento::orderAfterEachChange()
             const auto codigo = dm.Adiciona(evento, musicas.value(x));
             QVERIFY(codigo);
             agendas.insert(x, *codigo);
+        } else if (op == '*') {
+            aceito = dm.AdicionaSeAusente(evento, musicas.value(x));
         } else if (op == '-') {
             aceito = dm.Remove(agendas.value(x));
         } else if (op == '^' || op == 'v') {
@@ -73,6 +85,7 @@ void tst_MusicasDoEvento::orderAfterEachChange()
     QCOMPARE(f.ordem(evento), ordem);
     QCOMPARE(aceito, ultimoAceito);
     QCOMPARE(f.messages().texts(), QStringList{});
+    QCOMPARE(avisados, QList<int>(avisos, evento));
 }
 
 void tst_MusicasDoEvento::aSongWithPerformersStays()

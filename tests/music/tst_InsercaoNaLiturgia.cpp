@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 
 #include "core/frames/EdicaoRTF.h"
+#include "core/interfaces/InclusaoDeMusicaNoEvento.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/richtext/RtfReader.h"
 #include "core/richtext/RtfWriter.h"
@@ -46,12 +47,30 @@ namespace {
 const QByteArray kOrdemDeCulto = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Prel\\'fadio\\par\\par "
                                  "B\\'ean\\'e7\\'e3o\\par}";
 
+// Stands in for the events subsystem, whose own tests keep the event's
+// order: it only remembers which songs joined which event.
+struct EventosDeTeste : InclusaoDeMusicaNoEvento
+{
+    bool MusicaJaEstaNoEvento(int codEvento, int codMusica) override
+    {
+        return incluidas.contains({codEvento, codMusica});
+    }
+    bool InsereMusicaNoEvento(int codEvento, int codMusica) override
+    {
+        if (MusicaJaEstaNoEvento(codEvento, codMusica))
+            return false;
+        incluidas.append({codEvento, codMusica});
+        return true;
+    }
+    QList<QPair<int, int>> incluidas;
+};
+
 struct Fixture : BancoDeTeste
 {
     Fixture()
     {
         Cria({"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "Agenda", "LeiturasBiblicas", "Eventos"});
-        musicas.emplace(db());
+        musicas.emplace(db(), &eventos);
         letra.emplace(LetraParaLiturgia::Contexto{messages(), settings, pastas.filePath(QStringLiteral("Importacao/")),
                                                   pastas.path()});
         settings.SetFonteLetraLiturgia(QStringLiteral("DejaVu Sans"));
@@ -60,6 +79,11 @@ struct Fixture : BancoDeTeste
         QTextCursor caret(texto.document());
         caret.setPosition(texto.document()->findBlockByNumber(1).position());
         texto.setTextCursor(caret);
+    }
+    // A song the event had before the dialog opened.
+    void noEvento(int codEvento, int codMusica)
+    {
+        exec("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (:e, :m, 1)", {{"e", codEvento}, {"m", codMusica}});
     }
     int musica(const QString &nome, const QString &tipo, const QString &numHino = QString())
     {
@@ -96,6 +120,7 @@ struct Fixture : BancoDeTeste
 
     QTemporaryDir pastas;
     QTextEdit texto;
+    EventosDeTeste eventos;
     std::optional<MusicasDaLiturgia> musicas;
     std::optional<LetraParaLiturgia> letra;
 };
@@ -235,9 +260,9 @@ void tst_InsercaoNaLiturgia::theSongListsOfTheDialog()
     for (const char *nome : {"Sou feliz", "Alvo", "Fora do evento"}) {
         const int codigo = f.musica(QString::fromUtf8(nome), "C");
         if (QByteArray(nome) != "Fora do evento")
-            f.musicas->InsereMusicaNoEvento(codigo, 5);
+            f.noEvento(5, codigo);
     }
-    f.musicas->InsereMusicaNoEvento(f.musica(QStringLiteral("Castelo Forte"), "H"), 5);
+    f.noEvento(5, f.musica(QStringLiteral("Castelo Forte"), "H"));
     TfrmInsereMusicaNaLiturgia::Destino destino;
     destino.codEvento = 5;
     auto d = f.dialogo(tipo, destino);
@@ -285,13 +310,12 @@ void tst_InsercaoNaLiturgia::aNameAlreadyThereIsAskedAbout()
     QCOMPARE(d->result(), escrito ? int(QDialog::Accepted) : int(QDialog::Rejected));
 }
 
-// While the event is edited the song joins its songs once, at the end.
+// While the event is edited the song joins its songs once; the user is told the first time.
 void tst_InsercaoNaLiturgia::theSongJoinsTheEventOnce()
 {
     Fixture f;
-    const int antiga = f.musica(QStringLiteral("Alvo"), "C");
+    f.musica(QStringLiteral("Alvo"), "C");
     const int nova = f.musica(QStringLiteral("Sou feliz"), "C");
-    f.exec("INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES (5, :m, 4), (6, :m, 9)", {{"m", antiga}});
     TfrmInsereMusicaNaLiturgia::Destino destino;
     destino.codEvento = 5;
     destino.eventoEmEdicao = true;
@@ -302,8 +326,7 @@ void tst_InsercaoNaLiturgia::theSongJoinsTheEventOnce()
         d->Insere(Forma::Nome);
         QCOMPARE(d->IncluiuMusicaNoEvento(), vez == 0);
     }
-    QCOMPARE(f.count("SELECT Count(*) FROM Agenda WHERE CodEvento = 5 AND CodMusica = :m", {{"m", nova}}), 1);
-    QCOMPARE(f.count("SELECT NumOrdem FROM Agenda WHERE CodEvento = 5 AND CodMusica = :m", {{"m", nova}}), 5);
+    QCOMPARE(f.eventos.incluidas, (QList<QPair<int, int>>{{5, nova}}));
     QCOMPARE(f.messages().entries().size(), 1);
     QVERIFY(f.messages().lastText().startsWith(QStringLiteral("A música escolhida estará sendo incluída")));
     // Only browsing: the text takes it, the event's songs do not.
@@ -312,7 +335,8 @@ void tst_InsercaoNaLiturgia::theSongJoinsTheEventOnce()
     d->SetOpcaoVisualizacaoMusicas(0);
     d->SelecionaMusica(0);
     d->Insere(Forma::Nome);
-    QCOMPARE(f.count("SELECT Count(*) FROM Agenda WHERE CodEvento = 5"), 2);
+    QVERIFY(f.texto.toPlainText().contains(QStringLiteral("Cântico: Alvo")));
+    QCOMPARE(f.eventos.incluidas.size(), 1);
 }
 
 void tst_InsercaoNaLiturgia::aMissingFileIsSaidAndLeavesNoLyrics()

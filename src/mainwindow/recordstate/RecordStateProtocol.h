@@ -4,6 +4,7 @@
 #include "mainwindow/recordstate/TFormStatus.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -57,6 +58,17 @@ public:
     void SetIncluindoTipoEvento(bool value) { SetIncluindo(Insercao::TipoEvento, value); }
     void SetIncluindoTipoRecurso(bool value) { SetIncluindo(Insercao::TipoRecurso, value); }
 
+    // Songs joined or left the event since its last save (IncluiuOuExcluioMusicasNoEvento,
+    // kept by event): its next save offers to put them in order.
+    bool IncluiuOuExcluioMusicasNoEvento(int codEvento) const { return m_musicasMudadas.contains(codEvento); }
+    void SetIncluiuOuExcluioMusicasNoEvento(int codEvento, bool value)
+    {
+        if (value)
+            m_musicasMudadas.insert(codEvento);
+        else
+            m_musicasMudadas.remove(codEvento);
+    }
+
     // The people module tells whether a person's history item or membership
     // movement is being edited; unset until that module exists.
     void SetSubRegistroEmEdicao(std::function<bool()> probe) { m_subRegistro = std::move(probe); }
@@ -94,6 +106,7 @@ private:
     bool m_outlookEnabled = true;
     QString m_statusText;
     std::array<bool, 7> m_incluindo{};
+    QSet<int> m_musicasMudadas;
     std::function<bool()> m_subRegistro;
     std::function<void()> m_antesDeMudarEquipe;
 };
