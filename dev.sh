@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
   libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
-  libfluidsynth-dev timgm6mb-soundfont mdbtools
+  libfluidsynth-dev timgm6mb-soundfont mdbtools mdbtools-dev
   unrtf poppler-utils clang
   libreoffice-calc-nogui libreoffice-impress-nogui qt6-translations-l10n
 )

@@ -1,20 +1,23 @@
 // The partner hymnal's import of an edition of 1,000 hymns (hymns, their
-// themes and theme links; the edition's tables parsed from mdb-export's
-// text, each hymn looked up before it is written, one savepoint a hymn, one
-// transaction a step, the archives copied and the database taken out of its
-// archive) against bare inserts of the same rows: prepared sqlite3_*
-// statements on a plain handle (with the layer's collation and functions),
-// one transaction, the values given already parsed.
+// themes and theme links), from its real Access database (bench/ktv/Dat.zip,
+// written by tests/music/ktv/fixture/make_ktv_mdb.py --hinos 1000): the
+// archive copied, the database taken out of it and read through libmdb,
+// each hymn looked up before it is written, one savepoint a hymn, one
+// transaction a step; against bare inserts of the same rows: prepared
+// sqlite3_* statements on a plain handle (with the layer's collation and
+// functions), one transaction, the values read from the same database
+// beforehand.
 
 #include "BenchRatio.h"
 #include "ReferenceTables.h"
-#include "support/EdicaoKTVDeTeste.h"
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetFunctions.h"
 #include "core/services/ScriptedMessageService.h"
 #include "core/settings/SharedSettings.h"
+#include "music/ExtratorZip.h"
 #include "music/ImportacaoKTV.h"
+#include "music/LeitorMdbTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +27,6 @@
 
 namespace {
 
-constexpr int kHinos = 1000;
-constexpr int kTemas = 40;
 const QStringList kTabelas = {"Musicas", "Hinarios", "Temas", "MusicasXTemas", "TemaXPalavraChave", "ArquivosMusicais",
                               "MusicasXArquivos", "LeiturasBiblicas", "LeiturasXTemas", "Autores", "ComparaKTVXCC",
                               "ComparaCongXFAC", "Participantes", "ValoresChave"};
@@ -34,31 +35,9 @@ const char *const kColunas[] = {"Nome", "NomeMelodia", "Tipo", "NumHino", "Altur
 
 struct Hino
 {
-    QString valores[11];
-    QString tema;
+    QString valores[11];  // a null QString for a null
+    QString tema;  // empty: no theme link
 };
-
-// The edition held in memory, as mdb-export would print its tables.
-class FonteNaMemoria : public FonteKTV
-{
-public:
-    explicit FonteNaMemoria(const QMap<QString, QByteArray> &textos) : m_textos(textos) {}
-    TabelaKTV Tabela(const QString &nome) override
-    {
-        TabelaKTV tabela;
-        QString erro;
-        tabela.Le(m_textos.value(nome), erro);
-        return tabela;
-    }
-
-private:
-    const QMap<QString, QByteArray> &m_textos;
-};
-
-QByteArray entreAspas(const QString &texto)
-{
-    return '"' + QString(texto).replace(QLatin1Char('"'), QStringLiteral("\"\"")).toUtf8() + '"';
-}
 
 struct Ambiente
 {
@@ -67,9 +46,9 @@ struct Ambiente
     std::unique_ptr<SharedSettings> flags;
     sqlite3 *bare = nullptr;
     QString origem, importacao;
-    QMap<QString, QByteArray> textos;
     QList<Hino> hinos;
     QStringList temas;
+    int ligacoes = 0;
 
     Ambiente()
     {
@@ -84,50 +63,39 @@ struct Ambiente
         importacao = pasta.filePath(QStringLiteral("Arquivos/Importacao/"));
         origem = pasta.filePath(QStringLiteral("cd/KTVDigital/"));
         QDir().mkpath(origem);
-        EdicaoKTVDeTeste::EscreveZip(origem + QStringLiteral("Dat.zip"), {{QStringLiteral("KTV.mdb"), "banco"}});
-        geraEdicao();
+        QFile::copy(QStringLiteral(QUORVELLE_BENCH_EDICAO), origem + QStringLiteral("Dat.zip"));
+        leEdicao();
         sqlite3_open_v2(QFile::encodeName(bd).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
         JetFunctions::registerAll(bare);
     }
     ~Ambiente() { sqlite3_close(bare); }
 
-    void geraEdicao()
+    // The rows the bare inserts write, read once from the same database.
+    void leEdicao()
     {
-        static const char *const notas[] = {"Dó", "Ré", "Mi b", "Fá #", "Sol", "Lá", "Si b"};
-        QByteArray musicas = "Codigo,";
-        for (const char *c : kColunas)
-            musicas += QByteArray(c) + ',';
-        musicas += "CodHinario\n";
-        QByteArray ligacoes = "Tema,NumHino\n";
-        QByteArray listaTemas = "Tema\n";
-        for (int t = 0; t < kTemas; ++t) {
-            temas << QStringLiteral("Tema %1").arg(t);
-            listaTemas += entreAspas(temas.last()) + '\n';
+        QTemporaryDir saida;
+        ExtratorZip extrator;
+        LeitorMdbTools leitor(extrator.ExtraiUmArquivo(QStringLiteral("KTV.mdb"), origem + QStringLiteral("Dat.zip"), saida.path()));
+        const TabelaKTV listaTemas = leitor.Tabela(QStringLiteral("Temas"));
+        for (int i = 0; i < listaTemas.Linhas(); ++i)
+            temas << listaTemas.Texto(i, QStringLiteral("Tema")).trimmed();
+        QHash<QString, QString> temaDoHino;
+        const TabelaKTV numeros = leitor.Tabela(QStringLiteral("NumHinoXTema"));
+        for (int i = 0; i < numeros.Linhas(); ++i) {
+            if (!temaDoHino.contains(numeros.Texto(i, QStringLiteral("NumHino"))))
+                temaDoHino.insert(numeros.Texto(i, QStringLiteral("NumHino")), numeros.Texto(i, QStringLiteral("Tema")).trimmed());
         }
-        for (int i = 1; i <= kHinos; ++i) {
-            Hino h{{QStringLiteral("Hino número %1, \"o cântico\"").arg(i), QStringLiteral("MELODIA %1").arg(i % 97),
-                    QStringLiteral("H"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
-                    QString::fromUtf8(notas[i % 7]), i % 3 ? QStringLiteral("M") : QStringLiteral("m"), QStringLiteral("T"),
-                    QStringLiteral("Notas históricas do hino %1, escritas ao longo de algumas linhas.\nSegunda linha.").arg(i),
-                    QStringLiteral("Primeira linha do hino %1").arg(i), QStringLiteral("Observação %1").arg(i),
-                    QString::number(1 + i % 5)},
-                   temas.at(i % kTemas)};
-            musicas += QByteArray::number(i);
-            for (int c = 0; c < 11; ++c)
-                musicas += ',' + (c == 10 ? h.valores[c].toUtf8() : entreAspas(h.valores[c]));
-            musicas += ",2\n";
-            ligacoes += entreAspas(h.tema) + ',' + entreAspas(h.valores[3]) + '\n';
+        const TabelaKTV musicas = leitor.Tabela(QStringLiteral("Musicas"));
+        for (int i = 0; i < musicas.Linhas(); ++i) {
+            Hino h;
+            for (int c = 0; c < 11; ++c) {
+                const QVariant v = musicas.Valor(i, QLatin1String(kColunas[c]));
+                h.valores[c] = v.isNull() ? QString() : v.toString();
+            }
+            h.tema = temaDoHino.value(h.valores[3]);
+            ligacoes += h.tema.isEmpty() ? 0 : 1;
             hinos << h;
         }
-        textos = {{QStringLiteral("Hinarios"), "Codigo,Nome,Prefacio\n2,\"Kantoval\",\"Prefácio\"\n"},
-                  {QStringLiteral("Temas"), listaTemas},
-                  {QStringLiteral("Musicas"), musicas},
-                  {QStringLiteral("NumHinoXTema"), ligacoes},
-                  {QStringLiteral("LeiturasBiblicas"), "Codigo,Numero,Nome,CodHinario,Texto,Origem,Descricao\n"},
-                  {QStringLiteral("NumLeituraXTema"), "Tema,Numero\n"},
-                  {QStringLiteral("Autores"), "IDHinario,Nome,PeriodoVida,Seculo\n"},
-                  {QStringLiteral("ComparaKTVXCC"), "NumKTV,TituloKTV,NumCC,TituloCC\n"},
-                  {QStringLiteral("ComparaCongXFAC"), "NumKTV,TituloKTV,NumFAC\n"}};
     }
 
     // Back to before the import, outside the time measured.
@@ -146,8 +114,8 @@ struct Ambiente
 
     void confere(benchmark::State &state)
     {
-        if (db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas")).toInt() != kHinos
-            || db.Scalar(QStringLiteral("SELECT Count(*) FROM MusicasXTemas")).toInt() != kHinos)
+        if (hinos.size() != 1000 || db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas")).toInt() != hinos.size()
+            || db.Scalar(QStringLiteral("SELECT Count(*) FROM MusicasXTemas")).toInt() != ligacoes)
             state.SkipWithError("the rows written are not the edition's");
     }
 };
@@ -167,7 +135,7 @@ void OurImport(benchmark::State &state)
         ScriptedMessageService mensagens;
         mensagens.answerDialog(MessageService::mrYes);
         const ContextoImportacaoKTV ctx{a.db, mensagens, *a.flags, a.importacao, {}, {}, {}, {}};
-        ImportacaoKTV importacao(ctx, [&a](const QString &) { return std::make_unique<FonteNaMemoria>(a.textos); }, {});
+        ImportacaoKTV importacao(ctx, [](const QString &mdb) { return std::make_unique<LeitorMdbTools>(mdb); }, {});
         OpcoesImportacaoKTV opcoes;
         importacao.Confirma();
         state.ResumeTiming();
@@ -203,11 +171,16 @@ void BareInserts(benchmark::State &state)
         for (const Hino &h : std::as_const(a.hinos)) {
             for (int c = 0; c < 11; ++c) {
                 const QByteArray texto = h.valores[c].toUtf8();
-                sqlite3_bind_text(hino, c + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+                if (h.valores[c].isNull())
+                    sqlite3_bind_null(hino, c + 1);
+                else
+                    sqlite3_bind_text(hino, c + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
             }
             sqlite3_bind_int(hino, 12, 1);
             sqlite3_step(hino);
             sqlite3_reset(hino);
+            if (h.tema.isEmpty())
+                continue;
             const QByteArray texto = h.tema.toUtf8();
             sqlite3_bind_int64(ligacao, 1, sqlite3_last_insert_rowid(a.bare));
             sqlite3_bind_text(ligacao, 2, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);

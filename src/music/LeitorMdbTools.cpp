@@ -1,36 +1,114 @@
+// glib first: mdbtools.h includes it inside its extern "C" block, where glib's C++ templates cannot be.
+#include <glib.h>
+#include <mdbtools.h>
+
 #include "music/LeitorMdbTools.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#include <vector>
 
 namespace {
-const QString kFormatoData = QStringLiteral("%Y-%m-%d %H:%M:%S");
-constexpr int kEsperaMs = 10 * 60 * 1000;
+
+const char *const kFormatoData = "%Y-%m-%d %H:%M:%S";
+// Room for one value of a row; a memo that fills it would come cut, so it is refused.
+constexpr size_t kTamanhoValor = 1024 * 1024;
+
+QVariant valor(int tipo, const QByteArray &texto)
+{
+    switch (tipo) {
+    case MDB_BOOL:
+        return texto == "1";
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+        return texto.toLongLong();
+    default:
+        return QString::fromUtf8(texto);
+    }
+}
+
 } // namespace
 
-LeitorMdbTools::LeitorMdbTools(const QString &arquivoMdb, const QString &programa)
-    : m_arquivo(arquivoMdb), m_programa(programa)
+struct LeitorMdbTools::Banco
 {
+    MdbHandle *mdb = nullptr;
+    ~Banco()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+LeitorMdbTools::LeitorMdbTools(const QString &arquivoMdb) : m_arquivo(arquivoMdb)
+{
+}
+
+LeitorMdbTools::~LeitorMdbTools() = default;
+
+LeitorMdbTools::Banco &LeitorMdbTools::banco()
+{
+    if (m_banco)
+        return *m_banco;
+    if (!QFileInfo(m_arquivo).isFile())
+        throw ErroFonteKTV(QStringLiteral("Arquivo \"%1\" inexistente!").arg(m_arquivo));
+    auto banco = std::make_unique<Banco>();
+    banco->mdb = mdb_open(QFile::encodeName(m_arquivo).constData(), MDB_NOFLAGS);
+    if (!banco->mdb)
+        throw ErroFonteKTV(QStringLiteral("O arquivo \"%1\" não pôde ser aberto como banco de dados do KTV Digital. "
+                                          "O arquivo pode estar danificado.").arg(m_arquivo));
+    mdb_set_date_fmt(banco->mdb, kFormatoData);
+    mdb_set_shortdate_fmt(banco->mdb, kFormatoData);
+    mdb_set_bind_size(banco->mdb, kTamanhoValor);
+    m_banco = std::move(banco);
+    return *m_banco;
+}
+
+void LeitorMdbTools::danificado(const QString &nome) const
+{
+    throw ErroFonteKTV(QStringLiteral("Não foi possível ler a tabela \"%1\" do banco de dados \"%2\" do KTV Digital. "
+                                      "O arquivo pode estar danificado.").arg(nome, m_arquivo));
 }
 
 TabelaKTV LeitorMdbTools::Tabela(const QString &nome)
 {
-    if (!QFileInfo(m_arquivo).isFile())
-        throw ErroFonteKTV(QStringLiteral("Arquivo \"%1\" inexistente!").arg(m_arquivo));
-    QProcess processo;
-    processo.start(m_programa, {QStringLiteral("-D"), kFormatoData, QStringLiteral("-T"), kFormatoData,
-                                QStringLiteral("-b"), QStringLiteral("strip"), m_arquivo, nome});
-    if (!processo.waitForStarted())
-        throw ErroFonteKTV(QStringLiteral("Não foi possível ler o banco de dados do KTV Digital: o programa "
-                                          "\"mdb-export\" (pacote mdbtools) não está instalado."));
-    processo.closeWriteChannel();
-    if (!processo.waitForFinished(kEsperaMs) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-        throw ErroFonteKTV(QStringLiteral("Não foi possível ler a tabela \"%1\" do banco de dados \"%2\" do KTV "
-                                          "Digital. O arquivo pode estar danificado.").arg(nome, m_arquivo));
-    TabelaKTV tabela;
-    QString erro;
-    if (!tabela.Le(processo.readAllStandardOutput(), erro))
-        throw ErroFonteKTV(QStringLiteral("A tabela \"%1\" do banco de dados do KTV Digital não pôde ser lida: %2.")
-                               .arg(nome, erro));
-    return tabela;
+    MdbHandle *mdb = banco().mdb;
+    QByteArray nomeDaTabela = nome.toUtf8();
+    std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> tabela(
+        mdb_read_table_by_name(mdb, nomeDaTabela.data(), MDB_TABLE), &mdb_free_tabledef);
+    if (!tabela || !mdb_read_columns(tabela.get()))
+        danificado(nome);
+
+    const unsigned int quantas = tabela->num_cols;
+    QStringList colunas;
+    std::vector<int> tipos(quantas);
+    std::vector<std::unique_ptr<char[]>> valores(quantas);
+    std::vector<int> tamanhos(quantas, 0);
+    for (unsigned int i = 0; i < quantas; ++i) {
+        const auto *coluna = static_cast<const MdbColumn *>(g_ptr_array_index(tabela->columns, i));
+        colunas << QString::fromUtf8(coluna->name);
+        tipos[i] = coluna->col_type;
+        valores[i] = std::make_unique_for_overwrite<char[]>(kTamanhoValor);
+        if (mdb_bind_column(tabela.get(), int(i + 1), valores[i].get(), &tamanhos[i]) == -1)
+            danificado(nome);
+    }
+
+    TabelaKTV lida(colunas);
+    QVector<QVariant> linha(static_cast<qsizetype>(quantas));
+    mdb_rewind_table(tabela.get());
+    while (mdb_fetch_row(tabela.get())) {
+        for (unsigned int i = 0; i < quantas; ++i) {
+            const size_t tamanho = size_t(tamanhos[i]);
+            if (tamanho + 1 >= kTamanhoValor)
+                throw ErroFonteKTV(QStringLiteral("Um valor da coluna \"%1\" da tabela \"%2\" do banco de dados do KTV "
+                                                  "Digital é longo demais para ser lido.").arg(colunas.at(int(i)), nome));
+            linha[i] = tamanho == 0 ? QVariant() : valor(tipos[i], QByteArray(valores[i].get(), qsizetype(tamanho)));
+        }
+        lida.AcrescentaLinha(linha);
+    }
+    // A page the file no longer has ends the rows early, without an error: the count of the table says so.
+    if (lida.Linhas() != int(tabela->num_rows))
+        danificado(nome);
+    return lida;
 }

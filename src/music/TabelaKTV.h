@@ -7,18 +7,16 @@
 #include <QVariant>
 #include <QVector>
 
-// One table of the partner hymnal's edition database, read whole, in the
-// shape mdb-export prints it: a header row with the column names, then one
-// row a line, fields separated by commas, text in double quotes (a quote
-// inside doubled, line breaks kept inside the quotes), numbers bare and a
-// null as an empty field without quotes. A quoted empty field is an empty
-// text, never a null.
+// One table of the partner hymnal's edition database, read whole: its
+// column names and its rows, each value a text, a whole number, a Yes/No, or
+// null.
 class TabelaKTV
 {
 public:
-    // The table read from that text (UTF-8); false with the reason in erro
-    // when the text is not in that shape.
-    bool Le(const QByteArray &texto, QString &erro);
+    explicit TabelaKTV(const QStringList &colunas = {});
+
+    // A row with one value per column, in the order of the columns.
+    void AcrescentaLinha(const QVector<QVariant> &valores);
 
     const QStringList &Colunas() const { return m_colunas; }
     int Linhas() const { return int(m_linhas.size()); }

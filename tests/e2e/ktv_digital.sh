@@ -6,30 +6,12 @@ source "$(dirname "$0")/drive.sh"
 e2e_begin ktv_digital
 e2e_copy_folder "$E2E_BASE"
 
-# The edition: its nine archives in a "KTVDigital" folder; the database in
-# Dat.zip is read by mdb-export, which here prints the tables of the small
-# edition kept with the tests (no program on this machine writes Access files).
+# The edition: the nine archives of the small edition kept with the tests
+# (its KTV.mdb a real Access file, read by the program through mdbtools'
+# library), in a "KTVDigital" folder as on the disc.
 edicao="$E2E_DIR/cd/KTVDigital"
-mkdir -p "$edicao" "$E2E_DIR/arquivos" "$E2E_DIR/bin"
-cat >"$E2E_DIR/bin/mdb-export" <<SH
-#!/bin/sh
-[ -f "\$7" ] || exit 1
-exec cat "$QUORVELLE_SOURCE_DIR/tests/music/ktv/\$8.csv"
-SH
-chmod +x "$E2E_DIR/bin/mdb-export"
-export PATH="$E2E_DIR/bin:$PATH"
-(
-  cd "$E2E_DIR/arquivos" || exit 1
-  arquivo() { local zip=$1; shift; for f in "$@"; do echo "$f da edição" >"$f"; done; zip -q "$edicao/$zip" "$@"; }
-  arquivo Dat.zip KTV.mdb
-  arquivo CONPDF.zip 'KTVCon 001.pdf' 'KTVCon 212.pdf' 'KTVCon 300.pdf'
-  arquivo LETRTF.zip KTVLetra001.rtf
-  arquivo CONMID.zip 'KTV 001.mid' 'KTV 002.mid'
-  arquivo LETPPT.zip KTVLetra212.ppt
-  arquivo FACPDF.zip 'KTVFAC 002.pdf'
-  arquivo CIFPDF.zip 'KTVCIF 212.pdf'
-  arquivo FACMID.zip 'KTVFAC 212.mid'
-)
+mkdir -p "$edicao"
+cp "$QUORVELLE_SOURCE_DIR"/tests/music/ktv/fixture/KTVDigital/*.zip "$edicao/"
 e2e_sql "INSERT INTO Hinarios (Nome, Importado) VALUES ('Kantoval', 'N');" >/dev/null
 kantoval=$(e2e_sql "SELECT Codigo FROM Hinarios WHERE Nome = 'Kantoval'")
 importacao="$E2E_FOLDER/Arquivos/Importacao"
@@ -87,7 +69,7 @@ e2e_expect "os hinos do hinário parceiro foram importados" \
   "$(e2e_sql "SELECT group_concat(NumHino, ',') FROM (SELECT NumHino FROM Musicas WHERE CodHinario = $kantoval ORDER BY NumHino)")" \
   "000001,000002,000212"
 e2e_expect "os arquivos dos hinos ficam registrados, guardados nos arquivos compactados" \
-  "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE Importado = 'S' AND CodHinarioImp = $kantoval")" 9
+  "$(e2e_sql "SELECT Count(*) FROM ArquivosMusicais WHERE Importado = 'S' AND CodHinarioImp = $kantoval")" 10
 e2e_expect "leituras, autores e comparativos" \
   "$(e2e_sql "SELECT (SELECT Count(*) FROM LeiturasBiblicas) || '|' || (SELECT Count(*) FROM Autores) || '|' ||
               (SELECT Count(*) FROM ComparaKTVXCC) || '|' || (SELECT Count(*) FROM ComparaCongXFAC)")" "2|2|2|1"

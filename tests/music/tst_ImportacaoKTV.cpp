@@ -50,16 +50,27 @@ QMap<QString, int> contagens(JetConnection &db)
     return figuras;
 }
 
-// A stand-in for mdb-export: prints a canned text, or fails.
-QString programa(const QString &pasta, const QString &nome, const QByteArray &corpo)
+// The fixture's database, cut to its first bytes.
+QString cortado(const QString &pasta, qint64 tamanho)
 {
-    const QString caminho = QDir(pasta).filePath(nome);
+    QFile inteiro(EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTV.mdb"));
+    inteiro.open(QIODevice::ReadOnly);
+    const QString caminho = QDir(pasta).filePath(QStringLiteral("cortado.mdb"));
     QFile f(caminho);
     f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\n" + corpo);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    f.write(inteiro.read(tamanho < 0 ? inteiro.size() + tamanho : tamanho));
     return caminho;
+}
+
+// The message a table's reading throws; empty when it is read.
+QString falhaAoLer(const QString &arquivo, const QString &tabela)
+{
+    try {
+        LeitorMdbTools(arquivo).Tabela(tabela);
+    } catch (const ErroFonteKTV &e) {
+        return e.Mensagem();
+    }
+    return {};
 }
 
 } // namespace
@@ -84,12 +95,12 @@ private:
     }
 
     // An import answered Yes at its first question and No to every other.
-    bool importa(const QString &falhaEm = {}, const QMap<QString, QByteArray> &substitutas = {})
+    bool importa(const QString &falhaEm = {}, const QMap<QString, TabelaKTV> &substitutas = {})
     {
         m_mensagens.answerDialog(MessageService::mrYes);
         const ContextoImportacaoKTV ctx = contexto();
-        ImportacaoKTV importacao(ctx, [&](const QString &) {
-            return std::make_unique<EdicaoKTVDeTeste::Fonte>(EdicaoKTVDeTeste::PastaTabelas(), falhaEm, substitutas);
+        ImportacaoKTV importacao(ctx, [&](const QString &mdb) {
+            return std::make_unique<EdicaoKTVDeTeste::Fonte>(mdb, falhaEm, substitutas);
         }, {QStringLiteral("/partituras"), QStringLiteral("/letras"), QStringLiteral("/midi"), QStringLiteral("/cifras")});
         OpcoesImportacaoKTV opcoes;
         if (!importacao.Confirma())
@@ -108,15 +119,18 @@ private:
 private slots:
     void init();
     void cleanup();
-    void leTabela_data();
-    void leTabela();
-    void leitorMdbTools();
+    void leBancoDaEdicao_data();
+    void leBancoDaEdicao();
+    void leValoresDaEdicao();
+    void bancoRuim_data();
+    void bancoRuim();
     void importaEdicao();
     void segundaExecucaoNadaDobra();
     void interrompidaRetoma_data();
     void interrompidaRetoma();
     void arquivosRuins_data();
     void arquivosRuins();
+    void semCifrasNaoReclama();
     void atualizacaoSubstituiEntradas();
     void desinstalaSoOQueVeioDaImportacao();
     void desinstalacaoQueFalhaNadaExclui();
@@ -159,81 +173,121 @@ void TestImportacaoKTV::cleanup()
     m_pasta.reset();
 }
 
-void TestImportacaoKTV::leTabela_data()
+void TestImportacaoKTV::leBancoDaEdicao_data()
 {
-    QTest::addColumn<QByteArray>("texto");
-    QTest::addColumn<bool>("valida");
+    QTest::addColumn<QString>("tabela");
     QTest::addColumn<QStringList>("colunas");
-    QTest::addColumn<QVariantList>("primeira");  // the first row; an invalid QVariant for a null
+    QTest::addColumn<int>("linhas");
 
-    QTest::newRow("aspas dobradas, vírgula e quebra de linha no texto")
-        << QByteArray("Nome,Obs\n\"Santo, santo\",\"o \"\"amém\"\"\nfinal\"\n")
-        << true << QStringList{"Nome", "Obs"} << QVariantList{"Santo, santo", "o \"amém\"\nfinal"};
-    QTest::newRow("nulo sem aspas, texto vazio entre aspas")
-        << QByteArray("NumKTV,TituloKTV,Obs\n,\"\",12\n") << true << QStringList{"NumKTV", "TituloKTV", "Obs"}
-        << QVariantList{QVariant(), "", "12"};
-    QTest::newRow("linhas terminadas em CR LF, cabeçalho entre aspas")
-        << QByteArray("\"Tema\",\"NumHino\"\r\n\"Natal\",\"000212\"\r\n") << true << QStringList{"Tema", "NumHino"}
-        << QVariantList{"Natal", "000212"};
-    QTest::newRow("texto que não termina") << QByteArray("Nome\n\"Santo\n") << false << QStringList() << QVariantList();
-    QTest::newRow("linha com campos a mais") << QByteArray("Nome\n\"Santo\",1\n") << false << QStringList() << QVariantList();
-    QTest::newRow("vazio") << QByteArray() << false << QStringList() << QVariantList();
+    QTest::newRow("Hinarios") << "Hinarios"
+                              << QStringList{"Codigo", "Nome", "CodEditora", "Obs", "Apresentacao", "Comissao", "Agradecimentos",
+                                             "Instrucoes", "Prefacio", "AssessoriaTecnica", "Conteudo", "Importado", "CodImportado"}
+                              << 2;
+    QTest::newRow("Temas") << "Temas" << QStringList{"Tema"} << 3;
+    QTest::newRow("Musicas") << "Musicas"
+                             << QStringList{"Codigo", "Nome", "NomeMelodia", "Tipo", "NumHino", "CodHinario", "AlturaOriginal",
+                                            "MaiorMenor", "TonalModal", "Historico", "PrimeiraLinha", "Obs", "NumEstrofes",
+                                            "DataRevisao", "Revisado"}
+                             << 4;
+    QTest::newRow("NumHinoXTema") << "NumHinoXTema" << QStringList{"Tema", "NumHino"} << 4;
+    QTest::newRow("LeiturasBiblicas") << "LeiturasBiblicas"
+                                      << QStringList{"Codigo", "Numero", "Nome", "CodHinario", "Texto", "Origem", "Descricao"} << 2;
+    QTest::newRow("NumLeituraXTema") << "NumLeituraXTema" << QStringList{"Tema", "Numero"} << 1;
+    QTest::newRow("Autores") << "Autores" << QStringList{"IDHinario", "Nome", "PeriodoVida", "Seculo"} << 2;
+    QTest::newRow("ComparaKTVXCC") << "ComparaKTVXCC" << QStringList{"NumKTV", "TituloKTV", "NumCC", "TituloCC"} << 2;
+    QTest::newRow("nome em minúsculas") << "comparacongxfac" << QStringList{"NumKTV", "TituloKTV", "NumFAC"} << 1;
 }
 
-void TestImportacaoKTV::leTabela()
+// Every table of the edition's real database, by name, with its columns in their order and all its rows.
+void TestImportacaoKTV::leBancoDaEdicao()
 {
-    QFETCH(QByteArray, texto);
-    QFETCH(bool, valida);
+    QFETCH(QString, tabela);
     QFETCH(QStringList, colunas);
-    QFETCH(QVariantList, primeira);
-    TabelaKTV tabela;
-    QString erro;
-    QCOMPARE(tabela.Le(texto, erro), valida);
-    if (!valida) {
-        QVERIFY(!erro.isEmpty());
-        return;
-    }
-    QCOMPARE(tabela.Colunas(), colunas);
-    QCOMPARE(tabela.Linhas(), 1);
-    for (int c = 0; c < colunas.size(); ++c) {
-        const QVariant valor = tabela.Valor(0, colunas.at(c).toLower());
-        QCOMPARE(valor.isNull(), !primeira.at(c).isValid());
-        if (primeira.at(c).isValid())
-            QCOMPARE(valor.toString(), primeira.at(c).toString());
-    }
+    QFETCH(int, linhas);
+    LeitorMdbTools leitor(EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTV.mdb"));
+    const TabelaKTV lida = leitor.Tabela(tabela);
+    QCOMPARE(lida.Colunas(), colunas);
+    QCOMPARE(lida.Linhas(), linhas);
+    // The same reader goes on to another table of the file it opened.
+    QCOMPARE(leitor.Tabela(QStringLiteral("Temas")).Texto(2, QStringLiteral("Tema")), QStringLiteral("  Natal  "));
 }
 
-// The reader runs mdb-export on the file and parses what it prints; each failure has its Portuguese reason.
-void TestImportacaoKTV::leitorMdbTools()
+// The values as the import takes them: accents in both text forms, a memo with quotes and a line break,
+// a character outside Latin-1, dates as the database layer stores them, numbers, Yes/No and nulls.
+void TestImportacaoKTV::leValoresDaEdicao()
 {
-    const QString mdb = m_pasta->filePath(QStringLiteral("KTV.mdb"));
-    QFile(mdb).open(QIODevice::WriteOnly);
-    QFile canned(EdicaoKTVDeTeste::PastaTabelas() + QStringLiteral("/Musicas.csv"));
-    QVERIFY(canned.open(QIODevice::ReadOnly));
-    QFile::copy(canned.fileName(), m_pasta->filePath(QStringLiteral("Musicas.csv")));
-    // The stand-in checks the options the reader passes and prints the table's text.
-    const QString imprime = programa(m_pasta->path(), QStringLiteral("mdb-export"),
-        QStringLiteral("[ \"$1 $3 $5 $6\" = '-D -T -b strip' ] || exit 3\n[ \"$7\" = '%1' ] || exit 4\ncat \"%2/$8.csv\"\n")
-            .arg(mdb, m_pasta->path()).toUtf8());
-    const TabelaKTV musicas = LeitorMdbTools(mdb, imprime).Tabela(QStringLiteral("Musicas"));
-    QCOMPARE(musicas.Linhas(), 4);
+    LeitorMdbTools leitor(EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTV.mdb"));
+    const TabelaKTV musicas = leitor.Tabela(QStringLiteral("Musicas"));
     QCOMPARE(musicas.Texto(0, QStringLiteral("Obs")), QStringLiteral("Cantar de pé; o \"amém\" final\né cantado uma vez"));
+    QCOMPARE(musicas.Texto(1, QStringLiteral("Historico")), QStringLiteral("Lutero \u2014 1529, sobre o Salmo 46."));
+    QCOMPARE(musicas.Texto(1, QStringLiteral("NomeMelodia")), QStringLiteral("EIN FESTE BURG"));
     QCOMPARE(musicas.Texto(2, QStringLiteral("AlturaOriginal")), QStringLiteral("Fá #"));
+    QCOMPARE(musicas.Texto(3, QStringLiteral("Nome")),
+             QStringLiteral("Um título longo demais para a coluna do nome da música no banco de dados do sistema"));
+    QCOMPARE(musicas.Valor(0, QStringLiteral("DataRevisao")), QVariant(QStringLiteral("2003-05-17 14:30:00")));
+    QCOMPARE(musicas.Valor(1, QStringLiteral("DataRevisao")), QVariant(QStringLiteral("1999-12-31 00:00:00")));
+    QVERIFY(musicas.Valor(2, QStringLiteral("DataRevisao")).isNull());
+    QCOMPARE(musicas.Valor(0, QStringLiteral("Codigo")), QVariant(qlonglong(11)));
+    QCOMPARE(musicas.Valor(2, QStringLiteral("NumEstrofes")), QVariant(qlonglong(3)));
+    QCOMPARE(musicas.Valor(0, QStringLiteral("Revisado")), QVariant(true));
+    QCOMPARE(musicas.Valor(1, QStringLiteral("Revisado")), QVariant(false));
+    QVERIFY(musicas.Valor(1, QStringLiteral("Obs")).isNull());
+    QVERIFY(musicas.Valor(0, QStringLiteral("ColunaQueNaoExiste")).isNull());
 
-    const auto falha = [&](const QString &arquivo, const QString &prog) {
-        try {
-            LeitorMdbTools(arquivo, prog).Tabela(QStringLiteral("Musicas"));
-        } catch (const ErroFonteKTV &e) {
-            return e.Mensagem();
+    const TabelaKTV hinarios = leitor.Tabela(QStringLiteral("Hinarios"));
+    QCOMPARE(hinarios.Texto(1, QStringLiteral("Prefacio")), QStringLiteral("Prefácio da edição"));
+    QCOMPARE(hinarios.Texto(0, QStringLiteral("Nome")), QStringLiteral("Cantor Cristão"));
+    QVERIFY(hinarios.Valor(0, QStringLiteral("CodEditora")).isNull());
+    QCOMPARE(leitor.Tabela(QStringLiteral("Autores")).Texto(0, QStringLiteral("Nome")), QStringLiteral("Martinho Lutero "));
+}
+
+void TestImportacaoKTV::bancoRuim_data()
+{
+    QTest::addColumn<qint64>("tamanho");  // bytes kept of the fixture's database: < 0 cuts from its end
+    QTest::addColumn<QByteArray>("outro");  // else the file's bytes; no file when both are empty
+    QTest::addColumn<QString>("mensagem");
+
+    QTest::newRow("arquivo que falta") << qint64(0) << QByteArray() << "inexistente!";
+    QTest::newRow("não é do Access") << qint64(0) << QByteArray("PK\x03\x04 um arquivo compactado")
+                                     << "não pôde ser aberto como banco de dados do KTV Digital";
+    QTest::newRow("menos que a primeira página") << qint64(100) << QByteArray() << "O arquivo pode estar danificado.";
+    QTest::newRow("só a primeira página") << qint64(4096) << QByteArray() << "O arquivo pode estar danificado.";
+    // The catalogue and the first three tables' pages kept, the others' gone.
+    QTest::newRow("cortado ao meio") << qint64(16 * 4096 + 100) << QByteArray() << "O arquivo pode estar danificado.";
+    QTest::newRow("sem a última página") << qint64(-4096) << QByteArray() << "O arquivo pode estar danificado.";
+}
+
+// A damaged file: a table is read whole or refused with a Portuguese message, never returned in part.
+void TestImportacaoKTV::bancoRuim()
+{
+    QFETCH(qint64, tamanho);
+    QFETCH(QByteArray, outro);
+    QFETCH(QString, mensagem);
+    QString arquivo = m_pasta->filePath(QStringLiteral("KTV.mdb"));
+    if (tamanho != 0)
+        arquivo = cortado(m_pasta->path(), tamanho);
+    else if (!outro.isEmpty()) {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(outro);
+    }
+    const QString inteiro = EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTV.mdb");
+    int recusadas = 0;
+    const QStringList tabelas = {"Hinarios", "Temas", "Musicas", "NumHinoXTema", "LeiturasBiblicas", "NumLeituraXTema",
+                                 "Autores", "ComparaKTVXCC", "ComparaCongXFAC"};
+    for (const QString &tabela : tabelas) {
+        const QString falha = falhaAoLer(arquivo, tabela);
+        if (falha.isEmpty()) {
+            QCOMPARE(LeitorMdbTools(arquivo).Tabela(tabela).Linhas(), LeitorMdbTools(inteiro).Tabela(tabela).Linhas());
+            continue;
         }
-        return QString();
-    };
-    QCOMPARE(falha(m_pasta->filePath(QStringLiteral("falta.mdb")), imprime),
-             QStringLiteral("Arquivo \"%1\" inexistente!").arg(m_pasta->filePath(QStringLiteral("falta.mdb"))));
-    QVERIFY(falha(mdb, programa(m_pasta->path(), QStringLiteral("falha"), "echo Couldnt open database >&2; exit 1\n"))
-                .startsWith(QStringLiteral("Não foi possível ler a tabela \"Musicas\"")));
-    QVERIFY(falha(mdb, programa(m_pasta->path(), QStringLiteral("cortada"), "printf 'Nome\\n\"Santo\\n'\n")).contains(QStringLiteral("não pôde ser lida")));
-    QVERIFY(falha(mdb, m_pasta->filePath(QStringLiteral("nenhum/mdb-export"))).contains(QStringLiteral("mdbtools")));
+        QVERIFY2(falha.contains(mensagem), qPrintable(falha));
+        ++recusadas;
+    }
+    QVERIFY(recusadas > 0);
+    QCOMPARE(falhaAoLer(inteiro, QStringLiteral("Inexistente")),
+             QStringLiteral("Não foi possível ler a tabela \"Inexistente\" do banco de dados \"%1\" do KTV Digital. "
+                            "O arquivo pode estar danificado.").arg(inteiro));
 }
 
 void TestImportacaoKTV::importaEdicao()
@@ -254,7 +308,8 @@ void TestImportacaoKTV::importaEdicao()
              (QStringList{"000001", "000002", "000212"}));
     QCOMPARE(coluna(db, "SELECT Obs FROM Musicas WHERE NumHino = '000001'"),
              QStringList{"Cantar de pé; o \"amém\" final\né cantado uma vez"});
-    QCOMPARE(coluna(db, "SELECT Historico FROM Musicas WHERE NumHino = '000212'"), QStringList{"Do século XVIII."});
+    QCOMPARE(coluna(db, "SELECT Historico FROM Musicas WHERE NumHino = '000002'"),
+             QStringList{QStringLiteral("Lutero \u2014 1529, sobre o Salmo 46.")});
     QVERIFY(m_log.filter(QStringLiteral("Erro no hino 000300")).size() == 1);
     QVERIFY(m_mensagens.texts().contains(ContextoImportacaoKTV::kAlgunsErros));
 
@@ -269,7 +324,7 @@ void TestImportacaoKTV::importaEdicao()
     QCOMPARE(coluna(db, "SELECT a.CaminhoArquivo & '|' & a.TipoArquivo & '|' & a.CodTipoArqImp & '|' & Nz(a.Tom, '') & '|' & "
                         "a.Permissoes & '|' & m.NumHino FROM ArquivosMusicais a INNER JOIN MusicasXArquivos x ON "
                         "x.CodArquivo = a.Codigo INNER JOIN Musicas m ON m.Codigo = x.CodMusica ORDER BY a.CaminhoArquivo"),
-             (QStringList{"/letras/KTVLetra001.rtf|L|7||CEV|000001", "/letras/KTVLetra212.ppt|L|6||CEV|000212",
+             (QStringList{"/cifras/CKTV212.rtf|H|8|F#|ENTV|000212", "/letras/KTVLetra001.rtf|L|7||CEV|000001", "/letras/KTVLetra212.ppt|L|6||CEV|000212",
                           "/midi/KTV 001.mid|M|2|D|EY|000001", "/midi/KTV 002.mid|M|2|Cm|EY|000002",
                           "/midi/KTVFAC 212.mid|M|4|F#|EY|000212", "/partituras/KTVCIF 212.pdf|P|1|F#|EV|000212",
                           "/partituras/KTVCon 001.pdf|P|3|D|EV|000001", "/partituras/KTVCon 212.pdf|P|3|F#|EV|000212",
@@ -290,13 +345,9 @@ void TestImportacaoKTV::importaEdicao()
     for (const BoolKey &flag : kFlags)
         QVERIFY2(m_flags->Read(flag), flag.key);
     // The archives stay; the edition's database taken out of its archive does not.
-    for (const QString &arquivo : ImportacaoKTV::Arquivos()) {
-        if (arquivo != QLatin1String("LCFRTF.zip"))
-            QVERIFY2(QFile::exists(m_importacao + arquivo), qPrintable(arquivo));
-    }
+    for (const QString &arquivo : ImportacaoKTV::Arquivos())
+        QVERIFY2(QFile::exists(m_importacao + arquivo), qPrintable(arquivo));
     QVERIFY(!QFile::exists(m_importacao + QStringLiteral("KTV.mdb")));
-    // The optional chord-chart archive is not missed.
-    QVERIFY(m_mensagens.texts().filter(QStringLiteral("LCFRTF")).isEmpty());
     QCOMPARE(m_mensagens.lastText(), QStringLiteral("Importação concluída!"));
 }
 
@@ -308,13 +359,11 @@ void TestImportacaoKTV::segundaExecucaoNadaDobra()
     const QMap<QString, int> antes = contagens(*m_db);
     m_mensagens.clear();
     m_mensagens.answerDialog(MessageService::mrYes);  // the first question
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 8; ++i)
         m_mensagens.answerDialog(MessageService::mrNo);  // keep each archive already copied
     m_mensagens.answerDialog(MessageService::mrYes);  // replace the hymns' information
     const ContextoImportacaoKTV ctx = contexto();
-    ImportacaoKTV importacao(ctx, [](const QString &) {
-        return std::make_unique<EdicaoKTVDeTeste::Fonte>(EdicaoKTVDeTeste::PastaTabelas());
-    }, {});
+    ImportacaoKTV importacao(ctx, [](const QString &mdb) { return std::make_unique<EdicaoKTVDeTeste::Fonte>(mdb); }, {});
     OpcoesImportacaoKTV opcoes;
     QVERIFY(importacao.Confirma());
     importacao.Importa(m_origem, opcoes);
@@ -329,17 +378,17 @@ void TestImportacaoKTV::interrompidaRetoma_data()
 {
     QTest::addColumn<QString>("falhaEm");
     QTest::addColumn<QString>("tabelaSubstituida");
-    QTest::addColumn<QByteArray>("texto");
+    QTest::addColumn<QList<QVariantList>>("linhas");
     QTest::addColumn<QStringList>("flagsFeitas");
 
     // The database becomes unreadable between two steps: what was committed keeps its flags.
-    QTest::newRow("parada depois dos hinos") << "NumHinoXTema" << QString() << QByteArray()
+    QTest::newRow("parada depois dos hinos") << "NumHinoXTema" << QString() << QList<QVariantList>()
                                              << QStringList{"ImportouTemasKTV", "ImportouInfoMusicasKTV"};
     // A row that fails in an all-or-nothing step: the step leaves nothing and no flag.
     QTest::newRow("autor que não cabe")
         << QString() << "Autores"
-        << QByteArray("IDHinario,Nome,PeriodoVida,Seculo\n1,\"Martinho Lutero\",\"1483-1546\",\n"
-                      "3,\"Um autor\",\"um período de vida longo demais\",\n")
+        << QList<QVariantList>{{1, "Martinho Lutero", "1483-1546", QVariant()},
+                               {3, "Um autor", "um período de vida longo demais", QVariant()}}
         << QStringList{"ImportouTemasKTV", "ImportouInfoMusicasKTV", "ImportouArquivosMusicaisKTV", "ImportouLeiturasKTV",
                        "ImportouComparativoKTVXCC", "ImportouComparativoCongXFac"};
 }
@@ -348,11 +397,15 @@ void TestImportacaoKTV::interrompidaRetoma()
 {
     QFETCH(QString, falhaEm);
     QFETCH(QString, tabelaSubstituida);
-    QFETCH(QByteArray, texto);
+    QFETCH(QList<QVariantList>, linhas);
     QFETCH(QStringList, flagsFeitas);
-    QMap<QString, QByteArray> substitutas;
-    if (!tabelaSubstituida.isEmpty())
-        substitutas.insert(tabelaSubstituida, texto);
+    QMap<QString, TabelaKTV> substitutas;
+    if (!tabelaSubstituida.isEmpty()) {
+        TabelaKTV autores({QStringLiteral("IDHinario"), QStringLiteral("Nome"), QStringLiteral("PeriodoVida"), QStringLiteral("Seculo")});
+        for (const QVariantList &l : std::as_const(linhas))
+            autores.AcrescentaLinha(QVector<QVariant>(l.cbegin(), l.cend()));
+        substitutas.insert(tabelaSubstituida, autores);
+    }
     QVERIFY(importa(falhaEm, substitutas));
     QStringList feitas;
     for (const BoolKey &flag : kFlags) {
@@ -374,8 +427,8 @@ void TestImportacaoKTV::interrompidaRetoma()
         QVERIFY2(m_flags->Read(flag), flag.key);
     QCOMPARE(retomada.value("Musicas"), 4);
     QCOMPARE(retomada.value("MusicasXTemas"), 4);
-    QCOMPARE(retomada.value("ArquivosMusicais"), 9);
-    QCOMPARE(retomada.value("MusicasXArquivos"), 9);
+    QCOMPARE(retomada.value("ArquivosMusicais"), 10);
+    QCOMPARE(retomada.value("MusicasXArquivos"), 10);
     QCOMPARE(retomada.value("LeiturasBiblicas"), 2);
     QCOMPARE(retomada.value("Autores"), 2);
     QCOMPARE(retomada.value("ComparaKTVXCC"), 2);
@@ -384,24 +437,31 @@ void TestImportacaoKTV::interrompidaRetoma()
 
 void TestImportacaoKTV::arquivosRuins_data()
 {
-    QTest::addColumn<QString>("dat");  // what the edition's Dat.zip holds: "" none, else its bytes
+    QTest::addColumn<QByteArray>("dat");  // what the edition's Dat.zip is: empty none, "mdb:<n>" a zip of the database cut to n bytes
     QTest::addColumn<QString>("mensagem");
 
-    QTest::newRow("sem Dat.zip") << QString() << QStringLiteral("inexistente!");
-    QTest::newRow("Dat.zip que não é um arquivo ZIP") << QStringLiteral("isto não é um zip")
+    QTest::newRow("sem Dat.zip") << QByteArray() << QStringLiteral("inexistente!");
+    QTest::newRow("Dat.zip que não é um arquivo ZIP") << QByteArray("isto não é um zip")
                                                       << QStringLiteral("Não foi possível extrair o arquivo \"KTV.mdb\"!");
+    QTest::newRow("KTV.mdb cortado") << QByteArray("mdb:4096")
+                                     << QStringLiteral("A importação do KTV Digital foi interrompida: Não foi possível ler a "
+                                                       "tabela \"Hinarios\" do banco de dados");
 }
 
 // A damaged or missing database archive is told; nothing of the church's data is touched.
 void TestImportacaoKTV::arquivosRuins()
 {
-    QFETCH(QString, dat);
+    QFETCH(QByteArray, dat);
     QFETCH(QString, mensagem);
     QFile::remove(m_origem + QStringLiteral("Dat.zip"));
-    if (!dat.isEmpty()) {
+    if (dat.startsWith("mdb:")) {
+        QFile mdb(cortado(m_pasta->path(), dat.mid(4).toLongLong()));
+        QVERIFY(mdb.open(QIODevice::ReadOnly));
+        EdicaoKTVDeTeste::EscreveZip(m_origem + QStringLiteral("Dat.zip"), {{QStringLiteral("KTV.mdb"), mdb.readAll()}});
+    } else if (!dat.isEmpty()) {
         QFile f(m_origem + QStringLiteral("Dat.zip"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dat.toUtf8());
+        f.write(dat);
     }
     const QMap<QString, int> antes = contagens(*m_db);
     QVERIFY(importa());
@@ -410,6 +470,17 @@ void TestImportacaoKTV::arquivosRuins()
     for (const BoolKey &flag : kFlags)
         QVERIFY(!m_flags->Read(flag));
     QCOMPARE(coluna(*m_db, "SELECT Nome FROM Hinarios ORDER BY Nome"), (QStringList{"Cantor Cristão", "KANTOVAL"}));
+}
+
+// A disc without the optional chord-chart archive: nothing said about it, no chord chart imported.
+void TestImportacaoKTV::semCifrasNaoReclama()
+{
+    QVERIFY(QFile::remove(m_origem + QStringLiteral("LCFRTF.zip")));
+    QVERIFY(importa());
+    QVERIFY(m_mensagens.texts().filter(QStringLiteral("LCFRTF")).isEmpty());
+    QVERIFY(m_log.filter(QStringLiteral("LCFRTF")).isEmpty());
+    QCOMPARE(conta(*m_db, "ArquivosMusicais"), 9);
+    QCOMPARE(m_db->Scalar(QStringLiteral("SELECT Count(*) FROM ArquivosMusicais WHERE TipoArquivo = 'H'")).toInt(), 0);
 }
 
 // The edition's correction archive replaces its four entries in their archives; deleting an entry keeps the others.
@@ -423,12 +494,15 @@ void TestImportacaoKTV::atualizacaoSubstituiEntradas()
     QTemporaryDir saida;
     const auto le = [&](const QString &nome, const QString &zip) {
         ExtratorZip extrator;
-        QFile f(extrator.ExtraiUmArquivo(nome, m_importacao + zip, saida.path()));
+        QFile f(extrator.ExtraiUmArquivo(nome, zip, saida.path()));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
     };
-    QCOMPARE(le(QStringLiteral("KTVCon 212.pdf"), QStringLiteral("CONPDF.zip")), QByteArray("corrigido"));
-    QCOMPARE(le(QStringLiteral("KTVLetra212.rtf"), QStringLiteral("LETRTF.zip")), QByteArray("letra corrigida"));
-    QCOMPARE(le(QStringLiteral("KTVCon 001.pdf"), QStringLiteral("CONPDF.zip")), QByteArray("KTVCon 001.pdf da edição"));
+    const QString conpdf = m_importacao + QStringLiteral("CONPDF.zip");
+    QCOMPARE(le(QStringLiteral("KTVCon 212.pdf"), conpdf), QByteArray("corrigido"));
+    QCOMPARE(le(QStringLiteral("KTVLetra212.rtf"), m_importacao + QStringLiteral("LETRTF.zip")), QByteArray("letra corrigida"));
+    const QByteArray original = le(QStringLiteral("KTVCon 001.pdf"), EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTVDigital/CONPDF.zip"));
+    QVERIFY(original.startsWith("%PDF-"));
+    QCOMPARE(le(QStringLiteral("KTVCon 001.pdf"), conpdf), original);
     QCOMPARE(EdicaoZip::NomesDasEntradas(m_importacao + QStringLiteral("CONPDF.zip")).size(), 3);
     QVERIFY(!QFile::exists(m_importacao + QStringLiteral("KTVCon 212.pdf")));
 
@@ -463,12 +537,12 @@ void TestImportacaoKTV::desinstalaSoOQueVeioDaImportacao()
         QVERIFY(!m_flags->Read(flag));
     QVERIFY(!QFile::exists(m_importacao + QStringLiteral("CONPDF.zip")));
     QVERIFY(m_log.contains(QStringLiteral("Excluiu arquivo %1 com sucesso.").arg(m_importacao + QStringLiteral("CONPDF.zip"))));
-    QVERIFY(m_log.contains(QStringLiteral("Arquivo %1 inexistente.").arg(m_importacao + QStringLiteral("LCFRTF.zip"))));
+    QVERIFY(m_log.contains(QStringLiteral("Arquivo %1 inexistente.").arg(m_importacao + QStringLiteral("KTV.mdb.zip"))));
     QCOMPARE(m_mensagens.lastText(), QStringLiteral("Desinstalação do KTV Digital concluída!"));
 
     // And a new import starts again from the beginning.
     QVERIFY(importa());
-    QCOMPARE(conta(db, "ArquivosMusicais"), 10);
+    QCOMPARE(conta(db, "ArquivosMusicais"), 11);
 }
 
 // The removal is one transaction: when one table cannot be cleared, nothing is removed.

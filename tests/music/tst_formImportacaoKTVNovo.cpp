@@ -5,6 +5,7 @@
 #include "core/services/RecordingProcessService.h"
 #include "core/services/ScriptedMessageService.h"
 #include "core/startup/QuorvelleVersion.h"
+#include "music/LeitorMdbTools.h"
 #include "music/formImportacaoKTVNovo.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ void TestFormImportacaoKTVNovo::janela()
         return TfrmImportacaoKTVNovo::Dados{
             db, mensagens, processos, ini, pasta.path(), pasta.filePath(QStringLiteral("Arquivos/Importacao/")),
             {QStringLiteral("/p"), QStringLiteral("/l"), QStringLiteral("/m"), QStringLiteral("/h")},
-            [](const QString &) { return std::make_unique<EdicaoKTVDeTeste::Fonte>(EdicaoKTVDeTeste::PastaTabelas()); },
+            [](const QString &mdb) { return std::make_unique<LeitorMdbTools>(mdb); },
             EdicaoKTVDeTeste::EscreveArquivos(pasta.filePath(QStringLiteral("cd")))};
     };
 

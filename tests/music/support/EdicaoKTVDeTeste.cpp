@@ -14,28 +14,17 @@ const QStringList &EdicaoKTVDeTeste::Tabelas()
     return tabelas;
 }
 
-QString EdicaoKTVDeTeste::PastaTabelas()
+QString EdicaoKTVDeTeste::Pasta()
 {
-    return qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/tests/music/ktv");
+    return qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/tests/music/ktv/fixture/");
 }
 
 TabelaKTV EdicaoKTVDeTeste::Fonte::Tabela(const QString &nome)
 {
-    m_lidas << nome;
     if (nome == m_falhaEm)
         throw ErroFonteKTV(QStringLiteral("Não foi possível ler a tabela \"%1\" do banco de dados do KTV Digital.").arg(nome));
-    QByteArray texto = m_substitutas.value(nome);
-    if (!m_substitutas.contains(nome)) {
-        QFile arquivo(QDir(m_pasta).filePath(nome + QStringLiteral(".csv")));
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw ErroFonteKTV(QStringLiteral("A tabela \"%1\" não existe.").arg(nome));
-        texto = arquivo.readAll();
-    }
-    TabelaKTV tabela;
-    QString erro;
-    if (!tabela.Le(texto, erro))
-        throw ErroFonteKTV(erro);
-    return tabela;
+    const auto substituta = m_substitutas.constFind(nome);
+    return substituta != m_substitutas.cend() ? *substituta : m_leitor.Tabela(nome);
 }
 
 void EdicaoKTVDeTeste::EscreveZip(const QString &caminho, const QMap<QString, QByteArray> &entradas)
@@ -49,22 +38,10 @@ void EdicaoKTVDeTeste::EscreveZip(const QString &caminho, const QMap<QString, QB
 
 QString EdicaoKTVDeTeste::EscreveArquivos(const QString &pasta)
 {
-    const QString edicao = QDir(pasta).filePath(QStringLiteral("KTVDigital"));
+    const QDir fixture(Pasta() + QStringLiteral("KTVDigital"));
+    const QString edicao = QDir(pasta).filePath(QStringLiteral("KTVDigital")) + QLatin1Char('/');
     QDir().mkpath(edicao);
-    const auto escreve = [&](const char *nome, const QStringList &entradas) {
-        QMap<QString, QByteArray> conteudo;
-        for (const QString &e : entradas)
-            conteudo.insert(e, e.toUtf8() + " da edição");
-        EscreveZip(QDir(edicao).filePath(QLatin1String(nome)), conteudo);
-    };
-    // The edition's database stands in the archive as the file the reader is given.
-    escreve("Dat.zip", {QStringLiteral("KTV.mdb")});
-    escreve("CONPDF.zip", {QStringLiteral("KTVCon 001.pdf"), QStringLiteral("KTVCon 212.pdf"), QStringLiteral("KTVCon 300.pdf")});
-    escreve("LETRTF.zip", {QStringLiteral("KTVLetra001.rtf")});
-    escreve("CONMID.zip", {QStringLiteral("KTV 001.mid"), QStringLiteral("KTV 002.mid")});
-    escreve("LETPPT.zip", {QStringLiteral("KTVLetra212.ppt")});
-    escreve("FACPDF.zip", {QStringLiteral("KTVFAC 002.pdf")});
-    escreve("CIFPDF.zip", {QStringLiteral("KTVCIF 212.pdf")});
-    escreve("FACMID.zip", {QStringLiteral("KTVFAC 212.mid")});
-    return edicao + QLatin1Char('/');
+    for (const QString &arquivo : fixture.entryList({QStringLiteral("*.zip")}, QDir::Files))
+        QFile::copy(fixture.filePath(arquivo), edicao + arquivo);
+    return edicao;
 }

@@ -1,43 +1,41 @@
 #pragma once
 
-#include "music/FonteKTV.h"
+#include "music/LeitorMdbTools.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-// The small edition of tests/music/ktv: its tables read from their
-// mdb-export text, and its nine archives written into a "KTVDigital" folder.
+// The small edition of tests/music/ktv/fixture: its database KTV.mdb, a real
+// Access file written by the script beside it, and its nine archives.
 class EdicaoKTVDeTeste
 {
 public:
-    // The folder of the tables' texts in the source tree.
-    static QString PastaTabelas();
+    // The fixture's folder in the source tree, ending in "/".
+    static QString Pasta();
 
-    // Reads the tables of a folder; a table named in falhaEm fails as an
-    // unreadable database does, and a table given in substitutas is read
-    // from that text instead.
+    // Reads a real database file (the one the import took out of Dat.zip)
+    // through LeitorMdbTools; a table named in falhaEm fails as an
+    // unreadable database does, and a table given in substitutas is given
+    // instead of the file's.
     class Fonte : public FonteKTV
     {
     public:
-        Fonte(const QString &pasta, const QString &falhaEm = {}, const QMap<QString, QByteArray> &substitutas = {})
-            : m_pasta(pasta), m_falhaEm(falhaEm), m_substitutas(substitutas) {}
+        explicit Fonte(const QString &arquivoMdb, const QString &falhaEm = {},
+                       const QMap<QString, TabelaKTV> &substitutas = {})
+            : m_leitor(arquivoMdb), m_falhaEm(falhaEm), m_substitutas(substitutas) {}
         TabelaKTV Tabela(const QString &nome) override;
-        QStringList Lidas() const { return m_lidas; }
 
     private:
-        QString m_pasta;
+        LeitorMdbTools m_leitor;
         QString m_falhaEm;
-        QMap<QString, QByteArray> m_substitutas;
-        QStringList m_lidas;
+        QMap<QString, TabelaKTV> m_substitutas;
     };
 
     // The tables the import reads and writes, as the schema declares them.
     static const QStringList &Tabelas();
 
-    // The archives of the edition in <pasta>/KTVDigital; the folder's path.
+    // The fixture's nine archives copied into <pasta>/KTVDigital; that folder's path, ending in "/".
     static QString EscreveArquivos(const QString &pasta);
     // One archive with these entries (name -> content).
     static void EscreveZip(const QString &caminho, const QMap<QString, QByteArray> &entradas);
