@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+// glib first: mdbtools.h includes it inside its extern "C" block.
+#include <glib.h>
+#include <mdbtools.h>
 
 namespace {
 
@@ -46,6 +49,8 @@ struct Ambiente
     std::unique_ptr<SharedSettings> flags;
     sqlite3 *bare = nullptr;
     QString origem, importacao;
+    QTemporaryDir extraido;
+    QString mdb;  // the edition's database, taken out of its archive once
     QList<Hino> hinos;
     QStringList temas;
     int ligacoes = 0;
@@ -73,9 +78,9 @@ struct Ambiente
     // The rows the bare inserts write, read once from the same database.
     void leEdicao()
     {
-        QTemporaryDir saida;
         ExtratorZip extrator;
-        LeitorMdbTools leitor(extrator.ExtraiUmArquivo(QStringLiteral("KTV.mdb"), origem + QStringLiteral("Dat.zip"), saida.path()));
+        mdb = extrator.ExtraiUmArquivo(QStringLiteral("KTV.mdb"), origem + QStringLiteral("Dat.zip"), extraido.path());
+        LeitorMdbTools leitor(mdb);
         const TabelaKTV listaTemas = leitor.Tabela(QStringLiteral("Temas"));
         for (int i = 0; i < listaTemas.Linhas(); ++i)
             temas << listaTemas.Texto(i, QStringLiteral("Tema")).trimmed();
@@ -197,8 +202,56 @@ void BareInserts(benchmark::State &state)
     }
 }
 
+const char *const kTabelasDaEdicao[] = {"Hinarios", "Temas", "Musicas", "NumHinoXTema", "LeiturasBiblicas",
+                                        "NumLeituraXTema", "Autores", "ComparaKTVXCC", "ComparaCongXFAC"};
+
+// The nine tables of the edition read whole by our reader.
+void OurReader(benchmark::State &state)
+{
+    Ambiente &a = ambiente();
+    for (auto _ : state) {
+        LeitorMdbTools leitor(a.mdb);
+        int linhas = 0;
+        for (const char *t : kTabelasDaEdicao)
+            linhas += leitor.Tabela(QLatin1String(t)).Linhas();
+        benchmark::DoNotOptimize(linhas);
+    }
+}
+
+// The same tables through libmdb itself: every column bound, every row fetched, nothing kept.
+void BareLibmdb(benchmark::State &state)
+{
+    Ambiente &a = ambiente();
+    const QByteArray caminho = QFile::encodeName(a.mdb);
+    std::vector<std::unique_ptr<char[]>> valores;
+    std::vector<int> tamanhos;
+    for (auto _ : state) {
+        MdbHandle *mdb = mdb_open(caminho.constData(), MDB_NOFLAGS);
+        mdb_set_bind_size(mdb, 1024 * 1024);
+        int linhas = 0;
+        for (const char *t : kTabelasDaEdicao) {
+            MdbTableDef *tabela = mdb_read_table_by_name(mdb, const_cast<gchar *>(t), MDB_TABLE);
+            mdb_read_columns(tabela);
+            valores.resize(tabela->num_cols);
+            tamanhos.assign(tabela->num_cols, 0);
+            for (unsigned int c = 0; c < tabela->num_cols; ++c) {
+                valores[c] = std::make_unique_for_overwrite<char[]>(1024 * 1024);
+                mdb_bind_column(tabela, int(c + 1), valores[c].get(), &tamanhos[c]);
+            }
+            mdb_rewind_table(tabela);
+            while (mdb_fetch_row(tabela))
+                ++linhas;
+            mdb_free_tabledef(tabela);
+        }
+        mdb_close(mdb);
+        benchmark::DoNotOptimize(linhas);
+    }
+}
+
 } // namespace
 
+BENCHMARK(OurReader)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BareLibmdb)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(OurImport)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(BareInserts)->Apply(BenchRatio::OnceInMilliseconds);
 
@@ -208,5 +261,7 @@ int main(int argc, char **argv)
                            {{"Import of an edition of 1,000 hymns (hymns, themes, theme links)", "OurImport",
                              "BareInserts",
                              "prepared sqlite3_* inserts of the same rows on a plain handle, one transaction", 2.0,
-                             "ms"}});
+                             "ms"},
+                            {"Reading the edition's nine tables (1,000 hymns) from its Access file", "OurReader",
+                             "BareLibmdb", "libmdb itself: columns bound, rows fetched, nothing kept", 2.0, "ms"}});
 }
