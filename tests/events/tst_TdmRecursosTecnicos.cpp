@@ -39,6 +39,8 @@ private slots:
     void filtroPorTipoDeEvento();
     void variosItens_data();
     void variosItens();
+    void desmarcaComTexto_data();
+    void desmarcaComTexto();
 };
 
 namespace {
@@ -532,6 +534,49 @@ void tst_TdmRecursosTecnicos::variosItens()
         QCOMPARE(StoredDate::wallClock(rs.value(i, 6)).date(), QDate(2026, 3, 2));
     }
     QCOMPARE(lidos, numeros);
+}
+
+// Unchecking "Fora de uso" or "Necessita manutenção" while its text is
+// filled asks first; "No" keeps the box checked and the text.
+void tst_TdmRecursosTecnicos::desmarcaComTexto_data()
+{
+    QTest::addColumn<QString>("marca");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("escrito");  // "": none
+    QTest::addColumn<int>("resposta");  // 0: no question
+    QTest::addColumn<bool>("ficaMarcada");
+
+    const QString fora = QStringLiteral("ForaDeUso"), motivo = QStringLiteral("MotivoDesuso");
+    const QString manutencao = QStringLiteral("NecessitaManutencao"), necessidades = QStringLiteral("NecessidadesManutencao");
+    QTest::newRow("reason filled, yes") << fora << motivo << "Vendido" << int(MessageService::mrYes) << false;
+    QTest::newRow("reason filled, no") << fora << motivo << "Vendido" << int(MessageService::mrNo) << true;
+    QTest::newRow("no reason, no question") << fora << motivo << "" << 0 << false;
+    QTest::newRow("needs filled, yes") << manutencao << necessidades << "Trocar o cabo" << int(MessageService::mrYes)
+                                       << false;
+    QTest::newRow("needs filled, no") << manutencao << necessidades << "Trocar o cabo" << int(MessageService::mrNo)
+                                      << true;
+}
+
+void tst_TdmRecursosTecnicos::desmarcaComTexto()
+{
+    QFETCH(QString, marca);
+    QFETCH(QString, texto);
+    QFETCH(QString, escrito);
+    QFETCH(int, resposta);
+    QFETCH(bool, ficaMarcada);
+    F f;
+    const int mesa = f.addRecurso(QStringLiteral("Mesa"));
+    f.exec(QStringLiteral("UPDATE RecursosTecnicos SET %1 = 'S', %2 = :t").arg(marca, texto),
+           {{QStringLiteral("t"), escrito.isEmpty() ? QVariant() : QVariant(escrito)}});
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreRecurso(mesa));
+    dm.AlteraRecurso();
+    if (resposta)
+        f.messages().answerDialog(resposta);
+    dm.SetCampoRecurso(marca, QStringLiteral("N"));
+    QCOMPARE(f.messages().entries().size(), resposta ? 1 : 0);
+    QCOMPARE(dm.CampoRecurso(marca).toString(), ficaMarcada ? QStringLiteral("S") : QStringLiteral("N"));
+    QCOMPARE(dm.CampoRecurso(texto).toString(), ficaMarcada ? escrito : QString());
 }
 
 QTEST_GUILESS_MAIN(tst_TdmRecursosTecnicos)

@@ -116,6 +116,13 @@ void tst_TelasDeRecursos::paginaDaReservaFiltrada()
     QCOMPARE(eventos->count(), 2);
     QCOMPARE(eventos->itemText(1), QStringLiteral("Culto - 24/03/2026 19:00"));
 
+    // Delete empties the reason, and with it the event.
+    QComboBox *motivo = filho<QComboBox>(pagina, "dblcMotivoReserva");
+    QTest::keyClick(motivo, Qt::Key_Delete);
+    QVERIFY(dm.CampoReserva(QStringLiteral("CodMotivo")).isNull());
+    QCOMPARE(motivo->currentIndex(), 0);
+    QCOMPARE(eventos->count(), 1);
+
     dm.CancelaReserva();
     QVERIFY(!filtro->isChecked());
     QVERIFY(!filtro->isEnabled());

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 LigacaoDeCampos::LigacaoDeCampos(Le le, Grava grava, QObject *parent)
@@ -32,6 +34,13 @@ QLineEdit *LigacaoDeCampos::Texto(QWidget *pai, const QString &nome, const QStri
         e->setMaxLength(maximo);
     connect(e, &QLineEdit::textEdited, this, [this, campo](const QString &t) { grava(campo, t); });
     liga(e, campo);
+    return e;
+}
+
+QLineEdit *LigacaoDeCampos::Reais(QWidget *pai, const QString &nome, const QString &campo)
+{
+    QLineEdit *e = Texto(pai, nome, campo);
+    m_reais.insert(e);
     return e;
 }
 
@@ -92,13 +101,33 @@ QComboBox *LigacaoDeCampos::Sugestoes(QWidget *pai, const QString &nome, const Q
     return c;
 }
 
+void LigacaoDeCampos::ApagaComDelete(QWidget *caixa)
+{
+    caixa->installEventFilter(this);
+}
+
+bool LigacaoDeCampos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *caixa = qobject_cast<QWidget *>(objeto);
+    auto *data = qobject_cast<QDateTimeEdit *>(objeto);
+    const bool apaga = evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete
+        && caixa && caixa->isEnabled() && !(data && data->isReadOnly()) && m_campos.contains(caixa);
+    if (!apaga)
+        return QObject::eventFilter(objeto, evento);
+    grava(m_campos.value(caixa), QVariant());
+    Mostra();
+    return true;
+}
+
 void LigacaoDeCampos::Mostra()
 {
     m_carregando = true;
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const QVariant v = m_le(it.value());
         if (auto *e = qobject_cast<QLineEdit *>(it.key())) {
-            e->setText(v.toString());
+            static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+            const bool numero = v.typeId() != QMetaType::QString && v.canConvert<double>() && !v.isNull();
+            e->setText(m_reais.contains(e) && numero ? brasil.toString(v.toDouble(), 'f', 2) : v.toString());
         } else if (auto *m = qobject_cast<QPlainTextEdit *>(it.key())) {
             m->setPlainText(v.toString());
         } else if (auto *d = qobject_cast<QDateTimeEdit *>(it.key())) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -34,6 +35,8 @@ public:
     LigacaoDeCampos(Le le, Grava grava, QObject *parent = nullptr);
 
     QLineEdit *Texto(QWidget *pai, const QString &nome, const QString &campo, int maximo = 0);
+    // An amount in reais, shown as "1.500,00"; what the user types is written as typed.
+    QLineEdit *Reais(QWidget *pai, const QString &nome, const QString &campo);
     QPlainTextEdit *Memo(QWidget *pai, const QString &nome, const QString &campo);
     QDateTimeEdit *DataHora(QWidget *pai, const QString &nome, const QString &campo);
     // "S"/"N".
@@ -43,10 +46,16 @@ public:
     // A list of suggestions that also takes typed text; read each time the page is shown.
     QComboBox *Sugestoes(QWidget *pai, const QString &nome, const QString &campo, std::function<QStringList()> textos);
 
+    // Delete in the box empties its field (while the box may be changed).
+    void ApagaComDelete(QWidget *caixa);
+
     void Mostra();
     void Habilita(bool editando);
     void Foca(const QString &campo);
     bool Carregando() const { return m_carregando; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void liga(QWidget *caixa, const QString &campo);
@@ -57,5 +66,6 @@ private:
     QHash<QWidget *, QString> m_campos;
     QHash<QComboBox *, std::function<QVector<Opcao>()>> m_opcoes;
     QHash<QComboBox *, std::function<QStringList()>> m_sugestoes;
+    QSet<QLineEdit *> m_reais;
     bool m_carregando = false;
 };

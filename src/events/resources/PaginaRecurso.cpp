@@ -79,8 +79,9 @@ QWidget *PaginaRecurso::abaBasica()
 
     m_dataAquisicao = m_campos->DataHora(aba, QStringLiteral("dbedtDataAquisicao"), QStringLiteral("DataAquisicao"));
     m_dataAquisicao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_campos->ApagaComDelete(m_dataAquisicao);
     form->addRow(QStringLiteral("Data de aquisição"), m_dataAquisicao);
-    m_custo = m_campos->Texto(aba, QStringLiteral("dbedtCusto"), QStringLiteral("Custo"));
+    m_custo = m_campos->Reais(aba, QStringLiteral("dbedtCusto"), QStringLiteral("Custo"));
     form->addRow(QStringLiteral("Custo (R$)"), m_custo);
     m_garantia = m_campos->Texto(aba, QStringLiteral("dbedtPrazoGarantia"), QStringLiteral("PrazoGarantia"), 4);
     form->addRow(QStringLiteral("Prazo de garantia (dias)"), m_garantia);
@@ -96,7 +97,7 @@ QWidget *PaginaRecurso::abaBasica()
         return opcoes;
     }));
     m_foraDeUso = m_campos->Marca(aba, QStringLiteral("dbchkForaDeUso"), QStringLiteral("Fora de uso"), QStringLiteral("ForaDeUso"));
-    connect(m_foraDeUso, &QCheckBox::clicked, this, &PaginaRecurso::foraDeUsoMudou);
+    connect(m_foraDeUso, &QCheckBox::clicked, this, [this] { habilita(); });
     form->addRow(m_foraDeUso);
     m_motivo = m_campos->Sugestoes(aba, QStringLiteral("dbcbMotivoDesuso"), QStringLiteral("MotivoDesuso"),
                                    &TdmRecursosTecnicos::MotivosDeDesuso);
@@ -109,21 +110,6 @@ QWidget *PaginaRecurso::abaBasica()
     form->addRow(QStringLiteral("Necessidades de manutenção"), m_necessidades);
     form->addRow(QStringLiteral("Observações"), m_campos->Memo(aba, QStringLiteral("dbmmObsRecTec"), QStringLiteral("Obs")));
     return aba;
-}
-
-// Unchecking "Fora de uso" with a reason filled asks first: the reason goes.
-void PaginaRecurso::foraDeUsoMudou(bool marcado)
-{
-    if (!marcado && !m_dm.CampoRecurso(QStringLiteral("MotivoDesuso")).toString().trimmed().isEmpty()
-        && m_estado.FormStatus() != stCriandoNo
-        && m_mensagens.MessageDlg(QStringLiteral("O campo \"Motivo\" está preenchido. Desmarcando a caixa de checagem "
-                                                 "\"Fora de uso\", o texto contendo o motivo será apagado. Confirma "
-                                                 "mudança do estado para \"EM USO\"?"),
-                                  MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-            != MessageService::mrYes) {
-        m_dm.SetCampoRecurso(QStringLiteral("ForaDeUso"), QStringLiteral("S"));
-    }
-    Mostra();
 }
 
 QWidget *PaginaRecurso::abaEmprestimos()

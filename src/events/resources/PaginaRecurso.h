@@ -52,7 +52,6 @@ private:
     void terminaPeriodo();
     int codigoRecurso() const;
     std::optional<PeriodosDeUso::Periodo> periodoAtual() const;
-    void foraDeUsoMudou(bool marcado);
 
     TdmRecursosTecnicos &m_dm;
     JetConnection &m_db;

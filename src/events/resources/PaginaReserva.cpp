@@ -41,6 +41,7 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
     auto *form = new QFormLayout(grupo);
     QComboBox *motivo = m_campos->Lista(grupo, QStringLiteral("dblcMotivoReserva"), QStringLiteral("CodMotivo"),
                                         [&dm] { return opcoes(dm.Motivos()); });
+    m_campos->ApagaComDelete(motivo);
     form->addRow(QStringLiteral("Motivo"), motivo);
     QComboBox *evento = m_campos->Lista(grupo, QStringLiteral("dblcEventoReserva"), QStringLiteral("CodEvento"), [&dm] {
         return opcoes(dm.EventosDoMotivo(dm.NomeDoMotivo(dm.CampoReserva(QStringLiteral("CodMotivo")))));

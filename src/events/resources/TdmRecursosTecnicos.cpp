@@ -436,12 +436,33 @@ void TdmRecursosTecnicos::SetCampoRecurso(const QString &nome, const QVariant &v
         mudaFormaAquisicao(valor.toString());
         return;
     }
+    if (nome == QLatin1String("ForaDeUso") && valor.toString() != QLatin1String("S")) {
+        desmarca(nome, QStringLiteral("MotivoDesuso"),
+                 QStringLiteral("O campo \"Motivo\" está preenchido. Desmarcando a caixa de checagem \"Fora de uso\", o "
+                                "texto contendo o motivo será apagado. Confirma mudança do estado para \"EM USO\"?"));
+        return;
+    }
+    if (nome == QLatin1String("NecessitaManutencao") && valor.toString() != QLatin1String("S")) {
+        desmarca(nome, QStringLiteral("NecessidadesManutencao"),
+                 QStringLiteral("Ao desmarcar este item as necessidades de manutenção serão apagadas! Deseja as "
+                                "necessidades cadastradas?"));
+        return;
+    }
     // Typed numbers stay as typed until the save reads them.
     m_recurso.insert(nome, valor);
-    if (nome == QLatin1String("ForaDeUso") && valor.toString() != QLatin1String("S"))
-        m_recurso.insert(QStringLiteral("MotivoDesuso"), QVariant());
-    if (nome == QLatin1String("NecessitaManutencao") && valor.toString() != QLatin1String("S"))
-        m_recurso.insert(QStringLiteral("NecessidadesManutencao"), QVariant());
+}
+
+// Unchecking a box whose text is filled asks first: "Yes" clears the text,
+// "No" checks the box again.
+void TdmRecursosTecnicos::desmarca(const QString &marca, const QString &texto, const QString &pergunta)
+{
+    if (!ModuloDeRegistros::Vazio(CampoRecurso(texto)) && !confirma(pergunta)) {
+        m_recurso.insert(marca, QStringLiteral("S"));
+        emit recursoMudou();
+        return;
+    }
+    m_recurso.insert(marca, QStringLiteral("N"));
+    m_recurso.insert(texto, QVariant());
 }
 
 bool TdmRecursosTecnicos::verificaRecurso()

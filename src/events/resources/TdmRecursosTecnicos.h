@@ -159,6 +159,7 @@ private:
     int conta(const QString &sql, int codigo) const;
     QVector<Item> itens(const QString &sql, const QVariantMap &params = {}) const;
     void mudaFormaAquisicao(const QString &nova);
+    void desmarca(const QString &marca, const QString &texto, const QString &pergunta);
     QVariantMap abreLinha(JetDataset &linha, const QString &tabela, int codigo);
     bool alteraLinha(JetDataset &linha, const QVariantMap &campos, const QString &mensagem);
     QVector<Item> eventosDoTipo(const Item &tipo, bool externo) const;
