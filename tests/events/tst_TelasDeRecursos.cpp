@@ -1,12 +1,16 @@
 #include "support/RecursosFixture.h"
 
 #include "core/services/MessageService.h"
+#include "core/db/StoredDate.h"
+#include "events/resources/PaginaRecurso.h"
 #include "events/resources/PaginaReserva.h"
 #include "events/resources/TdmRecursosTecnicos.h"
 #include "events/resources/TfrmCadVariosRecursosMateriais.h"
 #include "events/resources/TfrmEscolheTipoEvento.h"
+#include "mainwindow/recordstate/RecordStateProtocol.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +27,7 @@ private slots:
     void variosItensPeloDialogo();
     void escolhaDoTipoDeEvento();
     void paginaDaReservaFiltrada();
+    void periodoDeAluguelNovo();
 };
 
 namespace {
@@ -127,6 +132,35 @@ void tst_TelasDeRecursos::paginaDaReservaFiltrada()
     QVERIFY(!filtro->isChecked());
     QVERIFY(!filtro->isEnabled());
     QCOMPARE(rotulo->text(), QStringLiteral("Evento"));
+}
+
+// A new rental period starts at the file server's time (to the minute the
+// boxes show); a period cost that is not an amount is refused, not dropped.
+void tst_TelasDeRecursos::periodoDeAluguelNovo()
+{
+    F f;
+    f.agora = QDateTime(QDate(2026, 3, 10), QTime(9, 30, 45), Qt::UTC);
+    const int mesa = f.addRecurso(QStringLiteral("Mesa de som"), QStringLiteral("A"));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    RecordStateProtocol estado(f.messages());
+    PaginaRecurso pagina(dm, f.db(), f.messages(), estado);
+    QVERIFY(dm.AbreRecurso(mesa));
+    pagina.actIncluiEmpAluguel();
+    QDateTimeEdit *inicio = filho<QDateTimeEdit>(pagina, "fraDataHoraInicEmpAluguel");
+    QCOMPARE(StoredDate::wallClock(inicio->dateTime()), F::em(10, 9, 30));
+    QCOMPARE(StoredDate::wallClock(filho<QDateTimeEdit>(pagina, "fraDataHoraFimEmpAluguel")->dateTime()),
+             F::em(10, 9, 30));
+
+    filho<QDateTimeEdit>(pagina, "fraDataHoraFimEmpAluguel")->setDateTime(F::em(12, 18));
+    QLineEdit *custo = filho<QLineEdit>(pagina, "edtCustoEmpAluguel");
+    QVERIFY(custo->isEnabled());
+    custo->setText(QStringLiteral("cem"));
+    pagina.actSalvaEmpAluguel();
+    QCOMPARE(f.messages().lastText(), QStringLiteral("cem não é um valor em reais!"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AluguelEmprestimo")), 0);
+    custo->setText(QStringLiteral("150,00"));
+    pagina.actSalvaEmpAluguel();
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AluguelEmprestimo WHERE Custo = 150")), 1);
 }
 
 QTEST_MAIN(tst_TelasDeRecursos)
