@@ -1,6 +1,8 @@
 #include "reports/recursos/RelatorioDeRecursos.h"
 
 #include "core/db/JetConnection.h"
+#include "reports/engine/CabecalhoDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
 
 void RelatorioDeRecursos::Abre(const ParametrosRelatRecursos &parametros)
 {
@@ -17,4 +19,16 @@ void RelatorioDeRecursos::Abre(const ParametrosRelatRecursos &parametros)
         Calcula(linha);
         m_linhas.append(linha);
     }
+}
+
+Relatorio RelatorioDeRecursos::Layout(const TMainSettings &settings) const
+{
+    Relatorio relatorio;
+    relatorio.titulo = Titulo();
+    if (Paisagem())
+        relatorio.orientacao = QPageLayout::Landscape;
+    CabecalhoDeRelatorio::Aplica(relatorio, CabecalhoDeRelatorio::DasConfiguracoes(settings, relatorio.titulo));
+    Monta(relatorio);
+    relatorio.linhas = m_linhas;
+    return relatorio;
 }

@@ -7,6 +7,8 @@
 #include <QVector>
 
 class JetConnection;
+class Relatorio;
+class TMainSettings;
 
 // What every resource report holds: one statement (its values bound), the
 // record filter over the rows it returns, and the rows that passed. Each
@@ -25,6 +27,9 @@ public:
 
     // The title over the rows read.
     virtual QString Titulo() const = 0;
+    // The rows read, laid out under the header every report shares (the
+    // church's name and logo as the settings give them).
+    Relatorio Layout(const TMainSettings &settings) const;
 
 protected:
     explicit RelatorioDeRecursos(JetConnection &db) : m_db(db) {}
@@ -36,6 +41,9 @@ protected:
     virtual void Calcula(QVariantMap &) const {}
     // Called before the statement runs, for what the title needs.
     virtual void Prepara(const ParametrosRelatRecursos &) {}
+    virtual bool Paisagem() const { return false; }
+    // The report's groups and bands.
+    virtual void Monta(Relatorio &relatorio) const = 0;
 
     JetConnection &m_db;
 

@@ -1,4 +1,6 @@
 #include "reports/recursos/TrelRecursosAlocadosPorParticipante.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/recursos/MoldeDeRecursos.h"
 
 #include "reports/recursos/FiltroRelatRecursos.h"
 
@@ -32,4 +34,37 @@ QString TrelRecursosAlocadosPorParticipante::Ordem() const
 bool TrelRecursosAlocadosPorParticipante::Aceita(const QVariantMap &linha, const ParametrosRelatRecursos &parametros) const
 {
     return FiltroRelatRecursos::AceitaAlocacao(linha, parametros);
+}
+
+QVector<TrelRecursosAlocadosPorParticipante::Coluna> TrelRecursosAlocadosPorParticipante::Colunas() const
+{
+    return {{QStringLiteral("Participante"), QStringLiteral("NomeParticipante")},
+            {QStringLiteral("Recurso Material"), QStringLiteral("NomeRecTecnico")},
+            {QStringLiteral("Música"), QStringLiteral("NomeMusica")}};
+}
+
+void TrelRecursosAlocadosPorParticipante::Monta(Relatorio &relatorio) const
+{
+    using E = ElementoDeRelatorio;
+    using M = MoldeDeRecursos;
+    const qreal largura = relatorio.LarguraUtilMm();
+    const qreal larguraColuna = (largura - 5) / 3;
+
+    GrupoDeRelatorio evento;
+    evento.coluna = QStringLiteral("Codigo");
+    evento.novaPagina = true;
+    BandaDeRelatorio &cabecalho = evento.cabecalho;
+    cabecalho.alturaMm = 16;
+    M::Campo(cabecalho, 0, 1, largura, QStringLiteral("Nome"), true, 12);
+    for (const qreal y : {7.5, 8.1, 14.1, 14.7})
+        cabecalho.elementos.append(E::Linha(QRectF(0, y, largura, 0)));
+    BandaDeRelatorio &detalhe = relatorio.detalhe;
+    detalhe.alturaMm = M::kLinhaMm;
+    qreal x = 5;
+    for (const Coluna &coluna : Colunas()) {
+        M::Rotulo(cabecalho, x, 8.6, larguraColuna, coluna.legenda);
+        M::Campo(detalhe, x, 0, larguraColuna - 2, coluna.campo);
+        x += larguraColuna;
+    }
+    relatorio.grupos = {evento};
 }

@@ -17,4 +17,14 @@ protected:
     bool Aceita(const QVariantMap &linha, const ParametrosRelatRecursos &parametros) const override;
     // What orders the rows inside one event.
     virtual QString Ordem() const;
+    bool Paisagem() const override { return true; }
+    void Monta(Relatorio &relatorio) const override;
+
+    struct Coluna
+    {
+        QString legenda;
+        QString campo;
+    };
+    // The detail's columns, left to right.
+    virtual QVector<Coluna> Colunas() const;
 };

@@ -10,4 +10,5 @@ public:
 
 protected:
     QString Ordem() const override;
+    QVector<Coluna> Colunas() const override;
 };

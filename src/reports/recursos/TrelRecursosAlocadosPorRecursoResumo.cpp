@@ -1,4 +1,6 @@
 #include "reports/recursos/TrelRecursosAlocadosPorRecursoResumo.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/recursos/MoldeDeRecursos.h"
 
 #include "reports/recursos/FiltroRelatRecursos.h"
 
@@ -26,4 +28,26 @@ bool TrelRecursosAlocadosPorRecursoResumo::Aceita(const QVariantMap &linha,
                                                  const ParametrosRelatRecursos &parametros) const
 {
     return FiltroRelatRecursos::AceitaAlocacao(linha, parametros);
+}
+
+void TrelRecursosAlocadosPorRecursoResumo::Monta(Relatorio &relatorio) const
+{
+    using M = MoldeDeRecursos;
+    const qreal largura = relatorio.LarguraUtilMm();
+
+    GrupoDeRelatorio evento;
+    evento.coluna = QStringLiteral("Codigo");
+    evento.novaPagina = true;
+    evento.cabecalho.alturaMm = 8;
+    M::Campo(evento.cabecalho, 0, 1, largura, QStringLiteral("Nome"), true, 12);
+
+    GrupoDeRelatorio tipo;
+    tipo.coluna = QStringLiteral("CodTipoRecurso");
+    tipo.cabecalho.alturaMm = 7;
+    M::Rotulado(tipo.cabecalho, 5, 1, 32, QStringLiteral("Tipo de Recurso:"), largura - 37, QStringLiteral("NomeTipoRecTecnico"));
+    M::TotalDeRecursos(tipo.rodape, 5);
+    relatorio.grupos = {evento, tipo};
+
+    relatorio.detalhe.alturaMm = M::kLinhaMm;
+    M::Campo(relatorio.detalhe, 15, 0, largura - 15, QStringLiteral("NomeRecTecnico"));
 }

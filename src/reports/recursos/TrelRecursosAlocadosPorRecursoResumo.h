@@ -14,4 +14,5 @@ public:
 protected:
     QString Comando() const override;
     bool Aceita(const QVariantMap &linha, const ParametrosRelatRecursos &parametros) const override;
+    void Monta(Relatorio &relatorio) const override;
 };

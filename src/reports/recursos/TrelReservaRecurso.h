@@ -14,4 +14,6 @@ public:
 protected:
     QString Comando() const override;
     bool Aceita(const QVariantMap &linha, const ParametrosRelatRecursos &parametros) const override;
+    bool Paisagem() const override { return true; }
+    void Monta(Relatorio &relatorio) const override;
 };

@@ -1,4 +1,6 @@
 #include "reports/recursos/TrelReservasRecursoParaEventoPorEvento.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/recursos/MoldeDeRecursos.h"
 
 #include "core/db/JetConnection.h"
 
@@ -50,4 +52,34 @@ void TrelReservasRecursoParaEventoPorEvento::Prepara(const ParametrosRelatRecurs
     m_nomeDoEvento = m_db.Scalar(QStringLiteral("SELECT Nome FROM Eventos WHERE Codigo = :c"),
                                  {{QStringLiteral("c"), parametros.ParamCodEvento}})
                          .toString();
+}
+
+void TrelReservasRecursoParaEventoPorEvento::Monta(Relatorio &relatorio) const
+{
+    using E = ElementoDeRelatorio;
+    using M = MoldeDeRecursos;
+    const qreal largura = relatorio.LarguraUtilMm();
+
+    GrupoDeRelatorio evento;
+    evento.coluna = QStringLiteral("Codigo");
+    evento.cabecalho.alturaMm = 8;
+    M::Rotulo(evento.cabecalho, 0, 1, 25, QStringLiteral("(Sub)Evento:"));
+    M::Campo(evento.cabecalho, 25, 1, 100, QStringLiteral("Nome"), true);
+    M::Rotulo(evento.cabecalho, 130, 1, 20, QStringLiteral("Data/Hora:"));
+    M::DataHora(evento.cabecalho, 150, 1, largura - 150, QStringLiteral("DataHoraInicio"));
+
+    GrupoDeRelatorio tipo;
+    tipo.coluna = QStringLiteral("CodTipoRecTec");
+    tipo.cabecalho.alturaMm = 7;
+    M::Rotulado(tipo.cabecalho, 5, 1, 32, QStringLiteral("Tipo de Recurso:"), largura - 37,
+                QStringLiteral("NomeTipoRecursoTecnico"));
+    M::TotalDeRecursos(tipo.rodape, 5);
+    relatorio.grupos = {evento, tipo};
+
+    BandaDeRelatorio &detalhe = relatorio.detalhe;
+    detalhe.alturaMm = M::kLinhaMm;
+    detalhe.elementos.append(E::Calculado(QRectF(10, 0, 93, M::kLinhaMm), [](const ContextoDeBanda &c) {
+        return QStringLiteral("- ") + c.Texto(QStringLiteral("NomeRecTecnico"));
+    }));
+    M::Rotulado(detalhe, 105, 0, 25, QStringLiteral("Responsável:"), largura - 130, QStringLiteral("NomeParticipante"));
 }

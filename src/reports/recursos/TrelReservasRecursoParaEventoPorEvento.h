@@ -20,6 +20,7 @@ protected:
     bool Aceita(const QVariantMap &, const ParametrosRelatRecursos &) const override { return true; }
     void Prepara(const ParametrosRelatRecursos &parametros) override;
     virtual QString Ordem() const;
+    void Monta(Relatorio &relatorio) const override;
 
 private:
     QString m_nomeDoEvento;

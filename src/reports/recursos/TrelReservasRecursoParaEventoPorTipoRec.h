@@ -14,4 +14,5 @@ public:
 
 protected:
     QString Ordem() const override;
+    void Monta(Relatorio &relatorio) const override;
 };

@@ -10,4 +10,7 @@ public:
     explicit TrelStatusRecursos(JetConnection &db) : TrelRecursosExistentes(db) {}
 
     QString Titulo() const override;
+
+protected:
+    void Monta(Relatorio &relatorio) const override;
 };
