@@ -35,6 +35,8 @@ private slots:
     void executorMarcaComoLida();
     void carimbosDoGestorEDoExecutor_data();
     void carimbosDoGestorEDoExecutor();
+    void outraEstacaoDuranteAAlteracao_data();
+    void outraEstacaoDuranteAAlteracao();
     void soOGestorExclui();
     void ligacoesDoTipoDeEvento();
     void tarefasDoProjeto();
@@ -377,6 +379,51 @@ void TstTarefas::carimbosDoGestorEDoExecutor()
     const QDateTime agora = StoredDate::wallClock(f.agora);
     QCOMPARE(StoredDate::wallClock(rs.value(0, 0)), doGestor ? agora : QDateTime());
     QCOMPARE(StoredDate::wallClock(rs.value(0, 1)), doExecutor ? agora : QDateTime());
+}
+
+void TstTarefas::outraEstacaoDuranteAAlteracao_data()
+{
+    QTest::addColumn<QString>("outra");  // what another station writes while the manager renames the task
+    QTest::addColumn<bool>("gravou");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("comentario");
+    QTest::newRow("the executor comments: both kept")
+        << "UPDATE Tarefas SET ComentExecutor = 'Liguei para dois'" << true << "Convidar os preletores"
+        << "Liguei para dois";
+    QTest::newRow("the name changed there too: refused, the other's kept")
+        << "UPDATE Tarefas SET Nome = 'Preletores do congresso'" << false << "Preletores do congresso" << "";
+    QTest::newRow("deleted there: refused") << "DELETE FROM Tarefas" << false << "" << "";
+}
+
+// A change writes only what it changed, and never over the same field
+// changed at another station meanwhile.
+void TstTarefas::outraEstacaoDuranteAAlteracao()
+{
+    QFETCH(QString, outra);
+    QFETCH(bool, gravou);
+    QFETCH(QString, nome);
+    QFETCH(QString, comentario);
+    TarefasFixture f;
+    f.addTipoTarefa(16, QStringLiteral("Definir preletores"));
+    const int codigo = f.addTarefa(QStringLiteral("Preletores"), 16, 1, 2, QStringLiteral("E"), 5);
+    TdmProjetos dm(f.sessao());
+    dm.SetTipoEntPai(QStringLiteral("E"));
+    dm.SetCodEntPai(5);
+    dm.LeTarefas();
+    QVERIFY(dm.Altera());
+    dm.SetCampo(QStringLiteral("Nome"), QStringLiteral("Convidar os preletores"));
+    BancoDeTeste::Estacao estacao(f);
+    estacao.db.Execute(outra);
+    QCOMPARE(dm.Grava().has_value(), gravou);
+    QVERIFY(!dm.Editando());
+    QCOMPARE(f.messages().texts().contains(QStringLiteral("Esta tarefa foi alterada ou excluída por outro usuário!")),
+             !gravou);
+    const JetRecordset rs = f.db().Query(QStringLiteral("SELECT Nome, ComentExecutor FROM Tarefas WHERE Codigo = :c"),
+                                         {{QStringLiteral("c"), codigo}});
+    QCOMPARE(rs.IsEmpty() ? QString() : rs.text(0, 0), nome);
+    QCOMPARE(rs.IsEmpty() ? QString() : rs.text(0, 1), comentario);
+    // What the editor shows is what is stored.
+    QCOMPARE(dm.Campo(QStringLiteral("Nome")).toString(), nome);
 }
 
 // Even the executor may not delete what another user created.

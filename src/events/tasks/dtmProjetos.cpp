@@ -225,11 +225,21 @@ bool TdmProjetos::verifica()
     return true;
 }
 
-// Whether the user changed one of these fields of the task since it was opened.
+// The fields the user changed since the task was opened.
+QVariantMap TdmProjetos::alterados() const
+{
+    QVariantMap campos;
+    for (auto it = m_tarefa.cbegin(); it != m_tarefa.cend(); ++it)
+        if (it.key() != QLatin1String("Codigo") && comparavel(it.value()) != comparavel(m_gravada.value(it.key())))
+            campos.insert(it.key(), it.value());
+    return campos;
+}
+
 bool TdmProjetos::alterou(const QStringList &campos) const
 {
+    const QVariantMap mudados = alterados();
     for (const QString &c : campos)
-        if (comparavel(m_tarefa.value(c)) != comparavel(m_gravada.value(c)))
+        if (mudados.contains(c))
             return true;
     return false;
 }
@@ -246,37 +256,69 @@ void TdmProjetos::carimba(QVariantMap &campos) const
         campos.insert(QStringLiteral("UltAltExecutor"), agora);
 }
 
-void TdmProjetos::escreve()
+void TdmProjetos::preparaParaGravar(QVariantMap &campos) const
 {
-    QVariantMap campos = m_tarefa;
-    campos.insert(QStringLiteral("Nome"), textoDe(campos.value(QStringLiteral("Nome"))));
+    if (campos.contains(QStringLiteral("Nome")))
+        campos.insert(QStringLiteral("Nome"), textoDe(campos.value(QStringLiteral("Nome"))));
     carimba(campos);
     for (const QString &d : kDatas)
-        campos.insert(d, dataGravada(campos.value(d)));
+        if (campos.contains(d))
+            campos.insert(d, dataGravada(campos.value(d)));
+}
+
+// The manager and the executor are often at two stations at once: a change
+// writes only the fields it changed, so what the other saved meanwhile in
+// his own fields stays. A field both changed, or a task deleted meanwhile,
+// refuses the save (false), leaving the other's work as it is.
+bool TdmProjetos::escreve()
+{
     JetConnection &db = m_sessao.Conexao();
     if (Incluindo()) {
+        QVariantMap campos = m_tarefa;
+        preparaParaGravar(campos);
         JetTransaction::Run(db, [&] {
             campos.insert(QStringLiteral("Codigo"), KeyCounter::Next(db, QStringLiteral("Tarefas")));
             m_tarefa.insert(QStringLiteral("Codigo"), RegistroDeTabela::Insere(db, QStringLiteral("Tarefas"), campos));
         });
-    } else {
-        RegistroDeTabela::Atualiza(db, QStringLiteral("Tarefas"), campos.value(QStringLiteral("Codigo")).toInt(), campos);
+        return true;
     }
+    const int codigo = m_tarefa.value(QStringLiteral("Codigo")).toInt();
+    const QVariantMap mudados = alterados();
+    QVariantMap campos = mudados;
+    preparaParaGravar(campos);
+    bool gravou = false;
+    JetTransaction::Run(db, [&] {
+        const QVariantMap agora = leTarefa(codigo);
+        if (agora.isEmpty())
+            return;
+        for (auto it = mudados.cbegin(); it != mudados.cend(); ++it)
+            if (comparavel(agora.value(it.key())) != comparavel(m_gravada.value(it.key())))
+                return;
+        if (!campos.isEmpty())
+            RegistroDeTabela::Atualiza(db, QStringLiteral("Tarefas"), codigo, campos);
+        gravou = true;
+    });
+    return gravou;
 }
 
 std::optional<int> TdmProjetos::Grava()
 {
     if (!Editando() || !verifica())
         return std::nullopt;
+    bool gravou = false;
     try {
-        escreve();
+        gravou = escreve();
     } catch (const DbError &e) {
         m_sessao.Mensagens().ShowMessage(QStringLiteral("Não foi possível gravar a tarefa: ") + e.message());
         return std::nullopt;
     }
     const int codigo = m_tarefa.value(QStringLiteral("Codigo")).toInt();
     m_estado = Estado::Navegando;
+    if (!gravou)
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("Esta tarefa foi alterada ou excluída por outro usuário!"));
     vaiPara(codigo);
+    if (!gravou)
+        return std::nullopt;
     return codigo;
 }
 
@@ -286,8 +328,7 @@ void TdmProjetos::vaiPara(int codigo)
     for (int i = 0; i < m_lista.RecordCount(); ++i)
         if (m_lista.value(i, 0).toInt() == codigo)
             m_linha = i;
-    if (m_linha >= 0)
-        m_tarefa = leTarefa(m_lista.value(m_linha, 0).toInt());
+    m_tarefa = m_linha >= 0 ? leTarefa(m_lista.value(m_linha, 0).toInt()) : QVariantMap();
     emit mudou();
 }
 

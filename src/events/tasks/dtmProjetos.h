@@ -67,7 +67,9 @@ public:
     bool EhGestor() const;
     bool EhExecutor() const;
     // The code saved; empty when a check refused the save (the task stays in
-    // edit) or the write failed (the user was told why).
+    // edit), the write failed (the user was told why), or another station
+    // changed the same fields or deleted the task meanwhile (the user is
+    // told, and the task is shown as stored).
     std::optional<int> Grava();
     void Cancela();
     bool Exclui();
@@ -97,9 +99,11 @@ private:
     QVector<Item> lista(const QString &sql) const;
     bool recusa(const QString &texto, const QString &campo);
     bool verifica();
+    QVariantMap alterados() const;
     bool alterou(const QStringList &campos) const;
     void carimba(QVariantMap &campos) const;
-    void escreve();
+    void preparaParaGravar(QVariantMap &campos) const;
+    bool escreve();
     void vaiPara(int codigo);
     void marcaLida();
     QVariantMap leTarefa(int codigo) const;

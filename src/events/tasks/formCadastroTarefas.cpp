@@ -460,8 +460,8 @@ void TfrmCadastroTarefas::salva()
         }
     }
     HourglassCursor espera;
-    if (m_dm.Grava())
-        informaEstado();
+    m_dm.Grava();
+    informaEstado();
 }
 
 void TfrmCadastroTarefas::cancela()
