@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "support/EdicaoKTVDeTeste.h"
 
 #include "core/frames/EdicaoRTF.h"
 #include "core/interfaces/InclusaoDeMusicaNoEvento.h"
@@ -12,6 +13,7 @@
 #include "music/formInsereMusicaNaLiturgia.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -42,6 +44,8 @@ using Forma = InsercaoNaLiturgia::Forma;
 Q_DECLARE_METATYPE(Forma)
 
 namespace {
+
+const QByteArray kCifra = "Tom: G\nG        D/F#\nQuão grande és tu\nC    G  D7\nEntão minh'alma\n";
 
 // "Prelúdio", an empty line where the caret is, "Bênção", in Arial 12.
 const QByteArray kOrdemDeCulto = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Prel\\'fadio\\par\\par "
@@ -103,6 +107,16 @@ struct Fixture : BancoDeTeste
              {{"m", codMusica}, {"a", int(db().LastInsertCode())}});
         return caminho;
     }
+    // A file of the partner hymnal: only in its archive, under the name the record gives.
+    void importado(int codMusica, const QString &nome, const QString &tipo, const QByteArray &conteudo)
+    {
+        QDir().mkpath(pastas.filePath(QStringLiteral("Importacao")));
+        EdicaoKTVDeTeste::EscreveZip(pastas.filePath(QStringLiteral("Importacao/LETRTF.zip")), {{nome, conteudo}});
+        exec("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado) VALUES (:p, :t, 'S')",
+             {{"p", pastas.filePath(QStringLiteral("KTVDigital/")) + nome}, {"t", tipo}});
+        exec("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)",
+             {{"m", codMusica}, {"a", int(db().LastInsertCode())}});
+    }
     std::unique_ptr<TfrmInsereMusicaNaLiturgia> dialogo(int tipo, TfrmInsereMusicaNaLiturgia::Destino destino = {})
     {
         destino.cursor = texto.textCursor();
@@ -156,7 +170,9 @@ void tst_InsercaoNaLiturgia::writtenIntoTheOrderOfService_data()
     QTest::addColumn<int>("tipo");  // 0 hymn, 1 song, -1 a reading
     QTest::addColumn<Forma>("forma");
     QTest::addColumn<QString>("numHino");
-    QTest::addColumn<QString>("arquivo");  // the song's file: "rtf" lyrics, "txt" lyrics, "cifra" (a chart), ""
+    // The song's file: "rtf" lyrics, "txt" lyrics, "cifra" (a chart), "cifra importada" (a chart in the partner
+    // hymnal's archive), "cifra importada minúscula" (the same with capitals off in the settings), "".
+    QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QStringList>("linhas");
     QTest::addColumn<QString>("linhaNaFonte");  // a line written in the liturgy font (size 13, bold)
 
@@ -180,6 +196,14 @@ void tst_InsercaoNaLiturgia::writtenIntoTheOrderOfService_data()
         << 1 << Forma::NomeLetra << "" << "cifra"
         << QStringList{inicio, "Cântico: Castelo Forte", "", "TOM: G", "QUÃO GRANDE ÉS TU", "ENTÃO MINH'ALMA", fim}
         << "QUÃO GRANDE ÉS TU";
+    QTest::newRow("song, lyrics made from an imported chart, out of its archive")
+        << 1 << Forma::NomeLetra << "" << "cifra importada"
+        << QStringList{inicio, "Cântico: Castelo Forte", "", "TOM: G", "QUÃO GRANDE ÉS TU", "ENTÃO MINH'ALMA", fim}
+        << "QUÃO GRANDE ÉS TU";
+    QTest::newRow("song, an imported chart's lyrics as typed when capitals are off")
+        << 1 << Forma::NomeLetra << "" << "cifra importada minúscula"
+        << QStringList{inicio, "Cântico: Castelo Forte", "", "Tom: G", "Quão grande és tu", "Então minh'alma", fim}
+        << "Cântico: Castelo Forte";
     QTest::newRow("song without a file: no lyrics form") << 1 << Forma::NomeLetra << "" << ""
                                                          << QStringList{inicio, "", fim} << "";
     QTest::newRow("a reading, its formats kept") << -1 << Forma::Nome << "" << ""
@@ -214,8 +238,10 @@ void tst_InsercaoNaLiturgia::writtenIntoTheOrderOfService()
         else if (arquivo == QLatin1String("txt"))
             f.arquivo(codigo, "Castelo_Letra.txt", "L", "Alvo mais que a neve\nLava-me, Senhor\n");
         else if (arquivo == QLatin1String("cifra"))
-            f.arquivo(codigo, "Castelo_Harm_G.txt", "H",
-                      "Tom: G\nG        D/F#\nQuão grande és tu\nC    G  D7\nEntão minh'alma\n");
+            f.arquivo(codigo, "Castelo_Harm_G.txt", "H", kCifra);
+        else if (arquivo.startsWith(QLatin1String("cifra importada")))
+            f.importado(codigo, "KTV 012 Harm.txt", "H", kCifra);
+        f.settings.SetMaiusculas(!arquivo.endsWith(QStringLiteral("minúscula")));
         auto d = f.dialogo(tipo);
         d->SetOpcaoVisualizacaoMusicas(0);
         QCOMPARE(f.nomesNaLista(*d), QStringList{"Castelo Forte"});
