@@ -50,7 +50,7 @@ QMap<QString, int> contagens(JetConnection &db)
     return figuras;
 }
 
-// The fixture's database, cut to its first bytes.
+// The fixture's database cut to its first bytes; a size of 0 or less counts from its end.
 QString cortado(const QString &pasta, qint64 tamanho)
 {
     QFile inteiro(EdicaoKTVDeTeste::Pasta() + QStringLiteral("KTV.mdb"));
@@ -58,7 +58,7 @@ QString cortado(const QString &pasta, qint64 tamanho)
     const QString caminho = QDir(pasta).filePath(QStringLiteral("cortado.mdb"));
     QFile f(caminho);
     f.open(QIODevice::WriteOnly);
-    f.write(inteiro.read(tamanho < 0 ? inteiro.size() + tamanho : tamanho));
+    f.write(inteiro.read(tamanho <= 0 ? inteiro.size() + tamanho : tamanho));
     return caminho;
 }
 
@@ -245,16 +245,23 @@ void TestImportacaoKTV::bancoRuim_data()
 {
     QTest::addColumn<qint64>("tamanho");  // bytes kept of the fixture's database: < 0 cuts from its end
     QTest::addColumn<QByteArray>("outro");  // else the file's bytes; no file when both are empty
+    QTest::addColumn<qint64>("remendo");  // else, when not -1, the whole file with the byte there spoilt
     QTest::addColumn<QString>("mensagem");
 
-    QTest::newRow("arquivo que falta") << qint64(0) << QByteArray() << "inexistente!";
-    QTest::newRow("não é do Access") << qint64(0) << QByteArray("PK\x03\x04 um arquivo compactado")
+    QTest::newRow("arquivo que falta") << qint64(0) << QByteArray() << qint64(-1) << "inexistente!";
+    QTest::newRow("não é do Access") << qint64(0) << QByteArray("PK\x03\x04 um arquivo compactado") << qint64(-1)
                                      << "não pôde ser aberto como banco de dados do KTV Digital";
-    QTest::newRow("menos que a primeira página") << qint64(100) << QByteArray() << "O arquivo pode estar danificado.";
-    QTest::newRow("só a primeira página") << qint64(4096) << QByteArray() << "O arquivo pode estar danificado.";
+    QTest::newRow("menos que a primeira página") << qint64(100) << QByteArray() << qint64(-1) << "O arquivo pode estar danificado.";
+    QTest::newRow("só a primeira página") << qint64(4096) << QByteArray() << qint64(-1) << "O arquivo pode estar danificado.";
     // The catalogue and the first three tables' pages kept, the others' gone.
-    QTest::newRow("cortado ao meio") << qint64(16 * 4096 + 100) << QByteArray() << "O arquivo pode estar danificado.";
-    QTest::newRow("sem a última página") << qint64(-4096) << QByteArray() << "O arquivo pode estar danificado.";
+    QTest::newRow("cortado ao meio") << qint64(16 * 4096 + 100) << QByteArray() << qint64(-1) << "O arquivo pode estar danificado.";
+    QTest::newRow("sem a última página") << qint64(-4096) << QByteArray() << qint64(-1) << "O arquivo pode estar danificado.";
+    // The row number of a usage map (byte 55 of a definition page) past the rows of its page:
+    // libmdb would read outside the page. The catalogue's at page 2, the hymns' table's at page 5.
+    QTest::newRow("mapa de uso do catálogo fora da página") << qint64(0) << QByteArray() << qint64(2 * 4096 + 55)
+                                                            << "O arquivo pode estar danificado.";
+    QTest::newRow("mapa de uso dos hinos fora da página") << qint64(0) << QByteArray() << qint64(5 * 4096 + 55)
+                                                          << "O arquivo pode estar danificado.";
 }
 
 // A damaged file: a table is read whole or refused with a Portuguese message, never returned in part.
@@ -262,11 +269,17 @@ void TestImportacaoKTV::bancoRuim()
 {
     QFETCH(qint64, tamanho);
     QFETCH(QByteArray, outro);
+    QFETCH(qint64, remendo);
     QFETCH(QString, mensagem);
     QString arquivo = m_pasta->filePath(QStringLiteral("KTV.mdb"));
     if (tamanho != 0)
         arquivo = cortado(m_pasta->path(), tamanho);
-    else if (!outro.isEmpty()) {
+    else if (remendo >= 0) {
+        arquivo = cortado(m_pasta->path(), 0);
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(remendo));
+        f.write("\xc8", 1);
+    } else if (!outro.isEmpty()) {
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(outro);
@@ -444,8 +457,7 @@ void TestImportacaoKTV::arquivosRuins_data()
     QTest::newRow("Dat.zip que não é um arquivo ZIP") << QByteArray("isto não é um zip")
                                                       << QStringLiteral("Não foi possível extrair o arquivo \"KTV.mdb\"!");
     QTest::newRow("KTV.mdb cortado") << QByteArray("mdb:4096")
-                                     << QStringLiteral("A importação do KTV Digital foi interrompida: Não foi possível ler a "
-                                                       "tabela \"Hinarios\" do banco de dados");
+                                     << QStringLiteral("A importação do KTV Digital foi interrompida: O arquivo \"");
 }
 
 // A damaged or missing database archive is told; nothing of the church's data is touched.
