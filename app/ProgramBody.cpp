@@ -8,6 +8,7 @@
 #include "music/MusicSubsystem.h"
 #include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
+#include "reports/RelatoriosSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepsAfterLogin.h"
@@ -111,9 +112,15 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     });
     // A song inserted there joins the event's songs through the events subsystem's own order.
     musica->SetInclusaoNoEvento(eventos.get());
+    RelatoriosSubsystem *relatorios = context.Own(std::make_unique<RelatoriosSubsystem>(
+        [&seguranca, pasta = contexto.programFolder](const QString &pagina) {
+            seguranca.services().processes->OpenDocument(pasta + pagina);
+        }));
+    // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
+    eventos->SetFiltragemDeTarefas(relatorios);
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
-                            context.Own(std::make_unique<ResourcesSubsystem>())};
+                            context.Own(std::make_unique<ResourcesSubsystem>()), relatorios};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);
@@ -128,6 +135,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
         dialog.Execute(sessao.UserNameLogado());
     };
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
+    relatorios->ColocaMenus(*window->mnuRelatorios());
     if (!window->FormCreate()) {
         AbortFlag::Set();
         return window;

@@ -63,6 +63,7 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesEvento>(*m_dm, *m_arvore, pontos.sessao, pontos.estado, pontos.navegacao,
                                             *m_processos);
     m_tarefas = std::make_unique<RegistroTarefas>(pontos.sessao, *m_dm, pontos.estado, *m_processos);
+    m_tarefas->SetFiltragem(m_filtragemDeTarefas);
     m_tarefas->Registra(pontos);
     registraAcoes(pontos);
     registraListas(pontos);

@@ -13,6 +13,7 @@ class ArrasteEvento;
 class ArvoreEventos;
 class DesktopProcessService;
 class EscolhaDeEquipes;
+class FiltragemDeTarefas;
 class ProcessService;
 class RegistroTarefas;
 class TdmProgramacao;
@@ -46,6 +47,8 @@ public:
 
     // The teams subsystem's chooser, for the teams of an event and of its songs.
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
+    // The reports subsystem's task filter, for "Filtra" of the task editors.
+    void SetFiltragemDeTarefas(FiltragemDeTarefas *filtragem) { m_filtragemDeTarefas = filtragem; }
     // The hymn and song insertion the order of service's liturgy menu opens;
     // without it the menu is not offered.
     void SetInsereMusica(PopUpLiturgia::InsereMusica insere) { m_insereMusica = std::move(insere); }
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<ArrasteEvento> m_arraste;
     std::unique_ptr<AcoesProgramacao> m_programacao;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
+    FiltragemDeTarefas *m_filtragemDeTarefas = nullptr;
     std::unique_ptr<RegistroTarefas> m_tarefas;
     PreparaEditor m_preparaEditor;
     PopUpLiturgia::InsereMusica m_insereMusica;

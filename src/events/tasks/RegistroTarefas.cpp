@@ -53,6 +53,7 @@ void RegistroTarefas::Registra(RegistrationPoints &pontos)
 void RegistroTarefas::NaPaginaEvento(PaginaEvento &pagina)
 {
     auto *editor = new TfrmCadastroTarefas(*m_dm, &m_estado, true);
+    editor->SetFiltragem(m_filtragem);
     m_embutido = editor;
     QTabWidget *abas = pagina.Abas();
     const int aba = abas->addTab(editor, QStringLiteral("Lista de Tarefas"));
@@ -102,7 +103,10 @@ void RegistroTarefas::cadastroTarefas()
 {
     TfrmCadastroTarefas::MostraEmJanela(m_sessao, &m_estado, QuorvelleVersion::ApplicationTitle(),
                                         QApplication::activeWindow(),
-                                        [](TfrmCadastroTarefas &editor) { editor.MostraDoUsuario(); });
+                                        [this](TfrmCadastroTarefas &editor) {
+                                            editor.SetFiltragem(m_filtragem);
+                                            editor.MostraDoUsuario();
+                                        });
     mostraTarefasDoEvento();
 }
 

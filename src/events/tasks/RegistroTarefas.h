@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class FiltragemDeTarefas;
 class PaginaEvento;
 class PaginaTipoEvento;
 class ProcessService;
@@ -29,6 +30,8 @@ public:
     void NaPaginaTipoEvento(PaginaTipoEvento &pagina);
 
     TdmProjetos &Projetos() const { return *m_dm; }
+    // Where the task editors' "Filtra" chooses its conditions.
+    void SetFiltragem(FiltragemDeTarefas *filtragem) { m_filtragem = filtragem; }
 
 private:
     void cadastroProjetos();
@@ -43,4 +46,5 @@ private:
     ProcessService &m_processos;
     std::unique_ptr<TdmProjetos> m_dm;
     QPointer<TfrmCadastroTarefas> m_embutido;
+    FiltragemDeTarefas *m_filtragem = nullptr;
 };

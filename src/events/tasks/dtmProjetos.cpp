@@ -70,11 +70,21 @@ void TdmProjetos::LeTarefas()
         onde = QStringLiteral("(Tarefas.CodExecutor = :usuario OR Tarefas.Gestor = :usuario)");
         p.insert(QStringLiteral("usuario"), m_sessao.CodigoUsuarioLogado());
     }
+    if (!m_filtro.sql.isEmpty()) {
+        onde += QStringLiteral(" AND (") + m_filtro.sql + QLatin1Char(')');
+        p.insert(m_filtro.valores);
+    }
     m_lista = m_sessao.Conexao().Query(kListaTarefas + onde + QStringLiteral(" ORDER BY ") + m_ordem
                                            + QStringLiteral(", Tarefas.Nome, Tarefas.Codigo"),
                                        p);
     m_linha = m_lista.IsEmpty() ? -1 : qBound(0, m_linha, m_lista.RecordCount() - 1);
     emit mudou();
+}
+
+void TdmProjetos::FiltraTarefas(const CondicoesDeTarefas &condicoes)
+{
+    m_filtro = condicoes;
+    LeTarefas();
 }
 
 void TdmProjetos::SetOrdem(int coluna)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/JetRecordset.h"
+#include "core/interfaces/FiltragemDeTarefas.h"
 
 #include <QDate>
 #include <QObject>
@@ -45,6 +46,10 @@ public:
     const QString &TipoEntPai() const { return m_tipoEntPai; }
     // The tasks of the event or project, or the user's (manager or executor) without either.
     void LeTarefas();
+    // The task filter's conditions narrow the list on top of its parent's
+    // until the list is given a parent again.
+    void FiltraTarefas(const CondicoesDeTarefas &condicoes);
+    void LimpaFiltro() { m_filtro = {}; }
     // The list's order, by the column of the grid (name, status, planned
     // start and end, priority by its code, type).
     void SetOrdem(int coluna);
@@ -112,6 +117,7 @@ private:
     int m_codEntPai = kSemPai;
     QString m_tipoEntPai = QStringLiteral("N");
     QString m_ordem;
+    CondicoesDeTarefas m_filtro;
     JetRecordset m_lista;
     int m_linha = -1;
     QVariantMap m_tarefa;

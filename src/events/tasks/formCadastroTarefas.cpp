@@ -62,9 +62,13 @@ TfrmCadastroTarefas::TfrmCadastroTarefas(TdmProjetos &dm, RecordStateProtocol *e
     m_importa = acao("actTarefaImportar", QStringLiteral("Importar"),
                      QStringLiteral("Importa as tarefas relacionadas ao tipo de evento escolhido"),
                      &TfrmCadastroTarefas::importa);
-    for (QAction *a : {m_inclui, m_altera, m_exclui, m_salva, m_cancela, m_importa})
+    m_filtra = acao("actFiltraTarefa", QStringLiteral("Filtra"),
+                    QStringLiteral("Filtra as tarefas mostradas de acordo com os parâmetros escolhidos pelo usuário"),
+                    &TfrmCadastroTarefas::filtra);
+    for (QAction *a : {m_inclui, m_altera, m_exclui, m_salva, m_cancela, m_importa, m_filtra})
         barra->addAction(a);
     m_importa->setVisible(embutido);
+    m_filtra->setVisible(false);
 
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("pcTarefas"));
@@ -279,10 +283,27 @@ void TfrmCadastroTarefas::MostraDoUsuario()
     mostraDoPai(QStringLiteral("N"), TdmProjetos::kSemPai);
 }
 
+void TfrmCadastroTarefas::SetFiltragem(FiltragemDeTarefas *filtragem)
+{
+    m_filtragem = filtragem;
+    m_filtra->setVisible(filtragem != nullptr);
+}
+
+void TfrmCadastroTarefas::filtra()
+{
+    if (!m_filtragem || m_dm.Editando())
+        return;
+    if (const std::optional<CondicoesDeTarefas> condicoes = m_filtragem->EscolheCondicoes(m_embutido, this)) {
+        m_dm.FiltraTarefas(*condicoes);
+        MostraLista();
+    }
+}
+
 void TfrmCadastroTarefas::mostraDoPai(const QString &tipo, int codigo)
 {
     m_dm.SetTipoEntPai(tipo);
     m_dm.SetCodEntPai(codigo);
+    m_dm.LimpaFiltro();
     carregaListas();
     m_dm.LeTarefas();
     MostraLista();
@@ -389,6 +410,7 @@ void TfrmCadastroTarefas::habilita()
     m_salva->setEnabled(editando);
     m_cancela->setEnabled(editando);
     m_importa->setEnabled(livre && m_embutido && m_codEvento > 0);
+    m_filtra->setEnabled(livre);
     m_grade->setEnabled(!editando);
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
         const bool pode = m_dm.PodeAlterar(it.key());

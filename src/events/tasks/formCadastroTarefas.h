@@ -9,6 +9,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class CaixaData;
+class FiltragemDeTarefas;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -55,6 +56,9 @@ public:
     QAction *actSalvaTarefa() const { return m_salva; }
     QAction *actCancelaTarefa() const { return m_cancela; }
     QAction *actTarefaImportar() const { return m_importa; }
+    QAction *actFiltraTarefa() const { return m_filtra; }
+    // "Filtra" chooses its conditions there; without one it is not offered.
+    void SetFiltragem(FiltragemDeTarefas *filtragem);
     QWidget *Campo(const QString &campo) const { return m_widgets.value(campo); }
 
 private:
@@ -83,6 +87,7 @@ private:
     void salva();
     void cancela();
     void importa();
+    void filtra();
 
     TdmProjetos &m_dm;
     RecordStateProtocol *m_estado;
@@ -93,7 +98,8 @@ private:
     QTabWidget *m_abas = nullptr;
     QTableWidget *m_grade = nullptr;
     QAction *m_inclui = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr,
-            *m_importa = nullptr;
+            *m_importa = nullptr, *m_filtra = nullptr;
+    FiltragemDeTarefas *m_filtragem = nullptr;
     QSpinBox *m_percentual = nullptr;
     QCheckBox *m_lida = nullptr;
     QHash<QString, QWidget *> m_widgets; // each field's box

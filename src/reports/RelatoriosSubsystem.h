@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/interfaces/FiltragemDeTarefas.h"
+#include "mainwindow/registry/Subsystem.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/RamosDeRelatorio.h"
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QMenu;
+class TfrmRelatParamVertical;
+class TSessao;
+
+// The reports in the main window: the items of the "Relatórios" menu, each
+// checking its permission and opening the one report-parameter window for
+// its kind; the dispatcher's branches of every report family; and the task
+// editor's filter, which the same window chooses as "Filtragem de Tarefas".
+class RelatoriosSubsystem : public Subsystem, public FiltragemDeTarefas
+{
+    Q_OBJECT
+
+public:
+    // How a help page under the program folder is opened.
+    explicit RelatoriosSubsystem(std::function<void(const QString &pagina)> abreAjuda);
+    ~RelatoriosSubsystem() override;
+
+    void Registra(RegistrationPoints &pontos) override;
+    // The report items in their submenus of the main window's "Relatórios".
+    void ColocaMenus(QMenu &relatorios);
+
+    // The launch of a report kind: the window (made on first use and kept)
+    // laid out for the kind, with the report's title on its sheet.
+    void MostraParametros(quint8 tipo, const QString &titulo);
+    std::optional<CondicoesDeTarefas> EscolheCondicoes(bool naPaginaDoEvento, QWidget *pai) override;
+
+    ParametrosDosRelatorios &Parametros() { return m_parametros; }
+    RamosDeRelatorio &Ramos() { return m_ramos; }
+    // Null before Registra.
+    TfrmRelatParamVertical *Formulario();
+    // How the window is shown modally (tests answer it in place).
+    void SetExecutor(std::function<int(QDialog &)> executor) { m_executor = std::move(executor); }
+
+private:
+    QMenu *submenu(QMenu &relatorios, const QStringList &caminho);
+    void mostra(const QString &titulo);
+
+    std::function<void(const QString &)> m_abreAjuda;
+    std::function<int(QDialog &)> m_executor;
+    TSessao *m_sessao = nullptr;
+    ParametrosDosRelatorios m_parametros;
+    RamosDeRelatorio m_ramos;
+    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::optional<CondicoesDeTarefas> m_condicoes;
+};
