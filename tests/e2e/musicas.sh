@@ -39,7 +39,8 @@ relatorio_de_musicas() {
   e2e_focus "$main"
   e2e_key alt+r
   sleep 0.4
-  e2e_key Right
+  # "Cultos e Eventos" comes first.
+  e2e_key Down Right
   sleep 0.4
   e2e_shot "$1" >/dev/null
   e2e_key Return
