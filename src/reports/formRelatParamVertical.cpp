@@ -468,7 +468,21 @@ void TfrmRelatParamVertical::FormShow()
     m_chkFiltraPeriodo->setChecked(false);
     InicializaPageControl();
     colocaControlesDoTipo();
-    adjustSize();
+    ajustaAltura();
+}
+
+// The window takes the height of the kind's controls, also when it
+// shrinks; a hidden window's layout settles only as it is shown again.
+void TfrmRelatParamVertical::ajustaAltura()
+{
+    layout()->activate();
+    resize(width(), sizeHint().height());
+}
+
+void TfrmRelatParamVertical::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ajustaAltura();
 }
 
 void TfrmRelatParamVertical::colocaControlesDoTipo()

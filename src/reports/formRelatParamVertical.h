@@ -101,6 +101,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *folha(const QString &nome);
@@ -116,6 +117,7 @@ private:
     void ligaRecursos();
     void par(QCheckBox *a, QCheckBox *b, const std::function<void()> &depois);
     void InicializaPageControl();
+    void ajustaAltura();
     void colocaControlesDoTipo();
     bool restricaoDoEvento(const QVariantMap &linha) const;
     bool restricaoDoRecurso(const QVariantMap &linha) const;

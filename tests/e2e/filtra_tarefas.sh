@@ -33,15 +33,15 @@ e2e_shot 1-quatro-tarefas "$tarefas" >/dev/null
 e2e_click "$tarefas" "${FILTRA_X:-318}" "${FILTRA_Y:-31}"
 filtro=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros")
 e2e_shot 2-filtragem-de-tarefas "$filtro" >/dev/null
-e2e_click "$filtro" "${EXEC_FILTRA_X:-232}" "${EXEC_FILTRA_Y:-${EXEC_Y:-140}}"
+e2e_click "$filtro" "${EXEC_FILTRA_X:-236}" "${EXEC_FILTRA_Y:-157}"
 sleep 0.5
 e2e_type 'Bia'
 e2e_key Return
 sleep 0.3
-e2e_click "$filtro" "${LIDAS_X:-40}" "${LIDAS_Y:-250}"
+e2e_click "$filtro" "${LIDAS_X:-41}" "${LIDAS_Y:-265}"
 sleep 0.3
 e2e_shot 3-executora-escolhida "$filtro" >/dev/null
-e2e_click "$filtro" "${OK_X:-480}" "${OK_Y:-440}"
+e2e_click "$filtro" "${OK_X:-509}" "${OK_Y:-450}"
 e2e_wait_gone "$filtro"
 sleep 0.4
 e2e_shot 4-tarefas-da-bia "$tarefas" >/dev/null

@@ -151,6 +151,11 @@ void TstFormularioDeParametros::segundoLancamentoSoComOsSeus()
 {
     mostra(56);
     const int alturaDoFiltro = m_form->height();
+    // Closed between launches, as after "OK" or "Cancela".
+    m_form->hide();
+    mostra(24);
+    QVERIFY(m_form->height() < alturaDoFiltro);
+    m_form->hide();
     mostra(21);
     QCOMPARE(m_form->ControlesNaFolha(), QStringList{"fraParamEvento"});
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("grpbxStatusTarefa"))->isVisible());
