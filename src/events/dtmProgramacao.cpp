@@ -68,6 +68,16 @@ void TdmProgramacao::escreveTexto(const QString &arquivo, const QByteArray &rtf)
             QStringLiteral("Não foi possível gravar o texto \"%1\": %2").arg(QDir::toNativeSeparators(arquivo), erro));
 }
 
+// An insertion at another station that had taken its last look just before
+// this one began the change writes the file after it was read here: the
+// user chooses whose text stays, rather than losing the other one unseen.
+bool TdmProgramacao::podeGravarTextoDoEvento(const QString &arquivo)
+{
+    return IncluindoEvento() || leTexto(arquivo) == m_textoLido
+        || confirma(QStringLiteral("A ordem de culto deste evento foi gravada em outra estação depois que você começou "
+                                   "a alterá-lo. Deseja gravar o seu texto no lugar do que foi gravado lá?"));
+}
+
 // ---- events ----
 
 void TdmProgramacao::NovoEvento(const std::optional<Periodo> &periodoPai, int codEventoPai)
@@ -138,6 +148,7 @@ void TdmProgramacao::AlteraEvento()
     m_travaLiturgia->Acquire(QSysInfo::machineHostName(), m_sessao.Usuario().userName);
     // What another station wrote into it since it was shown here.
     m_textoLiturgia = leTexto(liturgia);
+    m_textoLido = m_textoLiturgia;
     emit eventoMudou();
 }
 
@@ -311,8 +322,9 @@ std::optional<int> TdmProgramacao::GravaEvento()
     if (!EditandoEvento() || !verificaEvento() || !gravaEventoNoBanco())
         return std::nullopt;
     const int codigo = CampoEvento(QStringLiteral("Codigo")).toInt();
-    if (m_textoLiturgiaModificado)
-        escreveTexto(ArquivoLiturgia(codigo), m_textoLiturgia);
+    const QString arquivo = ArquivoLiturgia(codigo);
+    if (m_textoLiturgiaModificado && podeGravarTextoDoEvento(arquivo))
+        escreveTexto(arquivo, m_textoLiturgia);
     const bool alterou = !IncluindoEvento();
     AbreEvento(codigo);
     if (alterou) {

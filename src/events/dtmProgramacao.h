@@ -98,6 +98,7 @@ private:
     bool gravaEventoNoBanco();
     static QByteArray leTexto(const QString &arquivo);
     void escreveTexto(const QString &arquivo, const QByteArray &rtf);
+    bool podeGravarTextoDoEvento(const QString &arquivo);
 
     const TMainSettings &m_settings;
     // True (after telling the user) when another station changed or deleted
@@ -107,6 +108,8 @@ private:
     QVariantMap m_evento, m_tipo;
     QVariantMap m_eventoLido, m_tipoLido;  // the rows as read when their change began
     QByteArray m_textoLiturgia, m_textoModelo;
+    // The event's text as its file held it when this station began changing it.
+    QByteArray m_textoLido;
     bool m_textoLiturgiaModificado = false, m_textoModeloModificado = false;
     Estado m_estadoEvento = Estado::Navegando, m_estadoTipo = Estado::Navegando;
     std::optional<Periodo> m_periodoPai;

@@ -45,6 +45,8 @@ private slots:
     void anEventChangedHereIsNotWrittenByAnotherStation();
     void theEditorInserts_data();
     void theEditorInserts();
+    void aTextWrittenElsewhereDuringTheChange_data();
+    void aTextWrittenElsewhereDuringTheChange();
     void theSaveOffersToPutTheSongsInOrder_data();
     void theSaveOffersToPutTheSongsInOrder();
 };
@@ -293,6 +295,46 @@ void tst_InsercaoNaOrdemDeCulto::theEditorInserts()
     QCOMPARE(x.f.messages.lastText(), mensagem);
     QCOMPARE(frame->rchedtDesc()->toPlainText().trimmed(), texto);
     QCOMPARE(x.janelas, texto.isEmpty() ? 0 : 1);
+}
+
+void tst_InsercaoNaOrdemDeCulto::aTextWrittenElsewhereDuringTheChange_data()
+{
+    QTest::addColumn<bool>("mudaTexto");  // the text is changed here too
+    QTest::addColumn<int>("resposta");     // to the question, -1 when none is asked
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("changed here too, this text kept") << true << int(MessageService::mrYes) << "Prelúdio\nOração";
+    QTest::newRow("changed here too, the other text kept") << true << int(MessageService::mrNo) << "Avisos";
+    QTest::newRow("not changed here: nothing asked, the other text kept") << false << -1 << "Avisos";
+}
+
+// Another station's insertion lands in the file after this station read it
+// to begin the change: its save asks before writing over it.
+void tst_InsercaoNaOrdemDeCulto::aTextWrittenElsewhereDuringTheChange()
+{
+    QFETCH(bool, mudaTexto);
+    QFETCH(int, resposta);
+    QFETCH(QString, arquivo);
+    Fixture x;
+    const int codigo = x.eventoSalvo();
+    x.executa("actEventoAltera");
+    if (mudaTexto) {
+        EdicaoRTF *texto = x.frame()->rchedtDesc();
+        texto->moveCursor(QTextCursor::End);
+        texto->textCursor().insertText(QStringLiteral("Oração"));
+    }
+    QVERIFY(AtomicFileWriter::WriteFile(x.dm().ArquivoLiturgia(codigo), "{\\rtf1 Avisos\\par}"));
+    x.f.messages.clear();
+    if (resposta >= 0)
+        x.f.messages.answerDialog(resposta);
+    x.executa("actEventoSalva");
+    QCOMPARE(x.f.messages.texts().contains(
+                 QStringLiteral("A ordem de culto deste evento foi gravada em outra estação depois que você começou a "
+                                "alterá-lo. Deseja gravar o seu texto no lugar do que foi gravado lá?")),
+             resposta >= 0);
+    QCOMPARE(x.arquivo(codigo), arquivo);
+    QVERIFY(!x.dm().EditandoEvento());
+    // What the page shows is the file.
+    QCOMPARE(x.frame()->rchedtDesc()->toPlainText().trimmed(), arquivo);
 }
 
 void tst_InsercaoNaOrdemDeCulto::theSaveOffersToPutTheSongsInOrder_data()
