@@ -24,7 +24,7 @@ int inteiro16(const QByteArray &pagina, int posicao)
     return qFromLittleEndian<quint16>(pagina.constData() + posicao);
 }
 
-QVariant valor(int tipo, const QByteArray &texto)
+QVariant valor(int tipo, QByteArrayView texto)
 {
     switch (tipo) {
     case MDB_BOOL:
@@ -95,14 +95,24 @@ struct LeitorMdbTools::Banco
     // The definition page of a table, by name as libmdb compares it; 0 when the catalogue has none.
     unsigned long DefinicaoDaTabela(const QByteArray &nome)
     {
-        const GPtrArray *catalogo = mdb_read_catalog(mdb, MDB_TABLE);
-        for (guint i = 0; catalogo && i < catalogo->len; ++i) {
-            const auto *entrada = static_cast<const MdbCatalogEntry *>(g_ptr_array_index(catalogo, i));
-            if (g_ascii_strcasecmp(nome.constData(), entrada->object_name) == 0)
-                return entrada->table_pg;
+        if (!catalogoLido) {
+            const GPtrArray *catalogo = mdb_read_catalog(mdb, MDB_TABLE);
+            for (guint i = 0; catalogo && i < catalogo->len; ++i) {
+                const auto *entrada = static_cast<const MdbCatalogEntry *>(g_ptr_array_index(catalogo, i));
+                definicoes.append({QByteArray(entrada->object_name), entrada->table_pg});
+            }
+            catalogoLido = true;
+        }
+        for (const auto &[tabela, pagina] : std::as_const(definicoes)) {
+            if (g_ascii_strcasecmp(nome.constData(), tabela.constData()) == 0)
+                return pagina;
         }
         return 0;
     }
+
+private:
+    bool catalogoLido = false;
+    QList<std::pair<QByteArray, unsigned long>> definicoes;
 };
 
 LeitorMdbTools::LeitorMdbTools(const QString &arquivoMdb) : m_arquivo(arquivoMdb)
@@ -172,7 +182,7 @@ TabelaKTV LeitorMdbTools::Tabela(const QString &nome)
             if (tamanho + 1 >= kTamanhoValor)
                 throw ErroFonteKTV(QStringLiteral("Um valor da coluna \"%1\" da tabela \"%2\" do banco de dados do KTV "
                                                   "Digital é longo demais para ser lido.").arg(colunas.at(int(i)), nome));
-            linha[i] = tamanho == 0 ? QVariant() : valor(tipos[i], QByteArray(valores[i].get(), qsizetype(tamanho)));
+            linha[i] = tamanho == 0 ? QVariant() : valor(tipos[i], QByteArrayView(valores[i].get(), qsizetype(tamanho)));
         }
         lida.AcrescentaLinha(linha);
     }
