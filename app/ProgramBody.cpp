@@ -105,6 +105,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     auto eventos = std::make_unique<EventsSubsystem>();
     // The teams of an event and of its songs are chosen in the teams subsystem's chooser.
     eventos->SetEscolhaDeEquipes(equipes.get());
+    eventos->SetInformacoesDaPessoa(pessoas);
     eventos->SetPreparaEditor([m = musica.get()](TfrmEditorRTF &editor, int tipoDeNo) { m->PreparaEditor(editor, tipoDeNo); });
     // Its liturgy menu writes hymns and songs through the music subsystem's insertion.
     eventos->SetInsereMusica([m = musica.get()](TfrmInsereMusicaNaLiturgia::Destino destino, int tipo, QWidget *pai) {

@@ -1,6 +1,7 @@
 #include "events/AcoesProgramacao.h"
 
 #include "core/interfaces/EscolhaDeEquipes.h"
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "core/security/TSessao.h"
@@ -436,9 +437,9 @@ void AcoesProgramacao::actAlocaParticipantes(int modo)
         modo == 0 ? QStringLiteral("Adicionando ParticipantesXFunções para todas as músicas do evento...")
                   : QStringLiteral("Adicionando participantes para a música..."));
     const TfrmEscolheExecutantes::Alvo alvo{TfrmEscolheExecutantes::IncluiEm(modo), codigoDoPai(grupo),
-                                            grupo->Parent()->Text(), 0};
+                                            grupo->Parent()->Text(), m_informacoes ? m_informacoes->PessoaAtual() : 0};
     TfrmEscolheExecutantes dialogo(m_participantes, m_pontos.sessao.Mensagens(), alvo,
-                                   [this] { return pode(kPermissaoExcluiParticipantes); });
+                                   [this] { return pode(kPermissaoExcluiParticipantes); }, m_informacoes);
     instalaAjuda(dialogo, QStringLiteral("AlocacaoDeParticipantesFuncoesNaMusica.htm"));
     if (dialogo.exec() == QDialog::Accepted)
         releGrupo(grupo);

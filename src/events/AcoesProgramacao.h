@@ -11,6 +11,7 @@
 #include <optional>
 
 class EscolhaDeEquipes;
+class InformacoesDaPessoa;
 class NavTreeModel;
 class NavTreeNode;
 class PaginaProgramacao;
@@ -39,6 +40,7 @@ public:
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
     // Tests answer the song sequencer instead of showing it.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
+    void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes) { m_informacoes = informacoes; }
     MusicasDoEvento &Musicas() { return m_musicas; }
     ParticipantesDoEvento &Participantes() { return m_participantes; }
 
@@ -106,6 +108,7 @@ private:
     ParticipantesDoEvento m_participantes;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
     Executor m_executa;
+    InformacoesDaPessoa *m_informacoes = nullptr;
     QPointer<PaginaProgramacao> m_pagina;
     Edicao m_edicao;
 };

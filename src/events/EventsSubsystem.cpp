@@ -73,6 +73,7 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
         return RtfPlainText::FromStored(conteudo(dm.ArquivoLiturgia(codEvento)));
     });
     m_programacao->SetEscolhaDeEquipes(m_escolhaEquipes);
+    m_programacao->SetInformacoesDaPessoa(m_informacoes);
     m_programacao->Registra();
     m_acoes->SetAposGravarEvento([p = m_programacao.get()](int codEvento) { p->OfereceSequenciamento(codEvento); });
     m_arraste = std::make_unique<ArrasteEvento>(pontos.sessao, pontos.estado, *m_acoes);

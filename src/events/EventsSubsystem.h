@@ -14,6 +14,7 @@ class ArvoreEventos;
 class DesktopProcessService;
 class EscolhaDeEquipes;
 class FiltragemDeTarefas;
+class InformacoesDaPessoa;
 class ProcessService;
 class RegistroTarefas;
 class TdmProgramacao;
@@ -49,6 +50,8 @@ public:
     void SetEscolhaDeEquipes(EscolhaDeEquipes *escolha) { m_escolhaEquipes = escolha; }
     // The reports subsystem's task filter, for "Filtra" of the task editors.
     void SetFiltragemDeTarefas(FiltragemDeTarefas *filtragem) { m_filtragemDeTarefas = filtragem; }
+    // The people subsystem: who the performers dialog starts on, and the hint of its people.
+    void SetInformacoesDaPessoa(InformacoesDaPessoa *informacoes) { m_informacoes = informacoes; }
     // The hymn and song insertion the order of service's liturgy menu opens;
     // without it the menu is not offered.
     void SetInsereMusica(PopUpLiturgia::InsereMusica insere) { m_insereMusica = std::move(insere); }
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<AcoesProgramacao> m_programacao;
     EscolhaDeEquipes *m_escolhaEquipes = nullptr;
     FiltragemDeTarefas *m_filtragemDeTarefas = nullptr;
+    InformacoesDaPessoa *m_informacoes = nullptr;
     std::unique_ptr<RegistroTarefas> m_tarefas;
     PreparaEditor m_preparaEditor;
     PopUpLiturgia::InsereMusica m_insereMusica;

@@ -16,16 +16,16 @@ int MovimentoEvento::Reservas(int codEvento) const
 
 // Windows that only touch do not conflict; an identical window does. A
 // borrowed or rented resource moves only into one of its loan periods.
-QString MovimentoEvento::motivoDaRecusa(int codReserva, int codRecurso, const QString &nome, const QDateTime &inicio,
-                                        const QDateTime &fim) const
+QString MovimentoEvento::motivoDaRecusa(const Movida &m, const QDateTime &inicio, const QDateTime &fim) const
 {
     const ReservasDeRecursos reservas(m_db);
-    if (reservas.RecursoJaFoiAlocadoNoPeriodo(codRecurso, inicio, fim, codReserva))
+    const QString &nome = m.nomeRecurso;
+    if (reservas.OcupadoAoMoverEvento(m.codReserva, m.codRecurso, m.codEvento, m.alocacao, inicio, fim))
         return QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois já foi reservado para um "
                               "período parcial ou totalmente coincidente. O evento não foi movido: libere o recurso ou "
                               "escolha outro período.")
             .arg(nome);
-    if (reservas.ForaDoPeriodoDeUso(codRecurso, inicio, fim))
+    if (reservas.ForaDoPeriodoDeUso(m.codRecurso, inicio, fim))
         return QStringLiteral("O recurso \"%1\" não pôde ser alocado para o novo período pois ele não está disponível "
                               "(fora do período de empréstimo/aluguel). O evento não foi movido: libere o recurso ou "
                               "escolha outro período.")
@@ -52,13 +52,14 @@ MovimentoEvento::Resultado MovimentoEvento::Move(int codEvento, const QDateTime 
                       {QStringLiteral("codigo"), d.at(0)}});
     if (moveReservas) {
         const JetRecordset reservas = m_db.Query(
-            QStringLiteral("SELECT r.Codigo, r.CodRecTecnico, t.Nome FROM RecursosReservados r LEFT JOIN "
+            QStringLiteral("SELECT r.Codigo, r.CodRecTecnico, t.Nome, r.CodMusica FROM RecursosReservados r LEFT JOIN "
                            "RecursosTecnicos t ON t.Codigo = r.CodRecTecnico WHERE r.CodEvento = :evento "
                            "ORDER BY t.Nome"),
             evento);
         for (const QVector<QVariant> &res : reservas.rows()) {
-            const QString nome = res.at(2).toString();
-            const QString recusa = motivoDaRecusa(res.at(0).toInt(), res.at(1).toInt(), nome, inicio, fim);
+            const Movida movida{res.at(0).toInt(), res.at(1).toInt(), codEvento, res.at(3).toInt() >= 1,
+                                res.at(2).toString()};
+            const QString recusa = motivoDaRecusa(movida, inicio, fim);
             if (!recusa.isEmpty()) {
                 transacao.Rollback();
                 r.linhas.clear();
@@ -69,7 +70,7 @@ MovimentoEvento::Resultado MovimentoEvento::Move(int codEvento, const QDateTime 
                                         "WHERE Codigo = :codigo"),
                          {{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim},
                           {QStringLiteral("codigo"), res.at(0)}});
-            r.linhas << QStringLiteral("    - %1 (Alocação alterada para o novo horário)").arg(nome);
+            r.linhas << QStringLiteral("    - %1 (Alocação alterada para o novo horário)").arg(movida.nomeRecurso);
         }
     }
     transacao.Commit();

@@ -11,7 +11,8 @@ class JetConnection;
 // the whole new period. It all happens in one transaction: a reservation
 // whose resource is taken in the new period by another reservation undoes
 // the whole move, and the event, its days and its reservations stay as they
-// were.
+// were. One resource the allocation tool gave to several songs of the event
+// moves with all of them.
 class MovimentoEvento
 {
 public:
@@ -32,9 +33,14 @@ public:
     static QString Relatorio(const QStringList &linhas);
 
 private:
+    struct Movida
+    {
+        int codReserva = 0, codRecurso = 0, codEvento = 0;
+        bool alocacao = false;  // made by the allocation tool for a song
+        QString nomeRecurso;
+    };
     // Why the reservation cannot take the new window (empty when it can).
-    QString motivoDaRecusa(int codReserva, int codRecurso, const QString &nome, const QDateTime &inicio,
-                           const QDateTime &fim) const;
+    QString motivoDaRecusa(const Movida &movida, const QDateTime &inicio, const QDateTime &fim) const;
 
     JetConnection &m_db;
 };

@@ -1,5 +1,6 @@
 #include "events/TfrmEscolheExecutantes.h"
 
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "core/services/MessageService.h"
 #include "core/startup/QuorvelleVersion.h"
 
@@ -19,9 +20,10 @@
 #include <algorithm>
 
 TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participantes, MessageService &mensagens,
-                                               const Alvo &alvo, std::function<bool()> podeRemover, QWidget *parent)
+                                               const Alvo &alvo, std::function<bool()> podeRemover,
+                                               InformacoesDaPessoa *informacoes, QWidget *parent)
     : QDialog(parent), m_participantes(participantes), m_mensagens(mensagens), m_alvo(alvo),
-      m_podeRemover(std::move(podeRemover))
+      m_podeRemover(std::move(podeRemover)), m_informacoes(informacoes)
 {
     setWindowTitle(QuorvelleVersion::ApplicationTitle() + QStringLiteral(" - Alocação de Participantes/Funções"));
     QString origem, rotuloLista;
@@ -44,9 +46,12 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     m_daEquipe = new QCheckBox(QStringLiteral("Seleciona uma equipe"), this);
     m_equipes = new QComboBox(this);
     m_equipes->setEnabled(false);
-    m_rotuloPessoas = new QLabel(QStringLiteral("Todas as pessoas"), this);
-    m_pessoas = new QListWidget(this);
+    m_rotuloPessoas = new QLabel(QStringLiteral("&Todas as pessoas"), this);
+    // A drop-down of the people; typing a name finds it.
+    m_pessoas = new QComboBox(this);
     m_pessoas->setObjectName(QStringLiteral("dblcbParticipantes"));
+    m_pessoas->setMinimumWidth(260);
+    m_rotuloPessoas->setBuddy(m_pessoas);
     m_funcoes = new QListWidget(this);
     m_funcoes->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_inclui = new QPushButton(QStringLiteral("&Inclui"), this);
@@ -68,12 +73,16 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
         m_equipes->addItem(e.nome, e.codigo);
     m_equipes->setCurrentIndex(-1);
     connect(m_daEquipe, &QCheckBox::toggled, this, [this](bool marcado) {
-        m_rotuloPessoas->setText(marcado ? QStringLiteral("Participantes da equipe") : QStringLiteral("Todas as pessoas"));
+        m_rotuloPessoas->setText(marcado ? QStringLiteral("&Participantes da equipe") : QStringLiteral("&Todas as pessoas"));
         m_equipes->setEnabled(marcado);
         carregaPessoas();
     });
     connect(m_equipes, &QComboBox::activated, this, [this] { carregaPessoas(); });
-    connect(m_pessoas, &QListWidget::currentRowChanged, this, [this] { carregaFuncoes(); });
+    connect(m_pessoas, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        if (indice >= 0)
+            m_escolhida = m_pessoas->itemData(indice).toInt();
+        carregaFuncoes();
+    });
     connect(m_inclui, &QPushButton::clicked, this, &TfrmEscolheExecutantes::Inclui);
 
     auto *botoes = new QDialogButtonBox(this);
@@ -87,7 +96,9 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     grade->addWidget(m_equipes, 1, 0);
     grade->addWidget(m_rotuloPessoas, 2, 0);
     grade->addWidget(m_pessoas, 3, 0);
-    grade->addWidget(new QLabel(QStringLiteral("Funções do Participante"), this), 4, 0);
+    auto *rotuloFuncoes = new QLabel(QStringLiteral("&Funções do Participante"), this);
+    rotuloFuncoes->setBuddy(m_funcoes);
+    grade->addWidget(rotuloFuncoes, 4, 0);
     grade->addWidget(m_funcoes, 5, 0);
     grade->addWidget(m_inclui, 6, 0);
     grade->addWidget(new QLabel(origem, this), 0, 1);
@@ -98,12 +109,13 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     layout->addLayout(grade, 1);
     layout->addWidget(botoes);
     resize(760, 460);
+    m_escolhida = m_alvo.pessoaAtual;
     carregaPessoas();
-    EscolhePessoa(m_alvo.pessoaAtual);
     mostraLista();
     m_pessoas->setFocus();
 }
 
+// The person chosen last stays chosen whenever the list has him.
 void TfrmEscolheExecutantes::carregaPessoas()
 {
     {
@@ -113,39 +125,33 @@ void TfrmEscolheExecutantes::carregaPessoas()
         if (!daEquipe || m_equipes->currentIndex() >= 0) {
             const auto pessoas = daEquipe ? m_participantes.PessoasDaEquipe(m_equipes->currentData().toInt())
                                           : m_participantes.PessoasFisicas();
-            for (const auto &p : pessoas) {
-                auto *item = new QListWidgetItem(p.nome, m_pessoas);
-                item->setData(Qt::UserRole, p.codigo);
-            }
+            for (const auto &p : pessoas)
+                m_pessoas->addItem(p.nome, p.codigo);
         }
-        m_pessoas->setCurrentRow(m_pessoas->count() > 0 ? 0 : -1);
+        m_pessoas->setCurrentIndex(m_pessoas->findData(m_escolhida));
     }
     carregaFuncoes();
 }
 
-void TfrmEscolheExecutantes::EscolhePessoa(int pessoa)
-{
-    for (int i = 0; i < m_pessoas->count(); ++i)
-        if (m_pessoas->item(i)->data(Qt::UserRole).toInt() == pessoa)
-            m_pessoas->setCurrentRow(i);
-}
-
 int TfrmEscolheExecutantes::pessoaEscolhida() const
 {
-    return m_pessoas->currentItem() ? m_pessoas->currentItem()->data(Qt::UserRole).toInt() : 0;
+    return m_pessoas->currentIndex() >= 0 ? m_pessoas->currentData().toInt() : 0;
 }
 
-// The chosen person's functions, the first selected.
+// The chosen person's functions, the first selected, and who he is as the
+// list's hint.
 void TfrmEscolheExecutantes::carregaFuncoes()
 {
     m_funcoes->clear();
-    if (m_pessoas->currentItem())
-        for (const auto &f : m_participantes.FuncoesDaPessoa(pessoaEscolhida())) {
+    const int pessoa = pessoaEscolhida();
+    if (pessoa != 0)
+        for (const auto &f : m_participantes.FuncoesDaPessoa(pessoa)) {
             auto *item = new QListWidgetItem(f.nome, m_funcoes);
             item->setData(Qt::UserRole, f.codigo);
         }
     if (m_funcoes->count() > 0)
         m_funcoes->item(0)->setSelected(true);
+    m_pessoas->setToolTip(pessoa != 0 && m_informacoes ? m_informacoes->Informacoes(pessoa) : QString());
     habilita();
 }
 
@@ -167,10 +173,10 @@ void TfrmEscolheExecutantes::mostraLista()
 
 void TfrmEscolheExecutantes::Inclui()
 {
-    if (!m_pessoas->currentItem())
+    if (pessoaEscolhida() == 0)
         return;
     for (const QListWidgetItem *f : m_funcoes->selectedItems()) {
-        const ParticipantesDoEvento::Par par{pessoaEscolhida(), m_pessoas->currentItem()->text(),
+        const ParticipantesDoEvento::Par par{pessoaEscolhida(), m_pessoas->currentText(),
                                              f->data(Qt::UserRole).toInt(), f->text()};
         if (!m_lista.contains(par))
             m_lista.append(par);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class InformacoesDaPessoa;
 class MessageService;
 class QCheckBox;
 class QComboBox;
@@ -34,17 +35,20 @@ public:
         int pessoaAtual = 0;    // the person to start on, when listed
     };
 
+    // `informacoes` (may be null) gives the chosen person's description as
+    // the person list's hint.
     TfrmEscolheExecutantes(ParticipantesDoEvento &participantes, MessageService &mensagens, const Alvo &alvo,
-                           std::function<bool()> podeRemover, QWidget *parent = nullptr);
+                           std::function<bool()> podeRemover, InformacoesDaPessoa *informacoes = nullptr,
+                           QWidget *parent = nullptr);
 
-    QListWidget *Pessoas() const { return m_pessoas; }
+    QComboBox *Pessoas() const { return m_pessoas; }
     QListWidget *Funcoes() const { return m_funcoes; }
     QCheckBox *DaEquipe() const { return m_daEquipe; }
     QComboBox *Equipes() const { return m_equipes; }
     QTableWidget *Grade() const { return m_grade; }
+    QPushButton *BotaoInclui() const { return m_inclui; }
     const QVector<ParticipantesDoEvento::Par> &Lista() const { return m_lista; }
 
-    void EscolhePessoa(int pessoa);
     void Inclui();
     // The row of the grid, after the permission and the user's confirmation.
     void RemoveLinha(int linha);
@@ -61,8 +65,10 @@ private:
     MessageService &m_mensagens;
     Alvo m_alvo;
     std::function<bool()> m_podeRemover;
+    InformacoesDaPessoa *m_informacoes;
     QVector<ParticipantesDoEvento::Par> m_lista;
-    QListWidget *m_pessoas = nullptr;
+    QComboBox *m_pessoas = nullptr;
+    int m_escolhida = 0;  // the person chosen last, kept while a team's list lacks him
     QLabel *m_rotuloPessoas = nullptr;
     QListWidget *m_funcoes = nullptr;
     QCheckBox *m_daEquipe = nullptr;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -81,16 +83,20 @@ TfrmEscolheRecursos::TfrmEscolheRecursos(TdmEscolheRecursos &dm, MessageService 
     auto *pendencias = new QPushButton(QStringLiteral("&Pendências"), this);
     pendencias->setToolTip(QStringLiteral("Mostra a lista de pendências"));
     auto *menuPendencias = new QMenu(pendencias);
-    QAction *mostra = menuPendencias->addAction(QStringLiteral("Mostra"));
+    QAction *mostra = menuPendencias->addAction(QStringLiteral("&Mostra"));
     mostra->setToolTip(QStringLiteral("Mostra a lista de pendências"));
-    QAction *copia = menuPendencias->addAction(QStringLiteral("Copia"));
+    QAction *copia = menuPendencias->addAction(QStringLiteral("&Copia"));
     copia->setToolTip(QStringLiteral("Copia a lista de pendências para a área de transferência"));
+    QAction *salva = menuPendencias->addAction(QStringLiteral("&Salva"));
+    salva->setToolTip(QStringLiteral("Salva a lista de pendências em um arquivo a ser escolhido pelo usuário"));
+    menuPendencias->setToolTipsVisible(true);
     pendencias->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pendencias, &QPushButton::customContextMenuRequested, this,
             [menuPendencias, pendencias](const QPoint &p) { menuPendencias->popup(pendencias->mapToGlobal(p)); });
     connect(pendencias, &QPushButton::clicked, this, &TfrmEscolheRecursos::MostraPendencias);
     connect(mostra, &QAction::triggered, this, &TfrmEscolheRecursos::MostraPendencias);
     connect(copia, &QAction::triggered, this, &TfrmEscolheRecursos::CopiaPendencias);
+    connect(salva, &QAction::triggered, this, &TfrmEscolheRecursos::SalvaPendencias);
     auto *sair = new QPushButton(QStringLiteral("&Sair"), this);
     connect(sair, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_adiciona, &QPushButton::clicked, this, &TfrmEscolheRecursos::Adiciona);
@@ -275,4 +281,19 @@ void TfrmEscolheRecursos::MostraPendencias()
 void TfrmEscolheRecursos::CopiaPendencias()
 {
     QApplication::clipboard()->setText(m_dm.ListaPendencias());
+}
+
+// The file dialog proposes the list's name in the user's documents folder
+// (his home folder when there is none).
+void TfrmEscolheRecursos::SalvaPendencias()
+{
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(pasta).exists())
+        pasta = QDir::homePath();
+    const QString caminho =
+        m_mensagens.SaveFileName(QStringLiteral("Quorvelle - Salvamento de lista de pendências"),
+                                 pasta + QLatin1Char('/') + m_dm.NomeDoArquivoDePendencias(),
+                                 QStringLiteral("Arquivos de texto (*.txt);;Todos os arquivos (*)"));
+    if (!caminho.isEmpty())
+        m_dm.SalvaListaPendencias(caminho);
 }

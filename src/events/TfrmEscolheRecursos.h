@@ -13,8 +13,8 @@ class QTreeWidget;
 // performers, the resources of the selected need's type free during the
 // event, and the resources already allocated in it. "Adiciona" gives the
 // chosen resource to the selected needs (one performer and one type at a
-// time), "Remove" takes an allocation back, "Pendências" shows or copies
-// what is still needed.
+// time), "Remove" takes an allocation back, "Pendências" shows, copies or
+// saves to a text file what is still needed.
 class TfrmEscolheRecursos : public QDialog
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
     void Remove();
     void MostraPendencias();
     void CopiaPendencias();
+    void SalvaPendencias();
     void Ordena(TdmEscolheRecursos::Ordem ordem);
 
 private:

@@ -5,20 +5,15 @@
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
 #include "core/services/MessageService.h"
-#include "events/resources/JanelasDeTempo.h"
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
-
-const QString kRecusaPeriodo = QStringLiteral(
-    "É impossível reservar o recurso material selecionado para o período escolhido!Verifique a(s) data(s) de "
-    "empréstimo/aluguel para este recurso, avaliando quando ele está disponível para utilização.");
-const QString kRecusaOutroEvento =
-    QStringLiteral("Este recurso material já foi alocado em um período parcial ou totalmente coincidente!");
 
 const QCollator &collator()
 {
@@ -30,40 +25,13 @@ const QCollator &collator()
     return c;
 }
 
-// Another event holds the resource in a window touching or overlapping the event's.
-QString emOutroEvento()
-{
-    return QStringLiteral("EXISTS (SELECT 1 FROM RecursosReservados r WHERE r.CodRecTecnico = t.Codigo AND "
-                          "r.CodEvento IS NOT NULL AND r.CodEvento <> :evento AND ")
-        + JanelasDeTempo::SqlConflitaPeriodo(QStringLiteral("r.DataHoraInicio"), QStringLiteral("r.DataHoraFim"),
-                                             QStringLiteral("inicio"), QStringLiteral("fim"))
-        + QLatin1Char(')');
-}
-
-// Borrowed and rented resources are usable only inside one of their periods.
-QString foraDoPeriodo()
-{
-    return QStringLiteral("(t.FormaAquisicao IN ('E', 'A') AND NOT EXISTS (SELECT 1 FROM AluguelEmprestimo p WHERE "
-                          "p.CodRecTecnico = t.Codigo AND ")
-        + JanelasDeTempo::SqlContemJanela(QStringLiteral("p.DataHoraInicial"), QStringLiteral("p.DataHoraFinal"),
-                                          QStringLiteral("inicio"), QStringLiteral("fim"))
-        + QStringLiteral("))");
-}
-
-const QString kEmUso = QStringLiteral("Nz(t.ForaDeUso, 'N') = 'N'");
+const QString kEmUso = QStringLiteral("Nz(ForaDeUso, 'N') = 'N'");
 
 } // namespace
 
 TdmEscolheRecursos::TdmEscolheRecursos(JetConnection &db, MessageService &mensagens, QObject *parent)
     : QObject(parent), m_db(db), m_mensagens(mensagens)
 {
-}
-
-QVariantMap TdmEscolheRecursos::janela() const
-{
-    return {{QStringLiteral("evento"), m_evento.codigo},
-            {QStringLiteral("inicio"), JanelasDeTempo::ValorInicio(m_evento.inicio)},
-            {QStringLiteral("fim"), JanelasDeTempo::ValorFim(m_evento.fim)}};
 }
 
 void TdmEscolheRecursos::Carrega(const Evento &evento)
@@ -105,21 +73,9 @@ void TdmEscolheRecursos::carregaUtilizados()
 // A need of a shareable type is met by an allocation without function.
 bool TdmEscolheRecursos::foiAlocado(const TParticFuncaoNaMusica &n)
 {
-    QVariantMap p{{QStringLiteral("evento"), n.CodEvento()},
-                  {QStringLiteral("musica"), n.CodMusica()},
-                  {QStringLiteral("pessoa"), n.CodParticipante()},
-                  {QStringLiteral("tipo"), n.CodTipoRecTecnico()}};
-    QString funcao = QStringLiteral("CodFuncao IS NULL");
-    if (!n.Compartilhado()) {
-        funcao = QStringLiteral("CodFuncao = :funcao");
-        p.insert(QStringLiteral("funcao"), n.CodFuncao());
-    }
-    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :evento AND "
-                                      "CodMusica = :musica AND CodParticipante = :pessoa AND CodTipoRecurso = :tipo AND ")
-                           + funcao,
-                       p)
-               .toInt()
-        > 0;
+    return ReservasDeRecursos(m_db).NecessidadeAtendida(n.CodEvento(), n.CodMusica(), n.CodParticipante(),
+                                                        n.CodTipoRecTecnico(),
+                                                        n.Compartilhado() ? QVariant() : QVariant(n.CodFuncao()));
 }
 
 void TdmEscolheRecursos::carregaNecessidades()
@@ -164,16 +120,16 @@ void TdmEscolheRecursos::carregaNecessidades()
 
 void TdmEscolheRecursos::carregaDisponiveis()
 {
+    const QSet<int> indisponiveis =
+        ReservasDeRecursos(m_db).IndisponiveisParaOEvento(m_evento.codigo, m_evento.inicio, m_evento.fim);
     const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT t.Codigo, t.Nome, t.CodTipo, t.NumPat, t.ForaDeUso, t.MotivoDesuso, t.Obs FROM "
-                       "RecursosTecnicos t WHERE ")
-            + kEmUso + QStringLiteral(" AND NOT ") + emOutroEvento() + QStringLiteral(" AND NOT ") + foraDoPeriodo()
-            + QStringLiteral(" ORDER BY t.Nome"),
-        janela());
+        QStringLiteral("SELECT Codigo, Nome, CodTipo, NumPat, ForaDeUso, MotivoDesuso, Obs FROM RecursosTecnicos WHERE ")
+        + kEmUso + QStringLiteral(" ORDER BY Nome"));
     m_disponiveis.clear();
     for (int i = 0; i < rs.RecordCount(); ++i)
-        m_disponiveis.append({rs.value(i, 0).toInt(), rs.text(i, 1), rs.value(i, 2).toInt(), rs.text(i, 3), rs.text(i, 4),
-                              rs.text(i, 5), rs.text(i, 6)});
+        if (!indisponiveis.contains(rs.value(i, 0).toInt()))
+            m_disponiveis.append({rs.value(i, 0).toInt(), rs.text(i, 1), rs.value(i, 2).toInt(), rs.text(i, 3),
+                                  rs.text(i, 4), rs.text(i, 5), rs.text(i, 6)});
 }
 
 QVector<TdmEscolheRecursos::Disponivel> TdmEscolheRecursos::DisponiveisDoTipo(int codTipo) const
@@ -198,49 +154,52 @@ QString TdmEscolheRecursos::RecusaSelecao(int ultimaSelecionada, int nova) const
                          "selecionado!");
 }
 
-QString TdmEscolheRecursos::recusaRecurso(int codRecurso)
-{
-    QVariantMap p = janela();
-    p.insert(QStringLiteral("recurso"), codRecurso);
-    const QString sql = QStringLiteral("SELECT Count(*) FROM RecursosTecnicos t WHERE t.Codigo = :recurso AND ");
-    if (m_db.Scalar(sql + emOutroEvento(), p).toInt() > 0)
-        return kRecusaOutroEvento;
-    if (m_db.Scalar(sql + foraDoPeriodo(), p).toInt() > 0)
-        return kRecusaPeriodo;
-    return QString();
-}
-
+// The booking rules are checked inside the transaction that writes the
+// allocation: the lists may be stale (another station may have allocated
+// the resource or met the need, shortened a loan or booked another event).
 bool TdmEscolheRecursos::aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso)
 {
+    ReservasDeRecursos::Recusa recusa = ReservasDeRecursos::Recusa::Nenhuma;
     try {
-        JetTransaction transacao(m_db);
-        if (const QString recusa = recusaRecurso(recurso.codigo); !recusa.isEmpty()) {
-            m_mensagens.ShowMessage(recusa);
-            return false;
-        }
-        const QVariant motivo = m_db.Scalar(QStringLiteral("SELECT Codigo FROM MotivoReserva WHERE Nome = :nome"),
-                                            {{QStringLiteral("nome"), m_evento.externo ? QStringLiteral("Evento Externo")
-                                                                                       : QStringLiteral("Evento Interno")}});
-        m_db.Execute(QStringLiteral("INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, "
-                                    "DataHoraFim, CodMotivo, ObsMotivo, CodEvento, CodParticipante, CodMusica, CodFuncao) "
-                                    "VALUES (:recurso, :tipo, :inicio, :fim, :motivo, :obs, :evento, :pessoa, :musica, "
-                                    ":funcao)"),
-                     {{QStringLiteral("recurso"), recurso.codigo},
-                      {QStringLiteral("tipo"), recurso.codTipo},
-                      {QStringLiteral("inicio"), m_evento.inicio},
-                      {QStringLiteral("fim"), m_evento.fim},
-                      {QStringLiteral("motivo"), motivo},
-                      {QStringLiteral("obs"), QStringLiteral("Uso no evento ") + m_evento.nome},
-                      {QStringLiteral("evento"), m_evento.codigo},
-                      {QStringLiteral("pessoa"), n.CodParticipante()},
-                      {QStringLiteral("musica"), n.CodMusica()},
-                      {QStringLiteral("funcao"), n.Compartilhado() ? QVariant() : QVariant(n.CodFuncao())}});
-        transacao.Commit();
+        ReservasDeRecursos::Reserva r;
+        r.codRecTecnico = recurso.codigo;
+        r.codTipoRecurso = recurso.codTipo;
+        r.inicio = m_evento.inicio;
+        r.fim = m_evento.fim;
+        r.codMotivo = m_db.Scalar(QStringLiteral("SELECT Codigo FROM MotivoReserva WHERE Nome = :nome"),
+                                  {{QStringLiteral("nome"), m_evento.externo ? QStringLiteral("Evento Externo")
+                                                                             : QStringLiteral("Evento Interno")}});
+        r.obs = QStringLiteral("Uso no evento ") + m_evento.nome;
+        r.codEvento = m_evento.codigo;
+        r.codParticipante = n.CodParticipante();
+        r.codMusica = n.CodMusica();
+        if (!n.Compartilhado())
+            r.codFuncao = n.CodFuncao();
+        recusa = ReservasDeRecursos(m_db).Aloca(r).recusa;
     } catch (const DbError &e) {
         m_mensagens.ShowMessage(e.message());
         return false;
     }
-    return true;
+    if (recusa == ReservasDeRecursos::Recusa::Nenhuma)
+        return true;
+    m_mensagens.ShowMessage(mensagemDaRecusa(recusa, n, recurso));
+    return false;
+}
+
+QString TdmEscolheRecursos::mensagemDaRecusa(ReservasDeRecursos::Recusa recusa, const TParticFuncaoNaMusica &n,
+                                             const Disponivel &recurso)
+{
+    switch (recusa) {
+    case ReservasDeRecursos::Recusa::JaAlocadoNaMusica:
+        return QStringLiteral("O recurso material \"%1\" já foi alocado para algum participante na música \"%2\".")
+            .arg(recurso.nome, n.NomeMusica());
+    case ReservasDeRecursos::Recusa::NecessidadeAtendida:
+        return QStringLiteral("O item %1/%2/%3 já possui um recurso material alocado (talvez por outro usuário). A "
+                              "lista foi atualizada.")
+            .arg(n.NomeParticipante(), n.NomeTipoRecTec(), n.NomeMusica());
+    default:
+        return ReservasDeRecursos::Mensagem(recusa);
+    }
 }
 
 void TdmEscolheRecursos::Adiciona(QVector<int> necessidades, int codRecurso)
@@ -250,32 +209,14 @@ void TdmEscolheRecursos::Adiciona(QVector<int> necessidades, int codRecurso)
     if (recurso == m_disponiveis.cend())
         return;
     std::sort(necessidades.begin(), necessidades.end());
-    QVector<int> atendidas;
-    for (const int i : necessidades) {
-        if (i < 0 || i >= m_necessidades.size())
-            continue;
-        const TParticFuncaoNaMusica &n = m_necessidades.at(i);
-        if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :e AND CodMusica = :m "
-                                       "AND CodRecTecnico = :r"),
-                        {{QStringLiteral("e"), m_evento.codigo}, {QStringLiteral("m"), n.CodMusica()},
-                         {QStringLiteral("r"), codRecurso}})
-                .toInt()
-            > 0) {
-            m_mensagens.ShowMessage(QStringLiteral("O recurso material \"%1\" já foi alocado para algum participante na "
-                                                   "música \"%2\".")
-                                        .arg(recurso->nome, n.NomeMusica()));
-            continue;
-        }
-        if (!aloca(n, *recurso))
-            continue;
-        m_utilizados.append({n.CodParticipante(), n.NomeParticipante(), recurso->codigo, recurso->codTipo, recurso->nome,
-                             n.Compartilhado() ? 0 : n.CodFuncao(), n.NomeTipoRecTec(), n.CodMusica(), n.NomeMusica()});
-        atendidas.append(i);
-    }
-    for (auto i = atendidas.crbegin(); i != atendidas.crend(); ++i)
-        m_necessidades.removeAt(*i);
-    ordena();
-    if (!atendidas.isEmpty())
+    bool alocou = false;
+    for (const int i : necessidades)
+        if (i >= 0 && i < m_necessidades.size() && aloca(m_necessidades.at(i), *recurso))
+            alocou = true;
+    // Read again: what was allocated here, or meanwhile by another station, is no longer open.
+    carregaUtilizados();
+    carregaNecessidades();
+    if (alocou)
         emit reservasAlteradas();
 }
 
@@ -319,6 +260,25 @@ QString TdmEscolheRecursos::ListaPendencias() const
         linhas << QStringLiteral("   ") + n.NomeParticipante() + QStringLiteral(" - ") + n.NomeTipoRecTec()
                 + QStringLiteral(" - ") + n.NomeMusica();
     return linhas.join(QLatin1Char('\n'));
+}
+
+QString TdmEscolheRecursos::NomeDoArquivoDePendencias() const
+{
+    static const QRegularExpression proibidos(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    QString nome = m_evento.nome;
+    nome.replace(proibidos, QStringLiteral("-"));
+    return QStringLiteral("LstPendencias_") + nome + QStringLiteral(".txt");
+}
+
+bool TdmEscolheRecursos::SalvaListaPendencias(const QString &caminho)
+{
+    QSaveFile arquivo(caminho);
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text) && arquivo.write(ListaPendencias().toUtf8()) >= 0
+        && arquivo.commit())
+        return true;
+    m_mensagens.ShowMessage(QStringLiteral("Não foi possível salvar a lista de pendências no arquivo \"%1\"!\n%2")
+                                .arg(caminho, arquivo.errorString()));
+    return false;
 }
 
 void TdmEscolheRecursos::SetOrdem(Ordem ordem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/TParticFuncaoNaMusica.h"
+#include "events/resources/ReservasDeRecursos.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -17,12 +18,14 @@ class MessageService;
 // each type the function requires; a shareable type one resource for all
 // his functions in the song), the resources free for the event, and each
 // choice turned into a reservation bound to the event, the song, the
-// performer and the function. A resource is free when no other event holds
-// it in a window touching or overlapping the event's and, when it is
-// borrowed or rented, when one of its loan or rental periods contains the
-// whole event; the same is checked again inside the transaction that
-// writes the reservation, so a resource is never allocated outside its
-// period nor over another event's holding, whatever changed meanwhile.
+// performer and the function. What is free and what may be written are the
+// booking rules of ReservasDeRecursos: a resource is free when no other
+// event holds it in a window touching or overlapping the event's and, when
+// it is borrowed or rented, when one of its loan or rental periods contains
+// the whole event; each allocation is checked again inside the transaction
+// that writes it, so a resource is never allocated outside its period, over
+// another event's holding, twice in one song, nor to a need already met,
+// whatever changed meanwhile.
 class TdmEscolheRecursos : public QObject
 {
     Q_OBJECT
@@ -83,6 +86,12 @@ public:
     // The allocation of that row of the used list is deleted and its need is open again.
     bool Remove(int utilizado);
     QString ListaPendencias() const;
+    // "LstPendencias_" and the event's caption, as a file name: the
+    // caption's characters that a path would read as folders or that a
+    // file name may not hold become "-".
+    QString NomeDoArquivoDePendencias() const;
+    // The pending list written as a text file; a failure is told.
+    bool SalvaListaPendencias(const QString &caminho);
     void SetOrdem(Ordem ordem);
     Ordem OrdemAtual() const { return m_ordem; }
 
@@ -98,10 +107,9 @@ private:
     void carregaDisponiveis();
     void ordena();
     bool foiAlocado(const TParticFuncaoNaMusica &n);
-    // Why the resource may not be allocated to the event now; empty when it may.
-    QString recusaRecurso(int codRecurso);
     bool aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso);
-    QVariantMap janela() const;
+    static QString mensagemDaRecusa(ReservasDeRecursos::Recusa recusa, const TParticFuncaoNaMusica &n,
+                                    const Disponivel &recurso);
 
     JetConnection &m_db;
     MessageService &m_mensagens;

@@ -33,6 +33,14 @@ QString PeopleSubsystem::Informacoes(int pessoa)
     return m_dm && m_dm->RetornaHintPessoa(pessoa, hint) ? hint : QString();
 }
 
+// Nobody before a person is loaded; a person still being registered is nobody yet.
+int PeopleSubsystem::PessoaAtual()
+{
+    if (!m_dm || m_dm->Incluindo() || !m_dm->cdsParticipantes().Active() || m_dm->cdsParticipantes().IsEmpty())
+        return 0;
+    return m_dm->Campo(QStringLiteral("Codigo")).toInt();
+}
+
 HistoricoDeEquipes *PeopleSubsystem::HistoricoParaEquipes() const
 {
     return m_historicoEquipes.get();

@@ -35,6 +35,7 @@ public:
     HistoricoDeEquipes *HistoricoParaEquipes() const;
     // The person's hint of the people tree.
     QString Informacoes(int pessoa) override;
+    int PessoaAtual() override;
 
 private:
     void registraAcoes(RegistrationPoints &pontos);

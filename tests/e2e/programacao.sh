@@ -66,21 +66,28 @@ e2e_expect "as três músicas na ordem 1, 2, 3" \
   "$(e2e_sql "SELECT group_concat(a.NumOrdem || ' ' || m.Nome, '|') FROM (SELECT * FROM Agenda ORDER BY NumOrdem) a JOIN Musicas m ON m.Codigo = a.CodMusica JOIN Eventos e ON e.Codigo = a.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
   "1 Grandioso És Tu|2 Castelo Forte|3 Porque Ele Vive"
 
-# Two performers for every song: Ana sings, Bruno plays the keyboard.
+# Two performers for every song: Ana sings, Bruno plays the keyboard. The
+# people are a drop-down that starts with the focus; typing the start of a
+# name finds it (a blank would open the list).
 e2e_click "$main" 300 "$(linha $musicas)" 3
 sleep 0.4
 e2e_key Down Down Return
 w=$(e2e_wait_window 'Alocação de Participantes/Funções$')
-e2e_type 'Ana Souza'
+e2e_type 'Ana'
 sleep 0.3
 e2e_key alt+i
-# back in the list of people, below its names
-e2e_click "$w" 130 200
-e2e_type 'Bruno Lima'
+# back in the drop-down through its label
+e2e_key alt+t
+e2e_type 'Bruno'
 sleep 0.3
 e2e_key alt+i
 sleep 0.3
 e2e_shot 6-participantes "$w" >/dev/null
+# the drop-down open, Bruno chosen
+e2e_key alt+t alt+Down
+sleep 0.4
+e2e_shot 6b-lista-de-pessoas >/dev/null
+e2e_key Escape
 e2e_key alt+o
 e2e_wait_gone "$w"
 e2e_expect "os dois participantes em cada uma das três músicas" \
@@ -105,9 +112,34 @@ e2e_shot 9-estante-alocada "$w" >/dev/null
 e2e_expect "a estante reservada para o Bruno na música, no horário do culto" \
   "$(e2e_sql "SELECT p.Nome || '|' || m.Nome || '|' || t.Nome || '|' || r.DataHoraInicio || '|' || r.DataHoraFim FROM RecursosReservados r JOIN Participantes p ON p.Codigo = r.CodParticipante JOIN Musicas m ON m.Codigo = r.CodMusica JOIN RecursosTecnicos t ON t.Codigo = r.CodRecTecnico JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
   "Bruno Lima|Castelo Forte|Estante preta|2027-01-10 19:00:00|2027-01-10 21:00:00"
+# The same stand for Bruno in "Grandioso És Tu" too: one resource may serve
+# several songs of the event.
+e2e_click "$w" 60 99
+sleep 0.3
+e2e_key alt+a
+sleep 0.5
+e2e_shot 9b-estante-em-duas-musicas "$w" >/dev/null
+e2e_expect "a mesma estante nas duas músicas do Bruno" \
+  "$(e2e_sql "SELECT group_concat(m.Nome, '|') FROM (SELECT * FROM RecursosReservados ORDER BY CodMusica) r JOIN Musicas m ON m.Codigo = r.CodMusica JOIN RecursosTecnicos t ON t.Codigo = r.CodRecTecnico WHERE t.Nome = 'Estante preta'")" \
+  "$(e2e_sql "SELECT group_concat(Nome, '|') FROM (SELECT * FROM Musicas WHERE Nome IN ('Grandioso És Tu', 'Castelo Forte') ORDER BY Codigo)")"
 # What is still needed.
 e2e_key alt+p
 e2e_answer 10-pendencias
+# ... saved to a text file from the button's menu (a right click on it).
+e2e_click "$w" 222 597 3
+sleep 0.4
+e2e_shot 11-menu-pendencias >/dev/null
+e2e_key s
+d=$(e2e_wait_window '^Quorvelle - Salvamento de lista de pendências$')
+sleep 0.3
+e2e_shot 12-salvar-pendencias "$d" >/dev/null
+e2e_key ctrl+a
+e2e_type "$E2E_DIR/pendencias.txt"
+e2e_key Return
+e2e_wait_gone "$d"
+e2e_expect "a lista de pendências no arquivo, com o microfone que falta à Ana" \
+  "$(grep -c '^Lista de Pendências para o Evento "' "$E2E_DIR/pendencias.txt")|$(grep -c '^   Ana Souza - Microfone sem fio (Vocalista E2E) - ' "$E2E_DIR/pendencias.txt")" \
+  "1|3"
 e2e_key alt+s
 e2e_wait_gone "$w"
 e2e_quit "$main"

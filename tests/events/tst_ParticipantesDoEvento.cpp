@@ -1,9 +1,13 @@
 #include "support/ProgramacaoFixture.h"
 
+#include "core/interfaces/InformacoesDaPessoa.h"
 #include "events/ParticipantesDoEvento.h"
 #include "events/TfrmEscolheExecutantes.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -14,6 +18,9 @@ class tst_ParticipantesDoEvento : public QObject
 
 private slots:
     void theWorkingListReplacesTheEventsLinks();
+    void theDialogStartsOnTheCurrentPerson_data();
+    void theDialogStartsOnTheCurrentPerson();
+    void aTeamsPeopleKeepTheChosenOne();
     void everySongGetsOnlyWhatItLacks();
     void anAllocatedPairStaysInItsSong();
     void teamsAreLinkedOnce_data();
@@ -41,6 +48,12 @@ struct Programa
     QVector<int> agendas;
 };
 
+// The people subsystem's side: the hint is the person's code.
+struct Descricoes : InformacoesDaPessoa
+{
+    QString Informacoes(int pessoa) override { return QStringLiteral("pessoa %1").arg(pessoa); }
+};
+
 int pares(ProgramacaoFixture &f, const QString &tabela, const QString &coluna, int codigo)
 {
     return f.count(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :c").arg(tabela, coluna), {{"c", codigo}});
@@ -58,7 +71,7 @@ void tst_ParticipantesDoEvento::theWorkingListReplacesTheEventsLinks()
 
     TfrmEscolheExecutantes d(dm, f.messages(), {TfrmEscolheExecutantes::Evento, p.evento, "Culto", p.bia}, {});
     QCOMPARE(d.Grade()->rowCount(), 2);
-    QCOMPARE(d.Pessoas()->currentItem()->text(), QString("Bia"));
+    QCOMPARE(d.Pessoas()->currentText(), QString("Bia"));
     // "Inclui" twice with the same function keeps one row.
     d.Funcoes()->clearSelection();
     d.Funcoes()->findItems("Teclado", Qt::MatchExactly).value(0)->setSelected(true);
@@ -72,6 +85,72 @@ void tst_ParticipantesDoEvento::theWorkingListReplacesTheEventsLinks()
     QCOMPARE(ficou.size(), 1);
     QCOMPARE(ficou.at(0).nomePessoa, QString("Bia"));
     QCOMPARE(ficou.at(0).nomeFuncao, QString("Teclado"));
+}
+
+void tst_ParticipantesDoEvento::theDialogStartsOnTheCurrentPerson_data()
+{
+    QTest::addColumn<QString>("atual");    // who the people subsystem has loaded
+    QTest::addColumn<QString>("escolhida");
+    QTest::addColumn<QStringList>("funcoes");
+    QTest::newRow("a listed person") << "Bia" << "Bia" << QStringList{"Teclado", "Vocal"};
+    QTest::newRow("a legal person, not listed") << "Igreja Irmã" << "" << QStringList{};
+    QTest::newRow("nobody") << "" << "" << QStringList{};
+}
+
+// The drop-down lists the physical persons and starts on the current one
+// with his functions and his description as its hint; with nobody listed
+// chosen, nothing can be included until a person is chosen.
+void tst_ParticipantesDoEvento::theDialogStartsOnTheCurrentPerson()
+{
+    QFETCH(QString, atual);
+    QFETCH(QString, escolhida);
+    QFETCH(QStringList, funcoes);
+    ProgramacaoFixture f;
+    Programa p(f);
+    const int igreja = f.addPessoa("Igreja Irmã");
+    f.exec("UPDATE Participantes SET TipoPessoa = 'J' WHERE Codigo = :c", {{"c", igreja}});
+    const int codAtual = atual == "Bia" ? p.bia : atual.isEmpty() ? 0 : igreja;
+    ParticipantesDoEvento dm(f.db(), f.messages());
+    Descricoes informacoes;
+    TfrmEscolheExecutantes d(dm, f.messages(), {TfrmEscolheExecutantes::Musica, p.agendas.at(0), "1 - A", codAtual}, {},
+                             &informacoes);
+    QCOMPARE(d.Pessoas()->count(), 2);
+    QCOMPARE(d.Pessoas()->currentText(), escolhida);
+    QStringList lidas;
+    for (int i = 0; i < d.Funcoes()->count(); ++i)
+        lidas << d.Funcoes()->item(i)->text();
+    lidas.sort();
+    QCOMPARE(lidas, funcoes);
+    QCOMPARE(d.Pessoas()->toolTip(), escolhida.isEmpty() ? QString() : QStringLiteral("pessoa %1").arg(p.bia));
+    QCOMPARE(d.BotaoInclui()->isEnabled(), !escolhida.isEmpty());
+    d.Inclui();
+    QCOMPARE(d.Lista().size(), escolhida.isEmpty() ? 0 : 1);
+
+    // Choosing Ana from the drop-down loads her functions.
+    d.Pessoas()->setCurrentIndex(d.Pessoas()->findText("Ana"));
+    QCOMPARE(d.Funcoes()->count(), 2);
+    QCOMPARE(d.Pessoas()->toolTip(), QStringLiteral("pessoa %1").arg(p.ana));
+}
+
+// Filtered to a team, the list shows its people; the chosen person stays
+// chosen when he is one of them and is dropped otherwise.
+void tst_ParticipantesDoEvento::aTeamsPeopleKeepTheChosenOne()
+{
+    ProgramacaoFixture f;
+    Programa p(f);
+    const int coro = f.addEquipe("Coro");
+    f.exec("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (:e, :p)", {{"e", coro}, {"p", p.bia}});
+    ParticipantesDoEvento dm(f.db(), f.messages());
+    for (const int atual : {p.bia, p.ana}) {
+        TfrmEscolheExecutantes d(dm, f.messages(), {TfrmEscolheExecutantes::Evento, p.evento, "Culto", atual}, {});
+        d.DaEquipe()->setChecked(true);
+        QCOMPARE(d.Pessoas()->count(), 0);
+        d.Equipes()->setCurrentIndex(d.Equipes()->findText("Coro"));
+        emit d.Equipes()->activated(d.Equipes()->currentIndex());
+        QCOMPARE(d.Pessoas()->count(), 1);
+        QCOMPARE(d.Pessoas()->currentText(), atual == p.bia ? QString("Bia") : QString());
+        QCOMPARE(d.Funcoes()->count(), atual == p.bia ? 2 : 0);
+    }
 }
 
 void tst_ParticipantesDoEvento::everySongGetsOnlyWhatItLacks()

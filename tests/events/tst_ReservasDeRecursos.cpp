@@ -163,7 +163,7 @@ void tst_ReservasDeRecursos::alocacaoDaFerramenta()
     ReservasDeRecursos::Reserva r = reserva(microfone, F::em(10, 19), F::em(10, 21), nosso);
     r.codMusica = 7;
     QCOMPARE(int(ReservasDeRecursos(f.db()).Aloca(r).recusa), recusa);
-    QCOMPARE(ReservasDeRecursos(f.db()).RecursosDeOutrosEventos(nosso, F::em(10, 19), F::em(10, 21)).contains(microfone),
+    QCOMPARE(ReservasDeRecursos(f.db()).IndisponiveisParaOEvento(nosso, F::em(10, 19), F::em(10, 21)).contains(microfone),
              recusa != int(R::Nenhuma));
 }
 

@@ -1,10 +1,13 @@
 #include "support/ProgramacaoFixture.h"
 
-#include "events/TfrmEscolheRecursos.h"
 #include "core/db/StoredDate.h"
+#include "events/MovimentoEvento.h"
+#include "events/TfrmEscolheRecursos.h"
 #include "events/dtmEscolheRecursos.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -24,7 +27,10 @@ private slots:
     void aSharedNeedIsMetAndOpenedAgain();
     void neverAllocatedOutsideWhatIsFreeNow_data();
     void neverAllocatedOutsideWhatIsFreeNow();
+    void theEventMovesWithItsAllocations_data();
+    void theEventMovesWithItsAllocations();
     void selectionAndPendingList();
+    void thePendingListSavedToAFile();
     void dialogOnTheFixture();
 };
 
@@ -219,19 +225,31 @@ void tst_TdmEscolheRecursos::neverAllocatedOutsideWhatIsFreeNow_data()
 {
     QTest::addColumn<QString>("mudanca");
     QTest::addColumn<QString>("recusa");
+    QTest::addColumn<int>("daAna");      // Ana's allocations afterwards
+    QTest::addColumn<bool>("aberta");    // her need is still listed
     QTest::newRow("rental period shortened") << "periodo"
         << "É impossível reservar o recurso material selecionado para o período escolhido!Verifique a(s) data(s) de "
-           "empréstimo/aluguel para este recurso, avaliando quando ele está disponível para utilização.";
+           "empréstimo/aluguel para este recurso, avaliando quando ele está disponível para utilização."
+        << 0 << true;
     QTest::newRow("reserved by another event") << "outro"
-        << "Este recurso material já foi alocado em um período parcial ou totalmente coincidente!";
+        << "Este recurso material já foi alocado em um período parcial ou totalmente coincidente!" << 0 << true;
+    QTest::newRow("given to Bia in the song") << "musica"
+        << "O recurso material \"Microfone alugado\" já foi alocado para algum participante na música \"A\"." << 0
+        << true;
+    QTest::newRow("Ana's need met with another microphone") << "necessidade"
+        << "O item Ana/Microfone (Vocal)/A já possui um recurso material alocado (talvez por outro usuário). A lista foi "
+           "atualizada."
+        << 1 << false;
 }
 
-// The list was read while the rented microphone was free; another station
-// then changes that before "Adiciona".
+// The list was read while the rented microphone was free and Ana's need
+// open; another station then changes that before "Adiciona".
 void tst_TdmEscolheRecursos::neverAllocatedOutsideWhatIsFreeNow()
 {
     QFETCH(QString, mudanca);
     QFETCH(QString, recusa);
+    QFETCH(int, daAna);
+    QFETCH(bool, aberta);
     ProgramacaoFixture f;
     Programa p(f);
     const int mic = f.addRecurso("Microfone alugado", p.microfone, "A");
@@ -241,12 +259,56 @@ void tst_TdmEscolheRecursos::neverAllocatedOutsideWhatIsFreeNow()
     QCOMPARE(nomes(dm.DisponiveisDoTipo(p.microfone)), QStringList{"Microfone alugado"});
     if (mudanca == "periodo")
         f.exec("UPDATE AluguelEmprestimo SET DataHoraFinal = :f", {{"f", f.em(15, 20)}});
-    else
+    else if (mudanca == "outro")
         f.addReserva(mic, f.addEvento("Casamento", f.em(15, 20), f.em(15, 22)), f.em(15, 20), f.em(15, 22));
+    else if (mudanca == "musica")
+        f.addReserva(mic, p.evento, f.em(15, 19), f.em(15, 21), p.musicaA, p.bia, p.vocal);
+    else
+        f.addReserva(f.addRecurso("Microfone 2", p.microfone), p.evento, f.em(15, 19), f.em(15, 21), p.musicaA, p.ana,
+                     p.vocal);
     dm.Adiciona({indice(dm, "Ana | Microfone (Vocal) | A")}, mic);
     QCOMPARE(f.messages().lastText(), recusa);
-    QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :e", {{"e", p.evento}}), 0);
-    QVERIFY(indice(dm, "Ana | Microfone (Vocal) | A") >= 0);
+    QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodParticipante = :p", {{"p", p.ana}}), daAna);
+    QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :r AND CodParticipante = :p",
+                     {{"r", mic}, {"p", p.ana}}),
+             0);
+    QCOMPARE(indice(dm, "Ana | Microfone (Vocal) | A") >= 0, aberta);
+}
+
+void tst_TdmEscolheRecursos::theEventMovesWithItsAllocations_data()
+{
+    QTest::addColumn<QString>("alem");  // what else the event books of the microphone beside the tool's songs A and B
+    QTest::addColumn<bool>("movido");
+    QTest::newRow("one microphone for both songs") << "" << true;
+    QTest::newRow("and by hand for the whole event") << "manual" << true;
+    QTest::newRow("another event holds it a week later") << "outro" << false;
+}
+
+// The tool lets one microphone serve two songs of the event in one window;
+// moving the event a week later takes both allocations with it.
+void tst_TdmEscolheRecursos::theEventMovesWithItsAllocations()
+{
+    QFETCH(QString, alem);
+    QFETCH(bool, movido);
+    ProgramacaoFixture f;
+    Programa p(f);
+    const int mic = f.addRecurso("Microfone 1", p.microfone);
+    TdmEscolheRecursos dm(f.db(), f.messages());
+    dm.Carrega(p.dados());
+    dm.Adiciona({indice(dm, "Ana | Microfone (Vocal) | A"), indice(dm, "Ana | Microfone (Vocal) | B")}, mic);
+    QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :r", {{"r", mic}}), 2);
+    if (alem == "manual")
+        f.addReserva(mic, p.evento, f.em(15, 19), f.em(15, 21));
+    else if (alem == "outro")
+        f.addReserva(mic, f.addEvento("Ensaio", f.em(22, 18), f.em(22, 20)), f.em(22, 18), f.em(22, 20));
+
+    const MovimentoEvento::Resultado r = MovimentoEvento(f.db()).Move(p.evento, f.em(22, 19), f.em(22, 21), true);
+    QCOMPARE(r.movido, movido);
+    QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :e AND DataHoraInicio = :i AND "
+                     "DataHoraFim = :f",
+                     {{"e", p.evento}, {"i", movido ? f.em(22, 19) : f.em(15, 19)},
+                      {"f", movido ? f.em(22, 21) : f.em(15, 21)}}),
+             alem == "manual" ? 3 : 2);
 }
 
 void tst_TdmEscolheRecursos::selectionAndPendingList()
@@ -266,6 +328,35 @@ void tst_TdmEscolheRecursos::selectionAndPendingList()
     f.exec("DELETE FROM ParticipantesXFuncoesNaMusica");
     dm.Carrega(p.dados());
     QCOMPARE(dm.ListaPendencias(), QString("Não há nenhum recurso pendente para esta música."));
+}
+
+// The proposed name carries the event's caption without what a path would
+// read as folders; "Salva" writes the list, and a folder that does not exist
+// is told, not taken for success.
+void tst_TdmEscolheRecursos::thePendingListSavedToAFile()
+{
+    ProgramacaoFixture f;
+    Programa p(f);
+    TdmEscolheRecursos::Evento evento = p.dados();
+    evento.nome = "Culto - 15/03/2026 19:00";
+    TdmEscolheRecursos dm(f.db(), f.messages());
+    dm.Carrega(evento);
+    QCOMPARE(dm.NomeDoArquivoDePendencias(), QString("LstPendencias_Culto - 15-03-2026 19-00.txt"));
+
+    QTemporaryDir pasta;
+    TfrmEscolheRecursos d(dm, f.messages(), "QUORVELLE 3.0");
+    f.messages().answerFile(pasta.filePath("lista.txt"));
+    d.SalvaPendencias();
+    QCOMPARE(f.messages().entries().last().caption, QString("Quorvelle - Salvamento de lista de pendências"));
+    QFile lida(pasta.filePath("lista.txt"));
+    QVERIFY(lida.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(lida.readAll()), dm.ListaPendencias());
+    QVERIFY(dm.ListaPendencias().startsWith("Lista de Pendências para o Evento \"Culto - 15/03/2026 19:00\""));
+
+    f.messages().answerFile(pasta.filePath("não existe/lista.txt"));
+    d.SalvaPendencias();
+    QVERIFY(f.messages().lastText().startsWith("Não foi possível salvar a lista de pendências no arquivo"));
+    QVERIFY(!QFile::exists(pasta.filePath("não existe/lista.txt")));
 }
 
 void tst_TdmEscolheRecursos::dialogOnTheFixture()

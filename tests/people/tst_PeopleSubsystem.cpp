@@ -54,8 +54,11 @@ void tst_PeopleSubsystem::personPageReplacesThePlaceholder()
     NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
     tree.Expand(tree.FirstNode());
     QCOMPARE(tree.FirstNode()->Count(), 1);
+    // Who the other subsystems' dialogs start on: nobody until a person is shown.
+    QCOMPARE(pessoas.PessoaAtual(), 0);
     QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
     QCOMPARE(f.nav->PaginaAtual(), pagina);
+    QCOMPARE(pessoas.PessoaAtual(), comPessoas ? 1 : 0);
     auto *nome = f.principal.findChild<QLineEdit *>("Nome_0");
     QCOMPARE(nome != nullptr, comPessoas);
     if (nome)

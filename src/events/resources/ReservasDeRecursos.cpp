@@ -15,24 +15,47 @@ QVariantMap janela(const QDateTime &inicio, const QDateTime &fim)
     return {{kInicio, JanelasDeTempo::ValorInicio(inicio)}, {kFim, JanelasDeTempo::ValorFim(fim)}};
 }
 
-bool emprestadoOuAlugado(const QString &forma)
+// A borrowed or rented resource (alias t) with no period containing the bound window.
+QString foraDoPeriodo()
 {
-    return forma == QLatin1String("E") || forma == QLatin1String("A");
+    return QStringLiteral("t.FormaAquisicao IN ('E', 'A') AND NOT EXISTS (SELECT 1 FROM AluguelEmprestimo p WHERE "
+                          "p.CodRecTecnico = t.Codigo AND ")
+        + JanelasDeTempo::SqlContemJanela(QStringLiteral("p.DataHoraInicial"), QStringLiteral("p.DataHoraFinal"), kInicio,
+                                          kFim)
+        + QLatin1Char(')');
 }
 
 } // namespace
 
+bool ReservasDeRecursos::sobrepoe(int codRecTecnico, const QDateTime &inicio, const QDateTime &fim,
+                                  int codReservaExcluida, const QString &condicao, QVariantMap parametros) const
+{
+    const QString sql =
+        QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso AND Codigo <> :reserva AND ")
+        + JanelasDeTempo::SqlSobrepoeReserva(QStringLiteral("DataHoraInicio"), QStringLiteral("DataHoraFim"), kInicio,
+                                             kFim)
+        + condicao;
+    parametros.insert(janela(inicio, fim));
+    parametros.insert(QStringLiteral("recurso"), codRecTecnico);
+    parametros.insert(QStringLiteral("reserva"), codReservaExcluida);
+    return m_db.Scalar(sql, parametros).toInt() > 0;
+}
+
 bool ReservasDeRecursos::RecursoJaFoiAlocadoNoPeriodo(int codRecTecnico, const QDateTime &inicio, const QDateTime &fim,
                                                       int codReservaExcluida) const
 {
-    static const QString sql =
-        QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :recurso AND Codigo <> :reserva AND ")
-        + JanelasDeTempo::SqlSobrepoeReserva(QStringLiteral("DataHoraInicio"), QStringLiteral("DataHoraFim"), kInicio,
-                                             kFim);
-    QVariantMap p = janela(inicio, fim);
-    p.insert(QStringLiteral("recurso"), codRecTecnico);
-    p.insert(QStringLiteral("reserva"), codReservaExcluida);
-    return m_db.Scalar(sql, p).toInt() > 0;
+    return sobrepoe(codRecTecnico, inicio, fim, codReservaExcluida, QString(), {});
+}
+
+bool ReservasDeRecursos::OcupadoAoMoverEvento(int codReserva, int codRecTecnico, int codEvento, bool alocacao,
+                                              const QDateTime &inicio, const QDateTime &fim) const
+{
+    // Rows of other events (or of none) always count; the event's own rows
+    // only when both are bookings made by hand.
+    static const QString doEvento = QStringLiteral(
+        " AND (Nz(CodEvento, 0) <> :evento OR (:alocacao = 0 AND Nz(CodMusica, -9999) < 1))");
+    return sobrepoe(codRecTecnico, inicio, fim, codReserva, doEvento,
+                    {{QStringLiteral("evento"), codEvento}, {QStringLiteral("alocacao"), alocacao ? 1 : 0}});
 }
 
 bool ReservasDeRecursos::ForaDoPeriodoDeUso(int codRecTecnico, const QDateTime &inicio, const QDateTime &fim) const
@@ -40,18 +63,28 @@ bool ReservasDeRecursos::ForaDoPeriodoDeUso(int codRecTecnico, const QDateTime &
     const QString forma = m_db.Scalar(QStringLiteral("SELECT FormaAquisicao FROM RecursosTecnicos WHERE Codigo = :r"),
                                       {{QStringLiteral("r"), codRecTecnico}})
                               .toString();
-    if (!emprestadoOuAlugado(forma))
+    // The church's own resources need no period.
+    if (forma != QLatin1String("E") && forma != QLatin1String("A"))
         return false;
-    static const QString sql =
-        QStringLiteral("SELECT Count(*) FROM AluguelEmprestimo WHERE CodRecTecnico = :recurso AND ")
-        + JanelasDeTempo::SqlContemJanela(QStringLiteral("DataHoraInicial"), QStringLiteral("DataHoraFinal"), kInicio,
-                                          kFim);
     QVariantMap p = janela(inicio, fim);
     p.insert(QStringLiteral("recurso"), codRecTecnico);
-    return m_db.Scalar(sql, p).toInt() == 0;
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM RecursosTecnicos t WHERE t.Codigo = :recurso AND ")
+                           + foraDoPeriodo(),
+                       p)
+               .toInt()
+        > 0;
 }
 
-QSet<int> ReservasDeRecursos::RecursosDeOutrosEventos(int codEvento, const QDateTime &inicio,
+QSet<int> ReservasDeRecursos::codigos(const QString &sql, const QVariantMap &parametros) const
+{
+    QSet<int> lidos;
+    const JetRecordset rs = m_db.Query(sql, parametros);
+    for (const QVector<QVariant> &linha : rs.rows())
+        lidos.insert(linha.at(0).toInt());
+    return lidos;
+}
+
+QSet<int> ReservasDeRecursos::recursosDeOutrosEventos(int codEvento, const QDateTime &inicio,
                                                       const QDateTime &fim) const
 {
     static const QString sql =
@@ -61,17 +94,56 @@ QSet<int> ReservasDeRecursos::RecursosDeOutrosEventos(int codEvento, const QDate
                                              kFim);
     QVariantMap p = janela(inicio, fim);
     p.insert(QStringLiteral("evento"), codEvento);
-    QSet<int> codigos;
-    const JetRecordset rs = m_db.Query(sql, p);
-    for (const QVector<QVariant> &linha : rs.rows())
-        codigos.insert(linha.at(0).toInt());
-    return codigos;
+    return codigos(sql, p);
 }
 
-bool ReservasDeRecursos::conflitaComOutroEvento(int codRecTecnico, int codEvento, const QDateTime &inicio,
-                                                const QDateTime &fim) const
+QSet<int> ReservasDeRecursos::IndisponiveisParaOEvento(int codEvento, const QDateTime &inicio,
+                                                       const QDateTime &fim) const
 {
-    return RecursosDeOutrosEventos(codEvento, inicio, fim).contains(codRecTecnico);
+    return recursosDeOutrosEventos(codEvento, inicio, fim)
+        | codigos(QStringLiteral("SELECT t.Codigo FROM RecursosTecnicos t WHERE ") + foraDoPeriodo(),
+                  janela(inicio, fim));
+}
+
+bool ReservasDeRecursos::NecessidadeAtendida(int codEvento, int codMusica, int codParticipante, int codTipoRecurso,
+                                             const QVariant &codFuncao) const
+{
+    QVariantMap p{{QStringLiteral("evento"), codEvento},
+                  {QStringLiteral("musica"), codMusica},
+                  {QStringLiteral("pessoa"), codParticipante},
+                  {QStringLiteral("tipo"), codTipoRecurso}};
+    QString funcao = QStringLiteral("CodFuncao IS NULL");
+    if (!codFuncao.isNull()) {
+        funcao = QStringLiteral("CodFuncao = :funcao");
+        p.insert(QStringLiteral("funcao"), codFuncao);
+    }
+    return m_db.Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :evento AND "
+                                      "CodMusica = :musica AND CodParticipante = :pessoa AND CodTipoRecurso = :tipo AND ")
+                           + funcao,
+                       p)
+               .toInt()
+        > 0;
+}
+
+// The need is the performer's function in the song with the resource's
+// type.
+ReservasDeRecursos::Recusa ReservasDeRecursos::recusaDaAlocacao(const Reserva &a, const QVariant &tipo) const
+{
+    const QVariantMap musica{{QStringLiteral("evento"), a.codEvento},
+                             {QStringLiteral("musica"), a.codMusica},
+                             {QStringLiteral("recurso"), a.codRecTecnico}};
+    if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :evento AND "
+                                   "CodMusica = :musica AND CodRecTecnico = :recurso"),
+                    musica)
+            .toInt()
+        > 0)
+        return Recusa::JaAlocadoNaMusica;
+    if (NecessidadeAtendida(a.codEvento.toInt(), a.codMusica, a.codParticipante.toInt(),
+                            a.codTipoRecurso.isValid() ? a.codTipoRecurso.toInt() : tipo.toInt(), a.codFuncao))
+        return Recusa::NecessidadeAtendida;
+    if (recursosDeOutrosEventos(a.codEvento.toInt(), a.inicio, a.fim).contains(a.codRecTecnico))
+        return Recusa::Conflito;
+    return Recusa::Nenhuma;
 }
 
 ReservasDeRecursos::Resultado ReservasDeRecursos::Grava(const Reserva &reserva)
@@ -99,12 +171,11 @@ ReservasDeRecursos::Resultado ReservasDeRecursos::grava(const Reserva &r, bool a
         resultado.recusa = Recusa::RecursoInexistente;
         return resultado;
     }
-    const bool conflito = alocacao ? conflitaComOutroEvento(r.codRecTecnico, r.codEvento.toInt(), r.inicio, r.fim)
-                                   : RecursoJaFoiAlocadoNoPeriodo(r.codRecTecnico, r.inicio, r.fim, r.codigo);
-    if (conflito) {
-        resultado.recusa = Recusa::Conflito;
+    resultado.recusa = alocacao ? recusaDaAlocacao(r, tipo)
+        : RecursoJaFoiAlocadoNoPeriodo(r.codRecTecnico, r.inicio, r.fim, r.codigo) ? Recusa::Conflito
+                                                                                  : Recusa::Nenhuma;
+    if (resultado.recusa != Recusa::Nenhuma)
         return resultado;
-    }
     if (ForaDoPeriodoDeUso(r.codRecTecnico, r.inicio, r.fim)) {
         resultado.recusa = Recusa::ForaDoPeriodoDeUso;
         return resultado;
@@ -152,6 +223,11 @@ QString ReservasDeRecursos::Mensagem(Recusa recusa)
         return QStringLiteral("Este recurso material foi alterado ou excluído por outro usuário!");
     case Recusa::Conflito:
         return QStringLiteral("Este recurso material já foi alocado em um período parcial ou totalmente coincidente!");
+    case Recusa::JaAlocadoNaMusica:
+        return QStringLiteral("O recurso material já foi alocado para algum participante nesta música.");
+    case Recusa::NecessidadeAtendida:
+        return QStringLiteral("Este participante já recebeu um recurso material deste tipo para esta função nesta "
+                              "música.");
     case Recusa::ForaDoPeriodoDeUso:
         return QStringLiteral("É impossível reservar o recurso material selecionado para o período escolhido!"
                               "Verifique a(s) data(s) de empréstimo/aluguel para este recurso, avaliando quando ele "

@@ -5,13 +5,14 @@
 
 ProgramacaoFixture::ProgramacaoFixture()
 {
-    Cria({QStringLiteral("Eventos"), QStringLiteral("TiposEvento"), QStringLiteral("Agenda"), QStringLiteral("Musicas"),
-          QStringLiteral("Participantes"), QStringLiteral("Funcoes"), QStringLiteral("ParticipanteXFuncoes"),
-          QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"), QStringLiteral("EquipesNoEvento"),
-          QStringLiteral("EquipesNaMusica"), QStringLiteral("ParticipantesXFuncoesNoEvento"),
-          QStringLiteral("ParticipantesXFuncoesNaMusica"), QStringLiteral("RecursosTecnicos"),
-          QStringLiteral("TiposRecursoTecnico"), QStringLiteral("FuncoesXTiposRecurso"),
-          QStringLiteral("AluguelEmprestimo"), QStringLiteral("RecursosReservados"), QStringLiteral("MotivoReserva")});
+    Cria({QStringLiteral("Eventos"), QStringLiteral("TiposEvento"), QStringLiteral("DatasHorasEventos"),
+          QStringLiteral("Agenda"), QStringLiteral("Musicas"), QStringLiteral("Participantes"), QStringLiteral("Funcoes"),
+          QStringLiteral("ParticipanteXFuncoes"), QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
+          QStringLiteral("EquipesNoEvento"), QStringLiteral("EquipesNaMusica"),
+          QStringLiteral("ParticipantesXFuncoesNoEvento"), QStringLiteral("ParticipantesXFuncoesNaMusica"),
+          QStringLiteral("RecursosTecnicos"), QStringLiteral("TiposRecursoTecnico"),
+          QStringLiteral("FuncoesXTiposRecurso"), QStringLiteral("AluguelEmprestimo"),
+          QStringLiteral("RecursosReservados"), QStringLiteral("MotivoReserva")});
 }
 
 QDateTime ProgramacaoFixture::em(int dia, int hora, int minuto)
@@ -93,8 +94,9 @@ void ProgramacaoFixture::addPeriodo(int recurso, const QDateTime &inicio, const 
 int ProgramacaoFixture::addReserva(int recurso, int evento, const QDateTime &inicio, const QDateTime &fim, int musica,
                                    int pessoa, int funcao)
 {
-    exec("INSERT INTO RecursosReservados (CodRecTecnico, CodEvento, DataHoraInicio, DataHoraFim, CodMusica, "
-         "CodParticipante, CodFuncao) VALUES (:r, :e, :i, :f, :m, :p, :fn)",
+    exec("INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, CodEvento, DataHoraInicio, DataHoraFim, "
+         "CodMusica, CodParticipante, CodFuncao) VALUES (:r, (SELECT CodTipo FROM RecursosTecnicos WHERE Codigo = :r), "
+         ":e, :i, :f, :m, :p, :fn)",
          {{"r", recurso}, {"e", evento > 0 ? QVariant(evento) : QVariant()}, {"i", inicio}, {"f", fim}, {"m", musica},
           {"p", pessoa > 0 ? QVariant(pessoa) : QVariant()}, {"fn", funcao > 0 ? QVariant(funcao) : QVariant()}});
     return int(db().LastInsertCode());
