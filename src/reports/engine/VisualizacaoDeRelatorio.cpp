@@ -3,9 +3,11 @@
 #include "core/startup/QuorvelleVersion.h"
 #include "reports/engine/ImpressaoDeRelatorio.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 QString VisualizacaoDeRelatorio::TituloDaJanela(const QString &titulo)
 {
@@ -21,6 +23,9 @@ void VisualizacaoDeRelatorio::Previa(const Relatorio &relatorio, QWidget *parent
     QPrintPreviewDialog previa(&impressora, parent);
     previa.setObjectName(nomeDaJanela);
     previa.setWindowTitle(TituloDaJanela(relatorio.titulo));
+    // Without a window manager to maximise it, the window takes the screen itself.
+    if (const QScreen *tela = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        previa.setGeometry(tela->availableGeometry());
     previa.setWindowState(previa.windowState() | Qt::WindowMaximized);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&relatorio](QPrinter *destino) { ImpressaoDeRelatorio::Desenha(relatorio, *destino); });
