@@ -89,7 +89,6 @@ void detalhe(Relatorio &r, Lista lista)
     const QString legenda = lista == Lista::Detalhamento ? QStringLiteral("Detalhamento") : QStringLiteral("Andamento:");
     banda.elementos.append(E::Rotulo(QRectF(5, kLinhaMm + 0.5, 60, kLinhaMm), legenda, E::Arial(9, true)).VisivelSe(temTexto));
     banda.elementos.append(E::Memo(QRectF(5, 2 * kLinhaMm + 0.5, r.LarguraUtilMm() - 5, 0), kTexto, E::Arial(9)));
-    banda.elementos.append(E::Linha(QRectF(0, 0, r.LarguraUtilMm(), 0), 0.1));
 }
 
 } // namespace

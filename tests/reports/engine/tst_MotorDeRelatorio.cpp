@@ -169,7 +169,8 @@ void TestMotorDeRelatorio::paginas()
 }
 
 // A memo's band is as tall as its text, plain or RTF; a blank one (also
-// an RTF text with no words) keeps the band's own height.
+// an RTF text with no words) keeps the band's own height, though the memo
+// sits below it.
 void TestMotorDeRelatorio::memoCresce_data()
 {
     QTest::addColumn<QString>("texto");
@@ -191,7 +192,7 @@ void TestMotorDeRelatorio::memoCresce()
     BandaDeRelatorio banda;
     banda.alturaMm = 6;
     banda.elementos.append(E::Rotulo(QRectF(0, 0, 50, 5), QStringLiteral("Detalhamento")));
-    banda.elementos.append(E::Memo(QRectF(0, 5, 60, 0), QStringLiteral("memo")));
+    banda.elementos.append(E::Memo(QRectF(0, 7, 60, 0), QStringLiteral("memo")));
     const QVariantMap linha{{QStringLiteral("memo"), texto}};
     ContextoDeBanda c;
     c.linha = &linha;
@@ -200,7 +201,7 @@ void TestMotorDeRelatorio::memoCresce()
         QCOMPARE(altura, 6.0);
     } else {
         // Arial 10 takes between 3.5 and 5 mm a line.
-        QVERIFY2(altura >= 5 + 3.5 * linhas && altura <= 5 + 5.0 * linhas, qPrintable(QString::number(altura)));
+        QVERIFY2(altura >= 7 + 3.5 * linhas && altura <= 7 + 5.0 * linhas, qPrintable(QString::number(altura)));
     }
 }
 
