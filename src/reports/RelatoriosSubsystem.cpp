@@ -4,6 +4,7 @@
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 
@@ -24,6 +25,8 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
         m_condicoes = form.CriteriosEscolhidos().CalculaWhereSQLTarefa();
         form.Fecha();
     });
+    RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
+                             [this](QDialog &previa) { return m_executor(previa); });
 }
 
 TfrmRelatParamVertical *RelatoriosSubsystem::Formulario()
