@@ -141,6 +141,9 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_abortou = true;
         close();
     };
+    nav.releImportacaoMusicas = [this] {
+        m_settings.CarregaImportacaoMusicas(SharedSettings(m_ctx.sharedIniPath, ProgramFolder(m_ctx.programFolder)));
+    };
     m_nav = std::make_unique<NavigationModule>(nav);
 
     setObjectName(QStringLiteral("frmQuorvellePrincipal"));

@@ -1,4 +1,5 @@
 #include "music/AcoesMusica.h"
+#include "music/TextoImportado.h"
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
@@ -301,9 +302,15 @@ void AcoesMusica::carregaTexto(const QString &caminho)
 {
     m_arquivo.texto.clear();
     m_arquivo.formato = ArquivoDeTexto::FormatoNovo(caminho);
-    if (!ArquivosMusicais::EditavelNoPrograma(m_arquivo.arquivo.Tipo, caminho) || !QFileInfo(caminho).isFile())
+    if (!ArquivosMusicais::EditavelNoPrograma(m_arquivo.arquivo.Tipo, caminho))
         return;
-    if (const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(caminho)) {
+    // An imported file is read from its copy out of the archive.
+    const QString local = m_arquivo.arquivo.Importado == QLatin1String("S") && m_textoImportado
+                              ? m_textoImportado->CarregaArquivoParaEditorRTF(caminho)
+                              : caminho;
+    if (local.isEmpty() || !QFileInfo(local).isFile())
+        return;
+    if (const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(local)) {
         m_arquivo.texto = c->texto;
         m_arquivo.formato = c->formato;
     }

@@ -28,6 +28,8 @@ class TSessao;
 // renaming; a chart's transposition in place or into a new copy, and its
 // lyrics. Each works on the selected node of the current tree; the song and
 // file pages show and edit the record these actions hold.
+class TextoImportado;
+
 class AcoesMusica : public QObject
 {
     Q_OBJECT
@@ -121,6 +123,8 @@ public:
     // The people and teams that use a file: added from the file's "Participantes
     // Usuários" or "Equipes Usuárias" group, removed from their own node.
     void SetEscolha(Escolha escolha) { m_escolha = std::move(escolha); }
+    // Where the texts of the partner hymnal's files are taken out of their archives.
+    void SetTextoImportado(const TextoImportado *texto) { m_textoImportado = texto; }
     void actArquivoMusicalAdicionaParticipante();
     void actArquivoMusicalRemoveParticipante();
     bool HabilitadaAdicionaUsuario() const;
@@ -160,6 +164,7 @@ private:
     ProcessService &m_processos;
     EdicaoNaArvore m_edicao;
     Escolha m_escolha;
+    const TextoImportado *m_textoImportado = nullptr;
     EdicaoMusica m_musica;
     EdicaoArquivo m_arquivo;
 };

@@ -102,11 +102,16 @@ QString ArvoreRepertorio::LegendaNumerada(const QString &numero, const QString &
     return TdmMusicas::RetiraZerosAEsquerda(numero) + QStringLiteral(" - ") + nome;
 }
 
+QString ArvoreRepertorio::contagemDeItens() const
+{
+    return QStringLiteral("(SELECT Count(*) FROM Musicas m WHERE m.CodHinario = h.Codigo) + "
+                          "(SELECT Count(*) FROM LeiturasBiblicas l WHERE l.CodHinario = h.Codigo)");
+}
+
 void ArvoreRepertorio::CriaNosHinarios(NavTreeModel &tree, NavTreeNode *raiz)
 {
-    const JetRecordset rs = m_db.Query(QStringLiteral(
-        "SELECT h.Codigo, h.Nome, h.Importado, (SELECT Count(*) FROM Musicas m WHERE m.CodHinario = h.Codigo) + "
-        "(SELECT Count(*) FROM LeiturasBiblicas l WHERE l.CodHinario = h.Codigo) AS Itens FROM Hinarios h ORDER BY h.Nome"));
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT h.Codigo, h.Nome, h.Importado, %1 AS Itens FROM Hinarios h "
+                                                      "ORDER BY h.Nome").arg(contagemDeItens()));
     std::vector<NavTreeModel::NovoNo> nos;
     for (const QVector<QVariant> &r : rs.rows())
         nos.push_back({r.at(1).toString(),
@@ -140,6 +145,24 @@ void ArvoreRepertorio::CriaNosHinos(NavTreeModel &tree, NavTreeNode *hinario)
     poeNos(tree, hinario, std::move(nos));
     if (hinario->Count() > 0)
         tree.Expand(hinario);
+}
+
+void ArvoreRepertorio::AtualizaHinario(NavTreeModel &tree, int codigo)
+{
+    for (int r = 0; r < tree.RootCount(); ++r) {
+        NavTreeNode *raiz = tree.Root(r);
+        for (int i = 0; i < raiz->Count(); ++i) {
+            NavTreeNode *hinario = raiz->Item(i);
+            if (hinario->Kind() != ntHinario || codigoDe(hinario) != codigo)
+                continue;
+            // Closed first, so that the view does not keep it open with nothing under it.
+            tree.Collapse(hinario);
+            tree.DeleteChildren(hinario);
+            const int itens = m_db.Scalar(QStringLiteral("SELECT %1 FROM Hinarios h WHERE h.Codigo = :h").arg(contagemDeItens()),
+                                          {{QStringLiteral("h"), codigo}}).toInt();
+            tree.SetHasChildren(hinario, itens > 0);
+        }
+    }
 }
 
 void ArvoreRepertorio::CriaNosTemas(NavTreeModel &tree, NavTreeNode *raiz)

@@ -34,11 +34,20 @@ public:
     void CriaNosPalavrasChave(NavTreeModel &tree, NavTreeNode *raiz);
     void CriaNosTemasDaPalavraChave(NavTreeModel &tree, NavTreeNode *palavra);
 
+    // A hymnal whose hymns or readings changed outside the tree (the partner
+    // hymnal's import or removal): its node, where the tree has one, is closed,
+    // emptied and told again whether it holds anything, so that opening it
+    // builds what it holds now. The tree is left alone where it has no such node.
+    void AtualizaHinario(NavTreeModel &tree, int codigo);
+
     // A hymn's or reading's caption: the number without its zeros, " - "
     // and the name; the name alone without a number.
     static QString LegendaNumerada(const QString &numero, const QString &nome);
 
 private:
+    // Hymns and readings of each hymnal, by its code (all hymnals when none is given).
+    QString contagemDeItens() const;
+
     JetConnection &m_db;
     CriaNosTreeViews &m_arvores;
     ArvoreMusicas &m_musicas;

@@ -59,7 +59,8 @@ void ImportacaoArquivosKTV::Importa(const TabelaKTV &musicas, const OpcoesImport
         m_entradas.insert(QString::fromLatin1(tipo.zip), EdicaoZip::NomesDasEntradas(m_ctx.Arquivo(QString::fromLatin1(tipo.zip))));
     QList<int> ordem;
     for (int i = 0; i < musicas.Linhas(); ++i)
-        ordem << i;
+        if (opcoes.Seleciona(musicas.Texto(i, QStringLiteral("NumHino"))))
+            ordem << i;
     std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
         return musicas.Texto(a, QStringLiteral("NumHino")) < musicas.Texto(b, QStringLiteral("NumHino"));
     });

@@ -114,6 +114,38 @@ QString ImportacaoKTV::PastaOrigem(const QString &pastaEscolhida)
     return QString();
 }
 
+// "Apenas um hino": the number must be one the edition has, and the user confirms
+// that only it is brought. A number refused is told once, however many steps ask.
+bool ImportacaoKTV::apenasUmConfirmado(const OpcoesImportacaoKTV &opcoes, bool leitura, const QString &pergunta)
+{
+    const int numero = opcoes.numero.toInt();
+    const bool valido = leitura ? numero >= 3 && numero <= 608 : numero >= 1 && numero <= 613;
+    if (!valido) {
+        const QString recusa = leitura ? QStringLiteral("Número de leitura inválida! O número deverá estar entre 003 e 608.")
+                                       : QStringLiteral("Número de hino inválido! O número deverá estar entre 1 e 613.");
+        if (!m_recusas.contains(recusa))
+            m_ctx.mensagens.ShowMessage(recusa);
+        m_recusas.insert(recusa);
+        return false;
+    }
+    return m_ctx.Pergunta(pergunta.arg(opcoes.numero));
+}
+
+// A hymn or reading the hymnal already has, by the option of the window:
+// kept, replaced, or as the user answers.
+bool ImportacaoKTV::substitui(const OpcoesImportacaoKTV &opcoes, const QString &pergunta) const
+{
+    switch (opcoes.modo) {
+    case OpcoesImportacaoKTV::Modo::NaoImportar:
+        return false;
+    case OpcoesImportacaoKTV::Modo::Substituir:
+        return true;
+    case OpcoesImportacaoKTV::Modo::Decidir:
+        return m_ctx.Pergunta(pergunta);
+    }
+    return true;
+}
+
 bool ImportacaoKTV::feito(const BoolKey &flag) const
 {
     return m_ctx.flags.Read(flag);
@@ -374,6 +406,10 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
 {
     if (!opcoes.infoHinos)
         return;
+    if (opcoes.apenasUm
+        && !apenasUmConfirmado(opcoes, false, QStringLiteral("Você escolheu importar apenas o hino de nº \"%1\". Confirma a "
+                                                             "importação apenas deste hino?")))
+        return;
     if (feito(SharedKeys::ImportouInfoMusicasKTV)
         && !m_ctx.Pergunta(QStringLiteral("Você já importou as informações sobre os hinos. Deseja substituir "
                                                      "uma ou mais das informações já importadas?")))
@@ -403,8 +439,16 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
     bool erro = false;
     for (int i = 0; i < musicas.Linhas(); ++i) {
         const QString numero = musicas.Texto(i, QStringLiteral("NumHino"));
+        if (!opcoes.Seleciona(numero))
+            continue;
+        const qint64 codigo = existentes.value(numero);
+        if (codigo != 0
+            && !substitui(opcoes, QStringLiteral("  O hino \"%1\", de número %2 já foi cadastrado. Deseja substituir as "
+                                                 "informações existente pelas informações corrigidas e revisadas do KTV "
+                                                 "Digital?").arg(musicas.Texto(i, QStringLiteral("Nome")), numero.right(3))))
+            continue;
         try {
-            gravaHino(musicas, i, colunas, existentes.value(numero), atualizados, incluidos);
+            gravaHino(musicas, i, colunas, codigo, atualizados, incluidos);
         } catch (const DbError &e) {
             erro = true;
             m_ctx.mensagens.ShowMessage(QStringLiteral("Erro de importação no hino %1: %2").arg(numero, e.message()));
@@ -423,6 +467,9 @@ void ImportacaoKTV::importaHinos(OpcoesImportacaoKTV &opcoes)
         m_ctx.Log(QStringLiteral("%1 hino(s) atualizado(s) com sucesso.").arg(atualizados));
     if (incluidos > 0)
         m_ctx.Log(QStringLiteral("%1 hino(s) importado(s) com sucesso.").arg(incluidos));
+    // One hymn does not make the table done.
+    if (opcoes.apenasUm)
+        return;
     marca(SharedKeys::ImportouInfoMusicasKTV);
     opcoes.infoHinos = false;
 }
@@ -499,9 +546,11 @@ void ImportacaoKTV::associaTemasAosHinos()
 
 void ImportacaoKTV::importaArquivos(const OpcoesImportacaoKTV &opcoes)
 {
-    if (feito(SharedKeys::ImportouArquivosMusicaisKTV))
+    // One hymn's files are brought whenever asked for: the records found are
+    // changed, not added again.
+    if (!opcoes.apenasUm && feito(SharedKeys::ImportouArquivosMusicaisKTV))
         return;
-    if (!feito(SharedKeys::ImportouInfoMusicasKTV)) {
+    if (!opcoes.apenasUm && !feito(SharedKeys::ImportouInfoMusicasKTV)) {
         m_ctx.mensagens.ShowMessage(QStringLiteral("Você ainda não importou as informações sobre os hinos."));
         return;
     }
@@ -511,6 +560,10 @@ void ImportacaoKTV::importaArquivos(const OpcoesImportacaoKTV &opcoes)
         m_ctx.mensagens.ShowMessage(QStringLiteral("Você não escolheu nenhum tipo de arquivo para importação"));
         return;
     }
+    if (opcoes.apenasUm
+        && !apenasUmConfirmado(opcoes, false, QStringLiteral("Você escolheu importar arquivos apenas do hino de nº \"%1\". "
+                                                             "Confirma a importação de arquivos apenas deste hino?")))
+        return;
     ImportacaoArquivosKTV arquivos(m_ctx, m_pastas, m_codHinario);
     arquivos.Importa(tabela(QStringLiteral("Musicas")), opcoes);
     if (arquivos.HouveErro())
@@ -521,27 +574,61 @@ void ImportacaoKTV::importaArquivos(const OpcoesImportacaoKTV &opcoes)
         return;
     }
     m_ctx.Log(QStringLiteral("%1 arquivos importado(s) com sucesso.").arg(arquivos.Importados()));
-    marca(SharedKeys::ImportouArquivosMusicaisKTV);
+    if (!opcoes.apenasUm)
+        marca(SharedKeys::ImportouArquivosMusicaisKTV);
 }
 
 void ImportacaoKTV::importaLeituras(OpcoesImportacaoKTV &opcoes)
 {
-    if (!opcoes.leituras || feito(SharedKeys::ImportouLeiturasKTV))
+    if (!opcoes.leituras || (!opcoes.apenasUm && feito(SharedKeys::ImportouLeiturasKTV)))
+        return;
+    if (opcoes.apenasUm
+        && !apenasUmConfirmado(opcoes, true, QStringLiteral("Você escolheu importar apenas a leitura de nº \"%1\". Confirma a "
+                                                            "importação apenas desta leitura?")))
         return;
     const TabelaKTV leituras = tabela(QStringLiteral("LeiturasBiblicas"));
     const QHash<QString, QString> temas = primeiroTema(tabela(QStringLiteral("NumLeituraXTema")), QStringLiteral("Numero"));
-    const QVariantMap hinario{{QStringLiteral("h"), m_codHinario}};
+    QVariantMap hinario{{QStringLiteral("h"), m_codHinario}};
+    // The readings an earlier run brought are replaced whole (or the one
+    // reading asked for), in the same transaction.
+    QString quais = QStringLiteral("CodHinario = :h AND Importada = 'S'");
+    if (opcoes.apenasUm) {
+        quais += QStringLiteral(" AND Numero = :n");
+        hinario.insert(QStringLiteral("n"), QStringLiteral("000") + opcoes.numero);
+    }
     int importadas = 0;
     bool erro = false;
     JetTransaction transacao(m_ctx.db);
-    // The readings an earlier run brought are replaced whole, in the same transaction.
     m_ctx.db.Execute(QStringLiteral("DELETE FROM LeiturasXTemas WHERE CodLeitura IN (SELECT Codigo FROM LeiturasBiblicas "
-                                    "WHERE CodHinario = :h AND Importada = 'S')"), hinario);
-    m_ctx.db.Execute(QStringLiteral("DELETE FROM LeiturasBiblicas WHERE CodHinario = :h AND Importada = 'S'"), hinario);
+                                    "WHERE %1)").arg(quais), hinario);
+    m_ctx.db.Execute(QStringLiteral("DELETE FROM LeiturasBiblicas WHERE %1").arg(quais), hinario);
+    // What is left of the hymnal's readings is the church's own.
+    QHash<QString, qint64> existentes;
+    const JetRecordset daIgreja = m_ctx.db.Query(QStringLiteral("SELECT Numero, Codigo FROM LeiturasBiblicas WHERE CodHinario = :h"),
+                                                 {{QStringLiteral("h"), m_codHinario}});
+    for (int i = 0; i < daIgreja.RecordCount(); ++i)
+        existentes.insert(daIgreja.text(i, 0), daIgreja.value(i, 1).toLongLong());
     for (int i = 0; i < leituras.Linhas(); ++i) {
-        const QString numero = leituras.Texto(i, QStringLiteral("Numero")).right(3);
+        const QString numeroDaEdicao = leituras.Texto(i, QStringLiteral("Numero"));
+        const QString numero = numeroDaEdicao.right(3);
+        if (!opcoes.Seleciona(numeroDaEdicao))
+            continue;
+        const qint64 codigo = existentes.value(numeroDaEdicao);
+        if (codigo != 0) {
+            if (opcoes.modo == OpcoesImportacaoKTV::Modo::NaoImportar) {
+                m_ctx.Log(QStringLiteral("  A  leitura de número %1 já existia e não foi importada.").arg(numero));
+                continue;
+            }
+            if (!substitui(opcoes, QStringLiteral("  A leitura de número %1 já foi cadastrada. Deseja substituir as "
+                                                  "informações existentes pelas informações corrigidas e revisadas do KTV "
+                                                  "Digital?").arg(numero)))
+                continue;
+            m_ctx.Log(opcoes.modo == OpcoesImportacaoKTV::Modo::Substituir
+                          ? QStringLiteral("  A leitura de número %1 já existia e teve seus dados substituídos.").arg(numero)
+                          : QStringLiteral("  A leitura de número %1, já existia e teve seus dados substituídos.").arg(numero));
+        }
         try {
-            gravaLeitura(leituras, i, temas);
+            gravaLeitura(leituras, i, temas, codigo);
             ++importadas;
         } catch (const DbError &e) {
             erro = true;
@@ -559,28 +646,42 @@ void ImportacaoKTV::importaLeituras(OpcoesImportacaoKTV &opcoes)
         return;
     }
     m_ctx.Log(QStringLiteral("%1 leitura(s) com seus respectivos temas importada(s) com sucesso.").arg(importadas));
+    if (opcoes.apenasUm)
+        return;
     marca(SharedKeys::ImportouLeiturasKTV);
     opcoes.leituras = false;
 }
 
-void ImportacaoKTV::gravaLeitura(const TabelaKTV &leituras, int linha, const QHash<QString, QString> &temas)
+// A new reading, or the church's own of that number (codigo) replaced.
+void ImportacaoKTV::gravaLeitura(const TabelaKTV &leituras, int linha, const QHash<QString, QString> &temas, qint64 codigo)
 {
     const QString numero = leituras.Texto(linha, QStringLiteral("Numero"));
     const QString nome = leituras.Texto(linha, QStringLiteral("Nome"));
     JetTransaction leitura(m_ctx.db);
     m_ctx.Status(QStringLiteral(" Importando a leitura %1 - %2\"...").arg(numero.right(3), nome));
-    m_ctx.db.Execute(QStringLiteral("INSERT INTO LeiturasBiblicas (Numero, Nome, Texto, Origem, Descricao, CodHinario, Importada) "
-                                    "VALUES (:Numero, :Nome, :Texto, :Origem, :Descricao, :h, 'S')"),
-                     {{QStringLiteral("Numero"), numero}, {QStringLiteral("Nome"), leituras.Valor(linha, QStringLiteral("Nome"))},
-                      {QStringLiteral("Texto"), leituras.Valor(linha, QStringLiteral("Texto"))},
-                      {QStringLiteral("Origem"), leituras.Valor(linha, QStringLiteral("Origem"))},
-                      {QStringLiteral("Descricao"), leituras.Valor(linha, QStringLiteral("Descricao"))},
-                      {QStringLiteral("h"), m_codHinario}});
+    QVariantMap valores{{QStringLiteral("Numero"), numero}, {QStringLiteral("Nome"), leituras.Valor(linha, QStringLiteral("Nome"))},
+                        {QStringLiteral("Texto"), leituras.Valor(linha, QStringLiteral("Texto"))},
+                        {QStringLiteral("Origem"), leituras.Valor(linha, QStringLiteral("Origem"))},
+                        {QStringLiteral("Descricao"), leituras.Valor(linha, QStringLiteral("Descricao"))},
+                        {QStringLiteral("h"), m_codHinario}};
+    if (codigo != 0) {
+        valores.insert(QStringLiteral("c"), codigo);
+        m_ctx.db.Execute(QStringLiteral("UPDATE LeiturasBiblicas SET Numero = :Numero, Nome = :Nome, Texto = :Texto, "
+                                        "Origem = :Origem, Descricao = :Descricao, CodHinario = :h, Importada = 'S' "
+                                        "WHERE Codigo = :c"), valores);
+    } else {
+        m_ctx.db.Execute(QStringLiteral("INSERT INTO LeiturasBiblicas (Numero, Nome, Texto, Origem, Descricao, CodHinario, "
+                                        "Importada) VALUES (:Numero, :Nome, :Texto, :Origem, :Descricao, :h, 'S')"), valores);
+        codigo = m_ctx.db.LastInsertCode();
+    }
     m_ctx.Log(QStringLiteral("  Leitura \"%1\"(%2) incluída com sucesso.").arg(nome, numero));
     const QString tema = temas.value(numero);
-    if (!tema.isEmpty()) {
-        m_ctx.db.Execute(QStringLiteral("INSERT INTO LeiturasXTemas (CodLeitura, Tema) VALUES (:leitura, :tema)"),
-                         {{QStringLiteral("leitura"), m_ctx.db.LastInsertCode()}, {QStringLiteral("tema"), tema}});
+    const QVariantMap ligacao{{QStringLiteral("leitura"), codigo}, {QStringLiteral("tema"), tema}};
+    // A reading replaced may have the theme already.
+    if (!tema.isEmpty()
+        && m_ctx.db.Scalar(QStringLiteral("SELECT COUNT(*) FROM LeiturasXTemas WHERE CodLeitura = :leitura AND Tema = :tema"),
+                           ligacao).toInt() == 0) {
+        m_ctx.db.Execute(QStringLiteral("INSERT INTO LeiturasXTemas (CodLeitura, Tema) VALUES (:leitura, :tema)"), ligacao);
         m_ctx.Log(QStringLiteral("  O tema \"%1\" foi associado à leitura \"%2\".").arg(tema, nome));
     }
     leitura.Commit();

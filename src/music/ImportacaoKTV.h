@@ -8,6 +8,7 @@
 #include "core/db/JetCommand.h"
 #include "core/settings/SettingKeys.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -73,10 +74,12 @@ private:
     void associaTemasAosHinos();
     void importaArquivos(const OpcoesImportacaoKTV &opcoes);
     void importaLeituras(OpcoesImportacaoKTV &opcoes);
-    void gravaLeitura(const TabelaKTV &leituras, int linha, const QHash<QString, QString> &temas);
+    void gravaLeitura(const TabelaKTV &leituras, int linha, const QHash<QString, QString> &temas, qint64 codigo);
     void importaAutores();
     void importaComparativo(const QString &tabela, const QStringList &colunas, const QString &status,
                             const QString &sucesso);
+    bool apenasUmConfirmado(const OpcoesImportacaoKTV &opcoes, bool leitura, const QString &pergunta);
+    bool substitui(const OpcoesImportacaoKTV &opcoes, const QString &pergunta) const;
     TabelaKTV tabela(const QString &nome);
     bool feito(const BoolKey &flag) const;
     void marca(const BoolKey &flag);
@@ -87,4 +90,5 @@ private:
     ImportacaoArquivosKTV::Pastas m_pastas;
     std::unique_ptr<FonteKTV> m_fonte;
     int m_codHinario = -9999;
+    QSet<QString> m_recusas;  // the refusals of "Apenas um hino" already told
 };

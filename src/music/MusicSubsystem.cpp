@@ -19,6 +19,8 @@
 #include "music/MusicasDaLiturgia.h"
 #include "music/RelatMusicasCadastradas.h"
 #include "music/TabelaHinariosImp.h"
+#include "music/TextoImportado.h"
+#include "music/AcoesMusica.h"
 #include "music/dtmHinarios.h"
 #include "music/formIncluiLeituraBiblicaNaOrdemDeCulto.h"
 #include "music/formItensLiturgia.h"
@@ -57,7 +59,13 @@ void MusicSubsystem::Registra(RegistrationPoints &pontos)
                               {QStringLiteral("Músicas Cadastradas"), QStringLiteral("Listagem das músicas cadastradas"),
                                [this] { m_musicasCadastradas->Executa(QApplication::activeWindow()); }, navegando});
     m_musicas.Registra(pontos);
+    m_midia.SetArvoreRepertorio(m_musicas.ArvoreDoRepertorio());
     m_midia.Registra(pontos);
+    const TMainSettings &settings = pontos.settings;
+    m_textoImportado = std::make_unique<TextoImportado>(
+        pontos.sessao.Mensagens(), [&settings] { return TabelaHinariosImp::PastaImportacao(settings.CaminhoBD()); },
+        m_midia.PastaTemporaria());
+    m_musicas.Acoes()->SetTextoImportado(m_textoImportado.get());
 }
 
 QTextCharFormat MusicSubsystem::FonteTermo(const TMainSettings &settings)

@@ -17,6 +17,7 @@ class QTextEdit;
 class RecordStateProtocol;
 class RelatMusicasCadastradas;
 class TermosLiturgia;
+class TextoImportado;
 class TfrmEditorRTF;
 class TMainSettings;
 class TSessao;
@@ -88,6 +89,8 @@ private:
     const RecordStateProtocol *m_estado = nullptr;
     std::unique_ptr<TermosLiturgia> m_termos;
     std::unique_ptr<RelatMusicasCadastradas> m_musicasCadastradas;
+    // Outlives the songs' actions, which read through it.
+    std::unique_ptr<TextoImportado> m_textoImportado;
     RegistroMusicas m_musicas;
     RegistroMidia m_midia;
 };

@@ -17,6 +17,7 @@
 #include "core/settings/LocalSettings.h"
 #include "core/settings/ProgramFolder.h"
 #include "music/AcaoKTVDigital.h"
+#include "music/ArvoreRepertorio.h"
 #include "music/DatashowDaLetra.h"
 #include "music/ImportacaoKTV.h"
 #include "music/LeitorMdbTools.h"
@@ -138,6 +139,7 @@ void RegistroMidia::registraImportacao(RegistrationPoints &pontos)
 {
     TSessao &sessao = pontos.sessao;
     const TMainSettings &settings = pontos.settings;
+    m_releImportacaoMusicas = pontos.releImportacaoMusicas;
     m_ktvDigital = std::make_unique<AcaoKTVDigital>(AcaoKTVDigital::Contexto{
         sessao.Conexao(), sessao.Mensagens(),
         [&settings] {
@@ -160,7 +162,14 @@ void RegistroMidia::abreImportacao(TSessao &sessao, const TMainSettings &setting
          [](const QString &mdb) { return std::make_unique<LeitorMdbTools>(mdb); }, pastaOrigem},
         QApplication::activeWindow());
     m_executa(janela);
-    m_hinariosImp.MontacdsCDSHinariosImp(ImportacaoKTV::LocalizaHinario(sessao.Conexao()));
+    const int hinario = ImportacaoKTV::LocalizaHinario(sessao.Conexao());
+    m_hinariosImp.MontacdsCDSHinariosImp(hinario);
+    // The hymnal's node may have been built before its hymns came (or went).
+    if (m_repertorio && m_navegacao)
+        m_repertorio->AtualizaHinario(m_navegacao->Arvore(TreeId::tvHinarios), hinario);
+    // The window changed the shared file's flags; the settings follow them.
+    if (m_releImportacaoMusicas)
+        m_releImportacaoMusicas();
 }
 
 void RegistroMidia::colocaPainel(const PageRegistry &paginas)

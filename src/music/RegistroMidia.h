@@ -8,6 +8,7 @@
 #include <memory>
 
 class AcaoKTVDigital;
+class ArvoreRepertorio;
 class DatashowDaLetra;
 class DesktopProcessService;
 class PageRegistry;
@@ -42,6 +43,8 @@ public:
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
     // Tests answer the windows instead of showing them.
     void SetExecutor(Executor executa) { m_executa = std::move(executa); }
+    // The hymnals tree's builders, told when the import or the removal changed the partner hymnal.
+    void SetArvoreRepertorio(ArvoreRepertorio *repertorio) { m_repertorio = repertorio; }
 
     // Present once registered.
     TocadorMIDIPrincipal *Tocador() const { return m_tocador.get(); }
@@ -63,6 +66,8 @@ private:
     ProcessService *m_processos = nullptr;
     std::unique_ptr<DesktopProcessService> m_desktop;
     Executor m_executa;
+    std::function<void()> m_releImportacaoMusicas;
+    ArvoreRepertorio *m_repertorio = nullptr;
     std::unique_ptr<AcaoKTVDigital> m_ktvDigital;
     std::unique_ptr<DatashowDaLetra> m_datashow;
     std::unique_ptr<TocadorMIDIPrincipal> m_tocador;

@@ -43,6 +43,7 @@ public:
     BandasMusicas *Bandas() const { return m_bandas.get(); }
     TdmMusicas *Musicas() const { return m_dm.get(); }
     AcoesRepertorio *Repertorio() const;
+    ArvoreRepertorio *ArvoreDoRepertorio() const { return m_repertorio.get(); }
 
 private:
     void registraBandas(RegistrationPoints &pontos);

@@ -5,15 +5,18 @@
 #include "core/startup/QuorvelleVersion.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -97,6 +100,7 @@ QWidget *TfrmImportacaoKTVNovo::criaOpcoes()
     auto *pagina = new QWidget;
     auto *layout = new QVBoxLayout(pagina);
     auto *grupo = new QGroupBox(QStringLiteral(" Importar os arquivos "), pagina);
+    grupo->setObjectName(QStringLiteral("grpbxImportarArquivos"));
     auto *caixas = new QVBoxLayout(grupo);
     const std::tuple<const char *, const char *, bool O::*> lista[] = {
         {"chkCongPartPDF", "KTV Congregacional - Partituras no formato Adobe Acrobat (.pdf)", &O::congPartPDF},
@@ -118,12 +122,56 @@ QWidget *TfrmImportacaoKTVNovo::criaOpcoes()
     m_chkInfoHinos = m_caixas.at(9).second;
     m_chkLeituras = m_caixas.at(10).second;
     layout->addWidget(grupo);
+    layout->addWidget(criaModos(pagina));
     m_desinstala = new QPushButton(QStringLiteral("&Desinstala KTV Digital"), pagina);
     m_desinstala->setObjectName(QStringLiteral("btnDesinstala"));
     connect(m_desinstala, &QPushButton::clicked, this, &TfrmImportacaoKTVNovo::btnDesinstalaClick);
     layout->addWidget(m_desinstala, 0, Qt::AlignLeft);
     layout->addStretch();
     return pagina;
+}
+
+// " Opções ": what to do with a hymn or reading the hymnal already has, and
+// "Apenas um hino" with its number. Shown: the message of a hymn whose files
+// found no song tells the user to bring it again with this box.
+QWidget *TfrmImportacaoKTVNovo::criaModos(QWidget *pagina)
+{
+    auto *grupo = new QGroupBox(QStringLiteral(" Opções "), pagina);
+    grupo->setObjectName(QStringLiteral("grpbxOpcoes"));
+    auto *layout = new QHBoxLayout(grupo);
+    auto *modos = new QGroupBox(QStringLiteral(" Ao encontrar o hino/leitura "), grupo);
+    modos->setObjectName(QStringLiteral("rdgrpModo"));
+    auto *radios = new QVBoxLayout(modos);
+    m_modos = new QButtonGroup(this);
+    const std::pair<const char *, O::Modo> lista[] = {{"Não importar", O::Modo::NaoImportar},
+                                                      {"Substituir as informações existentes", O::Modo::Substituir},
+                                                      {"Decidir dependendo do hino/leitura", O::Modo::Decidir}};
+    for (const auto &[texto, modo] : lista) {
+        auto *radio = new QRadioButton(QString::fromUtf8(texto), modos);
+        radio->setChecked(modo == O::Modo::Substituir);
+        m_modos->addButton(radio, int(modo));
+        radios->addWidget(radio);
+    }
+    layout->addWidget(modos);
+    auto *um = new QVBoxLayout;
+    m_apenasUm = new QCheckBox(QStringLiteral("Apenas um hino "), grupo);
+    m_apenasUm->setObjectName(QStringLiteral("chkApenasUmHino"));
+    m_numero = new QLineEdit(grupo);
+    m_numero->setObjectName(QStringLiteral("mskedtNumHino"));
+    m_numero->setInputMask(QStringLiteral("999"));
+    m_numero->setText(QStringLiteral("000"));
+    m_numero->setMaximumWidth(60);
+    connect(m_numero, &QLineEdit::editingFinished, this, [this] {
+        QString numero = m_numero->displayText();
+        numero.replace(QLatin1Char(' '), QLatin1Char('0')).replace(QLatin1Char('_'), QLatin1Char('0'));
+        m_numero->setText(numero);
+    });
+    um->addWidget(m_apenasUm);
+    um->addWidget(m_numero);
+    um->addStretch();
+    layout->addLayout(um);
+    layout->addStretch();
+    return grupo;
 }
 
 QWidget *TfrmImportacaoKTVNovo::criaLog()
@@ -169,6 +217,9 @@ void TfrmImportacaoKTVNovo::leOpcoes()
 {
     for (const auto &[opcao, c] : std::as_const(m_caixas))
         m_opcoes.*opcao = c->isChecked();
+    m_opcoes.modo = O::Modo(m_modos->checkedId());
+    m_opcoes.apenasUm = m_apenasUm->isChecked();
+    m_opcoes.numero = m_numero->displayText().replace(QLatin1Char(' '), QLatin1Char('0'));
 }
 
 void TfrmImportacaoKTVNovo::ocupado(bool sim)

@@ -9,6 +9,8 @@
 #include <QDialog>
 
 class ProcessService;
+class QButtonGroup;
+class QLineEdit;
 class QCheckBox;
 class QProgressBar;
 class QPushButton;
@@ -52,6 +54,7 @@ protected:
 
 private:
     QWidget *criaOpcoes();
+    QWidget *criaModos(QWidget *pagina);
     QWidget *criaLog();
     QCheckBox *caixa(const char *nome, const QString &texto);
     void leOpcoes();
@@ -69,6 +72,9 @@ private:
     QList<std::pair<bool OpcoesImportacaoKTV::*, QCheckBox *>> m_caixas;
     QCheckBox *m_chkInfoHinos = nullptr;
     QCheckBox *m_chkLeituras = nullptr;
+    QButtonGroup *m_modos = nullptr;
+    QCheckBox *m_apenasUm = nullptr;
+    QLineEdit *m_numero = nullptr;
     QTextEdit *m_log = nullptr;
     QStatusBar *m_status = nullptr;
     QProgressBar *m_progresso = nullptr;

@@ -20,6 +20,19 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
+# The hymnals tree before the import: the partner hymnal, opened, has nothing
+# (and so loses its button).
+e2e_visao "$main" 6
+sleep 1
+e2e_click "$main" 300 "$(e2e_tree_row 0)"
+e2e_key Right
+sleep 0.5
+e2e_key Down
+sleep 0.5
+e2e_key Right
+sleep 0.5
+e2e_shot 0-hinario-vazio >/dev/null
+
 # ktv_digital: Utilitários > Importação > KTV Digital (the last item), the
 # edition's folder chosen; prints the import window.
 ktv_digital() {
@@ -77,13 +90,10 @@ e2e_expect "leituras, autores e comparativos" \
 grep -q '^ImportouInfoMusicasKTV=1' "$E2E_FOLDER/QuorvelleRemoto.ini" || e2e_fail "o passo dos hinos não ficou marcado"
 e2e_log "ok: o KTV Digital foi importado"
 
-# The hymnals tree: the partner hymnal opened shows its hymns.
-e2e_visao "$main" 6
-sleep 1
-e2e_click "$main" 300 "$(e2e_tree_row 0)"
+# The hymnals tree, still on show: the partner hymnal's node opens now into
+# its hymns, and the first hymn's page shows.
+e2e_click "$main" 300 "$(e2e_tree_row 1)"
 sleep 0.5
-e2e_key Down
-sleep 1
 e2e_key Right
 sleep 1
 e2e_key Down

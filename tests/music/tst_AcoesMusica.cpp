@@ -1,3 +1,4 @@
+#include "support/EdicaoKTVDeTeste.h"
 #include "support/JanelaMusical.h"
 
 #include "core/db/JetConnection.h"
@@ -12,6 +13,8 @@
 #include "music/AcoesMusica.h"
 #include "music/BandasMusicas.h"
 #include "music/ArquivoDeTexto.h"
+#include "music/ArquivosMusicais.h"
+#include "music/RegistroMidia.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +85,8 @@ private slots:
     void existingAndOtherFiles();
     void fileGoneWhenShown_data();
     void fileGoneWhenShown();
+    void importedTextsComeOutOfTheirArchive_data();
+    void importedTextsComeOutOfTheirArchive();
     void songsViewBands();
     void openWithAChosenProgram();
 };
@@ -487,6 +492,57 @@ void TestAcoesMusica::fileGoneWhenShown()
     QFETCH(QString, aviso);
     QCOMPARE(j.mensagens.lastText(), aviso.isEmpty() ? QString() : aviso.arg(QDir::toNativeSeparators(caminho)));
     QCOMPARE(j.acoes().Arquivo().arquivo.Descricao, QStringLiteral("Coral a quatro vozes"));
+}
+
+void TestAcoesMusica::importedTextsComeOutOfTheirArchive_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("zip");  // the archive written, empty for none
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("aviso");
+    QTest::newRow("lyrics") << "L" << "KTVLetra001.rtf" << "LETRTF.zip" << "Santo, santo, santo" << false;
+    QTest::newRow("chord chart, from its own archive") << "H" << "CKTV001.rtf" << "LCFRTF.zip" << "D  A7  D\nSanto" << false;
+    QTest::newRow("presentation: no text, nothing taken out") << "L" << "KTVLetra001.ppt" << "LETPPT.zip" << "" << false;
+    QTest::newRow("archive missing") << "L" << "KTVLetra001.rtf" << "" << "" << true;
+}
+
+// The partner hymnal's lyrics and chord charts stay in their archives: the
+// file's page shows the text of the copy taken out as "~QVX9348.rtf" into the
+// private temporary folder; a text missing from its archive is told.
+void TestAcoesMusica::importedTextsComeOutOfTheirArchive()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, arquivo);
+    QFETCH(QString, zip);
+    QFETCH(QString, texto);
+    QFETCH(bool, aviso);
+    Janela j;
+    j.janela->Settings().SetCaminhoBD(j.dir.filePath(QStringLiteral("Quorvelle.mdb")));
+    const QString importacao = j.dir.filePath(QStringLiteral("Arquivos/Importacao/"));
+    QDir().mkpath(importacao);
+    const QByteArray rtf = "{\\rtf1\\ansi " + texto.toUtf8().replace("\n", "\\par ") + "}";
+    if (!zip.isEmpty())
+        EdicaoKTVDeTeste::EscreveZip(importacao + zip, {{arquivo, rtf}});
+    const char *pasta = tipo == "H" ? "Harmonias" : "Letras";
+    const QString caminho = j.pasta(pasta) + arquivo;
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Santo', 'H', 'S', 'T', 'M')");
+    const int musica = int(j.db.LastInsertCode());
+    j.db.Execute("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado) VALUES (:p, :t, 'S')",
+                 {{"p", caminho}, {"t", tipo}});
+    j.db.Execute("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)",
+                 {{"m", musica}, {"a", int(j.db.LastInsertCode())}});
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
+    NavTreeNode *no = j.arvore().FirstNode()->Item(0);
+    j.seleciona(no);
+    no = Janela::filho(no, ArquivosMusicais::TipoDe(tipo.at(0))->grupo);
+    j.seleciona(no);
+    j.seleciona(no->Item(0));
+    QCOMPARE(j.acoes().Arquivo().texto.trimmed(), texto);
+    const QString copia = QDir(j.musica.Midia().PastaTemporaria()).filePath(QStringLiteral("~QVX9348.rtf"));
+    QCOMPARE(QFile::exists(copia), !texto.isEmpty());
+    QCOMPARE(j.mensagens.lastText(),
+             aviso ? QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(QDir::toNativeSeparators(caminho)) : QString());
 }
 
 // The bands of the songs view: all songs, one song, the songs of a theme and of

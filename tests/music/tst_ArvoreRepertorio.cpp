@@ -10,6 +10,7 @@
 #include "music/ArvoreRepertorio.h"
 #include "music/IconesDeArquivo.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace NodeKind;
@@ -60,6 +61,7 @@ class TestArvoreRepertorio : public QObject
 
 private slots:
     void hymnalsTree();
+    void hymnalRefreshedAfterItsImport();
     void keywordCountsFollowTheFilter_data();
     void keywordCountsFollowTheFilter();
     void themesTree();
@@ -92,6 +94,51 @@ void TestArvoreRepertorio::hymnalsTree()
     QCOMPARE(a.abre(a.hinarios, hinario->Item(1)), QStringList{"Tema(s) Associado(s)+"});
     QCOMPARE(a.abre(a.hinarios, hinario->Item(1)->Item(0)), QStringList{"Paz"});
     QCOMPARE(a.abre(a.hinarios, raiz->Item(1)->Item(0)), QStringList{"Tema(s) Associado(s)"});
+}
+
+// The partner hymnal's node built and opened while it was still empty loses
+// its button; once the import's rows exist and the tree is told, the node
+// closes in the view, gets its button back and opens, through the model's lazy
+// filling, into its hymns and readings. After the removal it is empty again.
+void TestArvoreRepertorio::hymnalRefreshedAfterItsImport()
+{
+    RepertorioFixture f;
+    const int kantoval = f.addHinario("Kantoval");
+    f.addHinario("Salmos");
+    Arvores a(f);
+    NavTreeModel &arvore = a.hinarios;
+    NavTreeNode *raiz = Arvores::raiz(arvore, ntHinarios, "Hinários/Cancioneiros/Coletâneas/Cantatas");
+    arvore.Expand(raiz);
+    NavTreeNode *hinario = raiz->Item(0);
+    arvore.Expand(hinario);
+    QVERIFY(!arvore.hasChildren(arvore.indexOf(hinario)));
+
+    f.addMusica("Castelo forte", kantoval, "000002");
+    f.addMusica("Santo, santo, santo", kantoval, "000001");
+    f.addLeitura(kantoval, "000003", "Chamada à adoração");
+    // Untold, the node still has no button: a view offers no way to open it
+    // (neither its arrow, nor the Right key, nor a double click).
+    QVERIFY(!arvore.hasChildren(arvore.indexOf(hinario)));
+
+    a.repertorio.AtualizaHinario(arvore, kantoval);
+    QVERIFY(arvore.hasChildren(arvore.indexOf(hinario)));
+    arvore.Expand(hinario);
+    QVERIFY(hinario->Expanded());
+    QStringList hinos;
+    for (int i = 0; i < hinario->Count(); ++i)
+        hinos << hinario->Item(i)->Text();
+    QCOMPARE(hinos, (QStringList{"1 - Santo, santo, santo", "2 - Castelo forte", "3 - Chamada à adoração"}));
+
+    QSignalSpy expansoes(&arvore, &NavTreeModel::expandedChanged);
+    f.exec("DELETE FROM Musicas");
+    f.exec("DELETE FROM LeiturasBiblicas");
+    a.repertorio.AtualizaHinario(arvore, kantoval);
+    QCOMPARE(expansoes.size(), 1);
+    QCOMPARE(expansoes.at(0).at(1).toBool(), false);
+    QCOMPARE(hinario->Count(), 0);
+    QVERIFY(!arvore.hasChildren(arvore.indexOf(hinario)));
+    // The other hymnals are left as they were.
+    QCOMPARE(raiz->Count(), 2);
 }
 
 void TestArvoreRepertorio::keywordCountsFollowTheFilter_data()

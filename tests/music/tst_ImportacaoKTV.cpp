@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,16 +98,34 @@ private:
     // An import answered Yes at its first question and No to every other.
     bool importa(const QString &falhaEm = {}, const QMap<QString, TabelaKTV> &substitutas = {})
     {
+        OpcoesImportacaoKTV opcoes;
+        return importaCom(opcoes, {}, falhaEm, substitutas);
+    }
+
+    // The same with the window's options as given, the questions after the
+    // first one answered in turn by respostas (then No).
+    bool importaCom(OpcoesImportacaoKTV &opcoes, const QList<int> &respostas, const QString &falhaEm = {},
+                    const QMap<QString, TabelaKTV> &substitutas = {})
+    {
         m_mensagens.answerDialog(MessageService::mrYes);
+        for (const int r : respostas)
+            m_mensagens.answerDialog(r);
         const ContextoImportacaoKTV ctx = contexto();
         ImportacaoKTV importacao(ctx, [&](const QString &mdb) {
             return std::make_unique<EdicaoKTVDeTeste::Fonte>(mdb, falhaEm, substitutas);
         }, {QStringLiteral("/partituras"), QStringLiteral("/letras"), QStringLiteral("/midi"), QStringLiteral("/cifras")});
-        OpcoesImportacaoKTV opcoes;
         if (!importacao.Confirma())
             return false;
         importacao.Importa(m_origem, opcoes);
         return true;
+    }
+
+    // What the partner hymnal holds: its hymns and readings by number, with their names and whether they were imported.
+    QStringList conteudoDoHinario()
+    {
+        return coluna(*m_db, QStringLiteral("SELECT NumHino & ' ' & Nome & ' ' & Importada FROM Musicas WHERE CodHinario = %1 "
+                                            "UNION ALL SELECT Numero & ' ' & Nome & ' ' & Importada FROM LeiturasBiblicas "
+                                            "WHERE CodHinario = %1 ORDER BY 1").arg(m_kantoval));
     }
 
     bool desinstala()
@@ -136,6 +155,10 @@ private slots:
     void desinstalacaoQueFalhaNadaExclui();
     void menuKTVDigital_data();
     void menuKTVDigital();
+    void modoAoEncontrar_data();
+    void modoAoEncontrar();
+    void apenasUmHino_data();
+    void apenasUmHino();
 };
 
 void TestImportacaoKTV::init()
@@ -623,6 +646,125 @@ void TestImportacaoKTV::menuKTVDigital()
     acao.KTVDigital1Click();
     QCOMPARE(m_mensagens.lastText(), ultimaMensagem);
     QCOMPARE(aberta, abre ? m_origem : QString());
+}
+
+
+// A hymn and a reading the church typed into the partner hymnal before the
+// import, by the option " Ao encontrar o hino/leitura ": kept or replaced,
+// never doubled; the church's theme link of the reading is not doubled either.
+void TestImportacaoKTV::modoAoEncontrar_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("resposta");  // to each question of the "decide" mode; 0: none asked
+    QTest::addColumn<bool>("substitui");
+    QTest::newRow("não importar") << int(OpcoesImportacaoKTV::Modo::NaoImportar) << 0 << false;
+    QTest::newRow("substituir") << int(OpcoesImportacaoKTV::Modo::Substituir) << 0 << true;
+    QTest::newRow("decidir: sim") << int(OpcoesImportacaoKTV::Modo::Decidir) << int(MessageService::mrYes) << true;
+    QTest::newRow("decidir: não") << int(OpcoesImportacaoKTV::Modo::Decidir) << int(MessageService::mrNo) << false;
+}
+
+void TestImportacaoKTV::modoAoEncontrar()
+{
+    QFETCH(int, modo);
+    QFETCH(int, resposta);
+    QFETCH(bool, substitui);
+    const QVariantMap h{{"h", m_kantoval}};
+    m_db->Execute("INSERT INTO Musicas (Nome, CodHinario, NumHino, Importada) VALUES ('Castelo da igreja', :h, '000002', 'N')", h);
+    m_db->Execute("INSERT INTO LeiturasBiblicas (Numero, Nome, CodHinario, Importada) VALUES ('000003', 'Leitura da igreja', :h, 'N')", h);
+    m_db->Execute("INSERT INTO LeiturasXTemas (CodLeitura, Tema) SELECT Codigo, 'Adoração' FROM LeiturasBiblicas");
+    OpcoesImportacaoKTV opcoes;
+    opcoes.modo = OpcoesImportacaoKTV::Modo(modo);
+    QList<int> respostas;
+    if (resposta != 0)
+        respostas = {resposta, resposta};
+    QVERIFY(importaCom(opcoes, respostas));
+    QVERIFY(!m_mensagens.pendingAnswers());
+    const QStringList perguntas = m_mensagens.texts().filter(QStringLiteral("Deseja substituir as informações existente"));
+    QCOMPARE(perguntas.size(), resposta != 0 ? 2 : 0);
+    if (resposta != 0) {
+        QCOMPARE(perguntas.at(0), QStringLiteral("  O hino \"Castelo forte\", de número 002 já foi cadastrado. Deseja substituir as "
+                                                 "informações existente pelas informações corrigidas e revisadas do KTV Digital?"));
+        QVERIFY(perguntas.at(1).startsWith(QStringLiteral("  A leitura de número 003 já foi cadastrada.")));
+    }
+    QStringList esperado{"000001 Santo, santo, santo S", "000212 Saudai o nome de Jesus S", "000004 Confissão S"};
+    esperado << (substitui ? QStringLiteral("000002 Castelo forte S") : QStringLiteral("000002 Castelo da igreja N"))
+             << (substitui ? QStringLiteral("000003 Chamada à adoração S") : QStringLiteral("000003 Leitura da igreja N"));
+    esperado.sort();
+    QCOMPARE(conteudoDoHinario(), esperado);
+    QCOMPARE(conta(*m_db, "LeiturasXTemas"), 1);
+    QCOMPARE(m_log.contains(QStringLiteral("  A  leitura de número 003 já existia e não foi importada.")),
+             modo == int(OpcoesImportacaoKTV::Modo::NaoImportar));
+    // The whole tables were asked for: every flag is written.
+    QVERIFY(m_flags->Read(SharedKeys::ImportouInfoMusicasKTV));
+    QVERIFY(m_flags->Read(SharedKeys::ImportouLeiturasKTV));
+}
+
+// "Apenas um hino": only the hymn (and the reading) of the number typed, with
+// the files of that hymn alone, each confirmed first; the flags of the whole
+// tables stay as they were, so a later import still brings the rest.
+void TestImportacaoKTV::apenasUmHino_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QList<int>>("respostas");  // to the questions after the first one
+    QTest::addColumn<QStringList>("perguntas");  // the confirmations asked
+    QTest::addColumn<QStringList>("conteudo");
+    QTest::addColumn<QStringList>("arquivos");
+    QTest::addColumn<QStringList>("recusas");
+    const int sim = MessageService::mrYes, nao = MessageService::mrNo;
+    const auto hino = [](const char *n) {
+        return QStringLiteral("Você escolheu importar apenas o hino de nº \"%1\". Confirma a importação apenas deste hino?").arg(n);
+    };
+    const auto arquivos = [](const char *n) {
+        return QStringLiteral("Você escolheu importar arquivos apenas do hino de nº \"%1\". Confirma a importação de arquivos "
+                              "apenas deste hino?").arg(n);
+    };
+    const auto leitura = [](const char *n) {
+        return QStringLiteral("Você escolheu importar apenas a leitura de nº \"%1\". Confirma a importação apenas desta leitura?").arg(n);
+    };
+    const QString leituraRecusada = QStringLiteral("Número de leitura inválida! O número deverá estar entre 003 e 608.");
+    QTest::newRow("hino 212") << "212" << QList<int>{sim, sim, sim}
+                              << QStringList{hino("212"), arquivos("212"), leitura("212")}
+                              << QStringList{"000212 Saudai o nome de Jesus S"}
+                              << QStringList{"KTVCIF 212.pdf", "KTVCon 212.pdf", "KTVFAC 212.mid", "KTVLetra212.ppt"}
+                              << QStringList{};
+    QTest::newRow("leitura 3") << "003" << QList<int>{sim, sim, sim}
+                               << QStringList{hino("003"), arquivos("003"), leitura("003")}
+                               << QStringList{"000003 Chamada à adoração S"} << QStringList{} << QStringList{};
+    QTest::newRow("recusado pelo usuário") << "001" << QList<int>{nao, nao} << QStringList{hino("001"), arquivos("001")}
+                                           << QStringList{} << QStringList{} << QStringList{leituraRecusada};
+    QTest::newRow("fora dos números do hinário")
+        << "700" << QList<int>{} << QStringList{} << QStringList{} << QStringList{}
+        << QStringList{"Número de hino inválido! O número deverá estar entre 1 e 613.", leituraRecusada};
+}
+
+void TestImportacaoKTV::apenasUmHino()
+{
+    QFETCH(QString, numero);
+    QFETCH(QList<int>, respostas);
+    QFETCH(QStringList, perguntas);
+    QFETCH(QStringList, conteudo);
+    QFETCH(QStringList, arquivos);
+    QFETCH(QStringList, recusas);
+    OpcoesImportacaoKTV opcoes;
+    opcoes.apenasUm = true;
+    opcoes.numero = numero;
+    QVERIFY(importaCom(opcoes, respostas));
+    QVERIFY(!m_mensagens.pendingAnswers());
+    QCOMPARE(m_mensagens.texts().filter(QStringLiteral("Você escolheu")), perguntas);
+    QCOMPARE(conteudoDoHinario(), conteudo);
+    QStringList nomes;
+    for (const QString &caminho : coluna(*m_db, "SELECT CaminhoArquivo FROM ArquivosMusicais"))
+        nomes << QFileInfo(caminho).fileName();
+    nomes.sort();
+    QCOMPARE(nomes, arquivos);
+    // A number refused is told once, however many steps ask for it.
+    QCOMPARE(m_mensagens.texts().filter(QStringLiteral("Número de")), recusas);
+    // No hymn of another number was looked for.
+    QVERIFY(m_mensagens.texts().filter(QStringLiteral("não encontrado")).isEmpty());
+    for (const BoolKey &flag : {SharedKeys::ImportouInfoMusicasKTV, SharedKeys::ImportouArquivosMusicaisKTV,
+                                SharedKeys::ImportouLeiturasKTV})
+        QVERIFY2(!m_flags->Read(flag), flag.key);
+    QVERIFY(opcoes.infoHinos && opcoes.leituras);
 }
 
 QTEST_GUILESS_MAIN(TestImportacaoKTV)

@@ -224,6 +224,12 @@ void TMainSettings::CarregaINIRemotoParaPropriedades(SharedSettings &ini, const 
     m_JaGerouNumPat = ini.GeracaoAutomaticaNumPat();
     m_JaGerouCodContrib = ini.GeracaoAutomaticaCodContrib();
     m_JaGerouNumId = ini.GeracaoAutomaticaNumId();
+    CarregaImportacaoMusicas(ini);
+}
+
+void TMainSettings::CarregaImportacaoMusicas(const SharedSettings &ini)
+{
+    m_ImportouInfoMusicasKTV = ini.Read(SharedKeys::ImportouInfoMusicasKTV, m_ImportouInfoMusicasKTV);
 }
 
 void TMainSettings::carregaPersonalizacao(const SharedSettings &ini)

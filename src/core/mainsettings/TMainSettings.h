@@ -61,6 +61,11 @@ public:
     void CarregaINIRemotoParaPropriedades(SharedSettings &ini, const HistoryTypeLookup &lookup,
                                           MessageService &messages);
 
+    // Whether the partner hymnal's songs were imported: the import keeps the
+    // flag in the shared file, so its value there (when it holds one) wins
+    // over the local file's. Run by the shared load and after the import.
+    void CarregaImportacaoMusicas(const SharedSettings &ini);
+
     // The look-up of history types on the database.
     static HistoryTypeLookup TiposHistoricoDe(JetConnection &db);
 

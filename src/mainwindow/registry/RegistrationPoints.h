@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class ClockService;
 class CriaNosTreeViews;
 class IconRegistry;
@@ -20,7 +22,9 @@ class U_ChangeNode;
 //   (RegistraMenu);
 // - paginas: the editor pages by name, placeholders and their replacement;
 // - ganchos: the hooks of every dispatch, of entering a tree page and of an editor page change;
-// - icones: the pictures of the trees and lists (a subsystem's own, and the icons of files).
+// - icones: the pictures of the trees and lists (a subsystem's own, and the icons of files);
+// - releImportacaoMusicas: the settings are read-only here; after the partner hymnal's import
+//   or removal changed the shared file's flags, this reads them into the settings again.
 // A second registration of one key throws DuplicateRegistration.
 struct RegistrationPoints
 {
@@ -34,4 +38,5 @@ struct RegistrationPoints
     PageRegistry &paginas;
     NavigationHooks &ganchos;
     IconRegistry &icones;
+    std::function<void()> releImportacaoMusicas;
 };

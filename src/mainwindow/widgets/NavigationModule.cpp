@@ -112,7 +112,7 @@ NavigationModule::~NavigationModule() = default;
 RegistrationPoints NavigationModule::Pontos()
 {
     return {m_contexto.sessao, *m_contexto.settings, m_contexto.clock, m_state, m_expansao,
-            *m_nav, *m_popups, m_paginas, m_nav->Ganchos(), m_icones};
+            *m_nav, *m_popups, m_paginas, m_nav->Ganchos(), m_icones, m_contexto.releImportacaoMusicas};
 }
 
 void NavigationModule::Instala(Subsystem &subsistema)

@@ -45,6 +45,8 @@ public:
         RecordStateProtocol *state = nullptr;
         // Ends the program (the church's own team is missing).
         std::function<void()> encerra;
+        // Reads the partner hymnal's import flags of the shared file into the settings again.
+        std::function<void()> releImportacaoMusicas;
     };
 
     explicit NavigationModule(const Contexto &contexto);

@@ -387,6 +387,43 @@ private slots:
         QCOMPARE(settings.NomeInicialIgrejaPedidoCarta(), QStringLiteral("Igreja Metodista"));
     }
 
+    // The partner hymnal's import keeps its flag in the shared file: where it
+    // holds one, it wins over the local file's (which no program writes);
+    // the import's own reload changes nothing else.
+    void partnerHymnalFlag_data()
+    {
+        QTest::addColumn<bool>("noLocal");
+        QTest::addColumn<QString>("compartilhado");
+        QTest::addColumn<bool>("esperado");
+        QTest::newRow("only the local file") << true << "" << true;
+        QTest::newRow("imported") << false << "1" << true;
+        QTest::newRow("removed") << true << "0" << false;
+    }
+
+    void partnerHymnalFlag()
+    {
+        QFETCH(bool, noLocal);
+        QFETCH(QString, compartilhado);
+        QFETCH(bool, esperado);
+        TMainSettings settings(kFolder);
+        settings.CarregaINILocalParaPropriedades(
+            local(writeIni(QStringLiteral("[ImportacaoMusicas]\nImportouInfoMusicasKTV=%1\n").arg(noLocal ? 1 : 0))),
+            QDate(2026, 1, 1));
+        const QString ini = compartilhado.isEmpty()
+                                ? QString()
+                                : QStringLiteral("[ImportacaoMusicas]\nImportouInfoMusicasKTV=%1\n").arg(compartilhado);
+        SharedSettings file = shared(writeIni(ini + "[Celulas]\nNomePlural=Grupos\n"));
+        ScriptedMessageService messages;
+        settings.CarregaINIRemotoParaPropriedades(file, &knownTypes, messages);
+        QCOMPARE(settings.ImportouInfoMusicasKTV(), esperado);
+        // After an import the flag alone is read again.
+        settings.SetNomeCelulaPlural(QStringLiteral("mudado"));
+        SharedSettings depois = shared(writeIni(QStringLiteral("[ImportacaoMusicas]\nImportouInfoMusicasKTV=%1\n").arg(esperado ? 0 : 1)));
+        settings.CarregaImportacaoMusicas(depois);
+        QCOMPARE(settings.ImportouInfoMusicasKTV(), !esperado);
+        QCOMPARE(settings.NomeCelulaPlural(), QStringLiteral("mudado"));
+    }
+
     void pickersWriteTheirOwnDate()
     {
         LocalSettings localFile = local(writeIni("[Eventos]\nDataInicAgenda=01/01/2026\nDataFinalAgenda=31/01/2026\n"));
