@@ -56,15 +56,18 @@ void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
         if (n->Count() == 0)
             CriaGruposDaMusica(t, n);
     });
-    for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
-        registry.Registra(TreeId::tvMusicas, tipo.grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosArquivos(t, n); });
-        registry.Registra(TreeId::tvMusicas, tipo.no, [this](NavTreeModel &t, NavTreeNode *n) {
-            if (n->Count() == 0)
-                CriaGruposDoArquivo(t, n);
-        });
+    // A hymn of the hymnals tree opens into the same file groups as a song.
+    for (const TreeId arvore : {TreeId::tvMusicas, TreeId::tvHinarios}) {
+        for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
+            registry.Registra(arvore, tipo.grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosArquivos(t, n); });
+            registry.Registra(arvore, tipo.no, [this](NavTreeModel &t, NavTreeNode *n) {
+                if (n->Count() == 0)
+                    CriaGruposDoArquivo(t, n);
+            });
+        }
+        for (const quint8 grupo : {quint8(ntPessoas), quint8(ntEquipes)})
+            registry.Registra(arvore, grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosUsuarios(t, n); });
     }
-    for (const quint8 grupo : {quint8(ntPessoas), quint8(ntEquipes)})
-        registry.Registra(TreeId::tvMusicas, grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosUsuarios(t, n); });
 }
 
 void ArvoreMusicas::CriaNosTodasAsMusicas(NavTreeModel &tree, bool comFilhos)

@@ -1,4 +1,5 @@
 #include "music/DatashowDaLetra.h"
+#include "music/TextoImportado.h"
 
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
@@ -39,6 +40,14 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
 {
     if (!Habilitada(&no))
         return;
+    // The partner hymnal's lyrics are read from their copy out of the archive.
+    QString letra = no.Caminho();
+    if (no.Importado()) {
+        letra = TextoImportado(m_ctx.sessao.Mensagens(), m_ctx.pastaImportacao, m_ctx.pastaTemporaria)
+                    .CarregaArquivoParaEditorRTF(no.Caminho());
+        if (letra.isEmpty())
+            return;
+    }
     const TMainSettings &s = m_ctx.settings;
     QString saida = m_ctx.sessao.Mensagens().SaveFileName(
         QStringLiteral("Cria Arquivo para Datashow"), NomeProposto(no.Caminho(), s.CaminhoModeloDatashow(), s.PastaLetra()),
@@ -54,7 +63,7 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
         if (!slides.CreateSlides({s.FonteLetraParaDatashow(), s.TamFonteLetraParaDatashow(), s.CorFonteLetraParaDatashow()},
                                  alinhamento >= 0 && alinhamento <= 2 ? TPowerPointViewer::Alinhamento(alinhamento)
                                                                       : TPowerPointViewer::Alinhamento::Direita,
-                                 saida, no.Caminho(), kLinhasPorSlide)) {
+                                 saida, letra, kLinhasPorSlide)) {
             m_ctx.sessao.Mensagens().ShowMessage(slides.Erro());
             return;
         }

@@ -97,7 +97,11 @@ void ImportacaoArquivosKTV::importaArquivo(const Tipo &tipo, const QString &nume
                                  "cadastrado no QUORVELLE.").arg(nome, numero));
         return;
     }
-    const QString caminho = m_pastas.*tipo.pasta + QLatin1Char('/') + nome;
+    // The folder as the settings give it, with or without its last separator.
+    QString pasta = m_pastas.*tipo.pasta;
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    const QString caminho = pasta + nome;
     const QString tom = tipo.tipoArquivo == 'L' ? QString()
                                                 : Tom(hino.value(0, QStringLiteral("AlturaOriginal")).toString(),
                                                       hino.value(0, QStringLiteral("TonalModal")).toString(),

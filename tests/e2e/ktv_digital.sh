@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # A new user imports the partner hymnal's digital edition from a folder
 # (the copy of its disc), watches the import's log and progress, finds the
-# hymns in the hymnals tree and removes the edition again.
+# hymns in the hymnals tree, reads an imported hymn's lyrics, makes slides of
+# them and opens them, opens its score with its accompaniment playing, and
+# removes the edition again.
 source "$(dirname "$0")/drive.sh"
 e2e_begin ktv_digital
 e2e_copy_folder "$E2E_BASE"
+cp -a "$E2E_INSTALLED"/libleafpane6.so "$E2E_INSTALLED"/libleafpane7.so "$E2E_FOLDER/"
 
 # The edition: the nine archives of the small edition kept with the tests
 # (its KTV.mdb a real Access file, read by the program through mdbtools'
 # library), in a "KTVDigital" folder as on the disc.
 edicao="$E2E_DIR/cd/KTVDigital"
-mkdir -p "$edicao"
+mkdir -p "$edicao" "$E2E_DIR/bin"
 cp "$QUORVELLE_SOURCE_DIR"/tests/music/ktv/fixture/KTVDigital/*.zip "$edicao/"
+# The desktop's opener stands in: it notes what it was asked to open.
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/aberto.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/xdg-open"
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
 e2e_sql "INSERT INTO Hinarios (Nome, Importado) VALUES ('Kantoval', 'N');" >/dev/null
 kantoval=$(e2e_sql "SELECT Codigo FROM Hinarios WHERE Nome = 'Kantoval'")
 importacao="$E2E_FOLDER/Arquivos/Importacao"
@@ -100,12 +107,69 @@ e2e_key Down
 sleep 1
 e2e_shot 4-hinos-na-arvore >/dev/null
 
+# Hymn 1 opened into its groups (themes, charts, lyrics, scores,
+# arrangements, recordings); its lyrics, kept in their archive, on their page.
+e2e_key Right
+sleep 0.5
+e2e_click "$main" 330 "$(e2e_tree_row 5)"
+e2e_key Right
+sleep 0.5
+e2e_click "$main" 350 "$(e2e_tree_row 6)"
+sleep 0.8
+e2e_shot 5-letra-importada >/dev/null
+
+# The lyrics made into slides ("Cria Arquivo para Datashow (MS Power Point)",
+# the last item of their menu) and opened.
+e2e_click "$main" 350 "$(e2e_tree_row 6)" 3
+sleep 0.3
+e2e_key Up Return
+salvar=$(e2e_wait_window '^Cria Arquivo para Datashow$')
+sleep 0.3
+e2e_type "$E2E_DIR/Santo"
+e2e_key Return
+e2e_wait_gone "$salvar"
+slides="$E2E_DIR/Santo.pptx"
+for i in $(seq 50); do [[ -s $E2E_DIR/aberto.txt ]] && break; sleep 0.2; done
+e2e_expect "os slides da letra importada são abertos" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" "file://$slides"
+soffice "-env:UserInstallation=file://$E2E_DIR/lo" --headless --convert-to pdf --outdir "$E2E_DIR" "$slides" \
+  >/dev/null 2>&1
+e2e_expect "a letra de uma linha dá um slide" "$(pdfinfo "$E2E_DIR/Santo.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')" 1
+pdftotext "$E2E_DIR/Santo.pdf" "$E2E_DIR/slides.txt"
+grep -q 'Letra do hino 001' "$E2E_DIR/slides.txt" || e2e_fail "a letra importada não está nos slides"
+pdftoppm -png -r 40 -f 1 -l 1 "$E2E_DIR/Santo.pdf" "$E2E_SHOTS/e2e-ktv_digital-6-slide"
+e2e_log "ok: slides da letra importada"
+
+# The score group, below the lyrics' file now; the score opened from its
+# menu ("Abre no Visualizador PDF/MIDI Player") in the viewer, with the
+# hymn's accompaniment, which plays.
+e2e_focus "$main"
+e2e_click "$main" 330 "$(e2e_tree_row 7)"
+e2e_key Right
+sleep 0.5
+e2e_click "$main" 350 "$(e2e_tree_row 8)" 3
+sleep 0.3
+e2e_key Down Return
+visualizador=$(e2e_wait_window '^QUORVELLE 2\.0 - Visualizador PDF$')
+sleep 1
+e2e_shot 7-partitura-importada "$visualizador" >/dev/null
+e2e_shot 7-barra-parada "$visualizador" 420 0 860 40 >/dev/null
+e2e_click "$visualizador" 276 18
+sleep 1.2
+e2e_shot 8-acompanhamento-tocando "$visualizador" >/dev/null
+e2e_shot 8-barra-andando "$visualizador" 420 0 860 40 >/dev/null
+e2e_same "$E2E_SHOTS/e2e-ktv_digital-7-barra-parada.png" "$E2E_SHOTS/e2e-ktv_digital-8-barra-andando.png" \
+  && e2e_fail "o acompanhamento do hino importado não tocou"
+e2e_log "ok: a partitura importada abre com o seu acompanhamento tocando"
+e2e_key Escape
+e2e_wait_gone "$visualizador"
+e2e_focus "$main"
+
 # The removal, from the same window.
 janela=$(ktv_digital)
 sleep 0.3
 e2e_key alt+d
-mensagens=$(responde 5-desinstalacao "$janela")
-e2e_shot 6-log-da-desinstalacao "$janela" >/dev/null
+mensagens=$(responde 9-desinstalacao "$janela")
+e2e_shot 9-log-da-desinstalacao "$janela" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$janela"
 e2e_expect "a desinstalação tira os hinos e os arquivos importados" \

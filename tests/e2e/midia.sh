@@ -13,42 +13,8 @@ chmod +x "$E2E_DIR/bin/xdg-open"
 export PATH="$E2E_DIR/bin:$PATH"
 
 # The files: a MIDI piece of sixteen beats, a one-page score and the lyrics.
-/usr/bin/python3 - "$E2E_DIR/disco" <<'PY'
-import struct, sys, zlib
-pasta = sys.argv[1]
-def vlq(n):
-    b = [n & 0x7F]
-    while n > 127:
-        n >>= 7
-        b.insert(0, 0x80 | (n & 0x7F))
-    return bytes(b)
-faixa = b'\x00\xFF\x51\x03\x07\xA1\x20\x00\xC0\x00'
-for nota in [60, 62, 64, 65, 67, 65, 64, 62] * 2:
-    faixa += vlq(0) + bytes([0x90, nota, 100]) + vlq(480) + bytes([0x80, nota, 64])
-faixa += b'\x00\xFF\x2F\x00'
-midi = b'MThd' + struct.pack('>IHHH', 6, 0, 1, 480) + b'MTrk' + struct.pack('>I', len(faixa)) + faixa
-open(pasta + '/KTV 100.mid', 'wb').write(midi)
-open(pasta + '/Castelo Forte.mid', 'wb').write(midi)
-texto = b'BT /F1 28 Tf 72 760 Td (Castelo Forte - Hino 100) Tj ET 72 700 m 540 700 l S'
-objetos = [b'<< /Type /Catalog /Pages 2 0 R >>', b'<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
-           b'<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>',
-           b'<< /Length %d >>\nstream\n' % len(texto) + texto + b'\nendstream',
-           b'<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>']
-pdf = b'%PDF-1.4\n'
-posicoes = []
-for i, o in enumerate(objetos, 1):
-    posicoes.append(len(pdf))
-    pdf += b'%d 0 obj\n' % i + o + b'\nendobj\n'
-xref = len(pdf)
-pdf += b'xref\n0 %d\n0000000000 65535 f \n' % (len(objetos) + 1)
-pdf += b''.join(b'%010d 00000 n \n' % p for p in posicoes)
-pdf += b'trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n' % (len(objetos) + 1, xref)
-open(pasta + '/KTVCon 100.pdf', 'wb').write(pdf)
-letra = '\n'.join(['Castelo forte é nosso Deus,', 'Espada e bom escudo;', 'Com seu poder defende os seus',
-                   'Em todo o transe agudo.', 'Com fúria pertinaz', 'Persegue Satanás,', 'Com ânimo cruel;',
-                   'Astuto e mui rebel,', 'Igual não há na terra.', 'A nossa força nada faz,', 'Estamos, sim, perdidos;'])
-open(pasta + '/Castelo Forte_Letra.txt', 'w', encoding='utf-8').write(letra)
-PY
+/usr/bin/python3 "$QUORVELLE_SOURCE_DIR/tests/e2e/arquivos_de_hino.py" "$E2E_DIR/disco" 'Castelo Forte - Hino 100' \
+  'KTV 100.mid' 'Castelo Forte.mid' 'KTVCon 100.pdf' 'Castelo Forte_Letra.txt'
 importacao="$E2E_FOLDER/Arquivos/Importacao"
 mkdir -p "$importacao" "$E2E_FOLDER/Arquivos/ArranjosMusicais" "$E2E_FOLDER/Arquivos/Letras"
 (cd "$E2E_DIR/disco" && zip -q "$importacao/CONPDF.zip" 'KTVCon 100.pdf' && zip -q "$importacao/CONMID.zip" 'KTV 100.mid')

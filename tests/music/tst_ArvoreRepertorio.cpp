@@ -24,6 +24,7 @@ struct Arvores
           repertorio(f.db(), protocolo, musicas)
     {
         repertorio.Registra(protocolo.Registry());
+        musicas.Registra(protocolo.Registry());
         for (NavTreeModel *t : {&hinarios, &temas, &palavras})
             protocolo.Instala(*t);
     }
@@ -114,7 +115,8 @@ void TestArvoreRepertorio::hymnalRefreshedAfterItsImport()
     QVERIFY(!arvore.hasChildren(arvore.indexOf(hinario)));
 
     f.addMusica("Castelo forte", kantoval, "000002");
-    f.addMusica("Santo, santo, santo", kantoval, "000001");
+    const int santo = f.addMusica("Santo, santo, santo", kantoval, "000001");
+    f.addArquivo(santo, "/Arquivos/Partituras/KTVCon 001.pdf", "P", "S");
     f.addLeitura(kantoval, "000003", "Chamada à adoração");
     // Untold, the node still has no button: a view offers no way to open it
     // (neither its arrow, nor the Right key, nor a double click).
@@ -128,6 +130,17 @@ void TestArvoreRepertorio::hymnalRefreshedAfterItsImport()
     for (int i = 0; i < hinario->Count(); ++i)
         hinos << hinario->Item(i)->Text();
     QCOMPARE(hinos, (QStringList{"1 - Santo, santo, santo", "2 - Castelo forte", "3 - Chamada à adoração"}));
+    // A hymn's file groups open as a song's do: its score.
+    NavTreeNode *hino = hinario->Item(0);
+    arvore.Expand(hino);
+    NavTreeNode *partituras = nullptr;
+    for (int i = 0; i < hino->Count(); ++i)
+        if (hino->Item(i)->Kind() == ntPartituras)
+            partituras = hino->Item(i);
+    QVERIFY(partituras);
+    arvore.Expand(partituras);
+    QCOMPARE(partituras->Count(), 1);
+    QCOMPARE(partituras->Item(0)->Kind(), quint8(ntPartitura));
 
     QSignalSpy expansoes(&arvore, &NavTreeModel::expandedChanged);
     f.exec("DELETE FROM Musicas");

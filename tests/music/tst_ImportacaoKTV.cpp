@@ -111,9 +111,10 @@ private:
         for (const int r : respostas)
             m_mensagens.answerDialog(r);
         const ContextoImportacaoKTV ctx = contexto();
+        // The folders as the settings may give them, with or without their last separator.
         ImportacaoKTV importacao(ctx, [&](const QString &mdb) {
             return std::make_unique<EdicaoKTVDeTeste::Fonte>(mdb, falhaEm, substitutas);
-        }, {QStringLiteral("/partituras"), QStringLiteral("/letras"), QStringLiteral("/midi"), QStringLiteral("/cifras")});
+        }, {QStringLiteral("/partituras/"), QStringLiteral("/letras"), QStringLiteral("/midi/"), QStringLiteral("/cifras")});
         if (!importacao.Confirma())
             return false;
         importacao.Importa(m_origem, opcoes);

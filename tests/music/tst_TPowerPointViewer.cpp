@@ -8,6 +8,7 @@
 #include "mainwindow/nodes/TLetra.h"
 #include "mainwindow/nodes/TNodeType.h"
 #include "music/DatashowDaLetra.h"
+#include "music/EdicaoZip.h"
 #include "music/TPowerPointViewer.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -125,6 +127,7 @@ private slots:
     void apresentacaoLidaPeloLibreOffice();
     void criaArquivoParaDatashow();
     void visualizaApresentacaoDoHinario();
+    void slidesDaLetraDoHinario();
 };
 
 void TestTPowerPointViewer::slidesDeCincoLinhas_data()
@@ -243,6 +246,32 @@ void TestTPowerPointViewer::visualizaApresentacaoDoHinario()
     QCOMPARE(d.processos.calls.size(), 1);
     const TLetra texto(NodeKind::ntLetra, "Castelo.rtf", "/Arquivos/Letras/Castelo.rtf", "L", QString(), 1, 0, 0, false);
     QVERIFY(!DatashowDaLetra::HabilitadaVisualiza(&texto));
+}
+
+// The partner hymnal's lyrics stay in their archive: the slides are made
+// from the copy taken out of it; lyrics missing from the archive are told
+// and make nothing.
+void TestTPowerPointViewer::slidesDaLetraDoHinario()
+{
+    Datashow d;
+    ArquivoZip zip;
+    QVERIFY(zip.Abre(d.pasta.filePath("Arquivos/Importacao/LETRTF.zip")));
+    QVERIFY(zip.AdicionaDados(versos(6).join('\n').toUtf8(), "KTVLetra100.txt", false));
+    QVERIFY(zip.Fecha());
+    const TLetra letra(NodeKind::ntLetra, "KTVLetra100.txt", "/Arquivos/Letras/KTVLetra100.txt", "L", QString(), 1, 7, 7, true);
+    d.mensagens.answerFile(d.pasta.filePath("Hino 100"));
+    d.datashow->actLetraExportaParaPPTExecute(letra);
+    QCOMPARE(d.mensagens.texts(), QStringList{"Cria Arquivo para Datashow"});
+    QCOMPARE(d.processos.calls.size(), 1);
+    // Six lines: two slides (the entries by their file names).
+    const QStringList partes = EdicaoZip::NomesDasEntradas(d.pasta.filePath("Hino 100.pptx")).values();
+    QCOMPARE(partes.filter(QRegularExpression("^slide\\d+\\.xml$")).size(), 2);
+
+    const TLetra falta(NodeKind::ntLetra, "KTVLetra101.txt", "/Arquivos/Letras/KTVLetra101.txt", "L", QString(), 1, 7, 7, true);
+    d.mensagens.clear();
+    d.datashow->actLetraExportaParaPPTExecute(falta);
+    QCOMPARE(d.mensagens.texts(), QStringList{"Não foi possível extrair o arquivo \"/Arquivos/Letras/KTVLetra101.txt\"!"});
+    QCOMPARE(d.processos.calls.size(), 1);
 }
 
 QTEST_MAIN(TestTPowerPointViewer)
