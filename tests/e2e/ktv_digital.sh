@@ -56,8 +56,9 @@ ktv_digital() {
   e2e_wait_window "^$E2E_TITULO - Importação do KTV Digital\$"
 }
 
-# responde PREFIX WINDOW: answers every message box (Return: "Sim" or "OK")
-# until WINDOW closes or none comes for a while, each saved as PREFIX-N.png.
+# responde PREFIX WINDOW [N]: answers every message box (Return: "Sim" or
+# "OK") until WINDOW closes or none comes for a while, each saved as
+# PREFIX-N.png; at the Nth the whole screen too, as PREFIX-N-tela.png.
 responde() {
   local n=0 i w
   for ((i = 0; i < 150; i++)); do
@@ -66,6 +67,7 @@ responde() {
       n=$((n + 1))
       sleep 0.3
       e2e_shot "$1-$n" "$w" >/dev/null
+      [[ $n == "${3:-}" ]] && e2e_shot "$1-$n-tela" >/dev/null
       xdotool windowactivate --sync "$w" 2>/dev/null
       e2e_key Return
       e2e_wait_gone "$w"
@@ -82,7 +84,8 @@ janela=$(ktv_digital 1-escolha-da-pasta)
 sleep 0.5
 e2e_shot 2-opcoes "$janela" >/dev/null
 e2e_key alt+i
-mensagens=$(responde 3-mensagem "$janela")
+# The third message comes while the import runs: behind it, the log and the progress.
+mensagens=$(responde 3-mensagem "$janela" 3)
 e2e_log "mensagens respondidas: $mensagens"
 e2e_wait_gone "$janela"
 e2e_expect "os hinos do hinário parceiro foram importados" \
@@ -154,7 +157,9 @@ sleep 1
 e2e_shot 7-partitura-importada "$visualizador" >/dev/null
 e2e_shot 7-barra-parada "$visualizador" 420 0 860 40 >/dev/null
 e2e_click "$visualizador" 276 18
+# The piece is short: paused before its end, so the bar stays where it got to.
 sleep 1.2
+e2e_click "$visualizador" 308 18
 e2e_shot 8-acompanhamento-tocando "$visualizador" >/dev/null
 e2e_shot 8-barra-andando "$visualizador" 420 0 860 40 >/dev/null
 e2e_same "$E2E_SHOTS/e2e-ktv_digital-7-barra-parada.png" "$E2E_SHOTS/e2e-ktv_digital-8-barra-andando.png" \

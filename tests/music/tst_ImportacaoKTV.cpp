@@ -726,7 +726,7 @@ void TestImportacaoKTV::apenasUmHino_data()
     QTest::newRow("hino 212") << "212" << QList<int>{sim, sim, sim}
                               << QStringList{hino("212"), arquivos("212"), leitura("212")}
                               << QStringList{"000212 Saudai o nome de Jesus S"}
-                              << QStringList{"KTVCIF 212.pdf", "KTVCon 212.pdf", "KTVFAC 212.mid", "KTVLetra212.ppt"}
+                              << QStringList{"CKTV212.rtf", "KTVCIF 212.pdf", "KTVCon 212.pdf", "KTVFAC 212.mid", "KTVLetra212.ppt"}
                               << QStringList{};
     QTest::newRow("leitura 3") << "003" << QList<int>{sim, sim, sim}
                                << QStringList{hino("003"), arquivos("003"), leitura("003")}

@@ -169,7 +169,7 @@ void TestFormImportacaoKTVNovo::grupoOpcoes()
     QVERIFY(!c.mensagens.pendingAnswers());
     QCOMPARE(c.db.Scalar("SELECT Count(*) FROM Musicas").toInt(), 1);
     QCOMPARE(c.db.Scalar("SELECT Nome & Importada FROM Musicas").toString(), QStringLiteral("Saudai (da igreja)N"));
-    QCOMPARE(c.db.Scalar("SELECT Count(*) FROM ArquivosMusicais").toInt(), 4);
+    QCOMPARE(c.db.Scalar("SELECT Count(*) FROM ArquivosMusicais").toInt(), 5);  // hymn 212's five files
 }
 
 // From the main window's menu: the partner hymnal's node, opened while it was
