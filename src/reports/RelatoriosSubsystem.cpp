@@ -19,14 +19,20 @@ RelatoriosSubsystem::~RelatoriosSubsystem() = default;
 
 void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
 {
-    m_sessao = &pontos.sessao;
+    Prepara(pontos.sessao);
+    // Each family of reports registers the branches of its kinds.
+    RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
+                             [this](QDialog &previa) { return m_executor(previa); });
+}
+
+void RelatoriosSubsystem::Prepara(TSessao &sessao)
+{
+    m_sessao = &sessao;
     // The task filter ends by handing its conditions to the task editor.
     m_ramos.Registra(TiposDeRelatorio::kFiltragemDeTarefas, [this](TfrmRelatParamVertical &form) {
         m_condicoes = form.CriteriosEscolhidos().CalculaWhereSQLTarefa();
         form.Fecha();
     });
-    RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
-                             [this](QDialog &previa) { return m_executor(previa); });
 }
 
 TfrmRelatParamVertical *RelatoriosSubsystem::Formulario()

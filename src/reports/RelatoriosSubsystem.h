@@ -27,6 +27,8 @@ public:
     ~RelatoriosSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
+    // The session the window works in, and the subsystem's own branch (the task filter).
+    void Prepara(TSessao &sessao);
     // The report items in their submenus of the main window's "Relatórios".
     void ColocaMenus(QMenu &relatorios);
 
@@ -37,7 +39,7 @@ public:
 
     ParametrosDosRelatorios &Parametros() { return m_parametros; }
     RamosDeRelatorio &Ramos() { return m_ramos; }
-    // Null before Registra.
+    // Null before Prepara.
     TfrmRelatParamVertical *Formulario();
     // How the window is shown modally (tests answer it in place).
     void SetExecutor(std::function<int(QDialog &)> executor) { m_executor = std::move(executor); }

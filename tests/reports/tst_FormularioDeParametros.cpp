@@ -40,6 +40,10 @@ private slots:
     void parametroAtivoEstaNulo();
     void despacho();
     void menuDosRelatorios();
+    void itemDoMenuPelaPermissao_data();
+    void itemDoMenuPelaPermissao();
+    void filtragemDeTarefasPelaJanela_data();
+    void filtragemDeTarefasPelaJanela();
 
 private:
     void mostra(quint8 tipo, bool naPagina = false);
@@ -387,6 +391,71 @@ void TstFormularioDeParametros::menuDosRelatorios()
     QCOMPARE(itens(recursos->actions().at(0)->menu()),
              (QStringList{"no Evento (Resumo)...", "Ordenados por Participante...", "Ordenados por Recurso..."}));
     QVERIFY(relatorios.findChild<QAction *>(QStringLiteral("RecursosAlocados1"))->isVisible());
+}
+
+void TstFormularioDeParametros::itemDoMenuPelaPermissao_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("concedida");
+    QTest::addColumn<QString>("titulo"); // empty: the window does not open
+    QTest::newRow("tarefas sem permissão a verificar") << "PorGrupo1" << false << "Lista de Tarefas por Grupo";
+    QTest::newRow("recursos com a permissão") << "RecursosExistentes1" << true << "Recursos Existentes";
+    QTest::newRow("recursos sem a permissão") << "RecursosExistentes1" << false << "";
+    QTest::newRow("reservas do evento sem consultar eventos") << "PorEvento1" << false << "";
+}
+
+void TstFormularioDeParametros::itemDoMenuPelaPermissao()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, concedida);
+    QFETCH(QString, titulo);
+    m_f->principal->permissoes->SetTodas(false);
+    if (concedida)
+        m_f->principal->permissoes->Concede(QStringLiteral("Recursos Materiais - Consultar relatórios"));
+    RelatoriosSubsystem subsistema([](const QString &) {});
+    subsistema.Prepara(m_f->sessao());
+    QStringList abertas;
+    subsistema.SetExecutor([&](QDialog &d) {
+        abertas << static_cast<TfrmRelatParamVertical &>(d).pcParametros()->tabText(0);
+        return int(QDialog::Rejected);
+    });
+    QMenu relatorios;
+    subsistema.ColocaMenus(relatorios);
+    m_f->messages().clear();
+    relatorios.findChild<QAction *>(item)->trigger();
+    QCOMPARE(abertas, titulo.isEmpty() ? QStringList() : QStringList{titulo});
+    // A refusal is the permission check's own message.
+    QCOMPARE(m_f->messages().texts().isEmpty(), !titulo.isEmpty());
+}
+
+void TstFormularioDeParametros::filtragemDeTarefasPelaJanela_data()
+{
+    QTest::addColumn<bool>("confirma");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancela") << false;
+}
+
+void TstFormularioDeParametros::filtragemDeTarefasPelaJanela()
+{
+    QFETCH(bool, confirma);
+    RelatoriosSubsystem subsistema([](const QString &) {});
+    subsistema.Prepara(m_f->sessao());
+    subsistema.SetExecutor([&](QDialog &d) {
+        auto &form = static_cast<TfrmRelatParamVertical &>(d);
+        escolhe(form.fraParamParticipante(), QStringLiteral("Ana"));
+        if (!confirma)
+            return int(QDialog::Rejected);
+        form.btnOKClick();
+        return form.result();
+    });
+    const std::optional<CondicoesDeTarefas> c = subsistema.EscolheCondicoes(false, nullptr);
+    QCOMPARE(c.has_value(), confirma);
+    QCOMPARE(subsistema.Parametros().TipoRelatChamado, quint8(56));
+    QCOMPARE(subsistema.Formulario()->pcParametros()->tabText(0), QStringLiteral("Filtragem de Tarefas"));
+    if (confirma) {
+        QVERIFY(c->sql.contains(QStringLiteral("Tarefas.CodExecutor = :fExecutor")));
+        QCOMPARE(c->valores.value(QStringLiteral("fExecutor")).toInt(), m_ana);
+    }
 }
 
 QTEST_MAIN(TstFormularioDeParametros)
