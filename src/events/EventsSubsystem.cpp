@@ -5,6 +5,7 @@
 #include "core/security/TSessao.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/services/DesktopProcessService.h"
+#include "core/services/MessageService.h"
 #include "events/AcoesEvento.h"
 #include "events/AcoesProgramacao.h"
 #include "events/ArrasteEvento.h"
@@ -26,8 +27,10 @@
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 
 using namespace NodeKind;
@@ -53,6 +56,12 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     }
     m_dm = std::make_unique<TdmProgramacao>(pontos.sessao, pontos.settings);
     TdmProgramacao &dm = *m_dm;
+    // What a changed event's move did to its reservations is shown and kept on the clipboard.
+    MessageService &mensagens = pontos.sessao.Mensagens();
+    connect(m_dm.get(), &TdmProgramacao::reservasMovidas, this, [&mensagens](const QString &relatorio) {
+        QGuiApplication::clipboard()->setText(relatorio);
+        mensagens.ShowMessage(relatorio);
+    });
     // The word is sought in the event's final order of service, then in its own text.
     m_arvore = std::make_unique<ArvoreEventos>(
         pontos.sessao.Conexao(), pontos.sessao.Permissoes(), [&dm](int codEvento, const QString &caminhoLiturgia) {

@@ -293,6 +293,7 @@ bool TdmProgramacao::gravaEventoNoBanco()
                                    "as nova(s) data(s)/hora escolhida(s)?"));
     try {
         JetTransaction transacao(db);
+        QString relatorio;
         if (!incluindo
             && alteradoPorOutraEstacao(kEventos, m_eventoLido,
                                        QStringLiteral("Este evento foi alterado ou excluído por outro usuário!")))
@@ -306,10 +307,12 @@ bool TdmProgramacao::gravaEventoNoBanco()
             const MovimentoEvento::Resultado r = movimento.Move(gravado, inicio, fim, moveReservas);
             if (!r.movido)
                 return recusa(r.recusa, QStringLiteral("DataInicial"));
-            if (!r.linhas.isEmpty())
-                emit reservasMovidas(MovimentoEvento::Relatorio(r.linhas));
+            relatorio = MovimentoEvento::Relatorio(r.linhas);
         }
         transacao.Commit();
+        // Told once stored, not while the write lock is held.
+        if (!relatorio.isEmpty())
+            emit reservasMovidas(relatorio);
         m_evento.insert(QStringLiteral("Codigo"), gravado);
     } catch (const DbError &e) {
         return recusa(e.message());

@@ -23,7 +23,7 @@ INSERT INTO FuncoesXTiposRecurso (CodFuncao, CodTipoRecurso) SELECT f.Codigo, t.
 INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Microfone Shure', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Microfone sem fio';
 INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Estante preta', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Estante de partitura';
 INSERT INTO TiposEvento (Nome, HorarioPadrao, DuracaoPadrao, Semanal) VALUES ('Culto E2E', '1899-12-30 19:00:00', '002:00', 'N');
-INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Culto de Louvor', Codigo, '2027-01-10 19:00:00', '2027-01-10 21:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
+INSERT INTO Eventos (Nome, NomeAgenda, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Culto de Louvor', 'Culto de Louvor', Codigo, '2027-01-10 19:00:00', '2027-01-10 21:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
 INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Casamento', Codigo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', 'S', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
 INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
   SELECT r.Codigo, r.CodTipo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
@@ -142,5 +142,43 @@ e2e_expect "a lista de pendências no arquivo, com o microfone que falta à Ana"
   "1|3"
 e2e_key alt+s
 e2e_wait_gone "$w"
+
+# The service a week later: changed from the event's menu, the start typed
+# (the end follows the type's duration) and saved; the stand Bruno has in
+# two songs goes with it to the new hours.
+evento=$(linha 4)
+e2e_click "$main" 300 "$evento" 3
+sleep 0.4
+e2e_shot 13-menu-do-evento >/dev/null
+e2e_click "$main" 334 $((evento + 10))
+sleep 0.4
+e2e_click "$main" 543 80
+e2e_click "$main" 782 168
+e2e_key Tab Tab Tab Tab
+e2e_type '170120271900'
+e2e_key Tab
+w=$(e2e_wait_window '^Confirmação$')
+e2e_key alt+s
+e2e_wait_gone "$w"
+sleep 0.3
+e2e_shot 14-uma-semana-depois >/dev/null
+e2e_click "$main" 300 "$evento" 3
+sleep 0.4
+e2e_click "$main" 334 $((evento + 54))
+w=$(e2e_wait_window '^Confirmação$')
+e2e_shot 15-realocar "$w" >/dev/null
+e2e_key alt+s
+e2e_wait_gone "$w"
+# what happened to the reservations, then the songs added today offered to the sequencer
+e2e_answer 16-alocacoes-alteradas
+e2e_answer 17-aviso-do-sequenciador
+w=$(e2e_wait_window 'Seqüenciador de Músicas$')
+e2e_key Escape
+e2e_wait_gone "$w"
+sleep 0.5
+e2e_shot 18-evento-movido >/dev/null
+e2e_expect "a estante das duas músicas no novo horário do culto" \
+  "$(e2e_sql "SELECT group_concat(r.DataHoraInicio || '-' || r.DataHoraFim, '|') FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
+  "2027-01-17 19:00:00-2027-01-17 21:00:00|2027-01-17 19:00:00-2027-01-17 21:00:00"
 e2e_quit "$main"
 e2e_log "cenário concluído"

@@ -6,6 +6,7 @@
 #include "events/AcoesEvento.h"
 #include "events/AcoesProgramacao.h"
 #include "events/EventsSubsystem.h"
+#include "events/MovimentoEvento.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -14,6 +15,8 @@
 #include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace NodeKind;
@@ -30,6 +33,7 @@ private slots:
     void firstEventThroughTheMenus();
     void eventDraggedToAnotherParent();
     void songsOfAnEventThroughTheMenus();
+    void aMovesReportIsShownAndCopied();
 };
 
 namespace {
@@ -231,6 +235,16 @@ void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
     QCOMPARE(grupo->Count(), 1);
     QCOMPARE(grupo->Item(0)->Text(), QStringLiteral("1 - Porque Ele Vive"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT NumOrdem FROM Agenda")).toInt(), 1);
+}
+
+// The list of what an event's move did to its reservations reaches the user.
+void tst_EventsSubsystem::aMovesReportIsShownAndCopied()
+{
+    Fixture x;
+    const QString relatorio = MovimentoEvento::Relatorio({QStringLiteral("    - Projetor (Alocação alterada para o novo horário)")});
+    emit x.eventos.Programacao()->reservasMovidas(relatorio);
+    QCOMPARE(x.f.messages.lastText(), relatorio);
+    QCOMPARE(QGuiApplication::clipboard()->text(), relatorio);
 }
 
 QTEST_MAIN(tst_EventsSubsystem)
