@@ -7,6 +7,7 @@
 #include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
+#include "reports/recursos/RamosDeRecursos.h"
 
 #include <QMenu>
 
@@ -23,6 +24,7 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
     // Each family of reports registers the branches of its kinds.
     RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
                              [this](QDialog &previa) { return m_executor(previa); });
+    RamosDeRecursos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
 }
 
 void RelatoriosSubsystem::Prepara(TSessao &sessao)

@@ -59,8 +59,9 @@ QVector<TipoDeRelatorio> montaTabela()
           QStringLiteral("PorTipodeRecurso1"), kEventos, {QStringLiteral("fraParamEvento")});
     linha(7, QStringLiteral("Reservas de Recursos"), {kRecursosMateriais, QStringLiteral("Reservas de Recursos...")},
           QStringLiteral("ReservasdeRecursos1"), kRecursos,
-          {QStringLiteral("fraParamTipoEvento"), QStringLiteral("fraParamEvento"), QStringLiteral("fraParamGrupoRecurso"),
-           QStringLiteral("fraParamTipoRecurso"), QStringLiteral("fraParamRecTec"), QStringLiteral("grpbxEstadoRecTec")});
+          {QStringLiteral("fraParamTipoEvento"), QStringLiteral("fraParamEvento"), QStringLiteral("grpbxPeriodo"),
+           QStringLiteral("fraParamGrupoRecurso"), QStringLiteral("fraParamTipoRecurso"), QStringLiteral("fraParamRecTec"),
+           QStringLiteral("grpbxEstadoRecTec")});
     linha(28, QStringLiteral("Status dos Recursos Materiais"),
           {kRecursosMateriais, QStringLiteral("Status dos Recursos Materiais...")},
           QStringLiteral("StatusdosRecursosTcnicos1"), kRecursos, kInventario);

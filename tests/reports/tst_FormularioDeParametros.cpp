@@ -119,8 +119,9 @@ void TstFormularioDeParametros::controlesDoTipo_data()
     QTest::newRow("24 tarefas por grupo") << 24 << false << tarefas;
     QTest::newRow("26 tarefas com andamento") << 26 << false << tarefas;
     QTest::newRow("7 reservas") << 7 << false
-                                << QStringList{"fraParamTipoEvento", "fraParamEvento", "fraParamGrupoRecurso",
-                                               "fraParamTipoRecurso", "fraParamRecTec", "grpbxEstadoRecTec"};
+                                << QStringList{"fraParamTipoEvento", "fraParamEvento", "grpbxPeriodo",
+                                               "fraParamGrupoRecurso", "fraParamTipoRecurso", "fraParamRecTec",
+                                               "grpbxEstadoRecTec"};
     QTest::newRow("16 alocados") << 16 << false << QStringList{"fraParamTipoEvento", "fraParamEvento"};
     QTest::newRow("21 reservas do evento") << 21 << false << QStringList{"fraParamEvento"};
     QTest::newRow("28 status") << 28 << false
