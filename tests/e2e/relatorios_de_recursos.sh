@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The resource reports as a new user meets them: with a hall, a microphone
+# kept in it (a gift) and a broken one in the inventory,
+# "Relatórios > Recursos Materiais > Recursos Existentes..." opens the
+# parameter window with the resource filters and "OK" previews the
+# inventory; then "Reservas de Recursos..." previews the hall's reservation
+# for Christmas.
+source "$(dirname "$0")/drive.sh"
+e2e_begin relatorios_de_recursos
+e2e_copy_folder "$E2E_BASE"
+e2e_sql "INSERT INTO TiposRecursoTecnico (Codigo, Nome, Compartilhavel, CodGrupoRecurso) VALUES
+  (1, 'Microfone', 'N', 1), (2, 'Salão', 'N', 8);
+INSERT INTO RecursosTecnicos (Codigo, Nome, CodTipo, FormaAquisicao, ForaDeUso, NecessitaManutencao, NumPat,
+  LocalCompra, CodLocal, MotivoDesuso) VALUES
+  (1, 'Salão Social', 2, 'C', 'N', 'N', '00001', NULL, NULL, NULL),
+  (2, 'Mic Bastão', 1, 'D', 'N', 'N', '00002', 'Irmão Paulo', 1, NULL),
+  (3, 'Mic Lapela', 1, 'C', 'S', 'S', '00003', NULL, NULL, 'Cápsula quebrada');
+INSERT INTO TiposEvento (Nome, DuracaoPadrao, Semanal) VALUES ('Culto', '002:00', 'N');
+INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago)
+  SELECT 'Culto de Natal', Max(Codigo), '2027-12-24 19:00:00', '2027-12-24 21:00:00', 'N', 'N' FROM TiposEvento;
+INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodParticipante,
+  CodMusica) SELECT 1, 2, '2027-12-24 18:00:00', '2027-12-24 22:00:00', Codigo, 1, -9999 FROM Eventos"
+e2e_start
+main=$(e2e_login master "$E2E_SENHA")
+sleep 0.5
+
+# recursos_materiais SHOT DOWNS: "Relatórios > Recursos Materiais", the item
+# DOWNS rows below the submenu's first, screenshot SHOT; its parameter
+# window is printed.
+recursos_materiais() {
+  e2e_focus "$main"
+  e2e_key alt+r
+  sleep 0.3
+  # Below "Cultos e Eventos", "Músicas (Cadastro)" and "Pessoas".
+  e2e_key Down Down Down
+  sleep 0.3
+  e2e_key Right
+  sleep 0.3
+  local d
+  for ((d = 0; d < $2; d++)); do e2e_key Down; done
+  sleep 0.3
+  e2e_shot "$1" >/dev/null
+  e2e_key Return
+  e2e_wait_window "^$E2E_TITULO\$"
+}
+
+# previa TITLE SHOT: the preview window of the report TITLE, screenshot SHOT
+# (the display has no window manager to maximise it: it is sized here),
+# then closed.
+previa() {
+  local w
+  w=$(e2e_wait_window "^$E2E_TITULO - $1\$" 30)
+  xdotool windowsize "$w" 1020 760
+  sleep 1.5
+  e2e_shot "$2" "$w" >/dev/null
+  e2e_key Escape
+  e2e_wait_gone "$w"
+}
+
+parametros=$(recursos_materiais 1-menu-recursos-existentes 1)
+sleep 0.4
+e2e_shot 2-parametros-recursos-existentes "$parametros" >/dev/null
+e2e_key Return
+previa "Recursos Existentes" 3-recursos-existentes
+e2e_focus "$parametros"
+e2e_key Escape
+e2e_wait_gone "$parametros"
+
+parametros=$(recursos_materiais 4-menu-reservas-de-recursos 3)
+sleep 0.4
+e2e_shot 5-parametros-reservas "$parametros" >/dev/null
+e2e_key Return
+previa "Reservas de Recursos Materiais" 6-reservas-de-recursos
+e2e_focus "$parametros"
+e2e_key Escape
+e2e_wait_gone "$parametros"
+e2e_quit "$main"
