@@ -157,7 +157,7 @@ QString TdmEscolheRecursos::RecusaSelecao(int ultimaSelecionada, int nova) const
 // The booking rules are checked inside the transaction that writes the
 // allocation: the lists may be stale (another station may have allocated
 // the resource or met the need, shortened a loan or booked another event).
-bool TdmEscolheRecursos::aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso)
+void TdmEscolheRecursos::aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso)
 {
     ReservasDeRecursos::Recusa recusa = ReservasDeRecursos::Recusa::Nenhuma;
     try {
@@ -178,12 +178,10 @@ bool TdmEscolheRecursos::aloca(const TParticFuncaoNaMusica &n, const Disponivel 
         recusa = ReservasDeRecursos(m_db).Aloca(r).recusa;
     } catch (const DbError &e) {
         m_mensagens.ShowMessage(e.message());
-        return false;
+        return;
     }
-    if (recusa == ReservasDeRecursos::Recusa::Nenhuma)
-        return true;
-    m_mensagens.ShowMessage(mensagemDaRecusa(recusa, n, recurso));
-    return false;
+    if (recusa != ReservasDeRecursos::Recusa::Nenhuma)
+        m_mensagens.ShowMessage(mensagemDaRecusa(recusa, n, recurso));
 }
 
 QString TdmEscolheRecursos::mensagemDaRecusa(ReservasDeRecursos::Recusa recusa, const TParticFuncaoNaMusica &n,
@@ -209,15 +207,12 @@ void TdmEscolheRecursos::Adiciona(QVector<int> necessidades, int codRecurso)
     if (recurso == m_disponiveis.cend())
         return;
     std::sort(necessidades.begin(), necessidades.end());
-    bool alocou = false;
     for (const int i : necessidades)
-        if (i >= 0 && i < m_necessidades.size() && aloca(m_necessidades.at(i), *recurso))
-            alocou = true;
+        if (i >= 0 && i < m_necessidades.size())
+            aloca(m_necessidades.at(i), *recurso);
     // Read again: what was allocated here, or meanwhile by another station, is no longer open.
     carregaUtilizados();
     carregaNecessidades();
-    if (alocou)
-        emit reservasAlteradas();
 }
 
 bool TdmEscolheRecursos::Remove(int utilizado)
@@ -247,7 +242,6 @@ bool TdmEscolheRecursos::Remove(int utilizado)
     }
     carregaUtilizados();
     carregaNecessidades();
-    emit reservasAlteradas();
     return true;
 }
 

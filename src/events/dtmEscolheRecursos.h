@@ -97,17 +97,13 @@ public:
 
     static QString Legenda(const QString &nomeTipo, bool compartilhavel, const QVariant &nomeFuncao);
 
-signals:
-    // The reservations changed (the reports that summarise them read again).
-    void reservasAlteradas();
-
 private:
     void carregaUtilizados();
     void carregaNecessidades();
     void carregaDisponiveis();
     void ordena();
     bool foiAlocado(const TParticFuncaoNaMusica &n);
-    bool aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso);
+    void aloca(const TParticFuncaoNaMusica &n, const Disponivel &recurso);
     static QString mensagemDaRecusa(ReservasDeRecursos::Recusa recusa, const TParticFuncaoNaMusica &n,
                                     const Disponivel &recurso);
 
