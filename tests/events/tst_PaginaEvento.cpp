@@ -1,3 +1,4 @@
+#include "FilhoDaTela.h"
 #include "support/EventosFixture.h"
 
 #include "core/db/StoredDate.h"
@@ -48,15 +49,6 @@ private slots:
 };
 
 namespace {
-
-template <typename T>
-T *filho(QWidget &pagina, const char *nome)
-{
-    T *w = pagina.findChild<T *>(QString::fromLatin1(nome));
-    if (!w)
-        qFatal("missing %s", nome);
-    return w;
-}
 
 // The event page over a fixture, shown, with its data module and the
 // window's editing state.

@@ -1,3 +1,4 @@
+#include "FilhoDaTela.h"
 #include "support/RecursosFixture.h"
 
 #include "core/services/MessageService.h"
@@ -33,15 +34,6 @@ private slots:
 namespace {
 
 using F = RecursosFixture;
-
-template <typename T>
-T *filho(QWidget &tela, const char *nome)
-{
-    T *w = tela.findChild<T *>(QString::fromLatin1(nome));
-    if (!w)
-        qFatal("missing %s", nome);
-    return w;
-}
 
 } // namespace
 
