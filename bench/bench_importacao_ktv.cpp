@@ -2,11 +2,12 @@
 // themes and theme links), from its real Access database (bench/ktv/Dat.zip,
 // written by tests/music/ktv/fixture/make_ktv_mdb.py --hinos 1000): the
 // archive copied, the database taken out of it and read through libmdb,
-// each hymn looked up before it is written, one savepoint a hymn, one
-// transaction a step; against bare inserts of the same rows: prepared
-// sqlite3_* statements on a plain handle (with the layer's collation and
-// functions), one transaction, the values read from the same database
-// beforehand.
+// each hymn looked up before it is written, one transaction a step; against
+// bare inserts of the same rows: prepared sqlite3_* statements on a plain
+// handle (with the layer's collation and functions), one transaction, the
+// values read from the same database beforehand; and against the whole of it
+// done with the bare tools: the database taken out of the archive by libzip,
+// its tables read by libmdb, then the same inserts.
 
 #include "BenchRatio.h"
 #include "ReferenceTables.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <zip.h>
 // glib first: mdbtools.h includes it inside its extern "C" block.
 #include <glib.h>
 #include <mdbtools.h>
@@ -108,12 +110,13 @@ struct Ambiente
     {
         for (const char *t : {"Musicas", "MusicasXTemas", "Temas", "Participantes"})
             db.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        for (const BoolKey &flag : {SharedKeys::ImportouTemasKTV, SharedKeys::ImportouInfoMusicasKTV,
-                                    SharedKeys::ImportouLeiturasKTV, SharedKeys::ImportouAutoresKTV,
-                                    SharedKeys::ImportouComparativoKTVXCC, SharedKeys::ImportouComparativoCongXFac})
+        for (const BoolKey &flag : {SharedKeys::ImportouTemasKTV, SharedKeys::ImportouInfoMusicasKTV})
             flags->Write(flag, false);
-        // The files step is not part of what is compared.
-        flags->Write(SharedKeys::ImportouArquivosMusicaisKTV, true);
+        // The files, readings, authors and comparisons are not part of what is compared.
+        for (const BoolKey &flag : {SharedKeys::ImportouArquivosMusicaisKTV, SharedKeys::ImportouLeiturasKTV,
+                                    SharedKeys::ImportouAutoresKTV, SharedKeys::ImportouComparativoKTVXCC,
+                                    SharedKeys::ImportouComparativoCongXFac})
+            flags->Write(flag, true);
         QDir(importacao).removeRecursively();
     }
 
@@ -151,51 +154,132 @@ void OurImport(benchmark::State &state)
     }
 }
 
-void BareInserts(benchmark::State &state)
+// The hymns, themes and theme links written with prepared statements, one transaction.
+void insereLinhas(sqlite3 *bare, const QStringList &temas, const QList<Hino> &hinos)
 {
-    Ambiente &a = ambiente();
     QByteArray sql = "INSERT INTO Musicas (";
     for (const char *c : kColunas)
         sql += QByteArray(c) + ", ";
     sql += "CodHinario, Importada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')";
+    sqlite3_stmt *hino = nullptr, *tema = nullptr, *ligacao = nullptr;
+    sqlite3_prepare_v2(bare, sql.constData(), -1, &hino, nullptr);
+    sqlite3_prepare_v2(bare, "INSERT INTO Temas (Tema) VALUES (?)", -1, &tema, nullptr);
+    sqlite3_prepare_v2(bare, "INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (?, ?)", -1, &ligacao, nullptr);
+    sqlite3_exec(bare, "BEGIN", nullptr, nullptr, nullptr);
+    for (const QString &t : temas) {
+        const QByteArray texto = t.toUtf8();
+        sqlite3_bind_text(tema, 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        sqlite3_step(tema);
+        sqlite3_reset(tema);
+    }
+    for (const Hino &h : hinos) {
+        for (int c = 0; c < 11; ++c) {
+            const QByteArray texto = h.valores[c].toUtf8();
+            if (h.valores[c].isNull())
+                sqlite3_bind_null(hino, c + 1);
+            else
+                sqlite3_bind_text(hino, c + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_int(hino, 12, 1);
+        sqlite3_step(hino);
+        sqlite3_reset(hino);
+        if (h.tema.isEmpty())
+            continue;
+        const QByteArray texto = h.tema.toUtf8();
+        sqlite3_bind_int64(ligacao, 1, sqlite3_last_insert_rowid(bare));
+        sqlite3_bind_text(ligacao, 2, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        sqlite3_step(ligacao);
+        sqlite3_reset(ligacao);
+    }
+    sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(hino);
+    sqlite3_finalize(tema);
+    sqlite3_finalize(ligacao);
+}
+
+void BareInserts(benchmark::State &state)
+{
+    Ambiente &a = ambiente();
     for (auto _ : state) {
         state.PauseTiming();
         a.esvazia();
         state.ResumeTiming();
-        sqlite3_stmt *hino = nullptr, *tema = nullptr, *ligacao = nullptr;
-        sqlite3_prepare_v2(a.bare, sql.constData(), -1, &hino, nullptr);
-        sqlite3_prepare_v2(a.bare, "INSERT INTO Temas (Tema) VALUES (?)", -1, &tema, nullptr);
-        sqlite3_prepare_v2(a.bare, "INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (?, ?)", -1, &ligacao, nullptr);
-        sqlite3_exec(a.bare, "BEGIN", nullptr, nullptr, nullptr);
-        for (const QString &t : std::as_const(a.temas)) {
-            const QByteArray texto = t.toUtf8();
-            sqlite3_bind_text(tema, 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
-            sqlite3_step(tema);
-            sqlite3_reset(tema);
-        }
-        for (const Hino &h : std::as_const(a.hinos)) {
-            for (int c = 0; c < 11; ++c) {
-                const QByteArray texto = h.valores[c].toUtf8();
-                if (h.valores[c].isNull())
-                    sqlite3_bind_null(hino, c + 1);
-                else
-                    sqlite3_bind_text(hino, c + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
-            }
-            sqlite3_bind_int(hino, 12, 1);
-            sqlite3_step(hino);
-            sqlite3_reset(hino);
-            if (h.tema.isEmpty())
-                continue;
-            const QByteArray texto = h.tema.toUtf8();
-            sqlite3_bind_int64(ligacao, 1, sqlite3_last_insert_rowid(a.bare));
-            sqlite3_bind_text(ligacao, 2, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
-            sqlite3_step(ligacao);
-            sqlite3_reset(ligacao);
-        }
-        sqlite3_exec(a.bare, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_finalize(hino);
-        sqlite3_finalize(tema);
-        sqlite3_finalize(ligacao);
+        insereLinhas(a.bare, a.temas, a.hinos);
+        state.PauseTiming();
+        a.confere(state);
+        state.ResumeTiming();
+    }
+}
+
+// The database taken out of the archive with libzip.
+void extraiComLibzip(const QByteArray &zipPath, const QByteArray &destino)
+{
+    zip_t *z = zip_open(zipPath.constData(), ZIP_RDONLY, nullptr);
+    zip_file_t *f = zip_fopen(z, "KTV.mdb", 0);
+    FILE *out = std::fopen(destino.constData(), "wb");
+    char bloco[64 * 1024];
+    zip_int64_t lidos;
+    while ((lidos = zip_fread(f, bloco, sizeof bloco)) > 0)
+        std::fwrite(bloco, 1, size_t(lidos), out);
+    std::fclose(out);
+    zip_fclose(f);
+    zip_discard(z);
+}
+
+// A table read through libmdb, each row handed over as its columns' texts by name (a null as a null QString).
+template<typename PorLinha>
+void leComLibmdb(MdbHandle *mdb, const char *nome, PorLinha porLinha)
+{
+    MdbTableDef *tabela = mdb_read_table_by_name(mdb, const_cast<gchar *>(nome), MDB_TABLE);
+    mdb_read_columns(tabela);
+    std::vector<std::unique_ptr<char[]>> valores(tabela->num_cols);
+    std::vector<int> tamanhos(tabela->num_cols, 0);
+    QHash<QByteArray, int> indices;
+    for (unsigned int c = 0; c < tabela->num_cols; ++c) {
+        valores[c] = std::make_unique_for_overwrite<char[]>(1024 * 1024);
+        mdb_bind_column(tabela, int(c + 1), valores[c].get(), &tamanhos[c]);
+        indices.insert(static_cast<MdbColumn *>(g_ptr_array_index(tabela->columns, c))->name, int(c));
+    }
+    const auto texto = [&](const char *coluna) {
+        const int c = indices.value(coluna);
+        return tamanhos[c] == 0 ? QString() : QString::fromUtf8(valores[c].get(), tamanhos[c]);
+    };
+    mdb_rewind_table(tabela);
+    while (mdb_fetch_row(tabela))
+        porLinha(texto);
+    mdb_free_tabledef(tabela);
+}
+
+// The whole import with the bare tools: libzip, libmdb, then the same inserts.
+void BareImport(benchmark::State &state)
+{
+    Ambiente &a = ambiente();
+    const QByteArray zipPath = QFile::encodeName(QStringLiteral(QUORVELLE_BENCH_EDICAO));
+    const QByteArray destino = QFile::encodeName(a.pasta.filePath(QStringLiteral("bare.mdb")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.esvazia();
+        state.ResumeTiming();
+        extraiComLibzip(zipPath, destino);
+        MdbHandle *mdb = mdb_open(destino.constData(), MDB_NOFLAGS);
+        mdb_set_bind_size(mdb, 1024 * 1024);
+        QStringList temas;
+        leComLibmdb(mdb, "Temas", [&](const auto &texto) { temas << texto("Tema").trimmed(); });
+        QHash<QString, QString> temaDoHino;
+        leComLibmdb(mdb, "NumHinoXTema", [&](const auto &texto) {
+            if (!temaDoHino.contains(texto("NumHino")))
+                temaDoHino.insert(texto("NumHino"), texto("Tema").trimmed());
+        });
+        QList<Hino> hinos;
+        leComLibmdb(mdb, "Musicas", [&](const auto &texto) {
+            Hino h;
+            for (int c = 0; c < 11; ++c)
+                h.valores[c] = texto(kColunas[c]);
+            h.tema = temaDoHino.value(h.valores[3]);
+            hinos << h;
+        });
+        mdb_close(mdb);
+        insereLinhas(a.bare, temas, hinos);
         state.PauseTiming();
         a.confere(state);
         state.ResumeTiming();
@@ -254,6 +338,7 @@ BENCHMARK(OurReader)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(BareLibmdb)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(OurImport)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(BareInserts)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BareImport)->Apply(BenchRatio::OnceInMilliseconds);
 
 int main(int argc, char **argv)
 {
@@ -261,6 +346,9 @@ int main(int argc, char **argv)
                            {{"Import of an edition of 1,000 hymns (hymns, themes, theme links)", "OurImport",
                              "BareInserts",
                              "prepared sqlite3_* inserts of the same rows on a plain handle, one transaction", 2.0,
+                             "ms"},
+                            {"The same import against the bare tools doing all of it", "OurImport", "BareImport",
+                             "libzip takes the database out, libmdb reads its tables, then the same inserts", 2.0,
                              "ms"},
                             {"Reading the edition's nine tables (1,000 hymns) from its Access file", "OurReader",
                              "BareLibmdb", "libmdb itself: columns bound, rows fetched, nothing kept", 2.0, "ms"}});
