@@ -9,6 +9,7 @@
 // done with the bare tools: the database taken out of the archive by libzip,
 // its tables read by libmdb, then the same inserts.
 
+#include "BareZip.h"
 #include "BenchRatio.h"
 #include "ReferenceTables.h"
 
@@ -25,7 +26,6 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
-#include <zip.h>
 // glib first: mdbtools.h includes it inside its extern "C" block.
 #include <glib.h>
 #include <mdbtools.h>
@@ -211,21 +211,6 @@ void BareInserts(benchmark::State &state)
     }
 }
 
-// The database taken out of the archive with libzip.
-void extraiComLibzip(const QByteArray &zipPath, const QByteArray &destino)
-{
-    zip_t *z = zip_open(zipPath.constData(), ZIP_RDONLY, nullptr);
-    zip_file_t *f = zip_fopen(z, "KTV.mdb", 0);
-    FILE *out = std::fopen(destino.constData(), "wb");
-    char bloco[64 * 1024];
-    zip_int64_t lidos;
-    while ((lidos = zip_fread(f, bloco, sizeof bloco)) > 0)
-        std::fwrite(bloco, 1, size_t(lidos), out);
-    std::fclose(out);
-    zip_fclose(f);
-    zip_discard(z);
-}
-
 // A table read through libmdb, each row handed over as its columns' texts by name (a null as a null QString).
 template<typename PorLinha>
 void leComLibmdb(MdbHandle *mdb, const char *nome, PorLinha porLinha)
@@ -260,7 +245,7 @@ void BareImport(benchmark::State &state)
         state.PauseTiming();
         a.esvazia();
         state.ResumeTiming();
-        extraiComLibzip(zipPath, destino);
+        ExtractBareEntry(zipPath.constData(), "KTV.mdb", destino.constData());
         MdbHandle *mdb = mdb_open(destino.constData(), MDB_NOFLAGS);
         mdb_set_bind_size(mdb, 1024 * 1024);
         QStringList temas;

@@ -5,6 +5,7 @@
 // - a MIDI piece rendered to a WAV file by our player, against fluidsynth's
 //   own player and file renderer driven directly.
 
+#include "BareZip.h"
 #include "BenchRatio.h"
 
 #include "support/ArquivoMIDIDeTeste.h"
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 
 #include <fluidsynth.h>
-#include <zip.h>
 
 #include <benchmark/benchmark.h>
 
@@ -75,16 +75,7 @@ void BareExtraction(benchmark::State &state)
     const QByteArray zipPath = QFile::encodeName(e.zip);
     const QByteArray destino = QFile::encodeName(e.dir.filePath("tmp/~QVX9369.mid"));
     for (auto _ : state) {
-        zip_t *z = zip_open(zipPath.constData(), ZIP_RDONLY, nullptr);
-        zip_file_t *f = zip_fopen(z, "KTV 500.mid", 0);
-        FILE *out = std::fopen(destino.constData(), "wb");
-        char bloco[64 * 1024];
-        zip_int64_t lidos;
-        while ((lidos = zip_fread(f, bloco, sizeof bloco)) > 0)
-            std::fwrite(bloco, 1, size_t(lidos), out);
-        std::fclose(out);
-        zip_fclose(f);
-        zip_discard(z);
+        ExtractBareEntry(zipPath.constData(), "KTV 500.mid", destino.constData());
     }
 }
 
