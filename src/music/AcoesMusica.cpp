@@ -301,19 +301,26 @@ bool AcoesMusica::arquivoSelecionado() const
 void AcoesMusica::carregaTexto(const QString &caminho)
 {
     m_arquivo.texto.clear();
+    m_arquivo.lido.clear();
     m_arquivo.formato = ArquivoDeTexto::FormatoNovo(caminho);
     if (!ArquivosMusicais::EditavelNoPrograma(m_arquivo.arquivo.Tipo, caminho))
         return;
     // An imported file is read from its copy out of the archive.
     const QString local = m_arquivo.arquivo.Importado == QLatin1String("S") && m_textoImportado
-                              ? m_textoImportado->CarregaArquivoParaEditorRTF(caminho)
+                              ? m_textoImportado->ExtraiCopia(caminho)
                               : caminho;
     if (local.isEmpty() || !QFileInfo(local).isFile())
         return;
     if (const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(local)) {
         m_arquivo.texto = c->texto;
         m_arquivo.formato = c->formato;
+        m_arquivo.lido = local;
     }
+}
+
+MessageService &AcoesMusica::Mensagens() const
+{
+    return m_sessao.Mensagens();
 }
 
 bool AcoesMusica::PosicionaArquivo(NavTreeNode *node)

@@ -14,6 +14,7 @@
 
 class ArvoreMusicas;
 class JetRecordset;
+class MessageService;
 class NavTreeNode;
 class NavigationHost;
 class ProcessService;
@@ -61,6 +62,7 @@ public:
         QString texto;
         ArquivoDeTexto::Formato formato = ArquivoDeTexto::Formato::Rtf;
         bool textoAlterado = false;
+        QString lido;             // the file the text was read from (an imported file's copy); empty: none
         QString caminhoOriginal;  // the file a transposition in place replaces
         QString arquivoAntigo;    // the replaced file to delete once the change is saved
     };
@@ -125,6 +127,8 @@ public:
     void SetEscolha(Escolha escolha) { m_escolha = std::move(escolha); }
     // Where the texts of the partner hymnal's files are taken out of their archives.
     void SetTextoImportado(const TextoImportado *texto) { m_textoImportado = texto; }
+    const TextoImportado *TextoImportadoDosArquivos() const { return m_textoImportado; }
+    MessageService &Mensagens() const;
     void actArquivoMusicalAdicionaParticipante();
     void actArquivoMusicalRemoveParticipante();
     bool HabilitadaAdicionaUsuario() const;

@@ -44,7 +44,7 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
     QString letra = no.Caminho();
     if (no.Importado()) {
         letra = TextoImportado(m_ctx.sessao.Mensagens(), m_ctx.pastaImportacao, m_ctx.pastaTemporaria)
-                    .CarregaArquivoParaEditorRTF(no.Caminho());
+                    .ExtraiCopia(no.Caminho());
         if (letra.isEmpty())
             return;
     }

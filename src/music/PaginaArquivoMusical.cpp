@@ -1,8 +1,12 @@
 #include "music/PaginaArquivoMusical.h"
 
+#include "core/frames/EdicaoRTF.h"
 #include "core/frames/U_OV_Arquivos.h"
+#include "core/frames/framRTFQuorvelle.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "music/AcoesMusica.h"
 #include "music/TabelaTonalidades.h"
+#include "music/TextoImportado.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -49,11 +53,16 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
     m_descricao = new QPlainTextEdit(m_caixa);
     m_descricao->setMaximumHeight(60);
     form->addRow(QStringLiteral("Descrição:"), m_descricao);
-    m_texto = new QPlainTextEdit(this);
-    m_texto->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixa.setPointSize(11);
-    m_texto->setFont(fixa);
+    m_texto = new TfraRTFQuorvelle(m_acoes.Mensagens(), QuorvelleVersion::ApplicationTitle(), this);
+    m_texto->setObjectName(QString::fromLatin1(tipo == QLatin1Char('H')   ? "fraRTFHarmonia"
+                                               : tipo == QLatin1Char('L') ? "fraRTFLetra"
+                                                                          : "fraRTFPartitura"));
+    m_texto->SetLegenda(QStringLiteral("Texto"));
+    m_texto->SetTipoTexto(QStringLiteral("rtf"));
+    m_texto->rchedtDesc()->setLineWrapMode(QTextEdit::NoWrap);
+    // Also what is typed before any text was shown (a new chart or lyrics).
+    m_texto->rchedtDesc()->setFont(FonteDoTexto());
+    m_texto->SetFonteEditor(&PaginaArquivoMusical::FonteDoTexto);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_caixa);
     layout->addWidget(m_texto, 1);
@@ -68,10 +77,10 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
         if (!m_mostrando && m_acoes.Arquivo().ativa)
             m_acoes.Arquivo().arquivo.Descricao = m_descricao->toPlainText();
     });
-    connect(m_texto, &QPlainTextEdit::textChanged, this, [this] {
+    connect(m_texto, &TfraRTFQuorvelle::TextoAlterado, this, [this] {
         if (m_mostrando || !m_acoes.Arquivo().ativa)
             return;
-        m_acoes.Arquivo().texto = m_texto->toPlainText();
+        m_acoes.Arquivo().texto = m_texto->rchedtDesc()->toPlainText();
         m_acoes.Arquivo().textoAlterado = true;
     });
     connect(&m_acoes, &AcoesMusica::arquivoMudou, this, &PaginaArquivoMusical::Mostra);
@@ -91,23 +100,47 @@ void PaginaArquivoMusical::Mostra()
     const bool novoTexto = e.modo == AcoesMusica::Modo::NovoTexto;
     const bool transposicao = e.modo == AcoesMusica::Modo::Transposicao;
     m_caminho->setText(e.arquivo.Caminho);
-    m_informacoes->setText(Informacoes(e.arquivo.Caminho));
+    m_informacoes->setText(Informacoes(mostraTexto()));
     m_escolhe->setEnabled(e.ativa && !novoTexto && !transposicao);
     m_abre->setEnabled(!e.ativa && !e.arquivo.Caminho.isEmpty() && e.arquivo.Importado != QLatin1String("S"));
     m_tom->setCurrentIndex(std::max(0, m_tom->findText(e.arquivo.Tom)));
     m_tom->setEnabled(e.ativa && !transposicao);
     m_descricao->setPlainText(e.arquivo.Descricao);
     m_descricao->setReadOnly(!e.ativa);
-    const bool mostraTexto = novoTexto || ArquivosMusicais::EditavelNoPrograma(m_tipo, e.arquivo.Caminho);
-    m_texto->setVisible(mostraTexto);
-    m_texto->setPlainText(e.texto);
-    m_texto->setReadOnly(!e.ativa || !mostraTexto);
     const QString titulo = m_acoes.TituloDaCaixa();
     m_caixa->setTitle(titulo);
     m_rotuloTom->setText(titulo.contains(QLatin1String("Modo")) ? QStringLiteral("Altura:") : QStringLiteral("Tom:"));
     m_mostrando = false;
     if (e.ativa && novoTexto)
-        m_texto->setFocus();
+        m_texto->rchedtDesc()->setFocus();
+}
+
+QString PaginaArquivoMusical::mostraTexto()
+{
+    const AcoesMusica::EdicaoArquivo &e = m_acoes.Arquivo();
+    const bool novoTexto = e.modo == AcoesMusica::Modo::NovoTexto;
+    const bool visivel = novoTexto || ArquivosMusicais::EditavelNoPrograma(m_tipo, e.arquivo.Caminho);
+    m_texto->setVisible(visivel);
+    m_texto->rchedtDesc()->setReadOnly(!e.ativa || !visivel);
+    const TextoImportado *carregador = m_acoes.TextoImportadoDosArquivos();
+    // A text as its file has it, formats included, unless it is new or was
+    // changed (typed, transposed, made from a chart): that one is the record's.
+    if (visivel && !novoTexto && !e.textoAlterado && !e.lido.isEmpty() && carregador && m_tipo != QLatin1Char('P'))
+        return carregador->CarregaArquivoParaEditorRTF(e.arquivo.Caminho, *m_texto, e.arquivo.Importado == QLatin1String("S"));
+    m_texto->SetArquivoImportado(e.arquivo.Importado == QLatin1String("S"));
+    m_texto->SetCaminho(e.arquivo.Caminho);
+    if (m_texto->rchedtDesc()->toPlainText() != e.texto || !visivel) {
+        m_texto->SetMudouDimensoes(true);
+        m_texto->MostraTexto(visivel ? e.texto.toUtf8() : QByteArray());
+    }
+    return e.arquivo.Caminho;
+}
+
+QFont PaginaArquivoMusical::FonteDoTexto()
+{
+    QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixa.setPointSize(11);
+    return fixa;
 }
 
 QString PaginaArquivoMusical::Informacoes(const QString &caminho)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QFont>
 #include <QWidget>
 
 class AcoesMusica;
@@ -11,11 +12,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class TfraRTFQuorvelle;
 
 // The page of one kind of song file: the file box with its path, the file's
 // size and times and its "..." button, the key (charts, scores, MIDI and
 // audio), the description and, for the files shown inside the program, their
-// text in a fixed-pitch font so that the chords stay above their words.
+// formatted text in a file frame (plain text in a fixed-pitch font, so that
+// the chords stay above their words).
 class PaginaArquivoMusical : public QWidget
 {
     Q_OBJECT
@@ -28,8 +31,14 @@ public:
     void ColocaPainel(QWidget *painel);
     // The size and times of the file shown in the file box; empty when there is no such file.
     static QString Informacoes(const QString &caminho);
+    TfraRTFQuorvelle *Texto() const { return m_texto; }
 
 private:
+    // The fixed-pitch font of plain texts, so that the chords stay above their words.
+    static QFont FonteDoTexto();
+    // Shows the record's text; gives the file whose size and dates the file box shows.
+    QString mostraTexto();
+
     AcoesMusica &m_acoes;
     QChar m_tipo;
     bool m_mostrando = false;
@@ -40,6 +49,6 @@ private:
     QLabel *m_rotuloTom;
     QComboBox *m_tom;
     QPlainTextEdit *m_descricao;
-    QPlainTextEdit *m_texto;
+    TfraRTFQuorvelle *m_texto;
     QPushButton *m_abre;
 };

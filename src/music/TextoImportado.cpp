@@ -1,11 +1,23 @@
 #include "music/TextoImportado.h"
 
+#include "core/frames/framRTFQuorvelle.h"
 #include "core/services/MessageService.h"
 #include "music/ExtratorZip.h"
 #include "music/TabelaHinariosImp.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+bool ETexto(const QString &caminho)
+{
+    const QString extensao = QFileInfo(caminho).suffix().toUpper();
+    return extensao == QLatin1String("RTF") || extensao == QLatin1String("TXT");
+}
+
+} // namespace
 
 TextoImportado::TextoImportado(MessageService &mensagens, std::function<QString()> pastaImportacao,
                                QString pastaTemporaria)
@@ -13,10 +25,9 @@ TextoImportado::TextoImportado(MessageService &mensagens, std::function<QString(
 {
 }
 
-QString TextoImportado::CarregaArquivoParaEditorRTF(const QString &caminho) const
+QString TextoImportado::ExtraiCopia(const QString &caminho) const
 {
-    const QString extensao = QFileInfo(caminho).suffix().toUpper();
-    if (extensao != QLatin1String("RTF") && extensao != QLatin1String("TXT"))
+    if (!ETexto(caminho))
         return QString();
     ExtratorZip extrator;
     const QString copia = extrator.ExtraiComo(QFileInfo(caminho).fileName(),
@@ -26,4 +37,35 @@ QString TextoImportado::CarregaArquivoParaEditorRTF(const QString &caminho) cons
         m_mensagens.ShowMessage(
             QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(QDir::toNativeSeparators(caminho)));
     return copia;
+}
+
+QString TextoImportado::CarregaArquivoParaEditorRTF(const QString &caminho, TfraRTFQuorvelle &frame, bool importado) const
+{
+    frame.SetArquivoImportado(importado);
+    frame.Limpa();
+    frame.SetCaminho(caminho);
+    if (importado) {
+        const QString copia = ExtraiCopia(caminho);
+        return !copia.isEmpty() && mostra(copia, frame) ? copia : QString();
+    }
+    if (!QFileInfo(caminho).isFile()) {
+        m_mensagens.ShowMessage(QStringLiteral("O arquivo \"%1\" não existe!").arg(QDir::toNativeSeparators(caminho)));
+        return QString();
+    }
+    // Other kinds of file keep the frame empty; their size and dates still show.
+    if (ETexto(caminho) && !mostra(caminho, frame))
+        return QString();
+    return caminho;
+}
+
+bool TextoImportado::mostra(const QString &arquivo, TfraRTFQuorvelle &frame) const
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_mensagens.ShowMessage(QStringLiteral("Não foi possível ler o arquivo \"%1\"!").arg(QDir::toNativeSeparators(arquivo)));
+        return false;
+    }
+    frame.SetMudouDimensoes(true);  // the edit grows to the text loaded
+    frame.MostraTexto(f.readAll());
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class MessageService;
+class TfraRTFQuorvelle;
 
 // The lyrics and chord charts of the partner hymnal stay in their archives:
 // the song-file pages show one by taking it out into the private temporary
@@ -18,13 +19,20 @@ public:
 
     static QString NomeDaCopia() { return QStringLiteral("~QVX9348.rtf"); }
 
-    // The file the text of an imported lyrics or chart file is read from:
-    // its copy taken out of the archive its name says (RetornaZipDoRTF).
-    // Empty for a file that is not .rtf or .txt, and, told to the user, when
-    // the archive or the entry is missing.
-    QString CarregaArquivoParaEditorRTF(const QString &caminho) const;
+    // The copy of an imported lyrics or chart file taken out of the archive
+    // its name says (RetornaZipDoRTF). Empty for a file that is not .rtf or
+    // .txt, and, told to the user, when the archive or the entry is missing.
+    QString ExtraiCopia(const QString &caminho) const;
+
+    // Shows a lyrics or chart file in a file frame: an imported one from its
+    // copy, another from the file itself; a missing file is told. Gives the
+    // file the frame's text was read from (whose size and dates the page
+    // shows), empty when none was read.
+    QString CarregaArquivoParaEditorRTF(const QString &caminho, TfraRTFQuorvelle &frame, bool importado) const;
 
 private:
+    bool mostra(const QString &arquivo, TfraRTFQuorvelle &frame) const;
+
     MessageService &m_mensagens;
     std::function<QString()> m_pastaImportacao;
     QString m_pastaTemporaria;

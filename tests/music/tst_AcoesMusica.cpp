@@ -3,6 +3,8 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
+#include "core/frames/EdicaoRTF.h"
+#include "core/frames/framRTFQuorvelle.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -14,10 +16,12 @@
 #include "music/BandasMusicas.h"
 #include "music/ArquivoDeTexto.h"
 #include "music/ArquivosMusicais.h"
+#include "music/PaginaArquivoMusical.h"
 #include "music/RegistroMidia.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -543,6 +547,13 @@ void TestAcoesMusica::importedTextsComeOutOfTheirArchive()
     QCOMPARE(QFile::exists(copia), !texto.isEmpty());
     QCOMPARE(j.mensagens.lastText(),
              aviso ? QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(QDir::toNativeSeparators(caminho)) : QString());
+    // The page shows the copy's text in its frame, and the copy's size in the file box.
+    auto *pagina = j.janela->findChild<PaginaArquivoMusical *>(QString::fromLatin1(ArquivosMusicais::TipoDe(tipo.at(0))->pagina));
+    QVERIFY(pagina);
+    QCOMPARE(pagina->Texto()->rchedtDesc()->toPlainText().trimmed(), texto);
+    QCOMPARE(pagina->Texto()->Caminho(), caminho);
+    const QString informacoes = pagina->findChild<QLabel *>(QStringLiteral("lblInformacoesArquivo"))->text();
+    QCOMPARE(informacoes.contains(QStringLiteral("Tamanho: %1 bytes").arg(QFileInfo(copia).size())), !texto.isEmpty());
 }
 
 // The bands of the songs view: all songs, one song, the songs of a theme and of
