@@ -61,6 +61,9 @@ void EventsSubsystem::Registra(RegistrationPoints &pontos)
     connect(m_dm.get(), &TdmProgramacao::reservasMovidas, this, [&mensagens](const QString &relatorio) {
         QGuiApplication::clipboard()->setText(relatorio);
         mensagens.ShowMessage(relatorio);
+        mensagens.ShowMessage(QStringLiteral("A lista mostrada foi salva na área de transferência. Caso queira cole este "
+                                             "conteúdo em algum documento para posteriormente rever a alocação dos "
+                                             "recursos mostrados."));
     });
     // The word is sought in the event's final order of service, then in its own text.
     m_arvore = std::make_unique<ArvoreEventos>(

@@ -276,7 +276,7 @@ bool TdmProgramacao::verificaEvento()
 }
 
 // The record, and a change of period with the day rows and reservations
-// that follow it, in one transaction: a refused move leaves everything as it
+// that follow it, in one transaction: a failed write leaves everything as it
 // was and the record in edit.
 bool TdmProgramacao::gravaEventoNoBanco()
 {
@@ -291,6 +291,11 @@ bool TdmProgramacao::gravaEventoNoBanco()
     const bool moveReservas = moveu && movimento.Reservas(codigo) > 0
         && confirma(QStringLiteral("Existem recursos reservados para este evento. Você gostaria de realocá-los para "
                                    "as nova(s) data(s)/hora escolhida(s)?"));
+    // Asked before the write, which holds other stations back while it lasts.
+    QHash<int, bool> excluir;
+    if (moveReservas)
+        for (const MovimentoEvento::Conflito &c : movimento.Conflitos(codigo, inicio, fim))
+            excluir.insert(c.codReserva, confirma(MovimentoEvento::Pergunta(c.nomeRecurso)));
     try {
         JetTransaction transacao(db);
         QString relatorio;
@@ -304,10 +309,7 @@ bool TdmProgramacao::gravaEventoNoBanco()
         }
         const int gravado = grava(kEventos, campos, incluindo);
         if (moveu) {
-            const MovimentoEvento::Resultado r = movimento.Move(gravado, inicio, fim, moveReservas);
-            if (!r.movido)
-                return recusa(r.recusa, QStringLiteral("DataInicial"));
-            relatorio = MovimentoEvento::Relatorio(r.linhas);
+            relatorio = MovimentoEvento::Relatorio(movimento.Move(gravado, inicio, fim, moveReservas, excluir));
         }
         transacao.Commit();
         // Told once stored, not while the write lock is held.

@@ -27,7 +27,13 @@ INSERT INTO Eventos (Nome, NomeAgenda, CodTipoEvento, DataInicial, DataFinal, Ex
 INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Casamento', Codigo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', 'S', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
 INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
   SELECT r.Codigo, r.CodTipo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
-  WHERE r.Nome = 'Microfone Shure' AND e.Nome = 'Casamento';" >/dev/null
+  WHERE r.Nome = 'Microfone Shure' AND e.Nome = 'Casamento';
+INSERT INTO TiposRecursoTecnico (Nome, Compartilhavel, CodGrupoRecurso) VALUES ('Projetor E2E', 'N', 1);
+INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Projetor Epson', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Projetor E2E';
+INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Ensaio do coral', Codigo, '2027-01-17 18:00:00', '2027-01-17 20:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
+INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
+  SELECT r.Codigo, r.CodTipo, e.DataInicial, e.DataFinal, e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
+  WHERE r.Nome = 'Projetor Epson' AND e.Nome IN ('Culto de Louvor', 'Ensaio do coral');" >/dev/null
 
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -169,8 +175,16 @@ w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 15-realocar "$w" >/dev/null
 e2e_key alt+s
 e2e_wait_gone "$w"
-# what happened to the reservations, then the songs added today offered to the sequencer
+# The choir's rehearsal holds the projector then: its reservation is kept
+# in the old hours as pending.
+w=$(e2e_wait_window '^Confirmação$')
+e2e_shot 15b-projetor-ocupado "$w" >/dev/null
+e2e_key alt+n
+e2e_wait_gone "$w"
+# what happened to the reservations, that the list is on the clipboard, then
+# the songs added today offered to the sequencer
 e2e_answer 16-alocacoes-alteradas
+e2e_answer 16b-lista-copiada
 e2e_answer 17-aviso-do-sequenciador
 w=$(e2e_wait_window 'Seqüenciador de Músicas$')
 e2e_key Escape
@@ -178,7 +192,10 @@ e2e_wait_gone "$w"
 sleep 0.5
 e2e_shot 18-evento-movido >/dev/null
 e2e_expect "a estante das duas músicas no novo horário do culto" \
-  "$(e2e_sql "SELECT group_concat(r.DataHoraInicio || '-' || r.DataHoraFim, '|') FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" \
+  "$(e2e_sql "SELECT group_concat(r.DataHoraInicio || '-' || r.DataHoraFim, '|') FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento JOIN RecursosTecnicos t ON t.Codigo = r.CodRecTecnico WHERE e.Nome = 'Culto de Louvor' AND t.Nome = 'Estante preta'")" \
   "2027-01-17 19:00:00-2027-01-17 21:00:00|2027-01-17 19:00:00-2027-01-17 21:00:00"
+e2e_expect "o projetor mantido no horário antigo, o culto uma semana depois" \
+  "$(e2e_sql "SELECT r.DataHoraInicio || '|' || e.DataInicial FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento JOIN RecursosTecnicos t ON t.Codigo = r.CodRecTecnico WHERE e.Nome = 'Culto de Louvor' AND t.Nome = 'Projetor Epson'")" \
+  "2027-01-10 19:00:00|2027-01-17 19:00:00"
 e2e_quit "$main"
 e2e_log "cenário concluído"

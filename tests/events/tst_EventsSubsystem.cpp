@@ -243,7 +243,10 @@ void tst_EventsSubsystem::aMovesReportIsShownAndCopied()
     Fixture x;
     const QString relatorio = MovimentoEvento::Relatorio({QStringLiteral("    - Projetor (Alocação alterada para o novo horário)")});
     emit x.eventos.Programacao()->reservasMovidas(relatorio);
-    QCOMPARE(x.f.messages.lastText(), relatorio);
+    const QStringList ditos = x.f.messages.texts();
+    QCOMPARE(ditos.size(), 2);
+    QCOMPARE(ditos.at(0), relatorio);
+    QVERIFY(ditos.at(1).startsWith(QStringLiteral("A lista mostrada foi salva na área de transferência.")));
     QCOMPARE(QGuiApplication::clipboard()->text(), relatorio);
 }
 

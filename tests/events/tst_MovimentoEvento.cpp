@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// An event moved to other dates takes its day rows and its reservations
-// with it, all or nothing.
+// An event moved to other dates takes its day rows with it, and each of its
+// reservations moves, is deleted or keeps its old window.
 class tst_MovimentoEvento : public QObject
 {
     Q_OBJECT
@@ -15,6 +15,8 @@ class tst_MovimentoEvento : public QObject
 private slots:
     void move_data();
     void move();
+    void aBookingMadeMeanwhileKeepsTheOldWindow();
+    void savingTheNewPeriodMoves_data();
     void savingTheNewPeriodMoves();
     void reservationsKeptWhenTheUserSaysNo();
     void dayRowsFollowTheSavedMove();
@@ -33,69 +35,130 @@ void tst_MovimentoEvento::move_data()
 {
     QTest::addColumn<QDateTime>("outraInicio");  // the other event's reservation of the projector
     QTest::addColumn<QDateTime>("outraFim");
-    QTest::addColumn<bool>("movido");
+    QTest::addColumn<bool>("conflito");
+    QTest::addColumn<bool>("excluir");          // the answer to the conflict's question
+    QTest::addColumn<QString>("destino");       // what the list says of the projector
 
     using F = EventosFixture;
+    const QString movida = QStringLiteral("Alocação alterada para o novo horário");
+    const QString excluida = QStringLiteral("Alocação excluída");
+    const QString pendente = QStringLiteral("Pendência de alocação -> horário mantido de acordo com o período antigo "
+                                            "do evento");
     // Our event: 10/03 19:00 to 11/03 21:00, moved a week later (17/03 to 18/03).
-    QTest::newRow("free in the new period") << F::em(2026, 3, 20, 19) << F::em(2026, 3, 20, 21) << true;
-    QTest::newRow("another ends at the new start") << F::em(2026, 3, 17, 17) << F::em(2026, 3, 17, 19) << true;
-    QTest::newRow("another starts at the new end") << F::em(2026, 3, 18, 21) << F::em(2026, 3, 18, 23) << true;
-    QTest::newRow("another overlaps the start") << F::em(2026, 3, 17, 18) << F::em(2026, 3, 17, 20) << false;
-    QTest::newRow("another inside") << F::em(2026, 3, 18, 8) << F::em(2026, 3, 18, 9) << false;
-    QTest::newRow("another with the identical window") << F::em(2026, 3, 17, 19) << F::em(2026, 3, 18, 21) << false;
+    QTest::newRow("free in the new period") << F::em(2026, 3, 20, 19) << F::em(2026, 3, 20, 21) << false << false << movida;
+    QTest::newRow("another ends at the new start")
+        << F::em(2026, 3, 17, 17) << F::em(2026, 3, 17, 19) << false << false << movida;
+    QTest::newRow("another starts at the new end")
+        << F::em(2026, 3, 18, 21) << F::em(2026, 3, 18, 23) << false << false << movida;
+    QTest::newRow("another overlaps the start, deleted")
+        << F::em(2026, 3, 17, 18) << F::em(2026, 3, 17, 20) << true << true << excluida;
+    QTest::newRow("another inside, kept") << F::em(2026, 3, 18, 8) << F::em(2026, 3, 18, 9) << true << false << pendente;
+    QTest::newRow("another with the identical window, kept")
+        << F::em(2026, 3, 17, 19) << F::em(2026, 3, 18, 21) << true << false << pendente;
 }
 
+// The event and its days always move; each reservation is decided on its
+// own, and the list names them in the order of the resources.
 void tst_MovimentoEvento::move()
 {
     QFETCH(QDateTime, outraInicio);
     QFETCH(QDateTime, outraFim);
-    QFETCH(bool, movido);
+    QFETCH(bool, conflito);
+    QFETCH(bool, excluir);
+    QFETCH(QString, destino);
     EventosFixture f;
     const int tipo = f.addTipo(QStringLiteral("Congresso"));
     const QDateTime inicio = EventosFixture::em(2026, 3, 10, 19), fim = EventosFixture::em(2026, 3, 11, 21);
     const int evento = f.addEvento(QStringLiteral("Congresso de Jovens"), tipo, inicio, fim);
     f.addDia(evento, QDate(2026, 3, 10), QTime(19, 0), QTime(22, 0));
     f.addDia(evento, QDate(2026, 3, 11), QTime(9, 0), QTime(21, 0));
-    const int som = f.addRecurso(QStringLiteral("Mesa de som"));
     const int projetor = f.addRecurso(QStringLiteral("Projetor"));
-    const int reservaSom = f.addReserva(som, evento, inicio, fim);
+    const int som = f.addRecurso(QStringLiteral("Mesa de som"));
     const int reservaProjetor = f.addReserva(projetor, evento, inicio, fim);
+    const int reservaSom = f.addReserva(som, evento, inicio, fim);
     const int outro = f.addEvento(QStringLiteral("Ensaio"), tipo, outraInicio, outraFim);
     const int reservaOutra = f.addReserva(projetor, outro, outraInicio, outraFim);
 
     const QDateTime novoInicio = inicio.addDays(7), novoFim = fim.addDays(7);
-    const MovimentoEvento::Resultado r = MovimentoEvento(f.db()).Move(evento, novoInicio, novoFim, true);
-    QCOMPARE(r.movido, movido);
-    const int semana = movido ? 7 : 0;
-    QCOMPARE(f.lido(kInicioEvento, evento), inicio.addDays(semana));
-    QCOMPARE(f.lido(kDia, 1).date(), QDate(2026, 3, 10 + semana));
-    QCOMPARE(f.lido(kDia, 2).date(), QDate(2026, 3, 11 + semana));
-    for (const int reserva : {reservaSom, reservaProjetor}) {
-        QCOMPARE(f.lido(kInicioReserva, reserva), inicio.addDays(semana));
-        QCOMPARE(f.lido(kFimReserva, reserva), fim.addDays(semana));
+    MovimentoEvento movimento(f.db());
+    const QVector<MovimentoEvento::Conflito> conflitos = movimento.Conflitos(evento, novoInicio, novoFim);
+    QCOMPARE(conflitos.size(), conflito ? 1 : 0);
+    QHash<int, bool> respostas;
+    for (const MovimentoEvento::Conflito &c : conflitos) {
+        QCOMPARE(c.codReserva, reservaProjetor);
+        QCOMPARE(c.nomeRecurso, QStringLiteral("Projetor"));
+        respostas.insert(c.codReserva, excluir);
+    }
+    const QStringList linhas = movimento.Move(evento, novoInicio, novoFim, true, respostas);
+
+    QCOMPARE(f.lido(kInicioEvento, evento), novoInicio);
+    QCOMPARE(f.lido(kDia, 1).date(), QDate(2026, 3, 17));
+    QCOMPARE(f.lido(kDia, 2).date(), QDate(2026, 3, 18));
+    QCOMPARE(f.lido(kInicioReserva, reservaSom), novoInicio);
+    QCOMPARE(f.lido(kFimReserva, reservaSom), novoFim);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE Codigo = :c"),
+                     {{QStringLiteral("c"), reservaProjetor}}),
+             destino == QStringLiteral("Alocação excluída") ? 0 : 1);
+    if (!excluir) {
+        const int semana = conflito ? 0 : 7;
+        QCOMPARE(f.lido(kInicioReserva, reservaProjetor), inicio.addDays(semana));
+        QCOMPARE(f.lido(kFimReserva, reservaProjetor), fim.addDays(semana));
     }
     QCOMPARE(f.lido(kInicioReserva, reservaOutra), outraInicio);
-    if (movido) {
-        QCOMPARE(r.linhas, QStringList({QStringLiteral("    - Mesa de som (Alocação alterada para o novo horário)"),
-                                        QStringLiteral("    - Projetor (Alocação alterada para o novo horário)")}));
-        QVERIFY(MovimentoEvento::Relatorio(r.linhas)
-                    .startsWith(QStringLiteral("Pendências/Alterações/Exclusões de Recursos Alocados\n\n    - ")));
-    } else {
-        QVERIFY(r.linhas.isEmpty());
-        QVERIFY(r.recusa.contains(QStringLiteral("\"Projetor\"")));
-    }
+    QCOMPARE(linhas, QStringList({QStringLiteral("    - Mesa de som (Alocação alterada para o novo horário)"),
+                                  QStringLiteral("    - Projetor (%1)").arg(destino)}));
+    QCOMPARE(MovimentoEvento::Relatorio(linhas),
+             QStringLiteral("Pendências/Alterações/Exclusões de Recursos Alocados\n\n") + linhas.join(QLatin1Char('\n')));
 }
 
-// Saving the event with a new period is what moves it; a move refused by a
-// conflict leaves the record in edit and the database as it was.
+// Another station books the projector for the new period after the
+// questions were answered: at the write it is kept in its old window and
+// listed as pending, and the rest moves.
+void tst_MovimentoEvento::aBookingMadeMeanwhileKeepsTheOldWindow()
+{
+    EventosFixture f;
+    const int tipo = f.addTipo(QStringLiteral("Culto"));
+    const QDateTime inicio = EventosFixture::em(2026, 3, 10, 19), fim = EventosFixture::em(2026, 3, 10, 21);
+    const int evento = f.addEvento(QStringLiteral("Culto"), tipo, inicio, fim);
+    const int projetor = f.addRecurso(QStringLiteral("Projetor"));
+    const int reserva = f.addReserva(projetor, evento, inicio, fim);
+    MovimentoEvento movimento(f.db());
+    QVERIFY(movimento.Conflitos(evento, inicio.addDays(7), fim.addDays(7)).isEmpty());
+
+    const int outro = f.addEvento(QStringLiteral("Casamento"), tipo, inicio.addDays(7), fim.addDays(7));
+    f.addReserva(projetor, outro, inicio.addDays(7).addSecs(3600), fim.addDays(7).addSecs(3600));
+    QCOMPARE(movimento.Move(evento, inicio.addDays(7), fim.addDays(7), true),
+             QStringList(QStringLiteral("    - Projetor (Pendência de alocação -> horário mantido de acordo com o "
+                                        "período antigo do evento)")));
+    QCOMPARE(f.lido(kInicioEvento, evento), inicio.addDays(7));
+    QCOMPARE(f.lido(kInicioReserva, reserva), inicio);
+}
+
+void tst_MovimentoEvento::savingTheNewPeriodMoves_data()
+{
+    QTest::addColumn<int>("resposta");  // to the projector's question
+    QTest::addColumn<int>("reservas");  // the event's reservations left
+    QTest::addColumn<QString>("destino");
+    QTest::newRow("deleted") << int(MessageService::mrYes) << 0 << QStringLiteral("Alocação excluída");
+    QTest::newRow("kept") << int(MessageService::mrNo) << 1
+                          << QStringLiteral("Pendência de alocação -> horário mantido de acordo com o período antigo "
+                                            "do evento");
+}
+
+// Saving the event with a new period is what moves it: the event moves with
+// its other fields, the projector another event holds then is asked about,
+// and the list reaches the subsystem once stored.
 void tst_MovimentoEvento::savingTheNewPeriodMoves()
 {
+    QFETCH(int, resposta);
+    QFETCH(int, reservas);
+    QFETCH(QString, destino);
     EventosFixture f;
     const int tipo = f.addTipo(QStringLiteral("Culto"));
     const QDateTime inicio = EventosFixture::em(2026, 3, 10, 19), fim = EventosFixture::em(2026, 3, 10, 21);
     const int evento = f.addEvento(QStringLiteral("Culto de Louvor"), tipo, inicio, fim);
     const int projetor = f.addRecurso(QStringLiteral("Projetor"));
-    const int reserva = f.addReserva(projetor, evento, inicio, fim);
+    f.addReserva(projetor, evento, inicio, fim);
     const int outro = f.addEvento(QStringLiteral("Ensaio"), tipo, inicio.addDays(7), fim.addDays(7));
     f.addReserva(projetor, outro, inicio.addDays(7), fim.addDays(7));
 
@@ -107,24 +170,19 @@ void tst_MovimentoEvento::savingTheNewPeriodMoves()
     dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio.addDays(7));
     dm.SetCampoEvento(QStringLiteral("DataFinal"), fim.addDays(7));
     f.messages().answerDialog(MessageService::mrYes);
-    QVERIFY(!dm.GravaEvento());
-    QVERIFY(dm.EditandoEvento());
-    QVERIFY(f.messages().texts().last().contains(QStringLiteral("O evento não foi movido")));
-    QCOMPARE(f.lido(kInicioEvento, evento), inicio);
+    f.messages().answerDialog(resposta);
+    QCOMPARE(dm.GravaEvento(), std::optional<int>(evento));
+    QCOMPARE(f.messages().texts().last(), MovimentoEvento::Pergunta(QStringLiteral("Projetor")));
+    QCOMPARE(f.lido(kInicioEvento, evento), inicio.addDays(7));
     QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Nome FROM Eventos WHERE Codigo = :c"), {{QStringLiteral("c"), evento}})
                  .toString(),
-             QStringLiteral("Culto de Louvor"));
-    QCOMPARE(f.lido(kInicioReserva, reserva), inicio);
-
-    // Two weeks later the projector is free.
-    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio.addDays(14));
-    dm.SetCampoEvento(QStringLiteral("DataFinal"), fim.addDays(14));
-    f.messages().answerDialog(MessageService::mrYes);
-    QCOMPARE(dm.GravaEvento(), std::optional<int>(evento));
-    QCOMPARE(f.lido(kInicioEvento, evento), inicio.addDays(14));
-    QCOMPARE(f.lido(kInicioReserva, reserva), inicio.addDays(14));
-    QCOMPARE(f.lido(kFimReserva, reserva), fim.addDays(14));
+             QStringLiteral("Culto de Louvor e Adoração"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :e AND "
+                                    "DataHoraInicio = :i"),
+                     {{QStringLiteral("e"), evento}, {QStringLiteral("i"), inicio}}),
+             reservas);
     QCOMPARE(relatorio.count(), 1);
+    QCOMPARE(relatorio.at(0).at(0).toString(), MovimentoEvento::Relatorio({QStringLiteral("    - Projetor (%1)").arg(destino)}));
 }
 
 void tst_MovimentoEvento::reservationsKeptWhenTheUserSaysNo()

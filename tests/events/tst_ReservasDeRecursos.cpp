@@ -197,8 +197,9 @@ void tst_ReservasDeRecursos::duasEstacoesAoMesmoTempo()
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM RecursosReservados")), 1);
 }
 
-// An event moved with its reservations: a rented resource whose rental
-// does not cover the new period holds the whole move back.
+// An event moved with its reservations: a rented resource whose rental does
+// not cover the new period is a conflict; kept, it stays in its old window,
+// inside the rental, while the event moves.
 void tst_ReservasDeRecursos::eventoMovidoParaForaDoEmprestimo()
 {
     F f;
@@ -206,15 +207,24 @@ void tst_ReservasDeRecursos::eventoMovidoParaForaDoEmprestimo()
     f.addPeriodo(mesa, F::em(1), F::em(12));
     const int evento = f.addEvento(QStringLiteral("Culto"), F::em(10, 19), F::em(10, 21));
     const int r = f.addReserva(mesa, F::em(10, 19), F::em(10, 21), evento);
+    const QString naJanela = QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE Codigo = :c AND "
+                                            "DataHoraInicio = :i");
 
     MovimentoEvento movimento(f.db());
-    const MovimentoEvento::Resultado fora = movimento.Move(evento, F::em(17, 19), F::em(17, 21), true);
-    QVERIFY(!fora.movido);
-    QVERIFY(fora.recusa.contains(QStringLiteral("empréstimo/aluguel")));
-    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE Codigo = :c AND DataHoraInicio = :i"),
-                     {{QStringLiteral("c"), r}, {QStringLiteral("i"), F::em(10, 19)}}),
+    const QVector<MovimentoEvento::Conflito> conflitos = movimento.Conflitos(evento, F::em(17, 19), F::em(17, 21));
+    QCOMPARE(conflitos.size(), 1);
+    QCOMPARE(conflitos.at(0).codReserva, r);
+    QCOMPARE(movimento.Move(evento, F::em(17, 19), F::em(17, 21), true, {{r, false}}),
+             QStringList(QStringLiteral("    - Mesa de som (Pendência de alocação -> horário mantido de acordo com o "
+                                        "período antigo do evento)")));
+    QCOMPARE(f.count(naJanela, {{QStringLiteral("c"), r}, {QStringLiteral("i"), F::em(10, 19)}}), 1);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Eventos WHERE Codigo = :e AND DataInicial = :i"),
+                     {{QStringLiteral("e"), evento}, {QStringLiteral("i"), F::em(17, 19)}}),
              1);
-    QVERIFY(movimento.Move(evento, F::em(11, 19), F::em(11, 21), true).movido);
+    // Within the rental it moves.
+    QVERIFY(movimento.Conflitos(evento, F::em(11, 19), F::em(11, 21)).isEmpty());
+    movimento.Move(evento, F::em(11, 19), F::em(11, 21), true);
+    QCOMPARE(f.count(naJanela, {{QStringLiteral("c"), r}, {QStringLiteral("i"), F::em(11, 19)}}), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ReservasDeRecursos)

@@ -302,8 +302,13 @@ void tst_TdmEscolheRecursos::theEventMovesWithItsAllocations()
     else if (alem == "outro")
         f.addReserva(mic, f.addEvento("Ensaio", f.em(22, 18), f.em(22, 20)), f.em(22, 18), f.em(22, 20));
 
-    const MovimentoEvento::Resultado r = MovimentoEvento(f.db()).Move(p.evento, f.em(22, 19), f.em(22, 21), true);
-    QCOMPARE(r.movido, movido);
+    // Held by another event, both allocations stay in their old window.
+    MovimentoEvento movimento(f.db());
+    QHash<int, bool> excluir;
+    for (const MovimentoEvento::Conflito &c : movimento.Conflitos(p.evento, f.em(22, 19), f.em(22, 21)))
+        excluir.insert(c.codReserva, false);
+    QCOMPARE(excluir.size(), movido ? 0 : 2);
+    movimento.Move(p.evento, f.em(22, 19), f.em(22, 21), true, excluir);
     QCOMPARE(f.count("SELECT Count(*) FROM RecursosReservados WHERE CodEvento = :e AND DataHoraInicio = :i AND "
                      "DataHoraFim = :f",
                      {{"e", p.evento}, {"i", movido ? f.em(22, 19) : f.em(15, 19)},
