@@ -27,13 +27,7 @@ INSERT INTO Eventos (Nome, NomeAgenda, CodTipoEvento, DataInicial, DataFinal, Ex
 INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Casamento', Codigo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', 'S', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
 INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
   SELECT r.Codigo, r.CodTipo, '2027-01-10 20:00:00', '2027-01-10 23:00:00', e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
-  WHERE r.Nome = 'Microfone Shure' AND e.Nome = 'Casamento';
-INSERT INTO TiposRecursoTecnico (Nome, Compartilhavel, CodGrupoRecurso) VALUES ('Projetor E2E', 'N', 1);
-INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Projetor Epson', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Projetor E2E';
-INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Ensaio do coral', Codigo, '2027-01-17 18:00:00', '2027-01-17 20:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
-INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
-  SELECT r.Codigo, r.CodTipo, e.DataInicial, e.DataFinal, e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
-  WHERE r.Nome = 'Projetor Epson' AND e.Nome IN ('Culto de Louvor', 'Ensaio do coral');" >/dev/null
+  WHERE r.Nome = 'Microfone Shure' AND e.Nome = 'Casamento';" >/dev/null
 
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -148,6 +142,15 @@ e2e_expect "a lista de pendências no arquivo, com o microfone que falta à Ana"
   "1|3"
 e2e_key alt+s
 e2e_wait_gone "$w"
+
+# Meanwhile a projector was booked by hand for the service, and the
+# choir's rehearsal holds it a week later.
+e2e_sql "INSERT INTO TiposRecursoTecnico (Nome, Compartilhavel, CodGrupoRecurso) VALUES ('Projetor E2E', 'N', 1);
+INSERT INTO RecursosTecnicos (Nome, CodTipo, FormaAquisicao, ForaDeUso) SELECT 'Projetor Epson', Codigo, 'C', 'N' FROM TiposRecursoTecnico WHERE Nome = 'Projetor E2E';
+INSERT INTO Eventos (Nome, CodTipoEvento, DataInicial, DataFinal, Externo, Pago, IncluiNaAgenda) SELECT 'Ensaio do coral', Codigo, '2027-01-17 18:00:00', '2027-01-17 20:00:00', 'N', 'N', 'S' FROM TiposEvento WHERE Nome = 'Culto E2E';
+INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, DataHoraFim, CodEvento, CodMusica)
+  SELECT r.Codigo, r.CodTipo, e.DataInicial, e.DataFinal, e.Codigo, -9999 FROM RecursosTecnicos r, Eventos e
+  WHERE r.Nome = 'Projetor Epson' AND e.Nome IN ('Culto de Louvor', 'Ensaio do coral');" >/dev/null
 
 # The service a week later: changed from the event's menu, the start typed
 # (the end follows the type's duration) and saved; the stand Bruno has in
