@@ -37,6 +37,7 @@
 #include "core/services/ProcessService.h"
 #include "core/settings/LocalSettings.h"
 #include "core/settings/SharedSettings.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -75,9 +76,6 @@ namespace {
 
 const QString kPaginaInicial = QStringLiteral("Quorvelle");
 const QString kProcessoBackUp = QStringLiteral("Utilitários - Realizar backup");
-const QString kOperacaoEmAndamento = QStringLiteral(
-    "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
-    "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
 
 constexpr QSize kIconeDoBotao(32, 32);
 
@@ -1274,9 +1272,7 @@ bool TfrmQuorvellePrincipal::FormCloseQuery()
         return false;
     }
     if (FormStatus() != stNavegando
-        && m_ctx.services.messages->MessageDlg(kOperacaoEmAndamento, MessageService::DlgType::Confirmation,
-                                               MessageService::mbYes | MessageService::mbNo)
-               != MessageService::mrYes)
+        && !ConfirmaFecharComOperacaoEmAndamento(*m_ctx.services.messages))
         return false;
     if (m_settings.OpcaoBackUp() == QLatin1String("S") && !m_fezBackUpNaSaida)
         return lembraBackUp(true);

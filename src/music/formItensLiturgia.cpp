@@ -3,6 +3,7 @@
 #include "core/db/JetDatasetModel.h"
 #include "core/richtext/TermosLiturgia.h"
 #include "core/services/MessageService.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -155,11 +156,7 @@ void TfrmItensLiturgia::atualizaEstado()
 void TfrmItensLiturgia::closeEvent(QCloseEvent *event)
 {
     if (editando()) {
-        if (m_mensagens.MessageDlg(QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você "
-                                                  "fechar agora perderá os dados que estão sendo incluídos/alterados "
-                                                  "neste momento. Deseja fechar mesmo assim?"),
-                                   MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-            != MessageService::mrYes) {
+        if (!ConfirmaFecharComOperacaoEmAndamento(m_mensagens)) {
             event->ignore();
             return;
         }

@@ -1,6 +1,7 @@
 #include "people/formCadastroSimples.h"
 
 #include "core/services/MessageService.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +34,7 @@ void TfrmCadastroSimples::atualizaBotoes(bool haRegistro)
 
 bool TfrmCadastroSimples::confirmaFechar()
 {
-    return m_messages.MessageDlg(QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você fechar "
-                                                "agora perderá os dados que estão sendo incluídos/alterados neste momento. "
-                                                "Deseja fechar mesmo assim?"),
-                                 MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-        == MessageService::mrYes;
+    return ConfirmaFecharComOperacaoEmAndamento(m_messages);
 }
 
 void TfrmCadastroSimples::Novo()

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/services/MessageService.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,14 +14,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kOperacaoEmAndamento = QStringLiteral(
-    "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
-    "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
-
-} // namespace
 
 TfrmIncluiTabelaBasica::TfrmIncluiTabelaBasica(JetConnection &db, MessageService &messages,
                                                TabelaBasica::NextKey retornaValorChave, QWidget *parent)
@@ -204,9 +197,7 @@ bool TfrmIncluiTabelaBasica::FormCloseQuery()
 {
     if (!Editando())
         return true;
-    if (m_messages.MessageDlg(kOperacaoEmAndamento, MessageService::DlgType::Confirmation,
-                              MessageService::mbYes | MessageService::mbNo)
-        != MessageService::mrYes)
+    if (!ConfirmaFecharComOperacaoEmAndamento(m_messages))
         return false;
     cancela();
     return true;

@@ -9,6 +9,7 @@
 #include "core/users/dtmAuditoria.h"
 #include "core/users/dtmPermissoesDoGrupo.h"
 #include "core/users/dtmUsuariosGrupos.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -891,11 +892,7 @@ void TfrmSegurancaQUORVELLE::btbtnCancelaUsuariosNoGrupoClick()
 void TfrmSegurancaQUORVELLE::reject()
 {
     if (m_dm.StatusFormSeguranca() != 0
-        && m_messages.MessageDlg(
-               QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá "
-                              "os dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?"),
-               MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-               != MessageService::mrYes)
+        && !ConfirmaFecharComOperacaoEmAndamento(m_messages))
         return;
     m_dm.CancelaUsuario();
     m_dm.CancelaGrupo();

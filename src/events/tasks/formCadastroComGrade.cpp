@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/services/MessageService.h"
 #include "core/services/ProcessService.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,14 +14,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kOperacaoEmAndamento = QStringLiteral(
-    "Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os dados que estão "
-    "sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?");
-
-} // namespace
 
 TfrmCadastroComGrade::TfrmCadastroComGrade(MessageService &mensagens, ProcessService *processos,
                                            const QString &paginaDeAjuda, const Acoes &acoes, QWidget *parent)
@@ -168,9 +161,7 @@ bool TfrmCadastroComGrade::FormCloseQuery()
 {
     if (!Editando())
         return true;
-    if (m_mensagens.MessageDlg(kOperacaoEmAndamento, MessageService::DlgType::Confirmation,
-                               MessageService::mbYes | MessageService::mbNo)
-        != MessageService::mrYes)
+    if (!ConfirmaFecharComOperacaoEmAndamento(m_mensagens))
         return false;
     cancela();
     return true;

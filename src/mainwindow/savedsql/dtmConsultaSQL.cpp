@@ -4,6 +4,7 @@
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
+#include "core/services/OperacaoEmAndamento.h"
 
 #include <QLocale>
 
@@ -169,11 +170,7 @@ bool TdmConsultaSQL::PodeFechar()
 {
     if (!EmEdicao())
         return true;
-    if (m_messages.MessageDlg(
-            QStringLiteral("Existe uma operação de inclusão ou alteração em andamento. Se você fechar agora perderá os "
-                           "dados que estão sendo incluídos/alterados neste momento. Deseja fechar mesmo assim?"),
-            MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
-        != MessageService::mrYes)
+    if (!ConfirmaFecharComOperacaoEmAndamento(m_messages))
         return false;
     Cancela();
     return true;
