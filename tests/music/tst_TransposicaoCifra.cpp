@@ -248,7 +248,7 @@ void TestTransposicaoCifra::realCharts_data()
     QTest::addColumn<QString>("destino");
     QTest::addColumn<QString>("de");
     QTest::addColumn<QString>("para");
-    const QDir pasta(QFINDTESTDATA("cifras"));
+    const QDir pasta(qEnvironmentVariable("QUORVELLE_SOURCE_DIR") + QStringLiteral("/tests/music/cifras"));
     QVERIFY(pasta.exists());
     for (const QString &nome : pasta.entryList({"*.*.txt"}, QDir::Files, QDir::Name)) {
         // "<hymn>_<from>.<to>.txt"
