@@ -36,6 +36,22 @@ QString vinculo(const TMainSettings &settings, const QString &codigo, bool fisic
     return dePessoa ? QString() : settings.NomeDoVinculo(codigo);
 }
 
+// The columns of the person's statement by name: the same for every person,
+// so they are looked up once while the statement gives the same columns.
+std::shared_ptr<const QHash<QString, int>> indiceDe(const QStringList &colunas)
+{
+    static QStringList conhecidas;
+    static std::shared_ptr<const QHash<QString, int>> indice;
+    if (!indice || colunas != conhecidas) {
+        auto novo = std::make_shared<QHash<QString, int>>();
+        for (int c = 0; c < colunas.size(); ++c)
+            novo->insert(colunas.at(c).toLower(), c);
+        conhecidas = colunas;
+        indice = std::move(novo);
+    }
+    return indice;
+}
+
 } // namespace
 
 PessoaDaConsulta PessoaDaConsulta::Le(JetConnection &db, const TMainSettings &settings, int codigo,
@@ -43,16 +59,23 @@ PessoaDaConsulta PessoaDaConsulta::Le(JetConnection &db, const TMainSettings &se
 {
     PessoaDaConsulta pessoa;
     pessoa.m_codigo = codigo;
-    const JetRecordset rs = db.Query(consulta(), {{QStringLiteral("codigo"), codigo}});
-    if (rs.IsEmpty())
+    pessoa.m_linha = db.Query(consulta(), {{QStringLiteral("codigo"), codigo}});
+    if (pessoa.m_linha.IsEmpty())
         return pessoa;
-    const QStringList &colunas = rs.columns();
-    for (int c = 0; c < colunas.size(); ++c)
-        pessoa.m_valores.insert(colunas.at(c), rs.value(0, c));
     const bool fisica = tipoPessoa == u"F";
-    const QString codigoVinculo = rs.text(0, rs.columnIndex(QStringLiteral("CodVinculo")));
-    pessoa.m_valores.insert(QStringLiteral("SexoPes"),
-                            fisica ? sexo(rs.text(0, rs.columnIndex(QStringLiteral("Sexo")))) : QString());
-    pessoa.m_valores.insert(QStringLiteral("VincPes"), vinculo(settings, codigoVinculo, fisica));
+    const JetRecordset &rs = pessoa.m_linha;
+    pessoa.m_indice = indiceDe(rs.columns());
+    pessoa.m_sexo = fisica ? sexo(rs.text(0, rs.columnIndex(QStringLiteral("Sexo")))) : QString();
+    pessoa.m_vinculo = vinculo(settings, rs.text(0, rs.columnIndex(QStringLiteral("CodVinculo"))), fisica);
     return pessoa;
+}
+
+QVariant PessoaDaConsulta::Valor(const QString &coluna) const
+{
+    if (coluna == u"SexoPes")
+        return m_sexo;
+    if (coluna == u"VincPes")
+        return m_vinculo;
+    const int indice = m_indice ? m_indice->value(coluna.toLower(), -1) : -1;
+    return indice < 0 ? QVariant() : m_linha.value(0, indice);
 }

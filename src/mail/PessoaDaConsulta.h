@@ -2,7 +2,11 @@
 
 #include "mail/FonteDePessoa.h"
 
-#include <QVariantMap>
+#include "core/db/JetRecordset.h"
+
+#include <QHash>
+
+#include <memory>
 
 class JetConnection;
 class TMainSettings;
@@ -24,11 +28,15 @@ public:
     static PessoaDaConsulta Le(JetConnection &db, const TMainSettings &settings, int codigo,
                                const QString &tipoPessoa);
 
-    bool Existe() const override { return !m_valores.isEmpty(); }
+    bool Existe() const override { return !m_linha.IsEmpty(); }
     int Codigo() const override { return m_codigo; }
-    QVariant Valor(const QString &coluna) const override { return m_valores.value(coluna); }
+    QVariant Valor(const QString &coluna) const override;
 
 private:
     int m_codigo = -9999;
-    QVariantMap m_valores;
+    // The row as read (its cells are converted only when asked for) and the looked-up texts.
+    JetRecordset m_linha;
+    std::shared_ptr<const QHash<QString, int>> m_indice;  // column by its name in lower case
+    QString m_sexo;
+    QString m_vinculo;
 };

@@ -2,31 +2,43 @@
 
 #include "mail/MotorDeVariaveis.h"
 
+namespace {
+
+// Replaces from the first occurrence on; false when there is none.
+bool substitui(const QString &variavel, const QString &conteudo, QString &texto)
+{
+    qsizetype de = variavel.isEmpty() ? -1 : texto.indexOf(variavel, 0, Qt::CaseSensitive);
+    if (de < 0)
+        return false;
+    do {
+        texto.replace(de, variavel.size(), conteudo);
+        de = texto.indexOf(variavel, de + conteudo.size(), Qt::CaseSensitive);
+    } while (de >= 0);
+    return true;
+}
+
+} // namespace
+
 void SubstituicaoDeVariaveis::FindReplaceString(const QString &variavel, const QString &conteudo, QString &texto)
 {
-    if (variavel.isEmpty())
-        return;
-    qsizetype de = 0;
-    while ((de = texto.indexOf(variavel, de, Qt::CaseSensitive)) >= 0) {
-        texto.replace(de, variavel.size(), conteudo);
-        de += conteudo.size();
-    }
+    substitui(variavel, conteudo, texto);
 }
 
 void SubstituicaoDeVariaveis::FindReplaceMemoText(const QString &variavel, const QString &conteudo,
                                                   QStringList &linhas)
 {
-    QStringList resultado;
-    resultado.reserve(linhas.size());
-    for (QString &linha : linhas) {
-        if (!linha.contains(variavel, Qt::CaseSensitive)) {
-            resultado.append(std::move(linha));
+    const bool quebra = conteudo.contains(u'\n') || conteudo.contains(u'\r');
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (!substitui(variavel, conteudo, linhas[i]) || !quebra)
             continue;
-        }
-        FindReplaceString(variavel, conteudo, linha);
-        resultado.append(Linhas(linha));
+        // The line becomes as many lines as the value brought; the search
+        // goes on after them.
+        const QStringList partes = Linhas(linhas.at(i));
+        linhas.removeAt(i);
+        for (qsizetype p = 0; p < partes.size(); ++p)
+            linhas.insert(i + p, partes.at(p));
+        i += partes.size() - 1;
     }
-    linhas = std::move(resultado);
 }
 
 QStringList SubstituicaoDeVariaveis::Linhas(const QString &texto)
