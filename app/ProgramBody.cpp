@@ -13,6 +13,7 @@
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepsAfterLogin.h"
 #include "core/schema/StepsBeforeLogin.h"
+#include "core/helpers/InstanciaDoPrograma.h"
 #include "core/security/AbortFlag.h"
 #include "core/security/dtmConn.h"
 #include "core/security/dtmSeguranca.h"
@@ -168,6 +169,9 @@ int ProgramBody::Run()
     SystemClipboard clipboard;
     const AppServices services{&messages, &processes, &clock, &clipboard};
 
+    // Held while the program runs: Launchpick tells by it that the program is open.
+    InstanciaDoPrograma instancia(InstanciaDoPrograma::Quorvelle(), QCoreApplication::applicationDirPath());
+    instancia.Trava();
     ApplicationContext context(QCoreApplication::applicationDirPath(), services);
     StartupSequence startup(context);
     startup.firstModules = firstModules();

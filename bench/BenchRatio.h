@@ -96,6 +96,22 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// The wall-clock times of the runs, for benchmarks whose bare side is a
+// stock tool working in a process of its own (processor time would leave
+// its work out).
+class RealTimeReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate)
+                times[run.run_name.function_name + '/' + run.aggregate_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
 // One line of the verdict: what was timed, our benchmark and the bare one,
 // what the bare thing is, the target ratio (0: none) and the unit.
 struct Comparison

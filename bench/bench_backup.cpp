@@ -154,20 +154,6 @@ void StockTools(benchmark::State &state)
 BENCHMARK(OurFullBackup)->Apply(BenchRatio::Repeated)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(StockTools)->Apply(BenchRatio::Repeated)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The ratio of wall-clock times (the reporter of the other benchmarks
-// compares processor time, which leaves out the stock tools' processes).
-class RealTimeReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate)
-                times[run.run_name.function_name + '/' + run.aggregate_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -177,7 +163,7 @@ int main(int argc, char **argv)
     Fixture &f = fixture();
     std::printf("database %.1f MB, documents %d MB\n", QFileInfo(f.db.path()).size() / 1048576.0,
                 megabytes("QUORVELLE_BENCH_FILES_MB", 100));
-    RealTimeReporter reporter;
+    BenchRatio::RealTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char *statistic : {"min", "median"}) {
         const double ours = reporter.times["OurFullBackup/" + std::string(statistic)];

@@ -119,6 +119,10 @@ e2e_copy_folder() {
   cp -a "$base" "$E2E_FOLDER" || e2e_fail "cópia da pasta do programa"
   # the program of this build, whatever base the data come from
   cp -a "$E2E_INSTALLED/quorvelle" "$E2E_INSTALLED/libquorvelle_sqlite.so" "$E2E_FOLDER/"
+  local programa
+  for programa in Restorix Launchpick Upfetcher; do
+    [[ -x $E2E_INSTALLED/$programa ]] && cp -a "$E2E_INSTALLED/$programa" "$E2E_FOLDER/"
+  done
   if (($# == 0)); then
     # A first start: the data files as a new installation has them, even
     # where the installed folder was used since.
@@ -359,8 +363,31 @@ e2e_quit() {
   e2e_focus "$1"
   e2e_key alt+a
   e2e_key s
-  # The backup reminder at close: not now.
-  local rc i w
+  e2e_no_backup_now
+  local rc
+  rc=$(e2e_wait_exit 20)
+  e2e_expect "o programa termina pelo menu Sair" "$rc" 0
+}
+
+# e2e_people MAIN [NAME]: Visões > Cadastro, the people root opened, and
+# the person whose name begins with NAME found by typing it in the tree.
+e2e_people() {
+  e2e_key alt+v
+  e2e_key Down Down Return
+  sleep 0.4
+  e2e_click "$1" 300 95
+  e2e_key Right
+  sleep 0.5
+  if (($# > 1)); then
+    e2e_type "$2"
+    sleep 0.5
+  fi
+}
+
+# e2e_no_backup_now: the backup reminder of a main window that closes, when
+# it shows, answered "not now".
+e2e_no_backup_now() {
+  local i w
   for ((i = 0; i < 30; i++)); do
     e2e_running || break
     w=$(xdotool search --onlyvisible --maxdepth 1 --name '^Confirmação$' 2>/dev/null | tail -n 1)
@@ -373,8 +400,6 @@ e2e_quit() {
     fi
     sleep 0.1
   done
-  rc=$(e2e_wait_exit 20)
-  e2e_expect "o programa termina pelo menu Sair" "$rc" 0
 }
 
 # e2e_answer [KEY]: the message box the program shows now (a window titled
