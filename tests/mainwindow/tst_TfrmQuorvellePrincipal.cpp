@@ -80,7 +80,7 @@ struct Fixture
         JetConnection::CreateDatabase(folder + "Quorvelle.mdb");
         db.Open(folder + "Quorvelle.mdb");
         db.Execute("Create Table TiposHistorico (Codigo Integer, Nome Text(100))");
-        const QStringList types = {"Entrega de literatura", "Saída de turma de escola bíblica",
+        const QStringList types = {"Entrega de literatura", "Saída de turma de escola bíblica/treinamento",
                                    "Fim de atividade em turma de escola bíblica", "Saída de célula",
                                    "Fim de atividade em célula"};
         for (int i = 0; i < types.size(); ++i)

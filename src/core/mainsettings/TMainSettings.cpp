@@ -14,7 +14,7 @@ const QString kColunasBatismo = QStringLiteral(
     "Participantes.AnoBatismoNoES as [Ano do Batismo no Esp Santo]");
 const QString kSubstitutosBatismo =
     QStringLiteral(", '' as [Batismo no Esp Santo], 1900 as [Ano do Batismo no Esp Santo]");
-const QString kEmailSuportePadrao = QStringLiteral("suporte@orvix.com.br");
+const QString kEmailSuportePadrao = QString::fromUtf8(SharedKeys::EmailSuporte.def);
 
 // Bold first, then italic and underline added to it, as the files describe it.
 FontStyles estiloDe(const FontSetting &font)
@@ -186,7 +186,7 @@ void TMainSettings::CarregaINIRemotoParaPropriedades(SharedSettings &ini, const 
     m_OpcaoBackUp = ini.OpcaoBackUp();
     m_UltimoBackUp = ini.UltimoBackUp();
     m_IntervaloEnvio = ini.IntervaloEnvio();
-    m_EmailOrvix = ini.EmailSuporte(kEmailSuportePadrao);
+    m_EmailOrvix = ini.EmailSuporte();
     m_ConfigSomMesa = ini.ConfigMesa();
     m_UsuariosEdicaoImportados = ini.UsuariosEdicaoImportados();
 

@@ -180,7 +180,7 @@ void StepsAfterLogin3x::Versao307(UpgradeContext &ctx)
     StepPermissions::Rename(sql, {{QStringLiteral("Pessoas - Excluir participantes"),
                                    QStringLiteral("Pessoas - Excluir pessoas"), false}});
     StepPermissions::Add(sql, SeedPermissoesAfterLogin::Step307());
-    sql.WriteSharedIfMissing(SharedKeys::EmailSuporte, QStringLiteral("suporte@quorvelle.org.br"));
+    sql.WriteSharedIfMissing(SharedKeys::EmailSuporte);
 }
 
 void StepsAfterLogin3x::Versao3071(UpgradeContext &ctx)

@@ -434,8 +434,15 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
 {
+    // "0x" begins a hexadecimal value, as colours may be written; one with the
+    // high bit set (a system colour) reads as the negative number it stands for.
+    const QString text = ReadString(section, key, QString());
     bool ok = false;
-    const int value = ReadString(section, key, QString()).toInt(&ok);
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        const uint value = text.mid(2).toUInt(&ok, 16);
+        return ok ? static_cast<int>(value) : def;
+    }
+    const int value = text.toInt(&ok);
     return ok ? value : def;
 }
 
@@ -472,37 +479,82 @@ QStringList IniFile::ReadSections() const
     return sections;
 }
 
-template <typename Change> void IniFile::modify(Change change)
+template <typename Edit> void IniFile::modify(Edit edit)
 {
     if (m_path.isEmpty()) // a station without a shared settings file
         throw IniFileError(QStringLiteral("O caminho do arquivo de configurações não foi definido."));
     const SettingsFileLock lock(m_path);
     Document doc = load(m_path);
-    if (change(doc.lines)) {
+    if (edit(doc.lines)) {
         save(m_path, doc);
         ParsedCache::instance().forget(m_path);
     }
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+namespace {
+
+void setKey(QStringList &lines, const QString &section, const QString &key, const QString &value)
 {
     const QString text = QLatin1Char('=') + stored(value);
-    const QString name = encodedKey(key.trimmed());
+    const Span span = findSection(lines, section);
+    if (!span.found()) {
+        if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+            lines << QString();
+        lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << encodedKey(key.trimmed()) + text;
+        return;
+    }
+    QString decoded, storedName; // a key keeps the spelling it has in the file
+    const qsizetype at = findKey(lines, span, key);
+    if (at >= 0 && parseKey(lines[at], &decoded, nullptr, &storedName))
+        lines[at] = storedName + text;
+    else
+        lines.insert(lastFilledLine(lines, span.header, span.end) + 1, encodedKey(key.trimmed()) + text);
+}
+
+bool removeKey(QStringList &lines, const QString &section, const QString &key)
+{
+    const qsizetype at = findKey(lines, findSection(lines, section), key);
+    if (at >= 0)
+        lines.removeAt(at);
+    return at >= 0;
+}
+
+} // namespace
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    if (m_batch) {
+        m_batch->append({section, key, value.isNull() ? QStringLiteral("") : value});
+        return;
+    }
     modify([&](QStringList &lines) {
-        const Span span = findSection(lines, section);
-        if (!span.found()) {
-            if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
-                lines << QString();
-            lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << name + text;
-            return true;
-        }
-        QString decoded, storedName; // a key keeps the spelling it has in the file
-        const qsizetype at = findKey(lines, span, key);
-        if (at >= 0 && parseKey(lines[at], &decoded, nullptr, &storedName))
-            lines[at] = storedName + text;
-        else
-            lines.insert(lastFilledLine(lines, span.header, span.end) + 1, name + text);
+        setKey(lines, section, key, value);
         return true;
+    });
+}
+
+void IniFile::BeginBatch()
+{
+    m_batch.emplace();
+}
+
+void IniFile::CommitBatch()
+{
+    if (!m_batch)
+        return;
+    const QList<Change> changes = std::move(*m_batch);
+    m_batch.reset();
+    modify([&](QStringList &lines) {
+        bool changed = false;
+        for (const Change &change : changes) {
+            if (change.value.isNull()) {
+                changed = removeKey(lines, change.section, change.key) || changed;
+            } else {
+                setKey(lines, change.section, change.key, change.value);
+                changed = true;
+            }
+        }
+        return changed;
     });
 }
 
@@ -518,12 +570,11 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void IniFile::DeleteKey(const QString &section, const QString &key)
 {
-    modify([&](QStringList &lines) {
-        const qsizetype at = findKey(lines, findSection(lines, section), key);
-        if (at >= 0)
-            lines.removeAt(at);
-        return at >= 0;
-    });
+    if (m_batch) {
+        m_batch->append({section, key, QString()});
+        return;
+    }
+    modify([&](QStringList &lines) { return removeKey(lines, section, key); });
 }
 
 void IniFile::EraseSection(const QString &section)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 // A write to a settings file failed (the folder is missing or read-only, the
@@ -53,6 +54,12 @@ public:
     void DeleteKey(const QString &section, const QString &key);
     void EraseSection(const QString &section);
 
+    // Between these two, writes and deletions of keys are kept and then made
+    // in one replacement of the file, so that a reader on another station
+    // sees all of them or none (reads meanwhile see the file as it was).
+    void BeginBatch();
+    void CommitBatch();
+
     // Dates are kept as pt_BR short dates ("31/12/2026"), date-times with the
     // time after a blank ("31/12/2026 09:30:00"); a text that is no date reads
     // as the default.
@@ -73,7 +80,15 @@ public:
     static QStringList SplitLines(const QString &value);
 
 private:
-    template <typename Change> void modify(Change change);
+    template <typename Edit> void modify(Edit edit);
+
+    struct Change
+    {
+        QString section;
+        QString key;
+        QString value; // null: delete the key
+    };
 
     QString m_path;
+    std::optional<QList<Change>> m_batch;
 };

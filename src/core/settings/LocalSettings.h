@@ -6,13 +6,16 @@
 #include <QDate>
 
 // The keys of the local settings file "Quorvelle.ini", with the main program's
-// defaults. Folders under the program folder end with "/".
+// defaults and those of the other readers where they differ. Folders under
+// the program folder end with "/"; every reader assumes the same folders, the
+// installation's own.
 namespace LocalKeys {
+using R = SettingsReader;
 // [Arquitetura]
 inline constexpr TextKey Config{"Arquitetura", "Config", "M"};
 inline constexpr TextKey TipoEstacao{"Arquitetura", "TipoEstacao", "P"};
 inline constexpr TextKey CaminhoPastaMaqPrincipal{"Arquitetura", "CaminhoPastaMaqPrincipal", ""};
-// [Atualizacoes]
+// [Atualizacoes]; the updater's web path reads UltimaVersao with an empty default.
 inline constexpr TextKey Forma{"Atualizacoes", "Forma", "W"};
 inline constexpr TextKey UltimaVersao{"Atualizacoes", "UltimaVersao", "00.00.00"};
 inline constexpr BoolKey CopiouINIDaMaqRemota{"Atualizacoes", "CopiouINIDaMaqRemota", false};
@@ -46,18 +49,23 @@ inline constexpr TextKey FormatoTom{"Harmonia", "FormatoTom", "Tom: "};
 // [Letras]
 inline constexpr IntKey Separacao{"Letras", "Separacao", 2};
 inline constexpr BoolKey LetrasMaiusculas{"Letras", "Maiusculas", true};
-inline constexpr BoolKey IncluiTitulo{"Letras", "IncluiTitulo", false};
-// [LetrasParaDatashow]
+inline constexpr BoolKey IncluiTitulo{"Letras", "IncluiTitulo", false, {{R::Locsetter, true}}};
+// [LetrasParaDatashow]: 0 left, 2 centred, 1 right.
 inline constexpr BoolKey LetrasParaDatashowMaiusculas{"LetrasParaDatashow", "Maiusculas", true};
 inline constexpr TextKey CaminhoModelo{"LetrasParaDatashow", "CaminhoModelo", ""};
 inline constexpr IntKey Alinhamento{"LetrasParaDatashow", "Alinhamento", 1};
 // [Eventos]
 inline constexpr DateKey DataInicAgenda{"Eventos", "DataInicAgenda"};
 inline constexpr DateKey DataFinalAgenda{"Eventos", "DataFinalAgenda"};
+// [ConfigRegionais]: kept for the files of earlier versions; texts are always shown in pt_BR.
+inline constexpr TextKey FormatoMoeda{"ConfigRegionais", "FormatoMoeda", "R$"};
+inline constexpr TextKey FormatoData{"ConfigRegionais", "FormatoData", "dd/MM/aaaa"};
+inline constexpr TextKey FormatoHora{"ConfigRegionais", "FormatoHora", "HH:mm:ss"};
 // [Senhas]
 inline constexpr IntKey MinLen{"Senhas", "MinLen", 6};
 inline constexpr IntKey MaxLen{"Senhas", "MaxLen", 10};
 inline constexpr IntKey TrocaObrigatoria{"Senhas", "TrocaObrigatoria", 0};
+inline constexpr IntKey TrocaSugerida{"Senhas", "TrocaSugerida", 0};
 // [Foto]
 inline constexpr IntKey Largura{"Foto", "Largura", 90};
 inline constexpr IntKey Altura{"Foto", "Altura", 120};
@@ -70,22 +78,77 @@ inline constexpr IntKey NumPat{"NumAutomatica", "NumPat", 5};
 inline constexpr BoolKey ImportouInfoMusicasKTV{"ImportacaoMusicas", "ImportouInfoMusicasKTV", false};
 
 // The sections that hold one font each.
-inline constexpr const char *FonteHarmonia = "Harmonia";
-inline constexpr const char *FonteLetras = "Letras";
-inline constexpr const char *FonteLetrasParaDatashow = "LetrasParaDatashow";
-inline constexpr const char *FontePesquisa = "FontePesquisa";
-inline constexpr const char *FonteItemLiturgia = "FonteItemLiturgia";
-inline constexpr const char *FonteLetraLiturgia = "FonteLetraLiturgia";
+inline constexpr FontKeys FonteHarmonia = fontKeys("Harmonia", 10);
+inline constexpr FontKeys FonteLetras = fontKeys("Letras", 10);
+inline constexpr FontKeys FonteLetrasParaDatashow = fontKeys("LetrasParaDatashow", 36);
+inline constexpr FontKeys FontePesquisa = fontKeys("FontePesquisa", 10);
+inline constexpr FontKeys FonteItemLiturgia = fontKeys("FonteItemLiturgia", 10);
+inline constexpr FontKeys FonteLetraLiturgia = fontKeys("FonteLetraLiturgia", 10);
+
+inline constexpr const FontKeys *Fonts[] = {&FonteHarmonia, &FonteLetras, &FonteLetrasParaDatashow,
+                                            &FontePesquisa, &FonteItemLiturgia, &FonteLetraLiturgia};
+
+// Every other key of the file, in the order of its sections.
+inline constexpr KeyEntry Table[] = {
+    {&Config, ValueForm::Text},
+    {&TipoEstacao, ValueForm::Text},
+    {&CaminhoPastaMaqPrincipal, ValueForm::Folder},
+    {&Forma, ValueForm::Text},
+    {&UltimaVersao, ValueForm::Text},
+    {&CopiouINIDaMaqRemota, ValueForm::Boolean},
+    {&Caminho, ValueForm::File},
+    {&LocalBackUp, ValueForm::Folder},
+    {&JaConfigurou, ValueForm::Boolean},
+    {&Pasta, ValueForm::Folder},
+    {&PastaModelos, ValueForm::Folder},
+    {&Harmonias, ValueForm::Folder},
+    {&Partituras, ValueForm::Folder},
+    {&Letras, ValueForm::Folder},
+    {&GravacoesDigitalizadas, ValueForm::Folder},
+    {&ArranjosMusicais, ValueForm::Folder},
+    {&Fotos, ValueForm::Folder},
+    {&Cartas, ValueForm::Folder},
+    {&ModelosPlanilhas, ValueForm::Folder},
+    {&Planilhas, ValueForm::Folder},
+    {&AcrobatReader, ValueForm::Text},
+    {&BancoDeSonsMIDI, ValueForm::Text},
+    {&ProcuraIntroducao, ValueForm::Boolean},
+    {&FormatoIntroducao, ValueForm::Text},
+    {&ProcuraTom, ValueForm::Boolean},
+    {&FormatoTom, ValueForm::Text},
+    {&Separacao, ValueForm::Integer},
+    {&LetrasMaiusculas, ValueForm::Boolean},
+    {&IncluiTitulo, ValueForm::Boolean},
+    {&LetrasParaDatashowMaiusculas, ValueForm::Boolean},
+    {&CaminhoModelo, ValueForm::File},
+    {&Alinhamento, ValueForm::Integer},
+    {&DataInicAgenda, ValueForm::Date},
+    {&DataFinalAgenda, ValueForm::Date},
+    {&FormatoMoeda, ValueForm::Text},
+    {&FormatoData, ValueForm::Text},
+    {&FormatoHora, ValueForm::Text},
+    {&MinLen, ValueForm::Integer},
+    {&MaxLen, ValueForm::Integer},
+    {&TrocaObrigatoria, ValueForm::Integer},
+    {&TrocaSugerida, ValueForm::Integer},
+    {&Largura, ValueForm::Integer},
+    {&Altura, ValueForm::Integer},
+    {&IdadeNoCadastro, ValueForm::Boolean},
+    {&IdadeNasEquipes, ValueForm::Boolean},
+    {&NomesAdPartXFunc, ValueForm::Integer},
+    {&NumPat, ValueForm::Integer},
+    {&ImportouInfoMusicasKTV, ValueForm::Boolean},
+};
 } // namespace LocalKeys
 
 // The local settings file of this computer.
 class LocalSettings : public SettingsFile
 {
 public:
-    // "Quorvelle.ini" of the folder.
-    explicit LocalSettings(const ProgramFolder &folder);
+    // "Quorvelle.ini" of the folder, read with the defaults of the reader.
+    explicit LocalSettings(const ProgramFolder &folder, SettingsReader reader = SettingsReader::Main);
     // Another file of the same format (the principal station's, a copy).
-    LocalSettings(const QString &path, const ProgramFolder &folder);
+    LocalSettings(const QString &path, const ProgramFolder &folder, SettingsReader reader = SettingsReader::Main);
 
     QString Config() const { return Read(LocalKeys::Config); }
     QString TipoEstacao() const { return Read(LocalKeys::TipoEstacao); }
@@ -124,6 +187,7 @@ public:
     int MinLen() const { return Read(LocalKeys::MinLen); }
     int MaxLen() const { return Read(LocalKeys::MaxLen); }
     int TrocaObrigatoria() const { return Read(LocalKeys::TrocaObrigatoria); }
+    int TrocaSugerida() const { return Read(LocalKeys::TrocaSugerida); }
     int Largura() const { return Read(LocalKeys::Largura); }
     int Altura() const { return Read(LocalKeys::Altura); }
     bool IdadeNoCadastro() const { return Read(LocalKeys::IdadeNoCadastro); }
@@ -134,12 +198,12 @@ public:
 
     FontSetting FonteHarmonia() const { return ReadFont(LocalKeys::FonteHarmonia); }
     FontSetting FonteLetras() const { return ReadFont(LocalKeys::FonteLetras); }
-    FontSetting FonteLetrasParaDatashow() const { return ReadFont(LocalKeys::FonteLetrasParaDatashow, 36); }
+    FontSetting FonteLetrasParaDatashow() const { return ReadFont(LocalKeys::FonteLetrasParaDatashow); }
     FontSetting FontePesquisa() const { return ReadFont(LocalKeys::FontePesquisa); }
     FontSetting FonteItemLiturgia() const { return ReadFont(LocalKeys::FonteItemLiturgia); }
     FontSetting FonteLetraLiturgia() const { return ReadFont(LocalKeys::FonteLetraLiturgia); }
-    FontSetting ReadFont(const char *section, int defaultSize = 10) const;
-    void WriteFont(const char *section, const FontSetting &font);
+    FontSetting ReadFont(const FontKeys &keys) const;
+    void WriteFont(const FontKeys &keys, const FontSetting &font);
 
     // What the main program itself writes.
     void WriteConfig(const QString &value) { Write(LocalKeys::Config, value); }

@@ -27,7 +27,9 @@ QString ProgramFolder::SharedSettingsPath(const QString &tipoEstacao, const QStr
 {
     if (tipoEstacao == QLatin1String("P"))
         return filePath(SharedSettingsFileName());
-    if (tipoEstacao == QLatin1String("S"))
+    // A secondary station without the principal station's folder has no
+    // shared file (not one at the root of the file system).
+    if (tipoEstacao == QLatin1String("S") && !caminhoPastaMaqPrincipal.trimmed().isEmpty())
         return withSlash(caminhoPastaMaqPrincipal) + SharedSettingsFileName();
     return {};
 }

@@ -22,7 +22,8 @@ public:
 
     // The shared settings file: in this folder on the principal station ("P"),
     // in the principal station's folder on a secondary station ("S"), none
-    // (empty) for any other station type.
+    // (empty) for a secondary station without that folder and for any other
+    // station type.
     QString SharedSettingsPath(const QString &tipoEstacao, const QString &caminhoPastaMaqPrincipal) const;
     QString SharedSettingsPath(const LocalSettings &local) const;
     // The updater's rule: the principal station's folder whenever one is set,

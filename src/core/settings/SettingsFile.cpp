@@ -11,14 +11,14 @@ QString name(const char *ascii)
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString &path, const ProgramFolder &folder)
-    : m_ini(path), m_folder(folder)
+SettingsFile::SettingsFile(const QString &path, const ProgramFolder &folder, SettingsReader reader)
+    : m_ini(path), m_folder(folder), m_reader(reader)
 {
 }
 
 QString SettingsFile::Read(const TextKey &key) const
 {
-    return Read(key, QString::fromUtf8(key.def));
+    return Read(key, QString::fromUtf8(key.Default(m_reader)));
 }
 
 QString SettingsFile::Read(const TextKey &key, const QString &def) const

@@ -10,24 +10,26 @@
 
 // Typed reads and writes of the keys of one settings file. Each read sees the
 // file as it is now, so a value written by another program or station
-// meanwhile is seen; each write changes one key. A reader whose default differs from the
-// key's passes its own.
+// meanwhile is seen; each write changes one key. A missing key reads as the
+// default of the program the file was opened for; a read that needs another
+// default passes its own.
 class SettingsFile
 {
 public:
-    SettingsFile(const QString &path, const ProgramFolder &folder);
+    SettingsFile(const QString &path, const ProgramFolder &folder, SettingsReader reader = SettingsReader::Main);
 
     IniFile &ini() { return m_ini; }
     const IniFile &ini() const { return m_ini; }
     const QString &path() const { return m_ini.path(); }
     const ProgramFolder &programFolder() const { return m_folder; }
     bool exists() const { return m_ini.exists(); }
+    SettingsReader reader() const { return m_reader; }
 
     QString Read(const TextKey &key) const;
     QString Read(const TextKey &key, const QString &def) const;
-    int Read(const IntKey &key) const { return Read(key, key.def); }
+    int Read(const IntKey &key) const { return Read(key, key.Default(m_reader)); }
     int Read(const IntKey &key, int def) const;
-    bool Read(const BoolKey &key) const { return Read(key, key.def); }
+    bool Read(const BoolKey &key) const { return Read(key, key.Default(m_reader)); }
     bool Read(const BoolKey &key, bool def) const;
     QString Read(const PathKey &key) const { return Read(key, Default(key)); }
     QString Read(const PathKey &key, const QString &def) const;
@@ -47,4 +49,5 @@ public:
 private:
     IniFile m_ini;
     ProgramFolder m_folder;
+    SettingsReader m_reader;
 };

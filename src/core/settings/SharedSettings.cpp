@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-SharedSettings::SharedSettings(const QString &path, const ProgramFolder &folder)
-    : SettingsFile(path, folder)
+SharedSettings::SharedSettings(const QString &path, const ProgramFolder &folder, SettingsReader reader)
+    : SettingsFile(path, folder, reader)
 {
 }
 

@@ -5,27 +5,46 @@
 #include <QStringList>
 
 // The keys of the shared settings file "QuorvelleRemoto.ini", with the main
-// program's defaults. Where a key name recurs in several sections, the
+// program's defaults and those of the other readers where they differ (the
+// settings editor shows prompts where the main program has neutral words). Where a key name recurs in several sections, the
 // constant and the accessor carry the section's name in front.
 namespace SharedKeys {
+using R = SettingsReader;
 // [Personalizacao]
-inline constexpr TextKey NomeIgreja{"Personalizacao", "NomeIgreja", "Nome da Igreja"};
-inline constexpr TextKey EndIgreja{"Personalizacao", "EndIgreja", "Endereço da Igreja"};
-inline constexpr TextKey TelIgreja{"Personalizacao", "TelIgreja", "Telefones da Igreja"};
-inline constexpr TextKey FaxIgreja{"Personalizacao", "FaxIgreja", "Fax da Igreja"};
-inline constexpr TextKey EmailIgreja{"Personalizacao", "EmailIgreja", "Email da Igreja"};
-inline constexpr TextKey PastorEfetivo{"Personalizacao", "PastorEfetivo", "Nome do Pastor Efetivo da Igreja"};
-inline constexpr TextKey EmailPastorEfetivo{"Personalizacao", "EmailPastorEfetivo", "Email do Pastor Efetivo da Igreja"};
-inline constexpr TextKey PastorLicenciado{"Personalizacao", "PastorLicenciado", "Nome do Pastor Licenciado da Igreja"};
-inline constexpr TextKey EmailPastorLicenciado{"Personalizacao", "EmailPastorLicenciado", "Email do Pastor Licenciado da Igreja"};
-inline constexpr TextKey NomeContMinMusica{"Personalizacao", "NomeContMinMusica", "Nome do Contato do Ministério de Música da Igreja"};
-inline constexpr TextKey EmailContMinMusica{"Personalizacao", "EmailContMinMusica", "E-mail do Contato do Ministério de Música da Igreja"};
-inline constexpr TextKey TelContMinMusica{"Personalizacao", "TelContMinMusica", "Telefone do Contato do Ministério de Música da Igreja"};
-inline constexpr TextKey FaxContMinMusica{"Personalizacao", "FaxContMinMusica", "Fax do Contato do Ministério de Música da Igreja"};
-inline constexpr TextKey NomeContCoordLouvor{"Personalizacao", "NomeContCoordLouvor", "Nome do Contato do Coordenador de Louvor da Igreja"};
-inline constexpr TextKey EmailContCoordLouvor{"Personalizacao", "EmailContCoordLouvor", "E-mail do Contato do Coordenador de Louvor da Igreja"};
-inline constexpr TextKey TelContCoordLouvor{"Personalizacao", "TelContCoordLouvor", "Telefone do Contato do Coordenador de Louvor da Igreja"};
-inline constexpr TextKey FaxContCoordLouvor{"Personalizacao", "FaxContCoordLouvor", "Fax do Contato do Coordenador de Louvor da Igreja"};
+inline constexpr TextKey NomeIgreja{"Personalizacao", "NomeIgreja", "Nome da Igreja",
+    {{R::Gensetter, "Digite aqui o nome da igreja"}}};
+inline constexpr TextKey EndIgreja{"Personalizacao", "EndIgreja", "Endereço da Igreja",
+    {{R::Gensetter, "Digite aqui o endereço completo linha a linha incluindo bairro, cidade, UF e CEP"}}};
+inline constexpr TextKey TelIgreja{"Personalizacao", "TelIgreja", "Telefones da Igreja",
+    {{R::Gensetter, "Digite aqui o(s) telefone(s) da igreja"}}};
+inline constexpr TextKey FaxIgreja{"Personalizacao", "FaxIgreja", "Fax da Igreja",
+    {{R::Gensetter, "Digite aqui o FAX da igreja"}}};
+inline constexpr TextKey EmailIgreja{"Personalizacao", "EmailIgreja", "Email da Igreja",
+    {{R::Gensetter, "Digite aqui o e-mail da igreja"}}};
+inline constexpr TextKey PastorEfetivo{"Personalizacao", "PastorEfetivo", "Nome do Pastor Efetivo da Igreja",
+    {{R::Gensetter, "Digite aqui o nome do pastor efetivo da igreja"}}};
+inline constexpr TextKey EmailPastorEfetivo{"Personalizacao", "EmailPastorEfetivo", "Email do Pastor Efetivo da Igreja",
+    {{R::Gensetter, "Digite aqui o e-mail do pastor efetivo da igreja"}}};
+inline constexpr TextKey PastorLicenciado{"Personalizacao", "PastorLicenciado", "Nome do Pastor Licenciado da Igreja",
+    {{R::Gensetter, "Digite aqui o nome do pastor auxiliar/licenciado da igreja"}}};
+inline constexpr TextKey EmailPastorLicenciado{"Personalizacao", "EmailPastorLicenciado", "Email do Pastor Licenciado da Igreja",
+    {{R::Gensetter, "Digite aqui o e-mail do pastor auxiliar/licenciado da igreja"}}};
+inline constexpr TextKey NomeContMinMusica{"Personalizacao", "NomeContMinMusica", "Nome do Contato do Ministério de Música da Igreja",
+    {{R::Gensetter, "Digite aqui o nome do ministro(a) de música da igreja"}}};
+inline constexpr TextKey EmailContMinMusica{"Personalizacao", "EmailContMinMusica", "E-mail do Contato do Ministério de Música da Igreja",
+    {{R::Gensetter, "Digite aqui o e-mail do ministro(a) de música da igreja"}}};
+inline constexpr TextKey TelContMinMusica{"Personalizacao", "TelContMinMusica", "Telefone do Contato do Ministério de Música da Igreja",
+    {{R::Gensetter, "Digite aqui o telefone do ministro(a) de música da igreja"}}};
+inline constexpr TextKey FaxContMinMusica{"Personalizacao", "FaxContMinMusica", "Fax do Contato do Ministério de Música da Igreja",
+    {{R::Gensetter, "Digite aqui o FAX do ministro(a) de música da igreja"}}};
+inline constexpr TextKey NomeContCoordLouvor{"Personalizacao", "NomeContCoordLouvor", "Nome do Contato do Coordenador de Louvor da Igreja",
+    {{R::Gensetter, "Digite aqui o nome do coordenador do louvor da igreja"}}};
+inline constexpr TextKey EmailContCoordLouvor{"Personalizacao", "EmailContCoordLouvor", "E-mail do Contato do Coordenador de Louvor da Igreja",
+    {{R::Gensetter, "Digite aqui o e-mail do coordenador do louvor da igreja"}}};
+inline constexpr TextKey TelContCoordLouvor{"Personalizacao", "TelContCoordLouvor", "Telefone do Contato do Coordenador de Louvor da Igreja",
+    {{R::Gensetter, "Digite aqui o(s) telefone(s) do coordenador do louvor da igreja"}}};
+inline constexpr TextKey FaxContCoordLouvor{"Personalizacao", "FaxContCoordLouvor", "Fax do Contato do Coordenador de Louvor da Igreja",
+    {{R::Gensetter, "Digite aqui o FAX do coordenador do louvor da igreja"}}};
 inline constexpr TextKey LogoRelatsIgreja{"Personalizacao", "LogoRelatsIgreja", ""};
 inline constexpr TextKey LogoCarteiraIgreja{"Personalizacao", "LogoCarteiraIgreja", ""};
 // [NumAutomatica]
@@ -38,20 +57,20 @@ inline constexpr TextKey OpcaoBackUp{"BD", "OpcaoBackUp", "S"};
 inline constexpr DateTimeKey UltimoBackUp{"BD", "UltimoBackUp", 1900, 1, 1};
 // [Comunicacao]
 inline constexpr IntKey IntervaloEnvio{"Comunicacao", "IntervaloEnvio", 3000};
-inline constexpr TextKey TamCaixaPostal{"Comunicacao", "TamCaixaPostal", ""};
+inline constexpr TextKey TamCaixaPostal{"Comunicacao", "TamCaixaPostal", "10000000"};
 // [ConfigSom]
 inline constexpr TextKey ConfigMesa{"ConfigSom", "ConfigMesa",
     "Gain =<QL>Low Freq.= Hz<QL>Low Level =<QL>Low Mid Freq.= Hz<QL>Low Mid Level =<QL>High Mid Freq.= KHz<QL>"
     "High Mid Level =<QL>High Freq.= KHz<QL>High Level =<QL>Pan =<QL>Volume = <QL>"};
-// [Orvix]: the support address is an installation setting; callers pass it.
-inline constexpr TextKey EmailSuporte{"Orvix", "EmailSuporte", ""};
+// [Orvix]: the maker's support address; an upgrade step writes this default.
+inline constexpr TextKey EmailSuporte{"Orvix", "EmailSuporte", "suporte@orvix.com.br"};
 // [ConfigDenominacao]
 inline constexpr TextKey ConfigDenominacaoNome{"ConfigDenominacao", "Nome", "Convenção Batista Brasileira"};
 inline constexpr TextKey Regional{"ConfigDenominacao", "Regional", "Convenção"};
 inline constexpr TextKey Distrital{"ConfigDenominacao", "Distrital", "Associação"};
 inline constexpr TextKey Microregiao{"ConfigDenominacao", "Microregiao", "Microregião"};
 inline constexpr TextKey ConfigDenominacaoCongregacao{"ConfigDenominacao", "Congregacao", "Congregação"};
-inline constexpr BoolKey BatismoNoES{"ConfigDenominacao", "BatismoNoES", false};
+inline constexpr BoolKey BatismoNoES{"ConfigDenominacao", "BatismoNoES", false, {{R::Gensetter, true}}};
 // [ValoresPadrao]
 inline constexpr TextKey Pais{"ValoresPadrao", "Pais", "Brasil"};
 inline constexpr TextKey Estado{"ValoresPadrao", "Estado", "RJ"};
@@ -59,7 +78,8 @@ inline constexpr TextKey Cidade{"ValoresPadrao", "Cidade", "Rio de Janeiro"};
 inline constexpr TextKey Bairro{"ValoresPadrao", "Bairro", "Copacabana"};
 inline constexpr TextKey ReligAtual{"ValoresPadrao", "ReligAtual", "Batista"};
 inline constexpr TextKey MascaraTelefones{"ValoresPadrao", "MascaraTelefones", "()(res) (cel) (com) (rec)"};
-inline constexpr TextKey TextoParaCarteiraDeMembro{"ValoresPadrao", "TextoParaCarteiraDeMembro", "Texto para a carteira de membro"};
+inline constexpr TextKey TextoParaCarteiraDeMembro{"ValoresPadrao", "TextoParaCarteiraDeMembro", "Texto para a carteira de membro",
+    {{R::Gensetter, "Digite aqui o texto que gostaria que aparecesse na parte de trás da carteira de membro linha a linha"}}};
 // [InfosCustomizadas]
 inline constexpr TextKey Info1{"InfosCustomizadas", "Info1", "Info1"};
 inline constexpr TextKey Info2{"InfosCustomizadas", "Info2", "Info2"};
@@ -82,10 +102,14 @@ inline constexpr TextKey Desligado{"Vinculos", "Desligado", "Desligado"};
 inline constexpr TextKey Excluido{"Vinculos", "Excluido", "Excluído"};
 inline constexpr TextKey Nenhum{"Vinculos", "Nenhum", "Nenhum"};
 inline constexpr TextKey NovoConvertido{"Vinculos", "NovoConvertido", "Novo Convertido"};
-inline constexpr TextKey Vinculo1{"Vinculos", "Vinculo1", "Vínculo 1"};
-inline constexpr TextKey Vinculo2{"Vinculos", "Vinculo2", "Vínculo 2"};
-inline constexpr TextKey Vinculo3{"Vinculos", "Vinculo3", "Vínculo 3"};
-inline constexpr TextKey Vinculo4{"Vinculos", "Vinculo4", "Vínculo 4"};
+inline constexpr TextKey Vinculo1{"Vinculos", "Vinculo1", "Vínculo 1",
+    {{R::Gensetter, "Vinculo1"}}};
+inline constexpr TextKey Vinculo2{"Vinculos", "Vinculo2", "Vínculo 2",
+    {{R::Gensetter, "Vinculo2"}}};
+inline constexpr TextKey Vinculo3{"Vinculos", "Vinculo3", "Vínculo 3",
+    {{R::Gensetter, "Vinculo3"}}};
+inline constexpr TextKey Vinculo4{"Vinculos", "Vinculo4", "Vínculo 4",
+    {{R::Gensetter, "Vinculo4"}}};
 inline constexpr TextKey Ativo{"Vinculos", "Ativo", "Ativo"};
 inline constexpr TextKey Fornecedor{"Vinculos", "Fornecedor", "Fornecedor"};
 inline constexpr TextKey Associacao{"Vinculos", "Associacao", "Associação"};
@@ -109,32 +133,41 @@ inline constexpr BoolKey EBDBiblia{"EBD", "Biblia", true};
 inline constexpr BoolKey EBDJustificativa{"EBD", "Justificativa", true};
 inline constexpr TextKey ExtensaoPlanilha{"EBD", "ExtensaoPlanilha", ".xls"};
 inline constexpr TextKey TipoHistoricoEntregaDeRevistas{"EBD", "TipoHistoricoEntregaDeRevistas", "Entrega de literatura"};
-inline constexpr TextKey TipoHistoricoSaidaDeTreinamento{"EBD", "TipoHistoricoSaidaDeTreinamento", "Saída de turma de escola bíblica"};
+// The name the upgrades give the class-exit history type, for every reader.
+inline constexpr TextKey TipoHistoricoSaidaDeTreinamento{"EBD", "TipoHistoricoSaidaDeTreinamento",
+                                                         "Saída de turma de escola bíblica/treinamento"};
 inline constexpr TextKey TipoHistoricoFimDeAtividadeEmTreinamento{"EBD", "TipoHistoricoFimDeAtividadeEmTreinamento", "Fim de atividade em turma de escola bíblica"};
+inline constexpr BoolKey EBDTemasEstudados{"EBD", "TemasEstudados", true};
+inline constexpr TextKey HistPreReq{"EBD", "HistPreReq", "Início em turma"};
+inline constexpr BoolKey IncluiProfessoresNaListaDePresenca{"EBD", "IncluiProfessoresNaListaDePresenca", false};
 // [Celulas]
 inline constexpr TextKey NomeSingular{"Celulas", "NomeSingular", "Pequeno Grupo"};
 inline constexpr TextKey NomePlural{"Celulas", "NomePlural", "Pequenos Grupos"};
 inline constexpr TextKey Genero{"Celulas", "Genero", "M"};
+// The word for a participant is NomeComponente; earlier editors wrote it
+// under NomeComponenteDeCelula, which is still read (see NomeComponente()).
 inline constexpr TextKey NomeComponente{"Celulas", "NomeComponente", "Participante"};
 inline constexpr TextKey NomeComponenteDeCelula{"Celulas", "NomeComponenteDeCelula", ""};
 inline constexpr BoolKey CelulasLicao{"Celulas", "Licao", false};
+// One default for every reader: what a church that never saved the editor has always seen.
 inline constexpr BoolKey CelulasPontualidade{"Celulas", "Pontualidade", true};
 inline constexpr BoolKey CelulasBiblia{"Celulas", "Biblia", false};
 inline constexpr BoolKey CelulasJustificativa{"Celulas", "Justificativa", false};
 inline constexpr TextKey TipoHistoricoSaidaDeCelula{"Celulas", "TipoHistoricoSaidaDeCelula", "Saída de célula"};
 inline constexpr TextKey TipoHistoricoFimDeAtividadeEmCelula{"Celulas", "TipoHistoricoFimDeAtividadeEmCelula", "Fim de atividade em célula"};
+inline constexpr BoolKey CelulasTemasEstudados{"Celulas", "TemasEstudados", false};
 // [Controle]
 inline constexpr BoolKey JaConfigurou{"Controle", "JaConfigurou", false};
 // [Financeiro]
-inline constexpr TextKey PlanoDeContasDizimos{"Financeiro", "PlanoDeContasDizimos", ""};
+inline constexpr TextKey PlanoDeContasDizimos{"Financeiro", "PlanoDeContasDizimos", "Dízimos"};
 inline constexpr BoolKey IncluiCodigoNoPlanoDeContas{"Financeiro", "IncluiCodigoNoPlanoDeContas", false};
-inline constexpr BoolKey ContasSinteticasComLancamentos{"Financeiro", "ContasSinteticasComLancamentos", false};
+inline constexpr BoolKey ContasSinteticasComLancamentos{"Financeiro", "ContasSinteticasComLancamentos", true};
 inline constexpr BoolKey CCPaiComLancamentos{"Financeiro", "CCPaiComLancamentos", false};
 inline constexpr BoolKey MostraTransfRelatCC{"Financeiro", "MostraTransfRelatCC", false};
 inline constexpr TextKey OrdemContribuinte{"Financeiro", "OrdemContribuinte", "Nome"};
 inline constexpr TextKey PlanoDeContasOfertas{"Financeiro", "PlanoDeContasOfertas", "Ofertas"};
-// [Atualizacoes]: the main program assumes no version; the updater passes its own default.
-inline constexpr TextKey UltimaVersao{"Atualizacoes", "UltimaVersao", ""};
+// [Atualizacoes]: the main program assumes no version.
+inline constexpr TextKey UltimaVersao{"Atualizacoes", "UltimaVersao", "", {{R::Upfetcher, "00:00:00"}}};
 inline constexpr BoolKey BDSendoAtualizado{"Atualizacoes", "BDSendoAtualizado", false};
 // [GeracaoAutomatica]
 inline constexpr BoolKey GeracaoAutomaticaNumId{"GeracaoAutomatica", "NumId", false};
@@ -155,6 +188,137 @@ inline constexpr BoolKey ExtraiuArquivosCopiados{"ImportacaoMusicas", "ExtraiuAr
 inline constexpr TextKey UsuariosEdicaoImportados{"ImportacaoMusicas", "UsuariosEdicaoImportados", ""};
 // [Correcoes]: one flag per upgrade step, named by the step.
 inline constexpr const char *Correcoes = "Correcoes";
+// Every key of the file but the upgrade flags of [Correcoes], which the
+// upgrade steps name.
+inline constexpr KeyEntry Table[] = {
+    {&NomeIgreja, ValueForm::Text},
+    {&EndIgreja, ValueForm::MultiLineText},
+    {&TelIgreja, ValueForm::Text},
+    {&FaxIgreja, ValueForm::Text},
+    {&EmailIgreja, ValueForm::Text},
+    {&PastorEfetivo, ValueForm::Text},
+    {&EmailPastorEfetivo, ValueForm::Text},
+    {&PastorLicenciado, ValueForm::Text},
+    {&EmailPastorLicenciado, ValueForm::Text},
+    {&NomeContMinMusica, ValueForm::Text},
+    {&EmailContMinMusica, ValueForm::Text},
+    {&TelContMinMusica, ValueForm::Text},
+    {&FaxContMinMusica, ValueForm::Text},
+    {&NomeContCoordLouvor, ValueForm::Text},
+    {&EmailContCoordLouvor, ValueForm::Text},
+    {&TelContCoordLouvor, ValueForm::Text},
+    {&FaxContCoordLouvor, ValueForm::Text},
+    {&LogoRelatsIgreja, ValueForm::File},
+    {&LogoCarteiraIgreja, ValueForm::File},
+    {&NumAutomaticaNumId, ValueForm::Integer},
+    {&NumAutomaticaCodContrib, ValueForm::Integer},
+    {&NumAutomaticaNumPat, ValueForm::Integer},
+    {&LocalBackUp, ValueForm::Folder},
+    {&OpcaoBackUp, ValueForm::Text},
+    {&UltimoBackUp, ValueForm::DateTime},
+    {&IntervaloEnvio, ValueForm::Integer},
+    {&TamCaixaPostal, ValueForm::Text},
+    {&ConfigMesa, ValueForm::MultiLineText},
+    {&EmailSuporte, ValueForm::Text},
+    {&ConfigDenominacaoNome, ValueForm::Text},
+    {&Regional, ValueForm::Text},
+    {&Distrital, ValueForm::Text},
+    {&Microregiao, ValueForm::Text},
+    {&ConfigDenominacaoCongregacao, ValueForm::Text},
+    {&BatismoNoES, ValueForm::Boolean},
+    {&Pais, ValueForm::Text},
+    {&Estado, ValueForm::Text},
+    {&Cidade, ValueForm::Text},
+    {&Bairro, ValueForm::Text},
+    {&ReligAtual, ValueForm::Text},
+    {&MascaraTelefones, ValueForm::Text},
+    {&TextoParaCarteiraDeMembro, ValueForm::MultiLineText},
+    {&Info1, ValueForm::Text},
+    {&Info2, ValueForm::Text},
+    {&IncluiAntesComp, ValueForm::Boolean},
+    {&TextoAntesComp, ValueForm::Text},
+    {&IncluiAntesNum, ValueForm::Boolean},
+    {&TextoAntesNum, ValueForm::Text},
+    {&IncluiAntesCEP, ValueForm::Boolean},
+    {&TextoAntesCEP, ValueForm::Text},
+    {&NomeVinculos, ValueForm::Text},
+    {&Membro, ValueForm::Text},
+    {&Congregado, ValueForm::Text},
+    {&Contribuinte, ValueForm::Text},
+    {&FreqEventual, ValueForm::Text},
+    {&Visitante, ValueForm::Text},
+    {&Familiar, ValueForm::Text},
+    {&Desligado, ValueForm::Text},
+    {&Excluido, ValueForm::Text},
+    {&Nenhum, ValueForm::Text},
+    {&NovoConvertido, ValueForm::Text},
+    {&Vinculo1, ValueForm::Text},
+    {&Vinculo2, ValueForm::Text},
+    {&Vinculo3, ValueForm::Text},
+    {&Vinculo4, ValueForm::Text},
+    {&Ativo, ValueForm::Text},
+    {&Fornecedor, ValueForm::Text},
+    {&Associacao, ValueForm::Text},
+    {&Igreja, ValueForm::Text},
+    {&VinculosCongregacao, ValueForm::Text},
+    {&Convencao, ValueForm::Text},
+    {&Seminario, ValueForm::Text},
+    {&Missao, ValueForm::Text},
+    {&Outros, ValueForm::Text},
+    {&OrgaoExecutivo, ValueForm::Text},
+    {&OrgaoAuxiliar, ValueForm::Text},
+    {&PontoDePregacao, ValueForm::Text},
+    {&Escola, ValueForm::Text},
+    {&Admissao, ValueForm::Text},
+    {&Demissao, ValueForm::Text},
+    {&EBDLicao, ValueForm::Boolean},
+    {&EBDPontualidade, ValueForm::Boolean},
+    {&EBDBiblia, ValueForm::Boolean},
+    {&EBDJustificativa, ValueForm::Boolean},
+    {&ExtensaoPlanilha, ValueForm::Text},
+    {&TipoHistoricoEntregaDeRevistas, ValueForm::Text},
+    {&TipoHistoricoSaidaDeTreinamento, ValueForm::Text},
+    {&TipoHistoricoFimDeAtividadeEmTreinamento, ValueForm::Text},
+    {&EBDTemasEstudados, ValueForm::Boolean},
+    {&HistPreReq, ValueForm::Text},
+    {&IncluiProfessoresNaListaDePresenca, ValueForm::Boolean},
+    {&NomeSingular, ValueForm::Text},
+    {&NomePlural, ValueForm::Text},
+    {&Genero, ValueForm::Text},
+    {&NomeComponente, ValueForm::Text},
+    {&NomeComponenteDeCelula, ValueForm::Text},
+    {&CelulasLicao, ValueForm::Boolean},
+    {&CelulasPontualidade, ValueForm::Boolean},
+    {&CelulasBiblia, ValueForm::Boolean},
+    {&CelulasJustificativa, ValueForm::Boolean},
+    {&TipoHistoricoSaidaDeCelula, ValueForm::Text},
+    {&TipoHistoricoFimDeAtividadeEmCelula, ValueForm::Text},
+    {&CelulasTemasEstudados, ValueForm::Boolean},
+    {&JaConfigurou, ValueForm::Boolean},
+    {&PlanoDeContasDizimos, ValueForm::Text},
+    {&IncluiCodigoNoPlanoDeContas, ValueForm::Boolean},
+    {&ContasSinteticasComLancamentos, ValueForm::Boolean},
+    {&CCPaiComLancamentos, ValueForm::Boolean},
+    {&MostraTransfRelatCC, ValueForm::Boolean},
+    {&OrdemContribuinte, ValueForm::Text},
+    {&PlanoDeContasOfertas, ValueForm::Text},
+    {&UltimaVersao, ValueForm::Text},
+    {&BDSendoAtualizado, ValueForm::Boolean},
+    {&GeracaoAutomaticaNumId, ValueForm::Boolean},
+    {&GeracaoAutomaticaCodContrib, ValueForm::Boolean},
+    {&GeracaoAutomaticaNumPat, ValueForm::Boolean},
+    {&ImportouTemasKTV, ValueForm::Boolean},
+    {&ImportouLeiturasKTV, ValueForm::Boolean},
+    {&ImportouInfoMusicasKTV, ValueForm::Boolean},
+    {&ImportouArquivosMusicaisKTV, ValueForm::Boolean},
+    {&ImportouAutoresKTV, ValueForm::Boolean},
+    {&ImportouComparativoKTVXCC, ValueForm::Boolean},
+    {&ImportouComparativoCongXFac, ValueForm::Boolean},
+    {&CopiouArquivosCD, ValueForm::Boolean},
+    {&ImportouTabelasAuxiliaresKTV, ValueForm::Boolean},
+    {&ExtraiuArquivosCopiados, ValueForm::Boolean},
+    {&UsuariosEdicaoImportados, ValueForm::Text},
+};
 } // namespace SharedKeys
 
 // The shared settings file of the installation, on the principal station.
@@ -163,7 +327,7 @@ class SharedSettings : public SettingsFile
 public:
     // path: ProgramFolder::SharedSettingsPath(); empty when the station has
     // none (every read then gives its default and every write fails).
-    SharedSettings(const QString &path, const ProgramFolder &folder);
+    SharedSettings(const QString &path, const ProgramFolder &folder, SettingsReader reader = SettingsReader::Main);
     // What a station is told when it cannot reach the shared file at path.
     static QString MensagemInacessivel(const QString &path);
 
@@ -200,10 +364,7 @@ public:
     QString ConfigMesa() const { return Read(SharedKeys::ConfigMesa); }
     QString UsuariosEdicaoImportados() const { return Read(SharedKeys::UsuariosEdicaoImportados); }
     QStringList ConfigMesaLinhas() const { return IniFile::SplitLines(ConfigMesa()); }
-    QString EmailSuporte(const QString &installationDefault) const
-    {
-        return Read(SharedKeys::EmailSuporte, installationDefault);
-    }
+    QString EmailSuporte() const { return Read(SharedKeys::EmailSuporte); }
 
     QString ConfigDenominacaoNome() const { return Read(SharedKeys::ConfigDenominacaoNome); }
     QString Regional() const { return Read(SharedKeys::Regional); }

@@ -348,7 +348,7 @@ private slots:
                                 "Configuração Geral/EBD e Outros Treinamentos e cole no campo \"Nome do tipo "
                                 "de histórico para distribuição de literatura\" o nome do tipo de histórico que "
                                 "escolheu para a entrega de literatura."));
-        QVERIFY(texts[1].contains("'Saída de turma de escola bíblica'! Desta forma, ao retirar um aluno"));
+        QVERIFY(texts[1].contains("'Saída de turma de escola bíblica/treinamento'! Desta forma, ao retirar um aluno"));
         QVERIFY(texts[2].contains("'Fim de atividade em turma de escola bíblica'! Desta forma, ao retirar um líder"));
         QCOMPARE(texts[3],
                  QStringLiteral("Você não possui nenhum item cadastrado nos tipos de histórico com o nome "

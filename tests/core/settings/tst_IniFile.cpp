@@ -62,6 +62,7 @@ private slots:
     void sectionsAndKeysKeepTheirOrder();
     void writeCreatesTheFileButNotItsFolder();
     void writeReplacesTheFileThroughARename();
+    void batchLandsInOneReplacement();
 
     void joinLines_data();
     void joinLines();
@@ -383,6 +384,28 @@ void TestIniFile::writeReplacesTheFileThroughARename()
     QCOMPARE(Le(path()), QByteArray("[A]\nK=novo\n"));
     QDir dir(m_dir->path());
     QCOMPARE(dir.entryList(QDir::Files, QDir::Name), QStringList({QStringLiteral("antigo.ini"), QStringLiteral("t.ini")}));
+}
+
+// A batch of writes and deletions leaves the file as it was until it is
+// committed, and then replaces it once: a reader never sees part of it.
+void TestIniFile::batchLandsInOneReplacement()
+{
+    Grava(path(), "[A]\nK=velho\nApaga=x\n");
+    const QString link = m_dir->filePath(QStringLiteral("antigo.ini"));
+    QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(link).constData()), 0);
+    IniFile ini(path());
+    ini.BeginBatch();
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("novo"));
+    ini.WriteBool(QStringLiteral("B"), QStringLiteral("Marca"), true);
+    ini.WriteString(QStringLiteral("B"), QStringLiteral("Vazio"), QString());
+    ini.DeleteKey(QStringLiteral("A"), QStringLiteral("Apaga"));
+    QCOMPARE(Le(path()), QByteArray("[A]\nK=velho\nApaga=x\n"));
+    ini.CommitBatch();
+    QCOMPARE(Le(path()), QByteArray("[A]\nK=novo\n\n[B]\nMarca=1\nVazio=\n"));
+    // One rename: the old name still holds the file as it was before the batch.
+    QCOMPARE(Le(link), QByteArray("[A]\nK=velho\nApaga=x\n"));
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("depois"));
+    QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QString()), QStringLiteral("depois"));
 }
 
 void TestIniFile::joinLines_data()

@@ -38,7 +38,8 @@ void TestProgramFolder::sharedSettingsPath_data()
     QTest::newRow("principal") << "P" << "/mnt/outra" << "/opt/q/QuorvelleRemoto.ini";
     QTest::newRow("secondary") << "S" << "/mnt/principal/Quorvelle" << "/mnt/principal/Quorvelle/QuorvelleRemoto.ini";
     QTest::newRow("secondary, final slash") << "S" << "/mnt/p/" << "/mnt/p/QuorvelleRemoto.ini";
-    QTest::newRow("secondary without folder") << "S" << "" << "/QuorvelleRemoto.ini";
+    QTest::newRow("secondary without folder") << "S" << "" << "";
+    QTest::newRow("secondary, blank folder") << "S" << "  " << "";
     QTest::newRow("other type") << "X" << "/mnt/p" << "";
     QTest::newRow("empty type") << "" << "/mnt/p" << "";
     QTest::newRow("type is exact") << "p" << "" << "";

@@ -74,11 +74,9 @@ void TestSharedSettings::keys_data()
                  QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "05/03/2026 18:20:00",
                  QDateTime(QDate(2026, 3, 5), QTime(18, 20)));
     intRow<S>("Comunicacao", "IntervaloEnvio", &S::IntervaloEnvio, 3000);
-    textRow<S>("Comunicacao", "TamCaixaPostal", &S::TamCaixaPostal, "", "10485760");
+    textRow<S>("Comunicacao", "TamCaixaPostal", &S::TamCaixaPostal, "10000000", "10485760");
     textRow<S>("ConfigSom", "ConfigMesa", &S::ConfigMesa, Mesa, "Gain =<QL>");
-    addKeyRow<S>("Orvix", "EmailSuporte",
-                 [](const S &s) { return QVariant(s.EmailSuporte(QStringLiteral("suporte@instalacao"))); },
-                 QStringLiteral("suporte@instalacao"), "outro@example.org", QStringLiteral("outro@example.org"));
+    textRow<S>("Orvix", "EmailSuporte", &S::EmailSuporte, "suporte@orvix.com.br", "outro@example.org");
 
     const char *D = "ConfigDenominacao";
     textRow<S>(D, "Nome", &S::ConfigDenominacaoNome, "Convenção Batista Brasileira", "Igreja Metodista");
@@ -146,7 +144,7 @@ void TestSharedSettings::keys_data()
     textRow<S>("EBD", "ExtensaoPlanilha", &S::ExtensaoPlanilha, ".xls", ".xlsx");
     textRow<S>("EBD", "TipoHistoricoEntregaDeRevistas", &S::TipoHistoricoEntregaDeRevistas, "Entrega de literatura", "x");
     textRow<S>("EBD", "TipoHistoricoSaidaDeTreinamento", &S::TipoHistoricoSaidaDeTreinamento,
-               "Saída de turma de escola bíblica", "Saída de turma de escola bíblica/treinamento");
+               "Saída de turma de escola bíblica/treinamento", "Saída de turma de escola bíblica");
     textRow<S>("EBD", "TipoHistoricoFimDeAtividadeEmTreinamento", &S::TipoHistoricoFimDeAtividadeEmTreinamento,
                "Fim de atividade em turma de escola bíblica", "x");
 
@@ -166,9 +164,9 @@ void TestSharedSettings::keys_data()
 
     boolRow<S>("Controle", "JaConfigurou", &S::JaConfigurou, false);
     const char *F = "Financeiro";
-    textRow<S>(F, "PlanoDeContasDizimos", &S::PlanoDeContasDizimos, "", "Dízimos");
+    textRow<S>(F, "PlanoDeContasDizimos", &S::PlanoDeContasDizimos, "Dízimos", "Dizimos e ofertas");
     boolRow<S>(F, "IncluiCodigoNoPlanoDeContas", &S::IncluiCodigoNoPlanoDeContas, false);
-    boolRow<S>(F, "ContasSinteticasComLancamentos", &S::ContasSinteticasComLancamentos, false);
+    boolRow<S>(F, "ContasSinteticasComLancamentos", &S::ContasSinteticasComLancamentos, true);
     boolRow<S>(F, "CCPaiComLancamentos", &S::CCPaiComLancamentos, false);
     boolRow<S>(F, "MostraTransfRelatCC", &S::MostraTransfRelatCC, false);
     textRow<S>(F, "OrdemContribuinte", &S::OrdemContribuinte, "Nome", "NumId");
