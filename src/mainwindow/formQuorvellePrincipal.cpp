@@ -239,7 +239,7 @@ void TfrmQuorvellePrincipal::criaMenus()
     m_actConfiguracao->setObjectName(QStringLiteral("actConfiguracao"));
     m_actConfiguracao->setIconText(QStringLiteral("&Configuração..."));
     m_actConfiguracao->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    m_actConfiguracaoRemota = m_mnuFerramentas->addAction(QStringLiteral("Configuração Geral"), this,
+    m_actConfiguracaoRemota = m_mnuFerramentas->addAction(QStringLiteral("Configuração &Geral..."), this,
                                                            &TfrmQuorvellePrincipal::ConfiguraSistemaRemoto);
     m_actConfiguracaoRemota->setObjectName(QStringLiteral("actConfiguracaoRemota"));
     m_mnuFerramentas->addAction(QStringLiteral("Consultas Via SQL"), this, &TfrmQuorvellePrincipal::ConsultasViaSQL1Click)

@@ -120,7 +120,7 @@ e2e_copy_folder() {
   # the program of this build, whatever base the data come from
   cp -a "$E2E_INSTALLED/quorvelle" "$E2E_INSTALLED/libquorvelle_sqlite.so" "$E2E_FOLDER/"
   local programa
-  for programa in Restorix Launchpick Upfetcher; do
+  for programa in Restorix Launchpick Upfetcher Locsetter Gensetter; do
     [[ -x $E2E_INSTALLED/$programa ]] && cp -a "$E2E_INSTALLED/$programa" "$E2E_FOLDER/"
   done
   if (($# == 0)); then
