@@ -988,6 +988,8 @@ bool TfrmQuorvellePrincipal::carregaIniRemoto()
         TMainSettings::TiposHistoricoDe(m_ctx.sessao.Conexao());
     m_settings.CarregaINIRemotoParaPropriedades(shared, lookup, *m_ctx.services.messages);
     aplicaPalavrasDoVinculo();
+    // The home page names the church as the settings editor left it.
+    m_lblNomeIgreja->setText(m_settings.NomeIgreja());
     return true;
 }
 
@@ -1034,7 +1036,6 @@ bool TfrmQuorvellePrincipal::FormCreate()
         return false;
 
     setWindowTitle(m_ctx.applicationTitle + QStringLiteral(" - Usuário: ") + m_ctx.sessao.NomeUsuarioLogado());
-    m_lblNomeIgreja->setText(m_settings.NomeIgreja());
     m_lblUsuario->setText(QStringLiteral(" Usuário: ") + m_ctx.sessao.NomeUsuarioLogado() + QLatin1Char(' '));
     m_lblEstacao->setText(m_settings.ArquiteturaTipoEstacao() == QLatin1String("P")
                               ? QStringLiteral(" Estação principal ")

@@ -443,6 +443,7 @@ private slots:
         writeFile(f.folder + "QuorvelleRemoto.ini", "[Personalizacao]\nNomeIgreja=Igreja da Praça\n");
         w.ConfiguraSistemaRemoto();
         QCOMPARE(w.Settings().NomeIgreja(), QStringLiteral("Igreja da Praça"));
+        QCOMPARE(w.findChild<QLabel *>("lblNomeIgreja")->text(), QStringLiteral("Igreja da Praça"));
         QCOMPARE(w.Settings().FonteLetra(), QStringLiteral("Arial")); // local properties untouched
 
         f.processes.exitCode = -1;

@@ -48,6 +48,7 @@ private slots:
     void wrongFolderIsToldAndNothingIsWritten();
     void databaseCheckedLast();
     void cancelWritesNothing();
+    void helpOpensTheEditorsPage();
 };
 
 void TestFormLocsetter::missingFileEndsTheEditor()
@@ -168,6 +169,24 @@ void TestFormLocsetter::cancelWritesNothing()
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QVERIFY(!f.local().JaConfigurou());
     QCOMPARE(f.local().Config(), QStringLiteral("M"));
+}
+
+void TestFormLocsetter::helpOpensTheEditorsPage()
+{
+    Fixture f("[Arquitetura]\nConfig=M\n");
+    TfrmLocsetter w(f.folder, f.messages, f.processes);
+    filho<QPushButton>(w, QStringLiteral("btnHelp"))->click();
+    QCOMPARE(f.processes.calls.size(), 0); // the page is not there: told, nothing opened
+    QVERIFY(!f.messages.lastText().isEmpty());
+    QVERIFY(QDir().mkpath(f.folder.filePath(QStringLiteral("Help"))));
+    Fixture::Grava(f.folder.filePath(TfrmEditorDeConfiguracao::PaginaDeAjuda()), "<html></html>");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F1);
+    QCOMPARE(f.processes.calls.size(), 1);
+    QCOMPARE(f.processes.calls[0].what, QStringLiteral("open"));
+    QCOMPARE(f.processes.calls[0].program, f.folder.filePath(QStringLiteral("Help/FerramentaDeConfiguracao.htm")));
 }
 
 QTEST_MAIN(TestFormLocsetter)
