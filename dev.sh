@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
-  libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
+  libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev libcurl4-openssl-dev minisign openssl
   libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
   libfluidsynth-dev timgm6mb-soundfont mdbtools mdbtools-dev
   unrtf poppler-utils clang

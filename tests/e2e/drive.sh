@@ -132,23 +132,48 @@ e2e_copy_folder() {
   fi
 }
 
-# e2e_start: starts the program in the copy, in a session of its own.
+# e2e_start [PROGRAM]: starts the program (quorvelle, or another program of
+# the folder) in the copy, in a session of its own.
 e2e_start() {
+  local programa=${1:-quorvelle}
   ( cd "$E2E_FOLDER" && XDG_RUNTIME_DIR="$E2E_DIR/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-      exec setsid ./quorvelle ) >>"$E2E_DIR/program.log" 2>&1 </dev/null &
+      exec setsid "./$programa" ) >>"$E2E_DIR/program.log" 2>&1 </dev/null &
   E2E_APP=$!
+  E2E_ADOPTED=0
   E2E_PIDS="$E2E_PIDS $E2E_APP"
   mkdir -p -m 700 "$E2E_DIR/runtime"
-  e2e_log "programa iniciado ($E2E_APP)"
+  e2e_log "programa $programa iniciado ($E2E_APP)"
+}
+
+# e2e_adopt PROGRAM: a program of the copy that another one started (not a
+# child of this script) becomes the one the waits watch, ended at the end.
+e2e_adopt() {
+  local i pid=""
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    pid=$(pgrep -f -x "$E2E_FOLDER/$1" | head -n 1)
+    [[ -n $pid ]] && break
+    sleep 0.1
+  done
+  [[ -n $pid ]] || e2e_fail "o programa $1 não foi aberto"
+  E2E_APP=$pid
+  E2E_ADOPTED=1
+  E2E_PIDS="$E2E_PIDS $pid"
+  e2e_log "programa $1 aberto ($pid)"
 }
 
 e2e_running() { kill -0 "${E2E_APP:-0}" 2>/dev/null; }
 
-# e2e_wait_exit [SECONDS]: waits for the program to end; prints its exit code.
+# e2e_wait_exit [SECONDS]: waits for the program to end; prints its exit
+# code ("adotado" for a program this script did not start: no code to read).
 e2e_wait_exit() {
   local t=$(( ${1:-$E2E_TIMEOUT} * 10 )) i
   for ((i = 0; i < t; i++)); do
-    e2e_running || { wait "$E2E_APP" 2>/dev/null; echo $?; return 0; }
+    if ! e2e_running; then
+      [[ ${E2E_ADOPTED:-0} == 1 ]] && { echo adotado; return 0; }
+      wait "$E2E_APP" 2>/dev/null
+      echo $?
+      return 0
+    fi
     sleep 0.1
   done
   e2e_fail "o programa não terminou"
@@ -366,6 +391,7 @@ e2e_quit() {
   e2e_no_backup_now
   local rc
   rc=$(e2e_wait_exit 20)
+  [[ $rc == adotado ]] && rc=0
   e2e_expect "o programa termina pelo menu Sair" "$rc" 0
 }
 

@@ -56,10 +56,7 @@ e2e_key alt+s
 e2e_wait_gone "$w"
 e2e_no_backup_now
 e2e_expect "o QUORVELLE se fecha para a restauração" "$(e2e_wait_exit 20)" 0
-restorix=$(pgrep -f -x "$E2E_FOLDER/Restorix" | head -n 1)
-[[ -n $restorix ]] || e2e_fail "o programa de restauração não foi aberto"
-E2E_PIDS="$E2E_PIDS $restorix"
-E2E_APP=$restorix
+e2e_adopt Restorix
 janela=$(e2e_wait_window "$RESTAURACAO")
 e2e_shot 5b-restorix "$janela" >/dev/null
 
@@ -87,9 +84,7 @@ e2e_expect "o banco anterior foi guardado como QuorvelleBad.mdb" \
 e2e_focus "$janela"
 e2e_key alt+r
 e2e_key Up Return
-# (started by the main program, it is no child of this script: no exit code to read)
-e2e_wait_exit 20 >/dev/null
-e2e_log "ok: o programa de restauração termina pelo menu Sair"
+e2e_expect "o programa de restauração termina pelo menu Sair" "$(e2e_wait_exit 20)" adotado
 
 # The program again: the person as before the change.
 e2e_expect "a pessoa voltou ao que era no backup" "$(pessoa)" 'Rute Campos'

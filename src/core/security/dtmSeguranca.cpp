@@ -48,7 +48,6 @@ const QString kIniRemotoAnterior = QStringLiteral("QuorvelleRemotoVersaoAnterior
 const QString kBDAnterior = QStringLiteral("QuorvelleVersaoAnterior.mdb");
 const QString kCopiaLdb = QStringLiteral("QuorvelleLDB.ldb");
 const QString kAtualizador = QStringLiteral("Upfetcher");
-const QString kAssinaturaAtualizador = QStringLiteral("Upfetcher.sig");
 const QString kTituloPrimeiraExecucao = QStringLiteral("QUORVELLE 3.0");
 const QString kSecaoDatasSenhas = QStringLiteral("SenhasAlteradas");
 const QString kSecaoSeguranca = QStringLiteral("Seguranca");
@@ -319,10 +318,8 @@ void TdmSeguranca::CopiaAtualizador()
     const QFileInfo infoOrigem(origem);
     if (!infoOrigem.isFile() || infoOrigem.lastModified() == QFileInfo(destino).lastModified())
         return;
-    const QString chave = IniFile(CaminhoIniLocal())
-                              .ReadString(QStringLiteral("Atualizacoes"),
-                                          QStringLiteral("ChavePublica"), QString());
-    if (SignatureCheck::Verify(origem, pastaRemota.filePath(kAssinaturaAtualizador), chave))
+    const QString chave = SignatureCheck::ChavePublica(CaminhoIniLocal(), m_programFolder);
+    if (SignatureCheck::Verify(origem, SignatureCheck::SignaturePath(origem), chave))
         CopiaArquivo(origem, destino);
 }
 

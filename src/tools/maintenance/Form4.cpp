@@ -19,18 +19,18 @@ TForm4::TForm4(EscolhaDaInstalacao::Contexto contexto, QWidget *parent)
     grupo->setObjectName(QStringLiteral("rdgrpTipoInstalacao"));
     auto *itens = new QVBoxLayout(grupo);
     const QStringList textos = {
-        QStringLiteral("Esta é a 1ª instalação e quero utilizar o QUORVELLE apenas neste computador"),
-        QStringLiteral("Esta é a 1ª instalação e quero configurar o QUORVELLE para utilizá-lo em rede"),
-        QStringLiteral("O QUORVELLE já foi instalado nesta máquina e acaba de ser atualizado")};
+        QStringLiteral("&Esta é a 1ª instalação e quero utilizar o QUORVELLE apenas neste computador"),
+        QStringLiteral("Esta é a 1ª instalação e quero configurar o QUORVELLE para utilizá-lo em &rede"),
+        QStringLiteral("&O QUORVELLE já foi instalado nesta máquina e acaba de ser atualizado")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *item = new QRadioButton(textos.at(i));
         m_itens->addButton(item, i + 1);
         itens->addWidget(item);
     }
-    auto *continuar = new QPushButton(QStringLiteral("Continua"));
+    auto *continuar = new QPushButton(QStringLiteral("&Continua"));
     continuar->setDefault(true);
     connect(continuar, &QPushButton::clicked, this, &TForm4::continua);
-    auto *ajudar = new QPushButton(QStringLiteral("Ajuda"));
+    auto *ajudar = new QPushButton(QStringLiteral("A&juda"));
     ajudar->setAutoDefault(false);
     connect(ajudar, &QPushButton::clicked, this, &TForm4::ajuda);
     auto *botoes = new QHBoxLayout;

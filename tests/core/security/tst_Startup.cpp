@@ -1,3 +1,4 @@
+#include "Minisign.h"
 #include "support/SecurityFixture.h"
 
 #include "core/db/JetLockFile.h"
@@ -12,9 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <sodium.h>
 #include <sqlite3.h>
 
 #include <csignal>
@@ -419,23 +420,21 @@ void TestStartup::updaterRefreshOnlyWhenSigned()
 {
     QFETCH(QString, how);
     QFETCH(bool, replaced);
-    QVERIFY(sodium_init() >= 0);
-    unsigned char pk[crypto_sign_PUBLICKEYBYTES];
-    unsigned char sk[crypto_sign_SECRETKEYBYTES];
-    crypto_sign_keypair(pk, sk);
+    QTemporaryDir keys;
+    const Minisign minisign(keys.path());
+    QVERIFY(minisign.ok());
     const QByteArray program("#!/bin/sh\necho novo\n");
-    unsigned char sig[crypto_sign_BYTES];
-    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char *>(program.constData()),
-                         program.size(), sk);
     const auto write = [](const QString &path, const QByteArray &bytes) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    write(f->folder() + QStringLiteral("Upfetcher"), how == QStringLiteral("tampered") ? program + "rm -rf /\n" : program);
+    const QString updater = f->folder() + QStringLiteral("Upfetcher");
+    write(updater, program);
     if (how != QStringLiteral("nosig"))
-        write(f->folder() + QStringLiteral("Upfetcher.sig"),
-              QByteArray(reinterpret_cast<const char *>(sig), sizeof sig).toBase64());
+        QVERIFY(minisign.Sign(updater));
+    if (how == QStringLiteral("tampered"))
+        write(updater, program + "rm -rf /\n");
     const QString station = f->makeSecondary();
     write(station + QStringLiteral("Upfetcher"), "velho\n");
     {
@@ -445,8 +444,7 @@ void TestStartup::updaterRefreshOnlyWhenSigned()
     }
     if (how != QStringLiteral("nokey"))
         IniFile(station + QStringLiteral("Quorvelle.ini"))
-            .WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("ChavePublica"),
-                         QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(pk), sizeof pk).toBase64()));
+            .WriteString(QStringLiteral("Atualizacoes"), QStringLiteral("ChavePublica"), minisign.PublicKey().section('\n', 1, 1));
     loginAna();
     dm = f->module(station);
     dm->DataModuleCreate();
