@@ -1,3 +1,4 @@
+#include "core/helpers/InstanciaDoPrograma.h"
 #include "core/services/DesktopProcessService.h"
 #include "core/services/QtMessageService.h"
 #include "tools/settings/formLocsetter.h"
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     QtMessageService mensagens;
     DesktopProcessService processos;
     const ProgramFolder pasta;
+    // Held while the editor runs: Launchpick tells by it that it is open.
+    InstanciaDoPrograma instancia(InstanciaDoPrograma::Locsetter(), pasta.path());
+    instancia.Trava();
     const QString erro = TfrmLocsetter::VerificaArquivo(pasta);
     if (!erro.isEmpty()) {
         mensagens.ShowMessage(erro);
