@@ -5,6 +5,7 @@
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "events/EventsSubsystem.h"
 #include "events/resources/ResourcesSubsystem.h"
+#include "mail/MailSubsystem.h"
 #include "music/MusicSubsystem.h"
 #include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
@@ -91,9 +92,11 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     contexto.applicationTitle = QuorvelleVersion::ApplicationTitle();
     // The subsystems are owned before the window, so that they outlive it.
     PeopleTreeModule *arvorePessoas = context.Own(std::make_unique<PeopleTreeModule>());
-    auto musica = std::make_unique<MusicSubsystem>([&seguranca, pasta = contexto.programFolder](const QString &pagina) {
+    // A help page under the program folder, opened with its associated program.
+    const auto abreAjuda = [&seguranca, pasta = contexto.programFolder](const QString &pagina) {
         seguranca.services().processes->OpenDocument(pasta + pagina);
-    });
+    };
+    auto musica = std::make_unique<MusicSubsystem>(abreAjuda);
     musica->Musicas().SetProcessos(context.services().processes);
     PeopleSubsystem *pessoas = context.Own(std::make_unique<PeopleSubsystem>(arvorePessoas));
     // Membership writes into the person's history of the people subsystem.
@@ -114,15 +117,13 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     });
     // A song inserted there joins the event's songs through the events subsystem's own order.
     musica->SetInclusaoNoEvento(eventos.get());
-    RelatoriosSubsystem *relatorios = context.Own(std::make_unique<RelatoriosSubsystem>(
-        [&seguranca, pasta = contexto.programFolder](const QString &pagina) {
-            seguranca.services().processes->OpenDocument(pasta + pagina);
-        }));
+    RelatoriosSubsystem *relatorios = context.Own(std::make_unique<RelatoriosSubsystem>(abreAjuda));
     // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
     eventos->SetFiltragemDeTarefas(relatorios);
+    MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
-                            context.Own(std::make_unique<ResourcesSubsystem>()), relatorios};
+                            context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);

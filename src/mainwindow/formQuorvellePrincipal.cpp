@@ -186,6 +186,10 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
         m_nav->Instala(*subsistema);
     colocaPaineisDasArvores();
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
+    colocaComandoRegistrado(QStringLiteral("mniViaEmail"), m_mnuMalaDireta, false);
+    colocaComandoRegistrado(QStringLiteral("actGerenciadorDeEmails"), nullptr);
+    // Shown once a subsystem put something in it.
+    m_mnuMalaDireta->menuAction()->setVisible(!m_mnuMalaDireta->isEmpty());
     // Right below "Sair": the end of the menu keeps the people registers in their places.
     for (const char *cadastro : {"actCadastroProjetos", "actCadastroTarefas", "actCadastroTiposTarefa",
                                  "actCadastroGruposTarefa"})
@@ -228,6 +232,7 @@ void TfrmQuorvellePrincipal::criaMenus()
     m_mnuUtilitarios = menu(QStringLiteral("mnuUtilitarios"), QStringLiteral("&Utilitários"));
     m_mnuFerramentas = menu(QStringLiteral("mnuFerramentas"), QStringLiteral("&Ferramentas"));
     m_mnuRelatorios = menu(QStringLiteral("mnuRelatorios"), QStringLiteral("&Relatórios"));
+    m_mnuMalaDireta = menu(QStringLiteral("mnuMalaDireta"), QStringLiteral("&Mala Direta"));
     m_mnuGraficos = menu(QStringLiteral("mnuGraficos"), QStringLiteral("&Gráficos"));
     m_mnuHelp = menu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
 

@@ -145,6 +145,7 @@ public:
     QMenu *mnuUtilitarios() const { return m_mnuUtilitarios; }
     QMenu *mnuFerramentas() const { return m_mnuFerramentas; }
     QMenu *mnuRelatorios() const { return m_mnuRelatorios; }
+    QMenu *mnuMalaDireta() const { return m_mnuMalaDireta; }
     QMenu *mnuRelatoriosPessoas() const { return m_mnuRelatoriosPessoas; }
     QMenu *mnuGraficos() const { return m_mnuGraficos; }
     QMenu *mnuHelp() const { return m_mnuHelp; }
@@ -284,6 +285,7 @@ private:
     QMenu *m_mnuUtilitarios = nullptr;
     QMenu *m_mnuFerramentas = nullptr;
     QMenu *m_mnuRelatorios = nullptr;
+    QMenu *m_mnuMalaDireta = nullptr;
     QMenu *m_mnuRelatoriosPessoas = nullptr;
     QMenu *m_mnuRelatoriosMusicasCadastro = nullptr;
     QMenu *m_mnuGraficos = nullptr;

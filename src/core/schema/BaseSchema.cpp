@@ -7,6 +7,7 @@
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaReference.h"
 #include "core/schema/SeedInsert.h"
+#include "core/schema/SeedTiposEmail.h"
 #include "core/schema/StepsBeforeLoginSeeds.h"
 #include "core/schema/UpgradeRecord.h"
 
@@ -192,6 +193,7 @@ QStringList BaseSchema::rowStatements()
                                              QStringLiteral("RecebeAnexos")},
                                             {QString::fromUtf8(function.name), function.kind,
                                              QStringLiteral("N")});
+    statements << SeedTiposEmail::Statements();
     return statements;
 }
 

@@ -74,7 +74,8 @@ void TestStepsAfterLoginChain::savedQueriesRunAfterTheWholeChainFromANewDatabase
     QVERIFY(f.Run(SchemaFixture::WholeChain()));
     QCOMPARE(f.messages().texts(), QStringList());
     QCOMPARE(f.Value(QStringLiteral("SELECT Count(*) FROM ConsultasSQL")).toInt(), 66);
-    QCOMPARE(f.Value(QStringLiteral("SELECT Count(*) FROM TipoEmail")).toInt(), 4);
+    // The system's own four and the four the chain adds.
+    QCOMPARE(f.Value(QStringLiteral("SELECT Count(*) FROM TipoEmail")).toInt(), 8);
     QCOMPARE(failingQueries(f.db()), QStringList());
 }
 

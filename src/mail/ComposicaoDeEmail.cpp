@@ -1,0 +1,155 @@
+#include "mail/ComposicaoDeEmail.h"
+
+#include "core/db/JetRecordset.h"
+#include "mail/CatalogoDeVariaveis.h"
+#include "mail/PessoaDaConsulta.h"
+#include "mail/dtmEmails.h"
+
+#include <algorithm>
+
+ComposicaoDeEmail::ComposicaoDeEmail(TdmEmails &emails, JetConnection &db, const TMainSettings &settings,
+                                     MessageService &messages, const ClockService &clock)
+    : m_emails(emails), m_db(db), m_settings(settings), m_motor(db, settings, messages, clock)
+{
+    m_motor.SetValores(&m_valores);
+}
+
+void ComposicaoDeEmail::NovoEmail()
+{
+    m_emails.cdsArquivosDoParticipante().Esvazia();
+    m_destinatarios.clear();
+    m_assunto.clear();
+    m_corpo.clear();
+    m_variaveis.clear();
+    m_valores = {};
+    m_tipoEmail = TdmEmails::Comum;
+    m_estavaCriandoEmail = true;
+    m_status = Compondo;
+}
+
+bool ComposicaoDeEmail::EscolheTipo(int codigo)
+{
+    m_corpo.clear();
+    m_variaveis.clear();
+    m_codTipoEmail = codigo;
+    if (!m_emails.LocalizaTipoPorCodigo(codigo))
+        return false;
+    const TdmEmails::TipoDeMensagem tipo = m_emails.TipoAtual();
+    // The subject's own variables are replaced too.
+    m_variaveis = CatalogoDeVariaveis::EmUso({tipo.corpo, tipo.assunto});
+    m_assunto = tipo.assunto;
+    m_corpo = tipo.corpo;
+    m_nomeTipoEmail = tipo.nome;
+    m_tipoEmail = TdmEmails::RetornaTipoEmail(tipo.nome);
+    return true;
+}
+
+ComposicaoDeEmail::Pedidos ComposicaoDeEmail::DialogosDoCorpo(const QString &corpo)
+{
+    Pedidos pedidos;
+    pedidos.evento = corpo.contains(QStringLiteral("Evento>"));
+    for (const char *valor : {"<ValorMoeda>", "<ValorMoedaExtMai>", "<ValorMoedaExtMin>", "<ValorMoedaExtMm>"})
+        pedidos.valor = pedidos.valor || corpo.contains(QString::fromLatin1(valor));
+    pedidos.escala = corpo.contains(QStringLiteral("<EscalaDeEquipe>"));
+    return pedidos;
+}
+
+bool ComposicaoDeEmail::FaltaEvento(const QString &corpoExibido, const QString &eventoExibido) const
+{
+    return corpoExibido.toUpper().contains(QStringLiteral("EVENTO>")) && eventoExibido.trimmed().isEmpty();
+}
+
+bool ComposicaoDeEmail::JaExisteEmail(const QString &nome, const QString &email) const
+{
+    return std::any_of(m_destinatarios.begin(), m_destinatarios.end(),
+                       [&](const Destinatario &d) { return d.nome == nome && d.email == email; });
+}
+
+int ComposicaoDeEmail::IncluiDestinatario(const Destinatario &modelo, const QString &enderecos)
+{
+    int incluidos = 0;
+    for (const QString &parte : enderecos.split(u';')) {
+        const QString email = parte.trimmed();
+        if (!email.contains(u'@') || JaExisteEmail(modelo.nome, email))
+            continue;
+        Destinatario d = modelo;
+        d.email = email;
+        m_destinatarios.append(d);
+        ++incluidos;
+    }
+    return incluidos;
+}
+
+QStringList ComposicaoDeEmail::IncluiCadastrados(const JetRecordset &pessoas)
+{
+    QStringList avisos;
+    const auto texto = [&pessoas](int r, const char *coluna) {
+        return pessoas.text(r, pessoas.columnIndex(QString::fromLatin1(coluna)));
+    };
+    for (int r = 0; r < pessoas.RecordCount(); ++r) {
+        const QString nome = texto(r, "NomeEmail");
+        const QString enderecos = texto(r, "EMail100");
+        if (JaExisteEmail(nome, enderecos)) {
+            avisos << QStringLiteral("O destinatário \"%1\" já está na lista!").arg(nome);
+            continue;
+        }
+        if (enderecos.trimmed().size() <= 4 || !enderecos.contains(u'@')) {
+            avisos << QStringLiteral("   - ") + texto(r, "Nome");
+            continue;
+        }
+        Destinatario d;
+        d.codigo = pessoas.value(r, pessoas.columnIndex(QStringLiteral("Codigo"))).toInt();
+        d.nome = nome;
+        d.tipoPessoa = texto(r, "TipoPessoa");
+        d.tel = texto(r, "Tel");
+        d.obs = texto(r, "Obs");
+        d.endereco = texto(r, "EnderecoCompleto");
+        IncluiDestinatario(d, enderecos);
+    }
+    return avisos;
+}
+
+void ComposicaoDeEmail::RemoveDestinatario(int indice)
+{
+    if (indice >= 0 && indice < m_destinatarios.size())
+        m_destinatarios.removeAt(indice);
+}
+
+QString ComposicaoDeEmail::LegendaDestinatarios() const
+{
+    return m_destinatarios.isEmpty() ? QStringLiteral("Destinatários")
+                                     : QStringLiteral("Destinatários(%1)").arg(m_destinatarios.size());
+}
+
+SubstituicaoDeVariaveis::Texto ComposicaoDeEmail::SubstituiVariaveis(int indice)
+{
+    if (indice < 0 || indice >= m_destinatarios.size())
+        return {m_assunto, m_corpo};
+    const Destinatario &d = m_destinatarios.at(indice);
+    m_valores.destinatarioEmail = d.nome;
+    m_valores.codParticipante = d.codigo;
+    const PessoaDaConsulta pessoa = PessoaDaConsulta::Le(m_db, m_settings, d.codigo, d.tipoPessoa);
+    m_motor.SetPessoa(&pessoa);
+    // The resource types always show their own type's text as it stands now.
+    SubstituicaoDeVariaveis::Texto modelo{m_assunto, m_corpo};
+    if ((m_tipoEmail == TdmEmails::RecursosDoEvento || m_tipoEmail == TdmEmails::RecursosDaIgreja)
+        && m_emails.LocalizaTipo(m_nomeTipoEmail))
+        modelo = {m_emails.TipoAtual().assunto, m_emails.TipoAtual().corpo};
+    SubstituicaoDeVariaveis::Texto texto = SubstituicaoDeVariaveis::Substitui(m_motor, m_variaveis, modelo, false);
+    m_motor.SetPessoa(nullptr);
+    if (m_tipoEmail == TdmEmails::EmBranco)
+        texto.corpo = m_corpo;
+    return texto;
+}
+
+QStringList ComposicaoDeEmail::Verifica()
+{
+    QStringList faltantes = MotorDeVariaveis::CabecalhoDeFaltantes();
+    m_motor.SetVerificacao(true, &faltantes);
+    m_motor.SetSemPerguntas(true);
+    for (int i = 0; i < m_destinatarios.size(); ++i)
+        SubstituiVariaveis(i);
+    m_motor.SetVerificacao(false, nullptr);
+    m_motor.SetSemPerguntas(false);
+    return faltantes;
+}

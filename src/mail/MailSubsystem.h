@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mainwindow/registry/Subsystem.h"
+
+#include <functional>
+#include <memory>
+
+class ClockService;
+class EscolhaDeDestinatarios;
+class QDialog;
+class TdmEmails;
+class TfrmConfigEmailProgramacaoMusical;
+class TMainSettings;
+class TSessao;
+
+// E-mail in the main window: "Mala Direta > Via E-mail" and the tool bar's
+// "Gerenciador de E-mails..." open the composer, with its message types and
+// the template variables of the messages.
+class MailSubsystem : public Subsystem
+{
+    Q_OBJECT
+
+public:
+    // How a help page under the program folder is opened.
+    explicit MailSubsystem(std::function<void(const QString &pagina)> abreAjuda);
+    ~MailSubsystem() override;
+
+    void Registra(RegistrationPoints &pontos) override;
+    // The people filter that chooses registered recipients (none: one person at a time).
+    void SetEscolhaDeDestinatarios(EscolhaDeDestinatarios *escolha) { m_escolha = escolha; }
+
+    // The composer (made on first use and kept), shown; false without the permission.
+    bool MostraGerenciador();
+    // Null before the first showing.
+    TfrmConfigEmailProgramacaoMusical *Gerenciador() const { return m_janela.get(); }
+    TdmEmails *Emails() const { return m_emails.get(); }
+    // How the composer's dialogs are shown modally (tests answer them in place).
+    void SetExecutor(std::function<int(QDialog &)> executor);
+
+private:
+    std::function<void(const QString &)> m_abreAjuda;
+    std::function<int(QDialog &)> m_executor;
+    TSessao *m_sessao = nullptr;
+    const TMainSettings *m_settings = nullptr;
+    const ClockService *m_clock = nullptr;
+    EscolhaDeDestinatarios *m_escolha = nullptr;
+    std::unique_ptr<TdmEmails> m_emails;
+    std::unique_ptr<TfrmConfigEmailProgramacaoMusical> m_janela;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class JetRecordset;
+class QComboBox;
+class QPushButton;
+
+// The team of a team schedule: "OK" once a team shows in the list. The code
+// is taken as soon as a team is chosen; its name only on "OK".
+class TfrmEscolheEquipeEMail : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmEscolheEquipeEMail(const JetRecordset &equipes, QWidget *parent = nullptr);
+
+    // -9999 until a team is chosen.
+    int CodigoEscolhido() const { return m_codigo; }
+    QString NomeEscolhido() const;
+    QComboBox *dblcEquipe() const { return m_lista; }
+    QPushButton *btnOK() const { return m_ok; }
+
+private:
+    QComboBox *m_lista;
+    QPushButton *m_ok;
+    int m_codigo = -9999;
+};

@@ -1,0 +1,248 @@
+#include "support/MensagensFixture.h"
+
+#include "core/frames/formIncluiFilho.h"
+#include "core/schema/SeedTiposEmail.h"
+#include "mail/dtmEmails.h"
+#include "mail/formConfigEmailProgramacaoMusical.h"
+#include "mail/formDestinatario.h"
+#include "mail/formEscolheEquipeEMail.h"
+#include "mail/formEscolhePeriodoEMail.h"
+#include "mail/formEscolheTipoMensagem.h"
+#include "mail/formValor.h"
+#include "mainwindow/recordstate/SilentAbort.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+// The composer window offscreen: its dialogs are answered in place, in the
+// order they open, and each answer says which dialog it expected.
+class tst_GerenciadorDeEmails : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MensagensFixture> f;
+    std::unique_ptr<TdmEmails> dm;
+    std::unique_ptr<TfrmConfigEmailProgramacaoMusical> janela;
+    QList<std::function<int(QDialog &)>> respostas;
+    QStringList abertos;
+
+    static std::function<int(QDialog &)> tipo(const QString &nome)
+    {
+        return [nome](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmEscolheTipoMensagem *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->dblcTipoMsg()->setCurrentText(nome);
+            return dialogo->btnOK()->isEnabled() ? int(QDialog::Accepted) : -1;
+        };
+    }
+    static std::function<int(QDialog &)> escolhe(const QString &nome)
+    {
+        return [nome](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmIncluiFilho *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->dblcEntidadeFilha()->setCurrentIndex(dialogo->dblcEntidadeFilha()->findText(nome));
+            dialogo->Confirma();
+            return int(QDialog::Accepted);
+        };
+    }
+    static std::function<int(QDialog &)> digitado(const QString &nome, const QString &email)
+    {
+        return [nome, email](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmDestinatario *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->edtNome()->setText(nome);
+            dialogo->edtEmail()->setText(email);
+            return dialogo->btnOK()->isEnabled() ? int(QDialog::Accepted) : -1;
+        };
+    }
+
+    void digita(const QString &nome, const QString &email)
+    {
+        respostas << digitado(nome, email);
+        janela->AdicionaOutros();
+    }
+
+    QStringList nomesNaLista() const
+    {
+        QStringList nomes;
+        for (int i = 0; i < janela->lstvwParticipantes()->topLevelItemCount(); ++i)
+            nomes << janela->lstvwParticipantes()->topLevelItem(i)->text(0);
+        return nomes;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<MensagensFixture>();
+        for (const QString &insert : SeedTiposEmail::Statements())
+            f->exec(insert);
+        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Aniversário', "
+                "'Parabéns, <NomeEmailPes>!', 'Olá, <NomePes>! <DataAnivPes>', 'N')");
+        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Escala', 'Escala de <NomeDaEquipe>', "
+                "'<ValorMoedaExtMin>\n<EscalaDeEquipe>\n<NomeDoEvento>', 'N')");
+        dm = std::make_unique<TdmEmails>(f->sessao(), [](const QString &, const QString &valor,
+                                                         const std::function<void()> &mostra) {
+            if (!valor.trimmed().isEmpty())
+                return;
+            mostra();
+            throw SilentAbort();
+        });
+        respostas.clear();
+        abertos.clear();
+        janela = std::make_unique<TfrmConfigEmailProgramacaoMusical>(TfrmConfigEmailProgramacaoMusical::Contexto{
+            f->sessao(), *dm, f->settings, f->relogio, QStringLiteral("QUORVELLE 3.13.02"), {}, nullptr});
+        janela->SetExecutor([this](QDialog &d) {
+            abertos << QString::fromLatin1(d.metaObject()->className());
+            if (respostas.isEmpty())
+                return int(QDialog::Rejected);
+            const int resposta = respostas.takeFirst()(d);
+            if (resposta < 0)
+                qWarning("resposta para outro diálogo: %s", d.metaObject()->className());
+            return resposta < 0 ? int(QDialog::Rejected) : resposta;
+        });
+    }
+
+    void aVariavelEntraNoCursorSemTocarAAreaDeTransferencia()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("o que o usuário copiou"));
+        janela->NovoTipoDeMensagem();
+        QCOMPARE(janela->pcEmails()->currentIndex(), 1);
+        QVERIFY(!janela->pcEmails()->isTabEnabled(0));
+        janela->dbmmCorpoMensagem()->setPlainText(QStringLiteral("Olá, !"));
+        QTextCursor cursor = janela->dbmmCorpoMensagem()->textCursor();
+        cursor.setPosition(5);
+        janela->dbmmCorpoMensagem()->setTextCursor(cursor);
+        janela->cbVariaveis()->setCurrentText(QStringLiteral("<NomePes>"));
+        janela->IncluiVariavelNoCorpo();
+        janela->dbedtAssuntoTipoMsg()->setText(QStringLiteral("Para "));
+        janela->IncluiVariavelNoAssunto();
+        QCOMPARE(janela->dbmmCorpoMensagem()->toPlainText(), QStringLiteral("Olá, <NomePes>!"));
+        QCOMPARE(janela->dbedtAssuntoTipoMsg()->text(), QStringLiteral("Para <NomePes>"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("o que o usuário copiou"));
+        janela->dbedtNomeTipoMsg()->setText(QStringLiteral("Convite"));
+        janela->SalvaTipoDeMensagem();
+        QVERIFY(janela->pcEmails()->isTabEnabled(0));
+        QCOMPARE(janela->dbcbNomeTipoMsg()->currentText(), QStringLiteral("Convite"));
+        QCOMPARE(f->count("SELECT Count(*) FROM TipoEmail WHERE Nome = 'Convite' AND Corpo = 'Olá, <NomePes>!'"), 1);
+    }
+
+    void umCampoVazioVoltaAoCampoENaoSalva()
+    {
+        janela->NovoTipoDeMensagem();
+        janela->dbedtNomeTipoMsg()->setText(QStringLiteral("Sem corpo"));
+        janela->SalvaTipoDeMensagem();
+        QVERIFY(dm->EditandoTipo());
+        QVERIFY(!janela->pcEmails()->isTabEnabled(0));
+        janela->CancelaTipoDeMensagem();
+        QVERIFY(janela->pcEmails()->isTabEnabled(0));
+        QCOMPARE(f->count("SELECT Count(*) FROM TipoEmail WHERE Nome = 'Sem corpo'"), 0);
+    }
+
+    void umNovoEmailMostraAPreviaDoDestinatario()
+    {
+        respostas << tipo(QStringLiteral("Aniversário"));
+        janela->NovoEmail();
+        QCOMPARE(janela->mmEmail()->toPlainText(), QStringLiteral("Olá, <NomePes>! <DataAnivPes>"));
+        respostas << escolhe(QStringLiteral("João da Silva"));
+        f->messages().answerDialog(MessageService::mrNo);  // no check now
+        janela->AdicionaCadastrados();
+        QCOMPARE(nomesNaLista(), QStringList{"João"});
+        QCOMPARE(janela->lblDestinatarios()->text(), QStringLiteral("Destinatários(1)"));
+        QCOMPARE(janela->lbledtAssuntoMsg()->text(), QStringLiteral("Parabéns, João!"));
+        QCOMPARE(janela->mmEmail()->toPlainText(), QStringLiteral("Olá, João da Silva! 03/25"));
+        QCOMPARE(abertos, QStringList({"TfrmEscolheTipoMensagem", "TfrmIncluiFilho"}));
+    }
+
+    void oCorpoPedeValorEquipeEPeriodoEEvento()
+    {
+        const std::function<int(QDialog &)> valor = [](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmValor *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->edtValor()->setValue(10.5);
+            return int(QDialog::Accepted);
+        };
+        const std::function<int(QDialog &)> equipe = [](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmEscolheEquipeEMail *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->dblcEquipe()->setCurrentText(QStringLiteral("Coral"));
+            return int(QDialog::Accepted);
+        };
+        // Today is 10 March: the period ends 30 days later.
+        const std::function<int(QDialog &)> periodo = [](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmEscolhePeriodoEMail *>(&d);
+            return dialogo && dialogo->dtFim()->date() == QDate(2026, 4, 9) ? int(QDialog::Accepted) : -1;
+        };
+        respostas << tipo(QStringLiteral("Escala")) << escolhe(QStringLiteral("Culto de Domingo")) << valor << equipe
+                  << periodo;
+        janela->NovoEmail();
+        QCOMPARE(abertos, QStringList({"TfrmEscolheTipoMensagem", "TfrmIncluiFilho", "TfrmValor",
+                                       "TfrmEscolheEquipeEMail", "TfrmEscolhePeriodoEMail"}));
+        QCOMPARE(janela->lbledtNomeEvento()->text(), QStringLiteral("Culto de Domingo"));
+        digita(QStringLiteral("Ana"), QStringLiteral("ana@exemplo.org"));
+        QCOMPARE(janela->lbledtAssuntoMsg()->text(), QStringLiteral("Escala de Coral"));
+        QCOMPARE(janela->mmEmail()->toPlainText(),
+                 QStringLiteral("dez reais e cinquenta centavos\n  Ensaio do coral - 12/03/2026 20:00:00\n"
+                                "  Culto de Domingo - 15/03/2026 19:00:00\nCulto de Domingo"));
+    }
+
+    void semEventoOUsuarioPodeEscolherDepois()
+    {
+        respostas << tipo(QStringLiteral("Escala"));
+        f->messages().answerDialog(MessageService::mrYes);  // later
+        janela->NovoEmail();
+        QVERIFY(janela->lbledtNomeEvento()->text().isEmpty());
+        QVERIFY(f->messages().texts().join(u' ').contains(QStringLiteral("Deseja fazê-lo posteriormente?")));
+        janela->AdicionaOutros();
+        QCOMPARE(f->messages().lastText(),
+                 QStringLiteral("Antes de adicionar qualquer participante você precisa escolher o evento!"));
+        QVERIFY(nomesNaLista().isEmpty());
+    }
+
+    void removerSelecionaOAnterior()
+    {
+        respostas << tipo(QStringLiteral("Aniversário"));
+        janela->NovoEmail();
+        digita(QStringLiteral("Ana"), QStringLiteral("ana@exemplo.org"));
+        digita(QStringLiteral("Bia"), QStringLiteral("bia@exemplo.org;bia@casa.org"));
+        QCOMPARE(nomesNaLista(), QStringList({"Ana", "Bia", "Bia"}));
+        janela->lstvwParticipantes()->setCurrentItem(janela->lstvwParticipantes()->topLevelItem(1));
+        janela->RemoveSelecionado();
+        QCOMPARE(janela->lstvwParticipantes()->currentItem()->text(1), QStringLiteral("ana@exemplo.org"));
+        janela->lstvwParticipantes()->setCurrentItem(janela->lstvwParticipantes()->topLevelItem(1));
+        janela->RemoveSelecionado();
+        QCOMPARE(nomesNaLista(), QStringList{"Ana"});
+        QCOMPARE(janela->lstvwParticipantes()->currentItem()->text(0), QStringLiteral("Ana"));
+    }
+
+    void fecharComDestinatariosPergunta()
+    {
+        respostas << tipo(QStringLiteral("Aniversário"));
+        janela->NovoEmail();
+        digita(QStringLiteral("Ana"), QStringLiteral("ana@exemplo.org"));
+        janela->show();
+        f->messages().answerDialog(MessageService::mrNo);
+        QVERIFY(!janela->close());
+        QCOMPARE(nomesNaLista(), QStringList{"Ana"});
+        f->messages().answerDialog(MessageService::mrYes);
+        QVERIFY(janela->close());
+    }
+};
+
+QTEST_MAIN(tst_GerenciadorDeEmails)
+#include "tst_GerenciadorDeEmails.moc"
