@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "mail/EscolhaEmLista.h"
 
 class JetRecordset;
-class QComboBox;
-class QPushButton;
 
 // The team of a team schedule: "OK" once a team shows in the list. The code
 // is taken as soon as a team is chosen; its name only on "OK".
-class TfrmEscolheEquipeEMail : public QDialog
+class TfrmEscolheEquipeEMail : public EscolhaEmLista
 {
     Q_OBJECT
 
@@ -18,11 +16,8 @@ public:
     // -9999 until a team is chosen.
     int CodigoEscolhido() const { return m_codigo; }
     QString NomeEscolhido() const;
-    QComboBox *dblcEquipe() const { return m_lista; }
-    QPushButton *btnOK() const { return m_ok; }
+    QComboBox *dblcEquipe() const { return Lista(); }
 
 private:
-    QComboBox *m_lista;
-    QPushButton *m_ok;
     int m_codigo = -9999;
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "mail/EscolhaEmLista.h"
 
-class QComboBox;
-class QPushButton;
 class TdmEmails;
 
 // The choice of the message type of a new e-mail (or of the current one, by
 // "Troca..."): the types by name; "OK" once a type shows in the list.
-class TfrmEscolheTipoMensagem : public QDialog
+class TfrmEscolheTipoMensagem : public EscolhaEmLista
 {
     Q_OBJECT
 
@@ -16,12 +14,6 @@ public:
     explicit TfrmEscolheTipoMensagem(TdmEmails &emails, QWidget *parent = nullptr);
 
     // The code of the type shown (0: none).
-    int CodigoEscolhido() const;
-
-    QComboBox *dblcTipoMsg() const { return m_lista; }
-    QPushButton *btnOK() const { return m_ok; }
-
-private:
-    QComboBox *m_lista;
-    QPushButton *m_ok;
+    int CodigoEscolhido() const { return CodigoMostrado().toInt(); }
+    QComboBox *dblcTipoMsg() const { return Lista(); }
 };

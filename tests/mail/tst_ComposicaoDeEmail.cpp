@@ -1,7 +1,6 @@
 #include "support/MensagensFixture.h"
 
 #include "core/db/JetDataset.h"
-#include "core/schema/SeedTiposEmail.h"
 #include "mail/ComposicaoDeEmail.h"
 #include "mail/dtmEmails.h"
 
@@ -32,10 +31,8 @@ private slots:
     void init()
     {
         f = std::make_unique<MensagensFixture>();
-        for (const QString &insert : SeedTiposEmail::Statements())
-            f->exec(insert);
-        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Aniversário', "
-                "'Feliz aniversário, <NomeEmailPes>!', 'Olá, <IrmaoMinPes> <NomePes>!\nSeu dia: <DataAnivPes>.', 'N')");
+        f->CriaTiposDeMensagem("Aniversário", "Feliz aniversário, <NomeEmailPes>!",
+                               "Olá, <IrmaoMinPes> <NomePes>!\nSeu dia: <DataAnivPes>.");
         dm = std::make_unique<TdmEmails>(f->sessao(), [](const QString &, const QString &, const std::function<void()> &) {});
         dm->AbreTipos();
         c = std::make_unique<ComposicaoDeEmail>(*dm, f->db(), f->settings, f->messages(), f->relogio);

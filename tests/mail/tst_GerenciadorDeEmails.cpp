@@ -1,7 +1,6 @@
 #include "support/MensagensFixture.h"
 
 #include "core/frames/formIncluiFilho.h"
-#include "core/schema/SeedTiposEmail.h"
 #include "mail/dtmEmails.h"
 #include "mail/formConfigEmailProgramacaoMusical.h"
 #include "mail/formDestinatario.h"
@@ -88,10 +87,7 @@ private slots:
     void init()
     {
         f = std::make_unique<MensagensFixture>();
-        for (const QString &insert : SeedTiposEmail::Statements())
-            f->exec(insert);
-        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Aniversário', "
-                "'Parabéns, <NomeEmailPes>!', 'Olá, <NomePes>! <DataAnivPes>', 'N')");
+        f->CriaTiposDeMensagem("Aniversário", "Parabéns, <NomeEmailPes>!", "Olá, <NomePes>! <DataAnivPes>");
         f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Escala', 'Escala de <NomeDaEquipe>', "
                 "'<ValorMoedaExtMin>\n<EscalaDeEquipe>\n<NomeDoEvento>', 'N')");
         dm = std::make_unique<TdmEmails>(f->sessao(), [](const QString &, const QString &valor,

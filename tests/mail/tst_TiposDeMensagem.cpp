@@ -1,7 +1,6 @@
 #include "support/MensagensFixture.h"
 
 #include "core/db/JetDataset.h"
-#include "core/schema/SeedTiposEmail.h"
 #include "mail/dtmEmails.h"
 #include "mainwindow/recordstate/SilentAbort.h"
 
@@ -27,10 +26,7 @@ private slots:
     void init()
     {
         f = std::make_unique<MensagensFixture>();
-        for (const QString &insert : SeedTiposEmail::Statements())
-            f->exec(insert);
-        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Aniversariante', 'Parabéns', "
-                "'Olá <NomePes>', 'N')");
+        f->CriaTiposDeMensagem("Aniversariante", "Parabéns", "Olá <NomePes>");
         f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Programação Musical de Evento da "
                 "Igreja Central', 'Programa', 'Olá <NomePes>', 'N')");
         camposVazios.clear();

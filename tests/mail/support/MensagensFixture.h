@@ -2,6 +2,7 @@
 
 #include "BancoDeTeste.h"
 
+#include "core/schema/SeedTiposEmail.h"
 #include "core/services/ClockService.h"
 
 #include <QDate>
@@ -47,6 +48,16 @@ public:
         settings.SetFaxContCoordLouvor(QStringLiteral("(11) 3333-0005"));
         settings.SetBatismoNoES(true);
         settings.SetNomeInicialIgrejaPedidoCarta(QStringLiteral("Igreja Batista "));
+    }
+
+    // The message types the system comes with, and one of the user's.
+    void CriaTiposDeMensagem(const char *nome, const char *assunto, const char *corpo)
+    {
+        for (const QString &insert : SeedTiposEmail::Statements())
+            exec(insert);
+        exec(QStringLiteral("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES (:n, :a, :c, 'N')"),
+             {{QStringLiteral("n"), QString::fromUtf8(nome)}, {QStringLiteral("a"), QString::fromUtf8(assunto)},
+              {QStringLiteral("c"), QString::fromUtf8(corpo)}});
     }
 
     FixedClock relogio{QDateTime(QDate(2026, 3, 10), QTime(9, 0))};
