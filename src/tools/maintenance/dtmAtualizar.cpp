@@ -4,8 +4,8 @@
 #include "core/security/SignatureCheck.h"
 #include "core/services/MessageService.h"
 #include "core/services/ProcessService.h"
-#include "core/settings/IniFile.h"
-#include "core/settings/ProgramFolder.h"
+#include "core/settings/LocalSettings.h"
+#include "core/settings/SharedSettings.h"
 #include "tools/maintenance/VersaoDoSistema.h"
 
 #include <QDir>
@@ -18,8 +18,6 @@
 namespace {
 
 const QString kAtualizacoes = QStringLiteral("Atualizacoes");
-const QString kUltimaVersao = QStringLiteral("UltimaVersao");
-const QString kIniRemoto = QStringLiteral("QuorvelleRemoto.ini");
 
 // The folder keys that the setup program may overwrite, written back after it.
 const QList<QPair<QString, QString>> &chavesDasPastas()
@@ -102,15 +100,14 @@ QString TdmAtualizar::TextoDoProgresso(qint64 recebidos, qint64 total)
 void TdmAtualizar::lePreferencias()
 {
     const ProgramFolder folder(m_ctx.programFolder);
-    const IniFile local(folder.LocalSettingsPath());
-    m_config = local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("Config"), QStringLiteral("M"));
-    m_tipoEstacao = m_config == QLatin1String("R")
-                        ? local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("TipoEstacao"), QStringLiteral("P"))
-                        : QStringLiteral("P");
-    m_caminhoPastaMaqPrincipal =
-        local.ReadString(QStringLiteral("Arquitetura"), QStringLiteral("CaminhoPastaMaqPrincipal"), QString());
-    m_forma = local.ReadString(kAtualizacoes, QStringLiteral("Forma"), QStringLiteral("W"));
+    const LocalSettings settings(folder, SettingsReader::Upfetcher);
+    const IniFile &local = settings.ini();
+    m_config = settings.Config();
+    m_tipoEstacao = m_config == QLatin1String("R") ? settings.TipoEstacao() : QStringLiteral("P");
+    m_caminhoPastaMaqPrincipal = settings.CaminhoPastaMaqPrincipal();
+    m_forma = settings.Forma();
     m_iniRemoto = folder.UpdaterSharedSettingsPath(m_caminhoPastaMaqPrincipal);
+    // The download server and how it is reached are the updater's own keys.
     m_servidor = local.ReadString(kAtualizacoes, QStringLiteral("Servidor"), QString()).trimmed();
     while (m_servidor.endsWith(QLatin1Char('/')))
         m_servidor.chop(1);
@@ -158,14 +155,14 @@ void TdmAtualizar::AtualizaPelaMaquinaPrincipal()
     const QDateTime principal = dataDe(naPasta(Principal()));
     const QDateTime financeiro = dataDe(naPasta(Financeiro()));
     const QString instalador = QDir(m_caminhoPastaMaqPrincipal).filePath(Instalador());
-    const QString local = IniFile(ProgramFolder(m_ctx.programFolder).LocalSettingsPath())
-                              .ReadString(kAtualizacoes, kUltimaVersao, QStringLiteral("00.00.00"));
-    const IniFile remoto(m_iniRemoto);
+    const ProgramFolder folder(m_ctx.programFolder);
+    const QString local = LocalSettings(folder, SettingsReader::Upfetcher).UltimaVersao();
+    const SharedSettings remoto(m_iniRemoto, folder, SettingsReader::Upfetcher);
     if (!remoto.exists()) {
         m_ctx.messages->ShowMessage(semIniRemoto());
         return;
     }
-    const QString versaoPrincipal = remoto.ReadString(kAtualizacoes, kUltimaVersao, QStringLiteral("00:00:00"));
+    const QString versaoPrincipal = remoto.Read(SharedKeys::UltimaVersao);
     if (!VersaoDoSistema::MaisNova(versaoPrincipal, local)) {
         iniciaPrincipal();
         return;
@@ -204,14 +201,14 @@ void TdmAtualizar::AtualizaPelaMaquinaPrincipal()
 // start (the setup program may have written its own file).
 void TdmAtualizar::gravaVersaoInstalada(const QString &versao, bool comPastaPrincipal)
 {
-    IniFile local(ProgramFolder(m_ctx.programFolder).LocalSettingsPath());
+    LocalSettings local(ProgramFolder(m_ctx.programFolder), SettingsReader::Upfetcher);
     try {
-        local.WriteString(kAtualizacoes, kUltimaVersao, versao);
+        local.WriteUltimaVersao(versao);
         if (comPastaPrincipal)
-            local.WriteString(QStringLiteral("Arquitetura"), QStringLiteral("CaminhoPastaMaqPrincipal"),
-                              m_caminhoPastaMaqPrincipal);
+            local.WriteCaminhoPastaMaqPrincipal(m_caminhoPastaMaqPrincipal);
         for (auto it = m_pastas.cbegin(); it != m_pastas.cend(); ++it)
-            local.WriteString(it.key().section(QLatin1Char('/'), 0, 0), it.key().section(QLatin1Char('/'), 1), it.value());
+            local.ini().WriteString(it.key().section(QLatin1Char('/'), 0, 0), it.key().section(QLatin1Char('/'), 1),
+                                    it.value());
     } catch (const IniFileError &error) {
         m_ctx.messages->ShowMessage(QStringLiteral("A nova versão foi instalada, mas as configurações locais não "
                                                    "puderam ser gravadas: ")
@@ -285,8 +282,9 @@ bool TdmAtualizar::falhaAoBaixar(const DownloadHttps::Retorno &r, const QString 
 
 void TdmAtualizar::VerificaVersaoNoSite(const QString &remota)
 {
+    // On the web path a missing version is not taken for the oldest one.
     const QString local =
-        IniFile(ProgramFolder(m_ctx.programFolder).LocalSettingsPath()).ReadString(kAtualizacoes, kUltimaVersao, QString());
+        LocalSettings(ProgramFolder(m_ctx.programFolder), SettingsReader::Upfetcher).Read(LocalKeys::UltimaVersao, QString());
     if (local.isEmpty()) {
         m_ctx.messages->ShowMessage(QStringLiteral(
             "Não foi possível determinar a versão deste programa. A atualização não pode prosseguir. Contate a Orvix."));
@@ -399,13 +397,13 @@ void TdmAtualizar::InstalaAtualizacao(const QString &pacote)
         return;
     }
     if (estacaoPrincipal()) {
-        IniFile remoto(m_iniRemoto);
+        SharedSettings remoto(m_iniRemoto, ProgramFolder(m_ctx.programFolder), SettingsReader::Upfetcher);
         if (!remoto.exists()) {
             m_ctx.messages->ShowMessage(semIniRemoto());
             return;
         }
         try {
-            remoto.WriteString(kAtualizacoes, kUltimaVersao, m_versaoRemota);
+            remoto.WriteUltimaVersao(m_versaoRemota);
         } catch (const IniFileError &error) {
             m_ctx.messages->ShowMessage(error.message());
         }

@@ -73,7 +73,7 @@ bool TdmRestorix::FormCreate()
         M(QStringLiteral("Falha ao carregar arquivo de inicialização!"));
         return false;
     }
-    const LocalSettings local(folder);
+    const LocalSettings local(folder, SettingsReader::Restorix);
     m_pastaHarmonias = local.Harmonias();
     m_localBackUp = local.LocalBackUp();
     m_caminho = local.Caminho();
