@@ -173,6 +173,12 @@ bool AtomicFileWriter::WriteFile(const QString &target, const QByteArray &data, 
 
 bool AtomicFileWriter::CopyFile(const QString &source, const QString &destination)
 {
+    return CopyFile(source, destination, {});
+}
+
+bool AtomicFileWriter::CopyFile(const QString &source, const QString &destination,
+                                const std::function<bool(const QString &copy)> &accept)
+{
     QFile in(source);
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
         return false;
@@ -185,5 +191,7 @@ bool AtomicFileWriter::CopyFile(const QString &source, const QString &destinatio
         if (!writer.Write(chunk))
             return false;
     }
+    if (accept && !(writer.finishTemporary() && accept(writer.TemporaryPath())))
+        return false;
     return writer.Commit();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
@@ -43,6 +44,11 @@ public:
     // Copies a file over the destination, keeping its permissions and
     // modification time; true on success.
     static bool CopyFile(const QString &source, const QString &destination);
+    // The same, the destination replaced only when accept says yes to the
+    // finished copy (by its temporary path): what is checked is what stays,
+    // even if the source changes meanwhile.
+    static bool CopyFile(const QString &source, const QString &destination,
+                         const std::function<bool(const QString &copy)> &accept);
 
 private:
     bool fail(const QString &reason);

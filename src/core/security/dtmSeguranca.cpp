@@ -319,8 +319,11 @@ void TdmSeguranca::CopiaAtualizador()
     if (!infoOrigem.isFile() || infoOrigem.lastModified() == QFileInfo(destino).lastModified())
         return;
     const QString chave = SignatureCheck::ChavePublica(CaminhoIniLocal(), m_programFolder);
-    if (SignatureCheck::Verify(origem, SignatureCheck::SignaturePath(origem), chave))
-        CopiaArquivo(origem, destino);
+    const QString assinatura = SignatureCheck::SignaturePath(origem);
+    // The copy is checked, not the shared folder's file, which could change in between.
+    AtomicFileWriter::CopyFile(origem, destino, [&](const QString &copia) {
+        return SignatureCheck::Verify(copia, assinatura, chave);
+    });
 }
 
 bool TdmSeguranca::leIniRemoto()

@@ -175,14 +175,18 @@ void TdmAtualizar::AtualizaPelaMaquinaPrincipal()
             "atualizada. Favor avisar ao administrador de rede ou entrar em contato com a Orvix."));
         return;
     }
-    if (!SignatureCheck::Verify(instalador, SignatureCheck::SignaturePath(instalador), m_chavePublica)) {
+    // The program that runs is a copy in this computer's own temporary
+    // folder, checked after it was copied: the shared folder's file could be
+    // changed between the check and the run.
+    const QString copia = QDir(pastaTemporaria()).filePath(Instalador());
+    if (!copiaVerificada(instalador, copia)) {
         m_ctx.messages->ShowMessage(assinaturaRecusada(instalador));
         return;
     }
     m_ctx.messages->ShowMessage(QStringLiteral("Como a sua versão atual do QUORVELLE é a ") + local
                                 + QStringLiteral(" e a versão da máquina principal é a ") + versaoPrincipal
                                 + QStringLiteral(", o QUORVELLE será atualizado neste momento."));
-    if (m_ctx.processes->RunAndWait(instalador, {}, QFileInfo(instalador).absolutePath()) < 0) {
+    if (m_ctx.processes->RunAndWait(copia, {}, QFileInfo(instalador).absolutePath()) < 0) {
         m_ctx.messages->ShowMessage(naoExecutou());
         iniciaPrincipal();
         return;
@@ -195,6 +199,19 @@ void TdmAtualizar::AtualizaPelaMaquinaPrincipal()
     perguntaSeInicia(QStringLiteral("O programa de instalação do QUORVELLE foi executado, mas a versão do programa "
                                     "atual continua sendo a mesma que o anterior. Deseja abrir o QUORVELLE neste "
                                     "momento?"));
+}
+
+QString TdmAtualizar::pastaTemporaria() const
+{
+    return m_ctx.pastaTemporaria.isEmpty() ? QDir::tempPath() : m_ctx.pastaTemporaria;
+}
+
+bool TdmAtualizar::copiaVerificada(const QString &instalador, const QString &copia)
+{
+    QFile::remove(copia);
+    return AtomicFileWriter::CopyFile(instalador, copia)
+           && SignatureCheck::Verify(copia, SignatureCheck::SignaturePath(instalador), m_chavePublica)
+           && QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // The version in the local file, and the folder keys as they were read at
@@ -323,8 +340,7 @@ void TdmAtualizar::VerificaVersaoNoSite(const QString &remota)
         "3) Após a instalação aparecerão 3 opções e você deverá escolher a 3ª (\"...acaba de ser atualizado\".)\n\n"
         "Após iniciar o QUORVELLE, verifique no menu \"Help/Histórico de atualizações\" as correções, mudanças e "
         "melhorias realizadas."));
-    const QString pasta = m_ctx.pastaTemporaria.isEmpty() ? QDir::tempPath() : m_ctx.pastaTemporaria;
-    const QString pacote = QDir(pasta).filePath(Pacote());
+    const QString pacote = QDir(pastaTemporaria()).filePath(Pacote());
     if (!baixaPacote(pacote))
         return;
     InstalaAtualizacao(pacote);

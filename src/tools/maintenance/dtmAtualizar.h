@@ -61,6 +61,8 @@ private:
     bool baixaPacote(const QString &pacote);
     bool falhaAoBaixar(const DownloadHttps::Retorno &r, const QString &url, bool comoNaoEncontrado);
     bool extraiInstalador(const QString &pacote);
+    bool copiaVerificada(const QString &instalador, const QString &copia);
+    QString pastaTemporaria() const;
     void gravaVersaoInstalada(const QString &versao, bool comPastaPrincipal);
     bool estacaoPrincipal() const;
     QString enderecoDe(const QString &arquivo) const;
