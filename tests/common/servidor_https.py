@@ -5,7 +5,8 @@
   servidor_https.py PASTA CERTIFICADO CHAVE [--taxa KB_POR_SEGUNDO]
 
 Under /parado/ it announces a file, sends its first bytes and then nothing
-more (a server that stalls); --taxa slows every download down."""
+more (a server that stalls); under /erro/ it answers 500; --taxa slows
+every download down."""
 import argparse
 import http.server
 import os
@@ -33,6 +34,9 @@ def main():
             pass
 
         def do_GET(self):
+            if self.path.startswith("/erro/"):
+                self.send_error(500)
+                return
             if self.path.startswith("/parado/"):
                 self.send_response(200)
                 self.send_header("Content-Length", str(10 * 1024 * 1024))

@@ -251,6 +251,7 @@ private slots:
         QTest::newRow("versões iguais") << "iguais" << "";
         QTest::newRow("versão não encontrada") << "sem versão" << "não foi encontrado no site da Orvix. O aplicativo";
         QTest::newRow("servidor que para") << "parado" << "o servidor parou de responder";
+        QTest::newRow("erro do servidor") << "erro" << "o servidor respondeu com o erro HTTP 500";
         QTest::newRow("endereço que não é https") << "http" << "não é um endereço seguro (https://)";
         QTest::newRow("sem servidor configurado") << "vazio" << "não foi configurado";
         QTest::newRow("sem conexão") << "desligado" << "Sua conexão não está ativa";
@@ -270,8 +271,8 @@ private slots:
             ArquivoDeTeste::Grava(a.downloads() + "SetupQUORVELLE3.ini", "3.13.01\n");
         if (caso == "sem versão")
             QFile::remove(a.downloads() + "SetupQUORVELLE3.ini");
-        if (caso == "parado")
-            ajusta(servidor + "/parado");
+        if (caso == "parado" || caso == "erro")
+            ajusta(servidor + "/" + caso);
         if (caso == "http")
             ajusta(QString(servidor).replace("https:", "http:"));
         if (caso == "vazio")
