@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
-  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-charts-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev libcurl4-openssl-dev minisign openssl
   libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
   libfluidsynth-dev timgm6mb-soundfont mdbtools mdbtools-dev

@@ -10,6 +10,7 @@
 #include "people/FuncoesSubsystem.h"
 #include "people/PeopleSubsystem.h"
 #include "reports/RelatoriosSubsystem.h"
+#include "reports/charts/GraficosSubsystem.h"
 #include "teams/TeamsSubsystem.h"
 #include "core/schema/SchemaUpgrader.h"
 #include "core/schema/StepsAfterLogin.h"
@@ -121,9 +122,11 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
     eventos->SetFiltragemDeTarefas(relatorios);
     MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));
+    GraficosSubsystem *graficos =
+        context.Own(std::make_unique<GraficosSubsystem>(abreAjuda, *context.services().clipboard));
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
-                            context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail};
+                            context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail, graficos};
     TSessao &sessao = context.Sessao();
     contexto.controleDeAcesso = [&seguranca, &sessao](QWidget *parent) {
         TdmUsuariosGrupos dm(sessao);
@@ -139,6 +142,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     };
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
     relatorios->ColocaMenus(*window->mnuRelatorios());
+    graficos->ColocaMenus(*window->mnuGraficos());
     if (!window->FormCreate()) {
         AbortFlag::Set();
         return window;

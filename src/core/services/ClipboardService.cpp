@@ -12,3 +12,8 @@ QString SystemClipboard::Text() const
 {
     return QGuiApplication::clipboard()->text();
 }
+
+void SystemClipboard::SetImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
