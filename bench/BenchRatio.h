@@ -124,13 +124,14 @@ struct Comparison
     const char *unit;
 };
 
-// The body of every benchmark program: the flags, the fixture built before
+// The body of every benchmark program: the application, the flags, the fixture built before
 // anything is timed (a preparation returning false ends the program), the
 // runs, then the comparisons.
-template <typename Prepare>
+// A benchmark that draws (charts, pictures) names the application it needs.
+template <typename Application = QCoreApplication, typename Prepare>
 int Run(int argc, char **argv, Prepare prepare, std::initializer_list<Comparison> comparisons)
 {
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     Initialize(argc, argv);
     if constexpr (std::is_same_v<std::invoke_result_t<Prepare>, bool>) {
         if (!prepare())

@@ -8,7 +8,31 @@
 #include "reports/charts/formCrescMembresia.h"
 #include "reports/charts/formGrafico.h"
 
+#include <QHash>
 #include <QMenu>
+
+namespace {
+
+// The caption with a keyboard mnemonic on its first letter that no earlier
+// entry of the same menu took, so that every item is reached by its letters.
+QString comAtalho(const QString &texto, QString &usadas)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar letra = texto.at(i).toLower();
+        if (letra.isLetter() && !usadas.contains(letra)) {
+            usadas += letra;
+            return texto.left(i) + u'&' + texto.mid(i);
+        }
+    }
+    return texto;
+}
+
+QString semAtalho(QString texto)
+{
+    return texto.remove(u'&');
+}
+
+} // namespace
 
 GraficosSubsystem::GraficosSubsystem(std::function<void(const QString &)> abreAjuda, ClipboardService &clipboard)
     : m_abreAjuda(std::move(abreAjuda)), m_clipboard(clipboard), m_executor([](QDialog &d) { return d.exec(); })
@@ -32,17 +56,18 @@ void GraficosSubsystem::Prepara(TSessao &sessao, const TMainSettings &settings)
 
 void GraficosSubsystem::ColocaMenus(QMenu &graficos)
 {
+    QHash<QMenu *, QString> atalhos;
     for (const TipoDeGrafico &tipo : TiposDeGrafico::Tabela(*m_settings)) {
         QMenu *menu = &graficos;
         for (int nivel = 0; nivel + 1 < tipo.menu.size(); ++nivel) {
             QMenu *achado = nullptr;
             for (QAction *a : menu->actions()) {
-                if (a->menu() && a->menu()->title() == tipo.menu.at(nivel))
+                if (a->menu() && semAtalho(a->menu()->title()) == tipo.menu.at(nivel))
                     achado = a->menu();
             }
-            menu = achado ? achado : menu->addMenu(tipo.menu.at(nivel));
+            menu = achado ? achado : menu->addMenu(comAtalho(tipo.menu.at(nivel), atalhos[menu]));
         }
-        QAction *item = menu->addAction(tipo.menu.last());
+        QAction *item = menu->addAction(comAtalho(tipo.menu.last(), atalhos[menu]));
         item->setObjectName(tipo.nomeItem);
         const quint8 kind = tipo.tipo;
         connect(item, &QAction::triggered, this, [this, kind] {

@@ -97,9 +97,9 @@ QString SeriesDoGrafico::MontaTitulo(const Titulo &t)
         titulo = titulo.left(titulo.indexOf(QLatin1String(" (")));
         titulo += QStringLiteral(" (") + t.equipe + u')';
     }
-    if (titulo.contains(QLatin1String("Pessoas - Distribuição por Qualificação")))
+    if (titulo.contains(QStringLiteral("Pessoas - Distribuição por Qualificação")))
         titulo += QStringLiteral(" (") + t.tipoQualificacao + u')';
-    if (titulo == QLatin1String("Pessoas Jurídicas - Números"))
+    if (titulo == QStringLiteral("Pessoas Jurídicas - Números"))
         titulo = t.pessoaJuridica + QStringLiteral(" - ") + t.tipoInformacao;
     return titulo;
 }

@@ -15,6 +15,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -108,14 +109,14 @@ void TfrmGrafico::criaBarras()
 {
     auto *barra1 = new QToolBar(this);
     botao(barra1, QStringLiteral("tlbtnSair"), QStringLiteral("Fecha a tela de visualização dos gráficos"),
-          QStyle::SP_DialogCloseButton, QStringLiteral("Sair"));
+          QStyle::SP_DialogCloseButton, QStringLiteral("&Sair"));
     connect(barra1->findChild<QToolButton *>(QStringLiteral("tlbtnSair")), &QToolButton::clicked, this,
             &QDialog::accept);
     connect(botao(barra1, QStringLiteral("tlbtnCopia"), QStringLiteral("Copia para a área de transferência"),
-                  QStyle::SP_FileDialogContentsView, QStringLiteral("Copia")),
+                  QStyle::SP_FileDialogContentsView, QStringLiteral("&Copia")),
             &QToolButton::clicked, this, &TfrmGrafico::Copia);
     connect(botao(barra1, QStringLiteral("tlbtnImprime"), QStringLiteral("Imprime"), QStyle::SP_DialogSaveButton,
-                  QStringLiteral("Imprime")),
+                  QStringLiteral("Im&prime")),
             &QToolButton::clicked, this, [this] { Imprime(); });
     connect(botao(barra1, QStringLiteral("tlbtnAumentaHoriz"), QStringLiteral("Aumenta a largura do gráfico"),
                   QStyle::SP_ArrowRight),
@@ -140,8 +141,10 @@ void TfrmGrafico::criaBarras()
         MudaProfundidade(marcada, m_edt3D->value());
     });
     connect(m_edt3D, &QSpinBox::valueChanged, this, [this](int v) { MudaProfundidade(m_chk3D->isChecked(), v); });
-    barra1->addWidget(new QLabel(QStringLiteral(" Tipo: "), barra1));
+    auto *rotuloTipo = new QLabel(QStringLiteral(" &Tipo: "), barra1);
+    barra1->addWidget(rotuloTipo);
     m_tipos = new QComboBox(barra1);
+    rotuloTipo->setBuddy(m_tipos);
     m_tipos->setObjectName(QStringLiteral("cbTiposGraficos"));
     m_tipos->setMaxVisibleItems(16);
     m_tipos->setMinimumContentsLength(50);
@@ -164,7 +167,7 @@ void TfrmGrafico::criaBarras()
     connect(m_anterior, &QToolButton::clicked, this, [this] { MudaPagina(m_pagina - 1); });
     connect(m_proxima, &QToolButton::clicked, this, [this] { MudaPagina(m_pagina + 1); });
     connect(m_ultima, &QToolButton::clicked, this, [this] { MudaPagina(Paginas()); });
-    m_chkOutros = new QCheckBox(QStringLiteral("Outros(%)"), barra2);
+    m_chkOutros = new QCheckBox(QStringLiteral("&Outros(%)"), barra2);
     m_chkOutros->setObjectName(QStringLiteral("chkOutros"));
     barra2->addWidget(m_chkOutros);
     m_edtOutros = caixaNumerica(barra2, QStringLiteral("edtOutrosPercent"), 1, 9, 1);
@@ -173,13 +176,13 @@ void TfrmGrafico::criaBarras()
     connect(m_edtOutros, &QSpinBox::valueChanged, this, [this](int v) { MudaOutros(m_chkOutros->isChecked(), v); });
     m_legenda = botao(barra2, QStringLiteral("tlbtnLegenda"),
                       QStringLiteral("Escolhe o local da legenda e se ela vai aparecer ou não"),
-                      QStyle::SP_FileDialogListView, QStringLiteral("Legenda"));
+                      QStyle::SP_FileDialogListView, QStringLiteral("&Legenda"));
     auto *menu = new QMenu(m_legenda);
-    const QList<std::pair<QString, Qt::Alignment>> lados{{QStringLiteral("À esquerda"), Qt::AlignLeft},
-                                                         {QStringLiteral("À direita"), Qt::AlignRight},
-                                                         {QStringLiteral("Em cima"), Qt::AlignTop},
-                                                         {QStringLiteral("Em baixo"), Qt::AlignBottom}};
-    menu->addAction(QStringLiteral("Invisível"), this, [this] { MudaLegenda(false, Qt::AlignBottom); });
+    const QList<std::pair<QString, Qt::Alignment>> lados{{QStringLiteral("À &esquerda"), Qt::AlignLeft},
+                                                         {QStringLiteral("À &direita"), Qt::AlignRight},
+                                                         {QStringLiteral("Em &cima"), Qt::AlignTop},
+                                                         {QStringLiteral("Em &baixo"), Qt::AlignBottom}};
+    menu->addAction(QStringLiteral("&Invisível"), this, [this] { MudaLegenda(false, Qt::AlignBottom); });
     for (const auto &[texto, lado] : lados) {
         const Qt::Alignment l = lado;
         menu->addAction(texto, this, [this, l] { MudaLegenda(true, l); });
@@ -193,8 +196,10 @@ void TfrmGrafico::criaBarras()
                    QStyle::SP_BrowserReload);
     m_gira->setEnabled(false);
     connect(m_gira, &QToolButton::clicked, this, &TfrmGrafico::GiraTorta);
-    barra2->addWidget(new QLabel(QStringLiteral(" Novo Título: "), barra2));
+    auto *rotuloTitulo = new QLabel(QStringLiteral(" &Novo Título: "), barra2);
+    barra2->addWidget(rotuloTitulo);
     m_novoTitulo = new QLineEdit(barra2);
+    rotuloTitulo->setBuddy(m_novoTitulo);
     m_novoTitulo->setObjectName(QStringLiteral("edtNovoTitulo"));
     barra2->addWidget(m_novoTitulo);
     connect(botao(barra2, QStringLiteral("btnNovoTitulo"), QStringLiteral("Aplica o novo título"),
@@ -312,14 +317,14 @@ void TfrmGrafico::criaParametros()
     auto *grade = new QGridLayout(painel);
     coluna->addWidget(painel);
 
-    auto *visualiza = new QPushButton(QStringLiteral("Visualiza"), painel);
+    auto *visualiza = new QPushButton(QStringLiteral("&Visualiza"), painel);
     visualiza->setObjectName(QStringLiteral("spdbtnVizualiza"));
     connect(visualiza, &QPushButton::clicked, this, &TfrmGrafico::Visualiza);
     m_zoom = new QToolButton(painel);
     m_zoom->setObjectName(QStringLiteral("spdbtnZoom"));
-    m_zoom->setText(QStringLiteral("Zoom"));
+    m_zoom->setText(QStringLiteral("&Zoom"));
     connect(m_zoom, &QToolButton::clicked, this, &TfrmGrafico::Zoom);
-    auto *ajuda = new QPushButton(QStringLiteral("Ajuda"), painel);
+    auto *ajuda = new QPushButton(QStringLiteral("A&juda"), painel);
     connect(ajuda, &QPushButton::clicked, this, [this] {
         if (m_contexto.abreAjuda)
             m_contexto.abreAjuda();
@@ -396,7 +401,7 @@ void TfrmGrafico::FormShow()
     const QString titulo = m_tipos->currentText();
     if (titulo.startsWith(m_contexto.settings.NomeCelulaPlural() + QStringLiteral(" - ")))
         m_lblEquipe->setText(m_contexto.settings.NomeCelulaSingular() + u':');
-    else if (titulo.startsWith(QLatin1String("Escola Bíblica - ")))
+    else if (titulo.startsWith(QStringLiteral("Escola Bíblica - ")))
         m_lblEquipe->setText(QStringLiteral("Turma:"));
     else
         m_lblEquipe->setText(QStringLiteral("Equipe:"));
@@ -654,8 +659,14 @@ void TfrmGrafico::Imprime(QPrinter &impressora)
             QStringLiteral("Não foi possível imprimir o gráfico: verifique a impressora escolhida."));
         return;
     }
+    // The chart is laid out again in the page's proportions, so that it fills the sheet.
     const QRect pagina = painter.viewport();
+    const QSize tela = m_view->size();
+    m_view->resize(tela.width(), int(tela.width() * double(pagina.height()) / pagina.width()));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     m_view->render(&painter, pagina, m_view->viewport()->rect(), Qt::KeepAspectRatio);
+    m_view->resize(tela);
 }
 
 void TfrmGrafico::MudaTamanho(int dLargura, int dAltura)
@@ -742,7 +753,7 @@ void TfrmGrafico::AplicaNovoTitulo(const QString &titulo)
     if (semGrafico(QStringLiteral("Não há nenhum gráfico visível no momento!")))
         return;
     m_opcoes.titulo = titulo;
-    GraficoAtual()->setTitle(titulo);
+    redesenha();
 }
 
 void TfrmGrafico::Zoom()
