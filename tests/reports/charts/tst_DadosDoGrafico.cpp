@@ -4,6 +4,8 @@
 #include "reports/charts/CrescimentoDaMembresia.h"
 #include "reports/charts/DadosDoGrafico.h"
 
+#include "support/PontosEmTexto.h"
+
 #include <QTest>
 
 #include <functional>
@@ -12,14 +14,6 @@ namespace {
 
 const QDate kHoje(2027, 2, 28);
 
-// "Nome=valor;..." of the slices or bars, in their order.
-QString emTexto(const QVector<PontoDoGrafico> &pontos)
-{
-    QStringList partes;
-    for (const PontoDoGrafico &p : pontos)
-        partes << p.nome + u'=' + QString::number(p.valor);
-    return partes.join(u';');
-}
 
 using Semeia = std::function<void(GraficosFixture &, FiltrosDoGrafico &)>;
 
@@ -38,7 +32,7 @@ private:
         const ConstrucaoDoGrafico c = DadosDoGrafico::Constroi(tipo, filtros, contexto);
         if (c.Recusada())
             return QStringLiteral("recusa: ") + c.recusa;
-        return emTexto(DadosDoGrafico::Le(f.db(), c));
+        return PontosEmTexto(DadosDoGrafico::Le(f.db(), c));
     }
 
 private slots:
@@ -358,10 +352,10 @@ private slots:
         opcoes.anual = false;
         CrescimentoDaMembresia::Series s = CrescimentoDaMembresia::Le(f.db(), filtros, opcoes);
         QCOMPARE(s.valorInicial, 94);
-        QCOMPARE(emTexto(s.admissoes), QStringLiteral("2025/01=4;2025/02=3;2025/03=3"));
-        QCOMPARE(emTexto(s.demissoes), QStringLiteral("2026/02=4"));
-        QCOMPARE(emTexto(s.diferenca), QStringLiteral("2025/01=4;2025/02=3;2025/03=3;2026/02=-4"));
-        QCOMPARE(emTexto(s.crescimento), QStringLiteral("2025/01=98;2025/02=101;2025/03=104;2026/02=100"));
+        QCOMPARE(PontosEmTexto(s.admissoes), QStringLiteral("2025/01=4;2025/02=3;2025/03=3"));
+        QCOMPARE(PontosEmTexto(s.demissoes), QStringLiteral("2026/02=4"));
+        QCOMPARE(PontosEmTexto(s.diferenca), QStringLiteral("2025/01=4;2025/02=3;2025/03=3;2026/02=-4"));
+        QCOMPARE(PontosEmTexto(s.crescimento), QStringLiteral("2025/01=98;2025/02=101;2025/03=104;2026/02=100"));
         QCOMPARE(CrescimentoDaMembresia::SufixoDoTitulo(s.valorInicial), QStringLiteral(" (Valor inicial = 94 membros)"));
 
         opcoes.anual = true;
@@ -369,9 +363,9 @@ private slots:
         opcoes.diferenca = false;
         s = CrescimentoDaMembresia::Le(f.db(), filtros, opcoes);
         QCOMPARE(s.valorInicial, 84);
-        QCOMPARE(emTexto(s.admissoes), QStringLiteral("2025=10"));
+        QCOMPARE(PontosEmTexto(s.admissoes), QStringLiteral("2025=10"));
         QVERIFY(s.diferenca.isEmpty());
-        QCOMPARE(emTexto(s.crescimento), QStringLiteral("2025=94;2026=90"));
+        QCOMPARE(PontosEmTexto(s.crescimento), QStringLiteral("2025=94;2026=90"));
     }
 
     void sufixoDoCrescimento_data()

@@ -3,6 +3,8 @@
 #include "reports/charts/SeriesDoGrafico.h"
 #include "reports/charts/TiposDeGrafico.h"
 
+#include "support/PontosEmTexto.h"
+
 #include <QTest>
 
 namespace {
@@ -15,13 +17,6 @@ QVector<PontoDoGrafico> fatias(const QString &texto)
     return v;
 }
 
-QString emTexto(const QVector<PontoDoGrafico> &pontos)
-{
-    QStringList partes;
-    for (const PontoDoGrafico &p : pontos)
-        partes << p.nome + u'=' + QString::number(p.valor);
-    return partes.join(u';');
-}
 
 } // namespace
 
@@ -48,7 +43,7 @@ private slots:
         QFETCH(QString, fatias);
         QFETCH(int, percentual);
         QFETCH(QString, esperado);
-        QCOMPARE(emTexto(SeriesDoGrafico::JuntaOutros(::fatias(fatias), percentual)), esperado);
+        QCOMPARE(PontosEmTexto(SeriesDoGrafico::JuntaOutros(::fatias(fatias), percentual)), esperado);
     }
 
     void paginas_data()
