@@ -119,6 +119,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     // A song inserted there joins the event's songs through the events subsystem's own order.
     musica->SetInclusaoNoEvento(eventos.get());
     RelatoriosSubsystem *relatorios = context.Own(std::make_unique<RelatoriosSubsystem>(abreAjuda));
+    // "Filtra..." of the people tree chooses its people in the reports' parameter window.
+    relatorios->SetArvoreDePessoas(arvorePessoas);
     // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
     eventos->SetFiltragemDeTarefas(relatorios);
     MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));
@@ -141,7 +143,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
         dialog.Execute(sessao.UserNameLogado());
     };
     auto window = std::make_unique<TfrmQuorvellePrincipal>(contexto);
-    relatorios->ColocaMenus(*window->mnuRelatorios());
+    relatorios->ColocaMenus(*window->mnuRelatorios(), window->mnuMalaDireta());
     graficos->ColocaMenus(*window->mnuGraficos());
     if (!window->FormCreate()) {
         AbortFlag::Set();

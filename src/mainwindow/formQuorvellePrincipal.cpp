@@ -187,6 +187,10 @@ TfrmQuorvellePrincipal::TfrmQuorvellePrincipal(const Contexto &contexto, QWidget
     colocaPaineisDasArvores();
     colocaComandoRegistrado(QStringLiteral("actEditorRTF"), m_mnuFerramentas);
     colocaComandoRegistrado(QStringLiteral("mniViaEmail"), m_mnuMalaDireta, false);
+    // The mailing menu ends with the same two folders as "Ferramentas"; the reports put their items above them.
+    for (const char *pasta : {"AbrirPastadeFotos1", "AbrirPastadeModelosdeCartaseDocumentos1"})
+        if (QAction *a = m_mnuFerramentas->findChild<QAction *>(QString::fromLatin1(pasta)))
+            m_mnuMalaDireta->addAction(a);
     colocaComandoRegistrado(QStringLiteral("actGerenciadorDeEmails"), nullptr);
     // Shown once a subsystem put something in it.
     m_mnuMalaDireta->menuAction()->setVisible(!m_mnuMalaDireta->isEmpty());
@@ -904,7 +908,7 @@ void TfrmQuorvellePrincipal::ligaEstadoDoRegistro()
                                             && m_settings.ArquiteturaTipoEstacao() == QLatin1String("P"));
     });
     connect(&estado, &RecordStateProtocol::menusHabilitados, this, [this](bool enabled) {
-        for (QMenu *menu : {m_mnuUtilitarios, m_mnuRelatorios, m_mnuGraficos, m_mnuVisoes, m_mnuArquivo})
+        for (QMenu *menu : {m_mnuUtilitarios, m_mnuRelatorios, m_mnuMalaDireta, m_mnuGraficos, m_mnuVisoes, m_mnuArquivo})
             menu->setEnabled(enabled);
     });
     connect(&estado, &RecordStateProtocol::outlookBarHabilitadoChanged, m_jvolbrPrincipal, &QWidget::setEnabled);

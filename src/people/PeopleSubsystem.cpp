@@ -115,11 +115,17 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
         });
     registraAcoes(pontos);
     m_familia->Registra();
-    if (m_arvore)
-        m_arvore->Comandos().SetListaSimples([&sessao, &settings] {
-            const bool restritas = sessao.Permissoes().PossuiPermissao(QString::fromUtf8(SQLListaPessoas::kPermissaoRestritas));
-            return std::pair{SQLListaPessoas::Statement(settings, restritas), SQLListaPessoas::Parametros(settings)};
+    if (m_arvore) {
+        const auto restritas = [&sessao] {
+            return sessao.Permissoes().PossuiPermissao(QString::fromUtf8(SQLListaPessoas::kPermissaoRestritas));
+        };
+        m_arvore->Comandos().SetListaSimples([restritas, &settings] {
+            return std::pair{SQLListaPessoas::Statement(settings, restritas()), SQLListaPessoas::Parametros(settings)};
         });
+        m_arvore->Comandos().SetListaDoTipo([restritas, &settings](const QString &tipo) {
+            return std::pair{SQLListaPessoas::StatementDoTipo(settings, restritas(), tipo), SQLListaPessoas::Parametros(settings)};
+        });
+    }
 }
 
 void PeopleSubsystem::registraAcoes(RegistrationPoints &pontos)

@@ -115,6 +115,13 @@ QString SQLListaPessoas::Statement(const TMainSettings &settings, bool comRestri
            + QStringLiteral(" ORDER BY 4");
 }
 
+QString SQLListaPessoas::StatementDoTipo(const TMainSettings &settings, bool comRestritas, const QString &tipoPessoa)
+{
+    const bool juridica = tipoPessoa == QLatin1String("J");
+    return metade(settings, juridica ? QStringLiteral("J") : QStringLiteral("F"),
+                  nomeDoVinculo(juridica ? kVinculosJuridicos : TMainSettings::CodigosVinculoPessoa()), comRestritas);
+}
+
 QVariantMap SQLListaPessoas::Parametros(const TMainSettings &settings)
 {
     QVariantMap p{{QStringLiteral("NomeIgreja"), settings.NomeIgreja()}};

@@ -18,5 +18,8 @@ public:
     static constexpr const char *kPermissaoRestritas = "Pessoas - Consultar anotações";
 
     static QString Statement(const TMainSettings &settings, bool comRestritas);
+    // The list of one kind of person ("F" or "J"), unordered: the people
+    // filter appends its conditions on Participantes P.
+    static QString StatementDoTipo(const TMainSettings &settings, bool comRestritas, const QString &tipoPessoa);
     static QVariantMap Parametros(const TMainSettings &settings);
 };

@@ -3,9 +3,10 @@
 void ParametrosDosRelatorios::ResetaParamsRelat(const QDateTime &agora)
 {
     DataHoraAtual = agora;
-    for (int *codigo : {&ParamCodParticipante, &ParamCodEvento, &ParamCodTipoEvento, &ParamCodRecTecnico,
-                        &ParamCodTipoRecTec})
+    for (int *codigo : {&ParamCodParticipante, &ParamCodEquipe, &ParamCodFuncao, &ParamCodEvento, &ParamCodTipoEvento,
+                        &ParamCodRecTecnico, &ParamCodTipoRecTec, &ParamCodMusica})
         *codigo = kNenhum;
+    ParamTema.clear();
     ParamDataInic = agora;
     ParamDataFim = agora;
 }

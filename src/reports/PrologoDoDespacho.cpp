@@ -1,12 +1,8 @@
 #include "reports/PrologoDoDespacho.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "reports/ParametrosDosRelatorios.h"
-
-QDateTime PrologoDoDespacho::FimDoDia(const QDate &dia)
-{
-    return StoredDate::wallClock(dia, QTime(23, 59, 59, 99));
-}
 
 bool PrologoDoDespacho::mudou(bool marcado, const QString &texto, QString &guardado, bool &estavaMarcado)
 {
@@ -33,7 +29,7 @@ void PrologoDoDespacho::Executa(ParametrosDosRelatorios &p, const Escolhas &e, c
     p.MudouPeriodoAniv = mudou(e.periodoMarcado, periodo, p.PeriodoAniv, p.PeriodoAnivChecked);
 
     const QDateTime inicio = StoredDate::wallClock(e.inicio);
-    const QDateTime fim = FimDoDia(e.fim);
+    const QDateTime fim = PeriodoDeAniversario::FimDoDia(e.fim);
     if (e.periodoMarcado) {
         p.DataInicial = inicio;
         p.DataFinal = fim;

@@ -25,10 +25,6 @@ public:
         QDate fim;
     };
 
-    // The last instant the database can tell apart on a period's end day:
-    // 23:59:59 and 99 milliseconds (the period's end was always built so).
-    static QDateTime FimDoDia(const QDate &dia);
-
     static void Executa(ParametrosDosRelatorios &p, const Escolhas &e, const QDateTime &agora);
 
 private:

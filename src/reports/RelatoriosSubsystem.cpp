@@ -1,9 +1,13 @@
 #include "reports/RelatoriosSubsystem.h"
 
+#include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mainwindow/registry/RegistrationPoints.h"
+#include "mainwindow/peopletree/PeopleListCommands.h"
+#include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "reports/RamoFiltragemDePessoas.h"
 #include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
@@ -20,16 +24,25 @@ RelatoriosSubsystem::~RelatoriosSubsystem() = default;
 
 void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
 {
-    Prepara(pontos.sessao);
+    Prepara(pontos.sessao, &pontos.settings);
     // Each family of reports registers the branches of its kinds.
     RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
                              [this](QDialog &previa) { return m_executor(previa); });
     RamosDeRecursos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
+    if (m_arvoreDePessoas) {
+        PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
+        m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,
+                                                                        pontos.navegacao, pontos.settings, m_parametros);
+        m_ramos.Registra(TiposDeRelatorio::kFiltragemDePessoas,
+                         [this](TfrmRelatParamVertical &form) { m_filtragemDePessoas->Executa(form); });
+        comandos.SetFiltragem([this] { Lanca(TiposDeRelatorio::kFiltragemDePessoas); });
+    }
 }
 
-void RelatoriosSubsystem::Prepara(TSessao &sessao)
+void RelatoriosSubsystem::Prepara(TSessao &sessao, const TMainSettings *settings)
 {
     m_sessao = &sessao;
+    m_settings = settings;
     // The task filter ends by handing its conditions to the task editor.
     m_ramos.Registra(TiposDeRelatorio::kFiltragemDeTarefas, [this](TfrmRelatParamVertical &form) {
         m_condicoes = form.CriteriosEscolhidos().CalculaWhereSQLTarefa();
@@ -42,7 +55,14 @@ TfrmRelatParamVertical *RelatoriosSubsystem::Formulario()
     if (!m_form && m_sessao) {
         m_form = std::make_unique<TfrmRelatParamVertical>(TfrmRelatParamVertical::Contexto{
             *m_sessao, m_parametros, m_ramos, QuorvelleVersion::ApplicationTitle(),
-            [this] { m_abreAjuda(QStringLiteral("Help/EscolhaDeParametrosRelat.htm")); }});
+            [this] { m_abreAjuda(QStringLiteral("Help/EscolhaDeParametrosRelat.htm")); }, m_settings,
+            m_settings && !m_settings->PastaDoExecutavel().isEmpty()
+                ? m_settings->PastaDoExecutavel() + QStringLiteral("FiltragemPessoas.ini")
+                : QString(),
+            [this] {
+                if (m_filtragemDePessoas)
+                    m_filtragemDePessoas->Cancelou();
+            }});
     }
     return m_form.get();
 }
@@ -63,20 +83,56 @@ void RelatoriosSubsystem::MostraParametros(quint8 tipo, const QString &titulo)
     mostra(titulo);
 }
 
+// The attendance statistics of classes and of cells share one layout; its
+// captions name the lessons or the meetings.
+void RelatoriosSubsystem::preparaLegendasDeEstatistica(quint8 tipo)
+{
+    ParametrosDosRelatorios &p = m_parametros;
+    if (tipo == 42) {
+        p.TotalEventosRelatEstatPres = QStringLiteral("Total de Aulas");
+        p.VinculoEquipeRelatEstatPres = QStringLiteral("   Vínc. c/ a Turma  ");
+        p.InicioNaEquipeRelatEstatPres = QStringLiteral("   Início na Turma   ");
+        p.TotalEventosNaEquipeRelatEstatPres = QStringLiteral("Total de Aulas:");
+    } else if (tipo == 40 && m_settings) {
+        const QString celula = m_settings->ArtigoDefCelula() + QLatin1Char(' ') + m_settings->NomeCelulaSingular();
+        p.TotalEventosRelatEstatPres = QStringLiteral("Total de Reuniões");
+        p.VinculoEquipeRelatEstatPres = QStringLiteral("Vínc. c/ ") + celula;
+        p.InicioNaEquipeRelatEstatPres = QStringLiteral("Iníc. n") + celula;
+        p.TotalEventosNaEquipeRelatEstatPres = QStringLiteral("Total de Reuniões:");
+    }
+}
+
+// The launch of a menu item: its permission (a refusal has told the user
+// already), the kind's own captions, then the window with the report's title.
+void RelatoriosSubsystem::Lanca(quint8 tipo)
+{
+    const TipoDeRelatorio *t = TiposDeRelatorio::DoTipo(tipo);
+    if (!t || !m_sessao)
+        return;
+    if (!t->permissao.isEmpty() && !m_sessao->Permissoes().PodeAcessarProcesso(t->permissao))
+        return;
+    preparaLegendasDeEstatistica(tipo);
+    MostraParametros(tipo, m_settings ? TiposDeRelatorio::Titulo(*t, *m_settings) : t->titulo);
+}
+
 std::optional<CondicoesDeTarefas> RelatoriosSubsystem::EscolheCondicoes(bool naPaginaDoEvento, QWidget *)
 {
     m_condicoes.reset();
+    // On the event page the filter lists that event's tasks.
+    if (naPaginaDoEvento && m_sessao
+        && !m_sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Eventos - Consultar")))
+        return m_condicoes;
     if (TfrmRelatParamVertical *form = Formulario())
         form->SetNaPaginaDoEvento(naPaginaDoEvento);
     MostraParametros(TiposDeRelatorio::kFiltragemDeTarefas, QStringLiteral("Filtragem de Tarefas"));
     return m_condicoes;
 }
 
-// A submenu of "Relatórios" found by its caption or made in its designed
-// place; the deeper ones are made at the end of their menu.
-QMenu *RelatoriosSubsystem::submenu(QMenu &relatorios, const QStringList &caminho)
+// A submenu found by its caption or made in its designed place; the deeper
+// ones are made at the end of their menu.
+QMenu *RelatoriosSubsystem::submenu(QMenu &raiz, const QStringList &caminho)
 {
-    QMenu *menu = &relatorios;
+    QMenu *menu = &raiz;
     for (int nivel = 0; nivel < caminho.size(); ++nivel) {
         const QString &titulo = caminho.at(nivel);
         QMenu *achado = nullptr;
@@ -94,6 +150,7 @@ QMenu *RelatoriosSubsystem::submenu(QMenu &relatorios, const QStringList &caminh
         }
         if (!achado) {
             achado = new QMenu(titulo, menu);
+            achado->setObjectName(TiposDeRelatorio::NomeDoSubmenu(titulo));
             menu->insertMenu(antes, achado);
         }
         menu = achado;
@@ -101,20 +158,30 @@ QMenu *RelatoriosSubsystem::submenu(QMenu &relatorios, const QStringList &caminh
     return menu;
 }
 
-void RelatoriosSubsystem::ColocaMenus(QMenu &relatorios)
+// The mailing items in their designed places among those the menu holds
+// already (the e-mail composer's and the two folders).
+static QAction *antesNaMalaDireta(QMenu &malaDireta, const QString &titulo)
+{
+    static const QStringList ordem = {QStringLiteral("Etiquetas..."), QStringLiteral("Geração Automática de Documentos..."),
+                                      QStringLiteral("&Via E-mail"), QStringLiteral("Lista de E-Mails"),
+                                      QStringLiteral("Abrir Pasta de Fotos"),
+                                      QStringLiteral("Abrir Pasta de Modelos de Cartas e Documentos")};
+    for (QAction *a : malaDireta.actions())
+        if (ordem.indexOf(a->text()) > ordem.indexOf(titulo))
+            return a;
+    return nullptr;
+}
+
+void RelatoriosSubsystem::ColocaMenus(QMenu &relatorios, QMenu *malaDireta)
 {
     for (const TipoDeRelatorio &tipo : TiposDeRelatorio::Tabela()) {
-        if (tipo.menu.isEmpty())
+        // A kind whose report is not built yet offers no item.
+        if (tipo.menu.isEmpty() || !m_ramos.DoTipo(tipo.tipo) || (tipo.malaDireta && !malaDireta))
             continue;
-        QMenu *menu = submenu(relatorios, tipo.menu.mid(0, tipo.menu.size() - 1));
-        QAction *item = menu->addAction(tipo.menu.last());
+        QMenu *menu = submenu(tipo.malaDireta ? *malaDireta : relatorios, tipo.menu.mid(0, tipo.menu.size() - 1));
+        auto *item = new QAction(tipo.menu.last(), menu);
+        menu->insertAction(menu == malaDireta ? antesNaMalaDireta(*malaDireta, item->text()) : nullptr, item);
         item->setObjectName(tipo.nomeItem);
-        const quint8 kind = tipo.tipo;
-        const QString titulo = tipo.titulo, permissao = tipo.permissao;
-        connect(item, &QAction::triggered, this, [this, kind, titulo, permissao] {
-            // A refusal has told the user already.
-            if (permissao.isEmpty() || m_sessao->Permissoes().PodeAcessarProcesso(permissao))
-                MostraParametros(kind, titulo);
-        });
+        connect(item, &QAction::triggered, this, [this, kind = tipo.tipo] { Lanca(kind); });
     }
 }

@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 
+class PeopleTreeModule;
 class QDialog;
 class QMenu;
+class RamoFiltragemDePessoas;
 class TfrmRelatParamVertical;
+class TMainSettings;
 class TSessao;
 
 // The reports in the main window: the items of the "Relatórios" menu, each
@@ -27,10 +30,16 @@ public:
     ~RelatoriosSubsystem() override;
 
     void Registra(RegistrationPoints &pontos) override;
-    // The session the window works in, and the subsystem's own branch (the task filter).
-    void Prepara(TSessao &sessao);
-    // The report items in their submenus of the main window's "Relatórios".
-    void ColocaMenus(QMenu &relatorios);
+    // The people tree whose "Filtra..." and "Muda Filtro..." the people filter answers.
+    void SetArvoreDePessoas(PeopleTreeModule *arvore) { m_arvoreDePessoas = arvore; }
+    // The session the window works in, the settings that name its words, and
+    // the subsystem's own branch (the task filter).
+    void Prepara(TSessao &sessao, const TMainSettings *settings = nullptr);
+    // The items of the built reports in their submenus of the main window's
+    // "Relatórios" and "Mala Direta".
+    void ColocaMenus(QMenu &relatorios, QMenu *malaDireta = nullptr);
+    // What a report item does: its permission, then the window for its kind.
+    void Lanca(quint8 tipo);
 
     // The launch of a report kind: the window (made on first use and kept)
     // laid out for the kind, with the report's title on its sheet.
@@ -45,14 +54,18 @@ public:
     void SetExecutor(std::function<int(QDialog &)> executor) { m_executor = std::move(executor); }
 
 private:
-    QMenu *submenu(QMenu &relatorios, const QStringList &caminho);
+    QMenu *submenu(QMenu &raiz, const QStringList &caminho);
+    void preparaLegendasDeEstatistica(quint8 tipo);
     void mostra(const QString &titulo);
 
     std::function<void(const QString &)> m_abreAjuda;
     std::function<int(QDialog &)> m_executor;
     TSessao *m_sessao = nullptr;
+    const TMainSettings *m_settings = nullptr;
     ParametrosDosRelatorios m_parametros;
     RamosDeRelatorio m_ramos;
     std::unique_ptr<TfrmRelatParamVertical> m_form;
+    PeopleTreeModule *m_arvoreDePessoas = nullptr;
+    std::unique_ptr<RamoFiltragemDePessoas> m_filtragemDePessoas;
     std::optional<CondicoesDeTarefas> m_condicoes;
 };

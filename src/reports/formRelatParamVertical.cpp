@@ -3,6 +3,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "core/helpers/HourglassCursor.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
@@ -11,7 +12,10 @@
 #include "reports/PrologoDoDespacho.h"
 #include "reports/RamosDeRelatorio.h"
 #include "reports/TiposDeRelatorio.h"
+#include "reports/FiltrosSalvos.h"
 #include "reports/framParametro.h"
+#include "reports/framTipoParticipante.h"
+#include "core/mainsettings/TMainSettings.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,11 +24,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QComboBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <QMultiHash>
+#include <QSet>
+
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -78,12 +88,17 @@ TfrmRelatParamVertical::TfrmRelatParamVertical(const Contexto &contexto, QWidget
     layout->addLayout(botoes);
     connect(m_ok, &QPushButton::clicked, this, &TfrmRelatParamVertical::btnOKClick);
     connect(sql, &QPushButton::clicked, this, &TfrmRelatParamVertical::btnOKClick);
-    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancela, &QPushButton::clicked, this, &TfrmRelatParamVertical::btnCancelaClick);
 
     criaTarefas();
     criaEventos();
     criaPeriodo();
     criaRecursos();
+    criaPessoas();
+    criaEquipes();
+    criaFuncoesEMusicas();
+    criaCelulas();
+    ligaPessoa();
     InicializaPageControl();
     setMinimumWidth(647);
 }
@@ -109,7 +124,8 @@ QWidget *TfrmRelatParamVertical::folha(const QString &nome)
 }
 
 TfraParametro *TfrmRelatParamVertical::frame(const QString &nome, const QString &rotulo, const QString &folhaDe,
-                                             const QString &sql, std::function<QString(const QVariantMap &)> texto)
+                                             const QString &sql, std::function<QString(const QVariantMap &)> texto,
+                                             const QString &chave)
 {
     auto *f = new TfraParametro(nome, rotulo, folha(folhaDe));
     JetConnection &db = m_ctx.sessao.Conexao();
@@ -126,8 +142,8 @@ TfraParametro *TfrmRelatParamVertical::frame(const QString &nome, const QString 
             }
             return linhas;
         },
-        QStringLiteral("Codigo"), texto ? std::move(texto) : [](const QVariantMap &l) {
-            return l.value(QStringLiteral("Nome")).toString();
+        chave, texto ? std::move(texto) : [chave](const QVariantMap &l) {
+            return l.value(chave == QLatin1String("Codigo") ? QStringLiteral("Nome") : chave).toString();
         });
     m_controles.insert(nome, f);
     m_folhaDe.insert(nome, folhaDe);
@@ -225,16 +241,21 @@ void TfrmRelatParamVertical::criaTarefas()
     TfraParametro *pessoa =
         frame(QStringLiteral("fraParamParticipante"), QStringLiteral(" Pessoas "), QStringLiteral("tsParticipantes"),
               QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
-    ParametrosDosRelatorios &p = m_ctx.parametros;
-    m_entregas.insert(pessoa, {&p.FiltraPorParticipante, &p.ParamCodParticipante});
-    const auto regraPessoa = [this, pessoa] { entrega(pessoa); };
-    connect(pessoa, &TfraParametro::clicouFiltro, this, regraPessoa);
-    connect(pessoa, &TfraParametro::fechouLista, this, regraPessoa);
+    // Rebuilt at each drop-down: the members of the chosen team, or everybody.
+    pessoa->SetLeitura([this] { return leParticipantes(); }, QStringLiteral("Codigo"),
+                       [](const QVariantMap &l) { return l.value(QStringLiteral("Nome")).toString(); });
 }
 
 void TfrmRelatParamVertical::criaEventos()
 {
     const QString ts = QStringLiteral("tsEventos");
+    grupoDeRadios(QStringLiteral("grpbxMostrarNaAgenda"), QStringLiteral(" Mostrar "), ts,
+                  {{"rdbtnTodosEventos", QStringLiteral("Todos os eventos")},
+                   {"rdbtnEventosDaAgenda", QStringLiteral("Eventos incluídos na agenda")}},
+                  0);
+    QCheckBox *subeventos = caixa(qobject_cast<QGroupBox *>(m_controles.value(QStringLiteral("grpbxMostrarNaAgenda"))),
+                                  QStringLiteral("chkIncluiSubeventos"), QStringLiteral("Inclui subeventos"), false);
+    connect(subeventos, &QCheckBox::toggled, this, &TfrmRelatParamVertical::periodoMudou);
     frame(QStringLiteral("fraParamTipoEvento"), QStringLiteral(" Tipos de evento "), ts,
           QStringLiteral("SELECT Codigo, Nome FROM TiposEvento ORDER BY Nome"));
     TfraParametro *evento =
@@ -276,7 +297,7 @@ bool TfrmRelatParamVertical::restricaoDoEvento(const QVariantMap &l) const
         return false;
     if (NaFolha(QStringLiteral("grpbxPeriodo")) && m_chkFiltraPeriodo->isChecked()) {
         const QDateTime inicio = StoredDate::wallClock(m_ctx.parametros.ParamDataInic.date());
-        const QDateTime fim = PrologoDoDespacho::FimDoDia(m_ctx.parametros.ParamDataFim.date());
+        const QDateTime fim = PeriodoDeAniversario::FimDoDia(m_ctx.parametros.ParamDataFim.date());
         const QDateTime de = StoredDate::wallClock(l.value(QStringLiteral("DataInicial")));
         const QDateTime ate = StoredDate::wallClock(l.value(QStringLiteral("DataFinal")));
         if (!de.isValid() || de < inicio || !ate.isValid() || ate > fim)
@@ -436,6 +457,489 @@ bool TfrmRelatParamVertical::restricaoDoRecurso(const QVariantMap &l) const
            && m_manutencao.contains(l.value(QStringLiteral("NecessitaManutencao")).toString().left(1));
 }
 
+// ------------------------------------------------------------------ people, teams, music, cells
+
+QGroupBox *TfrmRelatParamVertical::grupoDeCaixas(const QString &nome, const QString &titulo, const QString &folhaDe,
+                                                 const QList<std::tuple<const char *, QString, bool>> &caixas)
+{
+    QGroupBox *g = grupo(nome, titulo, folhaDe);
+    for (const auto &[n, texto, marcada] : caixas)
+        caixa(g, QString::fromLatin1(n), texto, marcada);
+    return g;
+}
+
+QGroupBox *TfrmRelatParamVertical::grupoDeRadios(const QString &nome, const QString &titulo, const QString &folhaDe,
+                                                 const QList<std::pair<const char *, QString>> &radios, int marcado)
+{
+    QGroupBox *g = grupo(nome, titulo, folhaDe);
+    for (int i = 0; i < radios.size(); ++i) {
+        auto *r = new QRadioButton(radios.at(i).second, g);
+        r->setObjectName(QString::fromLatin1(radios.at(i).first));
+        r->setChecked(i == marcado);
+        g->layout()->addWidget(r);
+    }
+    return g;
+}
+
+QSpinBox *TfrmRelatParamVertical::numero(QGroupBox *g, const char *nome, const QString &rotulo, int de, int ate, int valor)
+{
+    if (!rotulo.isEmpty())
+        g->layout()->addWidget(new QLabel(rotulo, g));
+    auto *e = new QSpinBox(g);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setRange(de, ate);
+    e->setValue(valor);
+    g->layout()->addWidget(e);
+    return e;
+}
+
+void TfrmRelatParamVertical::criaPessoas()
+{
+    m_painel = new TfraTipoParticipante(m_ctx.sessao.Conexao(), m_ctx.settings, folha(QStringLiteral("tsTipoParticipante")));
+    m_controles.insert(m_painel->objectName(), m_painel);
+    m_folhaDe.insert(m_painel->objectName(), QStringLiteral("tsTipoParticipante"));
+    connect(m_painel, &TfraTipoParticipante::limpouFiltros, this, &TfrmRelatParamVertical::limpaFiltrosDaFolha);
+    const QString tp = QStringLiteral("tsTipoParticipante"), ts = QStringLiteral("tsParticipantes");
+    grupoDeRadios(QStringLiteral("grpbxOrdenaInfoContato"), QStringLiteral(" Ordenar por "), tp,
+                  {{"rdbtnOrdenaNome", QStringLiteral("Nome")}, {"rdbtnOrdenaNumID", QStringLiteral("Nº Identificador")},
+                   {"rdbtnOrdenaCodContribuinte", QStringLiteral("Código de Contribuinte")}},
+                  0);
+    QGroupBox *mostra = grupoDeRadios(QStringLiteral("grpbxContribFamMostra"), QStringLiteral(" Mostrar "), tp,
+                                      {{"rdbtnTodosLideres", QStringLiteral("Todos os líderes familiares")},
+                                       {"rdbtnLideresMembros", QStringLiteral("Apenas líderes familiares membros")}},
+                                      1);
+    const QString ativo = m_ctx.settings ? m_ctx.settings->VinculoAtivo() : QStringLiteral("Ativo");
+    caixa(mostra, QStringLiteral("chkContribFamAtivos"), ativo + QLatin1Char('s'), true);
+    caixa(mostra, QStringLiteral("chkContribFamNaoAtivos"), QStringLiteral("Não ") + ativo.toLower() + QLatin1Char('s'), false);
+    criaListasDePessoas();
+    QGroupBox *sentido = grupoDeCaixas(QStringLiteral("grpbxSentidoMovimento"), QStringLiteral(" Sentido "), ts,
+                                       {{"chkDemissao", m_ctx.settings ? m_ctx.settings->MovDemissao() : QStringLiteral("Demissão"), true},
+                                        {"chkAdmissao", m_ctx.settings ? m_ctx.settings->MovAdmissao() : QStringLiteral("Admissão"), true}});
+    par(sentido->findChild<QCheckBox *>(QStringLiteral("chkDemissao")), sentido->findChild<QCheckBox *>(QStringLiteral("chkAdmissao")),
+        [] {});
+    criaComplementos();
+    grupoDeRadios(QStringLiteral("grpbxParentesco"), QStringLiteral(" Parentesco "), ts,
+                  {{"rdbtnFamiliaCompleta", QStringLiteral("Família completa")},
+                   {"rdbtnEsposaEFilhos", QStringLiteral("Esposa e filhos")}},
+                  1);
+    for (const auto &[nome, titulo, de, ate] :
+         {std::tuple{"grpbxIdadePai", " Faixa etária do lider familiar ", "JvSpinEditIdadePaiInicial", "JvSpinEditIdadePaiFinal"},
+          std::tuple{"grpbxAnosDeCasados", " Anos de casados ", "JvSpinEditAnosCasadosInicial", "JvSpinEditAnosCasadosFinal"}}) {
+        QGroupBox *g = grupo(QString::fromLatin1(nome), QString::fromUtf8(titulo), ts);
+        caixa(g, QStringLiteral("chkFiltra") + QString::fromLatin1(nome).mid(5), QStringLiteral("Filtra"), false);
+        numero(g, de, QStringLiteral("De"), 0, 150, 0);
+        numero(g, ate, QStringLiteral("até"), 0, 150, 150);
+        g->layout()->addWidget(new QLabel(QStringLiteral("anos"), g));
+    }
+    grupoDeRadios(QStringLiteral("grbxOrdenaListagemEnd"), QStringLiteral(" Ordena por "), ts,
+                  {{"rdbtnOrdenaEndereco", QStringLiteral("Endereço")}, {"rdbtnOrdenaEndNome", QStringLiteral("Nome")}}, 1);
+    grupoDeRadios(QStringLiteral("grbxOrdenaAniv"), QStringLiteral(" Ordena por "), ts,
+                  {{"rdbtnOrdenaDiaMes", QStringLiteral("Dia/Mês")}, {"rdbtnOrdenaAnivNome", QStringLiteral("Nome")}}, 1);
+    QGroupBox *docs = grupoDeCaixas(QStringLiteral("grpbxGeracaoDeDocumentos"), QStringLiteral(" Após gerar de documentos "), ts,
+                                    {{"chkSalvar", QStringLiteral("Salvar"), true},
+                                     {"chkImprimir", QStringLiteral("Imprimir"), true},
+                                     {"chkAbrirPasta", QStringLiteral("Abrir pasta ao final"), true}});
+    auto *salvar = docs->findChild<QCheckBox *>(QStringLiteral("chkSalvar"));
+    auto *imprimir = docs->findChild<QCheckBox *>(QStringLiteral("chkImprimir"));
+    auto *abrir = docs->findChild<QCheckBox *>(QStringLiteral("chkAbrirPasta"));
+    connect(salvar, &QCheckBox::toggled, this, [salvar, imprimir, abrir](bool marcado) {
+        abrir->setEnabled(marcado);
+        if (!marcado) {
+            abrir->setChecked(false);
+            imprimir->setChecked(true);
+        }
+    });
+    connect(imprimir, &QCheckBox::toggled, this, [salvar](bool marcado) {
+        if (!marcado)
+            salvar->setChecked(true);
+    });
+    grupoDeCaixas(QStringLiteral("grpbxTipoContrib"), QStringLiteral(" Tipo de contribuinte "), ts,
+                  {{"chkRegular", QStringLiteral("Regular"), true}, {"chkDizimista", QStringLiteral("Dizimista"), true},
+                   {"chkEventual", QStringLiteral("Eventual"), true}, {"chkNaoContribui", QStringLiteral("Não contribui"), true}});
+}
+
+void TfrmRelatParamVertical::criaListasDePessoas()
+{
+    const QString ts = QStringLiteral("tsParticipantes");
+    frame(QStringLiteral("fraParamTipoMovimento"), QStringLiteral(" Motivo "), ts,
+          QStringLiteral("SELECT Codigo, Nome FROM TiposMovimento ORDER BY Nome"));
+    TfraParametro *historico =
+        frame(QStringLiteral("fraParamTipoHistorico"), QStringLiteral(" Tipos de Evento de Histórico "), ts,
+              QStringLiteral("SELECT Codigo, Nome, NomeComp1, NomeComp2, TipoComp1, TipoComp2 FROM TiposHistorico ORDER BY Nome"));
+    connect(historico, &TfraParametro::fechouLista, this, &TfrmRelatParamVertical::colocaComplementos);
+    connect(historico, &TfraParametro::clicouFiltro, this, &TfrmRelatParamVertical::colocaComplementos);
+    frame(QStringLiteral("fraParamPessoasFisicas"), QStringLiteral(" Pessoas "), QStringLiteral("tsEquipes"),
+          QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' ORDER BY Nome"));
+}
+
+void TfrmRelatParamVertical::criaComplementos()
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString n = QString::number(i + 1);
+        QGroupBox *g = grupo(QStringLiteral("grpbxFiltraComplemento") + n, QStringLiteral(" Complemento ") + n + QLatin1Char(' '),
+                             QStringLiteral("tsParticipantes"));
+        QCheckBox *filtra = caixa(g, QStringLiteral("chkFiltraComplemento") + n, QStringLiteral("Filtra"), false);
+        auto *texto = new QComboBox(g);
+        texto->setObjectName(QStringLiteral("cbComplemento") + n);
+        texto->setEditable(true);
+        texto->setEnabled(false);
+        g->layout()->addWidget(texto);
+        connect(filtra, &QCheckBox::toggled, this, [texto](bool marcado) {
+            texto->setEnabled(marcado);
+            if (marcado)
+                texto->setFocus();
+            else
+                texto->setEditText(QString());
+        });
+        m_complemento[i] = g;
+        m_textoComplemento[i] = texto;
+    }
+}
+
+// The complements of the chosen history type stand below its frame, each
+// with the names its kind offers; a kind "IX" has none.
+void TfrmRelatParamVertical::colocaComplementos()
+{
+    TfraParametro *historico = fraParamTipoHistorico();
+    int posicao = m_pilha->indexOf(historico);
+    for (int i = 0; i < 2; ++i) {
+        const QString n = QString::number(i + 1);
+        const QString tipo = historico->Campo(QStringLiteral("TipoComp") + n).toString();
+        QGroupBox *g = m_complemento[i];
+        m_pilha->removeWidget(g);
+        if (posicao < 0 || !historico->TemChave() || tipo == QLatin1String("IX") || tipo.isEmpty()) {
+            g->setParent(folha(QStringLiteral("tsParticipantes")));
+            continue;
+        }
+        g->setTitle(QLatin1Char(' ') + historico->Campo(QStringLiteral("NomeComp") + n).toString() + QLatin1Char(' '));
+        g->setParent(m_tsParametros);
+        m_pilha->insertWidget(++posicao, g);
+        g->show();
+        preencheComplemento(m_textoComplemento[i], tipo, QStringLiteral("Complemento") + (i == 0 ? QString() : n));
+    }
+    ajustaAltura();
+}
+
+void TfrmRelatParamVertical::preencheComplemento(QComboBox *combo, const QString &tipo, const QString &coluna)
+{
+    static const QHash<QString, QString> equipes = {
+        {"CS", "A"}, {"CR", "L"}, {"DP", "R"}, {"DR", "W"}, {"ES", "G"}, {"CL", "C"}, {"TU", "U"}, {"GD", "D"},
+        {"GT", "T"}, {"GM", "M"}, {"MN", "N"}, {"OS", "S"}, {"PR", "P"}, {"PI", "I"}, {"SI", "E"}};
+    static const QHash<QString, QString> pessoas = {
+        {"PF", "TipoPessoa = 'F'"}, {"PJ", "TipoPessoa = 'J'"}, {"IG", "CodVinculo = 'I'"},
+        {"IC", "CodVinculo IN ('I', 'W', 'G')"}, {"SM", "CodVinculo = 'S'"}, {"AS", "CodVinculo = 'A'"},
+        {"CV", "CodVinculo = 'X'"}, {"FR", "CodVinculo = 'R'"}, {"CG", "CodVinculo IN ('W', 'G')"}};
+    static const QStringList comRegistrados = {"PF", "PJ", "IG", "IC", "TL"};
+    QStringList partes;
+    QVariantMap valores{{QStringLiteral("tipo"), fraParamTipoHistorico()->Chave()}};
+    if (pessoas.contains(tipo))
+        partes << QStringLiteral("SELECT Nome FROM Participantes WHERE ") + pessoas.value(tipo);
+    else if (tipo == QLatin1String("EQ"))
+        partes << QStringLiteral("SELECT Nome FROM Equipes");
+    else if (equipes.contains(tipo)) {
+        partes << QStringLiteral("SELECT Nome FROM Equipes WHERE TipoEquipe = :letra");
+        valores.insert(QStringLiteral("letra"), equipes.value(tipo));
+    } else if (tipo == QLatin1String("BB"))
+        partes << QStringLiteral("SELECT Nome FROM Bibliografias");
+    else if (tipo == QLatin1String("RM"))
+        partes << QStringLiteral("SELECT Nome FROM RecursosTecnicos");
+    else if (tipo == QLatin1String("FN"))
+        partes << QStringLiteral("SELECT Funcoes.Nome FROM Funcoes INNER JOIN TiposFuncao ON TiposFuncao.Codigo = Funcoes.TipoFuncao "
+                                 "WHERE TiposFuncao.Grupo = 2");
+    else if (tipo == QLatin1String("QU"))
+        partes << QStringLiteral("SELECT Nome FROM Funcoes");
+    else if (tipo == QLatin1String("PT"))
+        partes << QStringLiteral("SELECT Nome FROM Projetos");
+    if (comRegistrados.contains(tipo))
+        partes << QStringLiteral("SELECT DISTINCT %1 AS Nome FROM Historico WHERE CodTipoHistorico = :tipo").arg(coluna);
+    QString sql = tipo == QLatin1String("EV")
+                      ? QStringLiteral("SELECT Nome FROM Eventos WHERE Nome <> '' ORDER BY DataInicial, Nome")
+                      : QStringLiteral("SELECT DISTINCT Nome FROM (") + partes.join(QStringLiteral(" UNION ALL "))
+                            + QStringLiteral(") AS Itens WHERE Nome <> '' ORDER BY Nome");
+    combo->clear();
+    if (partes.isEmpty() && tipo != QLatin1String("EV"))
+        return;
+    if (!sql.contains(QLatin1String(":tipo")))
+        valores.remove(QStringLiteral("tipo"));
+    const JetRecordset rs = m_ctx.sessao.Conexao().Query(sql, valores);
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        combo->addItem(rs.text(r, 0));
+    combo->setEditText(QString());
+}
+
+void TfrmRelatParamVertical::criaEquipes()
+{
+    const QString ts = QStringLiteral("tsEquipes");
+    criaTiposEquipe();
+    TfraParametro *equipe =
+        frame(QStringLiteral("fraParamEquipe"), QStringLiteral(" Equipes "), ts,
+              QStringLiteral("SELECT Codigo, Nome, TipoEquipe, DataInic, DataFin, CodEquipePai FROM Equipes ORDER BY Nome"));
+    equipe->SetRestricao([this](const QVariantMap &l) { return restricaoDaEquipe(l); });
+    TfraParametro *inicial = frame(QStringLiteral("fraParamEquipeInicial"), QStringLiteral(" A partir de "), ts,
+                                   QStringLiteral("SELECT Codigo, CodEquipePai, Nome FROM Equipes ORDER BY Nome"));
+    m_incluiFilhas = new QCheckBox(QStringLiteral("Inclui eq. filhas"));
+    m_incluiFilhas->setObjectName(QStringLiteral("chkIncluiEquipesFilhas"));
+    m_semFuncao = new QCheckBox(QStringLiteral("Pessoas sem função"));
+    m_semFuncao->setObjectName(QStringLiteral("chkPessoasSemFuncao"));
+    m_comFuncao = new QCheckBox(QStringLiteral("Pessoas com função"));
+    m_comFuncao->setObjectName(QStringLiteral("chkPessoasComFuncao"));
+    for (QCheckBox *c : {m_incluiFilhas, m_semFuncao, m_comFuncao}) {
+        c->setChecked(true);
+        inicial->AdicionaAoLado(c);
+        c->hide();
+    }
+    connect(inicial, &TfraParametro::clicouFiltro, this, &TfrmRelatParamVertical::mostraOpcoesDeEquipe);
+    frame(QStringLiteral("fraParamBibliografias"), QStringLiteral(" Bibliografias "), ts,
+          QStringLiteral("SELECT Codigo, Nome FROM Bibliografias ORDER BY Nome"));
+    QGroupBox *mesAno = grupo(QStringLiteral("grpbxMesAno"), QString(), ts);
+    numero(mesAno, "JvSpinEditMes", QStringLiteral("Mês:"), 1, 12, 1);
+    numero(mesAno, "JvSpinEditAno", QStringLiteral("Ano:"), 1900, 2100, 2005);
+    grupoDeCaixas(QStringLiteral("grpbxEquipesAtivas"), QString(), ts, {{"chkApenasTurmasAtivas", QStringLiteral("Apenas turmas ativas"), true}});
+    ligaEquipe();
+}
+
+void TfrmRelatParamVertical::criaTiposEquipe()
+{
+    QGroupBox *g = grupo(QStringLiteral("grpbxTipoEquipe"), QStringLiteral(" Tipos de equipe "), QStringLiteral("tsEquipes"));
+    delete g->layout();
+    auto *grade = new QGridLayout(g);
+    grade->setVerticalSpacing(0);
+    const std::pair<const char *, char> tipos[] = {
+        {"Grp. musical", 'M'}, {"Coral", 'L'}, {"Dança", 'D'}, {"Teatro", 'T'}, {"Som", 'S'}, {"Multimídia", 'I'},
+        {"Classe", 'A'}, {"Professores", 'P'}, {"Célula", 'C'}, {"Sociedade Interna", 'E'}, {"Fornecedores", 'F'},
+        {"Turma", 'U'}, {"Outros", 'O'}, {"Departamento", 'R'}, {"Diretoria", 'W'}, {"Ministério", 'N'}, {"Projeto", 'J'},
+        {"Propósito", 'Z'}, {"Escola", 'G'}, {"Distrito", 'X'}, {"Coordenadoria", 'K'}, {"Área", 'H'},
+        {"Superintendência", 'Y'}, {"Supervisão", 'V'}};
+    for (const auto &[texto, letra] : tipos) {
+        auto *c = new QCheckBox(QString::fromUtf8(texto), g);
+        c->setObjectName(QStringLiteral("chkTipoEquipe") + QLatin1Char(letra));
+        c->setChecked(true);
+        const int i = int(m_caixasTipoEquipe.size());
+        grade->addWidget(c, i / 6, i % 6);
+        m_caixasTipoEquipe.append({c, QLatin1Char(letra)});
+        connect(c, &QCheckBox::toggled, this, [this] {
+            m_tiposEquipe = letras(m_caixasTipoEquipe);
+            fraParamEquipe()->LimpaChave();
+            fraParamEquipe()->Reaplica();
+        });
+    }
+    m_tiposEquipe = letras(m_caixasTipoEquipe);
+    const int linha = grade->rowCount();
+    for (const auto &[nome, texto, marca] : {std::tuple{"btnMarcaTodosTiposEquipe", "Marca todos", true},
+                                            std::tuple{"btnDesmarcaTodosTiposEquipe", "Desmarca todos", false}}) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), g);
+        b->setObjectName(QString::fromLatin1(nome));
+        grade->addWidget(b, linha, marca ? 4 : 5);
+        connect(b, &QPushButton::clicked, this, [this, marcar = marca] {
+            for (const auto &[c, letra] : m_caixasTipoEquipe)
+                c->setChecked(marcar);
+        });
+    }
+}
+
+void TfrmRelatParamVertical::criaFuncoesEMusicas()
+{
+    TfraParametro *tipo = frame(QStringLiteral("fraParametroTiposFuncao"), QStringLiteral(" Tipos de qualificação "),
+                                QStringLiteral("tsFuncoes"),
+                                QStringLiteral("SELECT Codigo, Nome, ExecucaoMusical, Grupo FROM TiposFuncao ORDER BY Nome"));
+    TfraParametro *funcao = frame(QStringLiteral("fraParamFuncao"), QStringLiteral(" Qualificação "), QStringLiteral("tsFuncoes"),
+                                  QStringLiteral("SELECT Codigo, Nome, TipoFuncao FROM Funcoes ORDER BY Nome"));
+    funcao->SetRestricao([this, tipo](const QVariantMap &l) {
+        return !(NaFolha(tipo->objectName()) && tipo->Filtra())
+               || (tipo->TemChave() && l.value(QStringLiteral("TipoFuncao")).toInt() == tipo->Chave().toInt());
+    });
+    const QString ts = QStringLiteral("tsMusicas");
+    TfraParametro *tema = frame(QStringLiteral("fraParamTema"), QStringLiteral(" Temas "), ts,
+                                QStringLiteral("SELECT DISTINCT Tema FROM Temas ORDER BY Tema"), {}, QStringLiteral("Tema"));
+    QGroupBox *tiposMusica = grupo(QStringLiteral("grpbxTipoMusica"), QStringLiteral(" Tipos de música "), ts);
+    m_caixasTipoMusica = {{caixa(tiposMusica, QStringLiteral("chkCanticos"), QStringLiteral("Cânticos"), true), 'C'},
+                          {caixa(tiposMusica, QStringLiteral("chkHinos"), QStringLiteral("Hinos"), true), 'H'},
+                          {caixa(tiposMusica, QStringLiteral("chkOutros"), QStringLiteral("Outros"), true), 'O'}};
+    TfraParametro *musica = frame(QStringLiteral("fraParamMusica"), QStringLiteral(" Músicas "), ts,
+                                  QStringLiteral("SELECT Codigo, Nome, Tipo FROM Musicas ORDER BY Nome"));
+    musica->SetRestricao([this](const QVariantMap &l) {
+        const QString t = l.value(QStringLiteral("Tipo")).toString();
+        return !t.isEmpty() && m_tiposMusica.contains(t);
+    });
+    for (const auto &[c, letra] : m_caixasTipoMusica)
+        connect(c, &QCheckBox::toggled, this, [this, musica] {
+            m_tiposMusica = letras(m_caixasTipoMusica);
+            musica->LimpaChave();
+            musica->Reaplica();
+        });
+    frame(QStringLiteral("fraParamAutores"), QStringLiteral(" Autores "), ts,
+          QStringLiteral("SELECT Nome FROM Autores ORDER BY Nome"), {}, QStringLiteral("Nome"));
+    ParametrosDosRelatorios &p = m_ctx.parametros;
+    ligaFamilia(tipo, &p.FiltraPorTipoFuncao, &p.ParamCodTipoFuncao);
+    ligaFamilia(funcao, &p.FiltraPorFuncao, &p.ParamCodFuncao);
+    ligaFamilia(musica, &p.FiltraPorMusica, &p.ParamCodMusica);
+    ligaFamilia(tema, &p.FiltraPorTema, nullptr, &p.ParamTema);
+    const auto refazFuncoes = [tipo, funcao] {
+        if (tipo->TemChave())
+            funcao->LimpaChave();
+        funcao->Reaplica();
+    };
+    connect(tipo, &TfraParametro::fechouLista, this, refazFuncoes);
+    connect(tipo, &TfraParametro::clicouFiltro, this, refazFuncoes);
+    connect(funcao, &TfraParametro::clicouFiltro, this, [funcao] { funcao->Reaplica(); });
+}
+
+void TfrmRelatParamVertical::criaCelulas()
+{
+    const QString ts = QStringLiteral("tsCelulas");
+    frame(QStringLiteral("fraParamLideresCelulas"), QStringLiteral(" Líder "), ts,
+          QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE Codigo IN (SELECT CodLider FROM Equipes WHERE "
+                         "TipoEquipe = 'C') OR Codigo IN (SELECT CodLiderNaMultiplicacao FROM HistoricoMultiplicacaoCelula) "
+                         "ORDER BY Nome"));
+    frame(QStringLiteral("fraParamBairroReuniaoCelula"), QStringLiteral(" Bairro "), ts,
+          QStringLiteral("SELECT DISTINCT BairroCelula FROM Equipes WHERE TipoEquipe = 'C' AND BairroCelula <> '' "
+                         "ORDER BY BairroCelula"),
+          {}, QStringLiteral("BairroCelula"));
+    QGroupBox *dia = grupo(QStringLiteral("grpbxDiaSemanaCelula"), QStringLiteral(" Dia da semana "), ts);
+    QCheckBox *filtraDia = caixa(dia, QStringLiteral("chkFiltraDiaSemanaCelula"), QStringLiteral("Filtra"), false);
+    auto *dias = new QComboBox(dia);
+    dias->setObjectName(QStringLiteral("dblcDiaDaSemanaCelula"));
+    for (const char *d : {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"})
+        dias->addItem(QString::fromUtf8(d), QString::fromUtf8(d));
+    dias->setCurrentIndex(-1);
+    dias->setEnabled(false);
+    dia->layout()->addWidget(dias);
+    connect(filtraDia, &QCheckBox::toggled, dias, &QWidget::setEnabled);
+    frame(QStringLiteral("fraParamCelulas"), QStringLiteral(" Células "), ts,
+          QStringLiteral("SELECT Codigo, Nome FROM Equipes WHERE TipoEquipe = 'C' ORDER BY Nome"));
+    QGroupBox *dataInicial = grupo(QStringLiteral("grpbxDataInicial"), QStringLiteral(" Data Inicial "), ts);
+    QCheckBox *filtraData = caixa(dataInicial, QStringLiteral("chkFiltraDataInicial"), QStringLiteral("Filtra"), false);
+    auto *data = new QDateEdit(m_ctx.sessao.DataHoraSistema().date(), dataInicial);
+    data->setObjectName(QStringLiteral("dtpckDataInicialEBD"));
+    data->setCalendarPopup(true);
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dataInicial->layout()->addWidget(data);
+    connect(filtraData, &QCheckBox::toggled, this, &TfrmRelatParamVertical::periodoMudou);
+    QGroupBox *minimo = grupo(QStringLiteral("grpbxNumMinPresencasEBD"), QStringLiteral(" Nº Mínimo de Presenças "), ts);
+    numero(minimo, "JvSpinEditNumMinPresencas", QString(), 1, 100, 10);
+    QGroupBox *aluno = grupoDeCaixas(QStringLiteral("grpbxTipoAluno"), QStringLiteral(" Tipo de Aluno "), ts,
+                                     {{"chkMatriculados", QStringLiteral("Matriculados"), true},
+                                      {"chkVisitantes", QStringLiteral("Visitantes"), true},
+                                      {"chkProfessores", QStringLiteral("Professores"), true}});
+    par(aluno->findChild<QCheckBox *>(QStringLiteral("chkMatriculados")), aluno->findChild<QCheckBox *>(QStringLiteral("chkVisitantes")),
+        [] {});
+    grupoDeCaixas(QStringLiteral("grpbxEstatVisualizar"), QStringLiteral(" Visualizar "), QStringLiteral("tsEstatisticas"),
+                  {{"chkEstatIgreja", QStringLiteral("Igreja"), true}, {"chkEstatCongregacoes", QStringLiteral("Congregações"), true}});
+}
+
+// The family rule of a frame: its flag follows its box, its value the choice.
+void TfrmRelatParamVertical::ligaFamilia(TfraParametro *f, bool *flag, int *codigo, QString *texto)
+{
+    m_entregas.insert(f, {flag, codigo, texto});
+    const auto regra = [this, f] { entrega(f); };
+    connect(f, &TfraParametro::clicouFiltro, this, regra);
+    connect(f, &TfraParametro::fechouLista, this, regra);
+}
+
+void TfrmRelatParamVertical::ligaEquipe()
+{
+    TfraParametro *equipe = fraParamEquipe();
+    ParametrosDosRelatorios &p = m_ctx.parametros;
+    ligaFamilia(equipe, &p.FiltraPorEquipe, &p.ParamCodEquipe);
+    connect(equipe, &TfraParametro::clicouFiltro, this, [this] { fraParamParticipante()->Abre(); });
+    // A team chosen clears the person, except where the person is sought within it.
+    connect(equipe, &TfraParametro::fechouLista, this, [this, equipe] {
+        const quint8 tipo = m_ctx.parametros.TipoRelatChamado;
+        if (equipe->TemChave() && NaFolha(QStringLiteral("fraParamParticipante")) && tipo != 70 && tipo != 72)
+            fraParamParticipante()->LimpaChave();
+    });
+}
+
+bool TfrmRelatParamVertical::restricaoDaEquipe(const QVariantMap &l) const
+{
+    const QString tipoEquipe = l.value(QStringLiteral("TipoEquipe")).toString();
+    if (NaFolha(QStringLiteral("grpbxTipoEquipe")) && (tipoEquipe.isEmpty() || !m_tiposEquipe.contains(tipoEquipe)))
+        return false;
+    const quint8 tipo = m_ctx.parametros.TipoRelatChamado;
+    static const QVector<quint8> peloPeriodo = {37, 39, 44, 45, 46, 66};
+    if (peloPeriodo.contains(tipo) && NaFolha(QStringLiteral("grpbxPeriodo")) && m_chkFiltraPeriodo->isChecked()) {
+        const QDateTime de = StoredDate::wallClock(l.value(QStringLiteral("DataInic")));
+        const QDateTime ate = StoredDate::wallClock(l.value(QStringLiteral("DataFin")));
+        if ((de.isValid() && de < StoredDate::wallClock(m_inicio->date()))
+            || (ate.isValid() && ate > PeriodoDeAniversario::FimDoDia(m_fim->date())))
+            return false;
+    }
+    static const QVector<quint8> turmas = {37, 38, 39, 42, 44, 45, 46, 69, 70, 71, 74, 75, 76};
+    static const QVector<quint8> celulas = {40, 41, 65, 66, 72, 73};
+    if (turmas.contains(tipo))
+        return tipoEquipe == QLatin1String("U");
+    return !celulas.contains(tipo) || tipoEquipe == QLatin1String("C");
+}
+
+void TfrmRelatParamVertical::ligaPessoa()
+{
+    TfraParametro *pessoa = fraParamParticipante();
+    ParametrosDosRelatorios &p = m_ctx.parametros;
+    m_entregas.insert(pessoa, {&p.FiltraPorParticipante, &p.ParamCodParticipante});
+    connect(pessoa, &TfraParametro::fechouLista, this, [this, pessoa] { entrega(pessoa); });
+    connect(pessoa, &TfraParametro::clicouFiltro, this, [this, pessoa](bool filtra) {
+        if (m_limpandoFiltros)
+            return;
+        entrega(pessoa);
+        if (!NaFolha(m_painel->objectName()))
+            return;
+        m_painel->setEnabled(!filtra);
+        if (filtra && !m_restaurando) {
+            Mensagens().ShowMessage(QStringLiteral(
+                "Você decidiu escolher apenas uma pessoa em sua filtragem. Desta forma, O QUORVELLE irá limpar todos os "
+                "filtros selecionados até o momento."));
+            m_painel->LimpaFiltros();
+            limpaFiltrosDaFolha();
+        }
+    });
+}
+
+// The person list: the members of the chosen team while the team frame
+// filters (not for a student's attendance, who is sought among all), else everybody.
+QVector<QVariantMap> TfrmRelatParamVertical::leParticipantes() const
+{
+    TfraParametro *equipe = fraParamEquipe();
+    const bool daEquipe = NaFolha(equipe->objectName()) && equipe->Filtra() && equipe->TemChave()
+                          && m_ctx.parametros.TipoRelatChamado != 70;
+    const JetRecordset rs =
+        daEquipe ? m_ctx.sessao.Conexao().Query(
+                       QStringLiteral("SELECT DISTINCT Participantes.Codigo, Participantes.Nome FROM Participantes INNER JOIN "
+                                      "EquipesXParticipantes ON Participantes.Codigo = EquipesXParticipantes.CodParticipante "
+                                      "WHERE EquipesXParticipantes.CodEquipe = :equipe ORDER BY Participantes.Nome"),
+                       {{QStringLiteral("equipe"), equipe->Chave()}})
+                 : m_ctx.sessao.Conexao().Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
+    QVector<QVariantMap> linhas;
+    linhas.reserve(rs.RecordCount());
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        linhas.append({{QStringLiteral("Codigo"), rs.value(r, 0)}, {QStringLiteral("Nome"), rs.value(r, 1)}});
+    return linhas;
+}
+
+// The rest of "Limpa Filtros": the frames on the sheet but the person's, the
+// starting team and the period unticked, the team options ticked.
+void TfrmRelatParamVertical::limpaFiltrosDaFolha()
+{
+    m_limpandoFiltros = true;
+    for (const QString &nome : ControlesNaFolha())
+        if (TfraParametro *f = Frame(nome); f && f != fraParamParticipante())
+            f->SetFiltra(false);
+    if (NaFolha(QStringLiteral("grpbxPeriodo")))
+        m_chkFiltraPeriodo->setChecked(false);
+    for (QCheckBox *c : {m_semFuncao, m_comFuncao, m_incluiFilhas})
+        if (c->isVisible())
+            c->setChecked(true);
+    m_limpandoFiltros = false;
+}
+
+// The team options stand over the starting team's frame for the kinds that use them.
+void TfrmRelatParamVertical::mostraOpcoesDeEquipe(bool mostra)
+{
+    const TipoDeRelatorio *tipo = TiposDeRelatorio::DoTipo(m_ctx.parametros.TipoRelatChamado);
+    const bool naFolha = NaFolha(QStringLiteral("fraParamEquipeInicial"));
+    for (QCheckBox *c : {m_incluiFilhas, m_semFuncao, m_comFuncao})
+        c->setVisible(mostra && naFolha && tipo && tipo->controles.contains(c->objectName()));
+}
+
 // ------------------------------------------------------------------ show
 
 void TfrmRelatParamVertical::SetTitulo(const QString &titulo)
@@ -457,18 +961,44 @@ void TfrmRelatParamVertical::InicializaPageControl()
 void TfrmRelatParamVertical::FormShow()
 {
     const quint8 tipo = m_ctx.parametros.TipoRelatChamado;
-    setWindowTitle(tipo == TiposDeRelatorio::kFiltragemDeTarefas
-                       ? m_ctx.tituloDoPrograma + QStringLiteral(" - Escolha de Parâmetros ")
-                       : m_ctx.tituloDoPrograma);
+    const bool filtragem = tipo == TiposDeRelatorio::kFiltragemDeTarefas || tipo == TiposDeRelatorio::kFiltragemDePessoas;
+    setWindowTitle(filtragem ? m_ctx.tituloDoPrograma + QStringLiteral(" - Escolha de Parâmetros ") : m_ctx.tituloDoPrograma);
+    const TMainSettings *s = m_ctx.settings;
+    m_painel->SetNomesDaIgreja(s ? s->NomeIgreja() : QStringLiteral("Localmente"),
+                               s ? s->Congregacao() : QStringLiteral("Congregação"));
     const HourglassCursor espera;
+    // Whatever happens while the kind is laid out, its saved choices come back.
+    struct Restaura
+    {
+        TfrmRelatParamVertical &form;
+        ~Restaura() { form.RecuperaConfigParticipantes(); }
+    } restaura{*this};
+    Frame(QStringLiteral("fraParamCelulas"))->SetRotulo(s ? s->NomeCelulaPlural() : QStringLiteral(" Células "));
     m_ctx.parametros.ResetaParamsRelat(m_ctx.sessao.DataHoraSistema());
     for (auto it = m_controles.cbegin(); it != m_controles.cend(); ++it)
         if (auto *f = qobject_cast<TfraParametro *>(it.value()))
             f->SetFiltra(false);
     m_chkFiltraPeriodo->setChecked(false);
     InicializaPageControl();
+    m_painel->PreencheEnderecos();
     colocaControlesDoTipo();
+    // The birthday lists open with their period ticked.
+    if (tipo == 1 || tipo == 2)
+        m_chkFiltraPeriodo->setChecked(true);
+    mostraOpcoesDeEquipe(true);
+    if (NaFolha(QStringLiteral("fraParamEquipe")))
+        fraParamEquipe()->Abre();
+    fraParamEquipe()->SetRotulo(TiposDeRelatorio::RotuloEquipe(tipo, s ? s->NomeCelulaPlural() : QStringLiteral("Células")));
     ajustaAltura();
+}
+
+int TfrmRelatParamVertical::AlturaNecessaria() const
+{
+    int altura = 40;
+    for (const QString &nome : ControlesNaFolha())
+        if (const QWidget *c = m_controles.value(nome, m_tsParametros->findChild<QWidget *>(nome)))
+            altura += c->sizeHint().height();
+    return altura + 5;
 }
 
 // The window takes the height of the kind's controls, also when it
@@ -502,8 +1032,8 @@ void TfrmRelatParamVertical::colocaControlesDoTipo()
         m_pilha->insertWidget(posicao++, c);
         c->show();
     }
-    qobject_cast<QGroupBox *>(m_controles.value(QStringLiteral("grpbxPeriodo")))->setTitle(tipo->legendaPeriodo);
-    fraParamParticipante()->SetRotulo(tipo->rotuloParticipante);
+    qobject_cast<QGroupBox *>(m_controles.value(QStringLiteral("grpbxPeriodo")))->setTitle(TiposDeRelatorio::LegendaPeriodo(tipo->tipo));
+    fraParamParticipante()->SetRotulo(TiposDeRelatorio::RotuloParticipante(tipo->tipo));
     fraParamTipoTarefa()->Reaplica();
 }
 
@@ -567,13 +1097,77 @@ void TfrmRelatParamVertical::btnOKClick()
     const RamosDeRelatorio::Ramo *ramo = m_ctx.ramos.DoTipo(m_ctx.parametros.TipoRelatChamado);
     if (!ramo)
         return;
-    const HourglassCursor espera;
-    try {
-        (*ramo)(*this);
-    } catch (const std::exception &erro) {
-        Mensagens().MessageDlg(QuorvelleApplication::MensagemDe(erro), MessageService::DlgType::Error,
-                               MessageService::mbOK);
+    std::optional<QString> falha;
+    {
+        const HourglassCursor espera;
+        try {
+            (*ramo)(*this);
+        } catch (const std::exception &erro) {
+            falha = QuorvelleApplication::MensagemDe(erro);
+        }
+        // Whatever way the branch ended, the choices are kept for the next time.
+        SalvaConfigParticipantes();
     }
+    if (falha)
+        Mensagens().MessageDlg(*falha, MessageService::DlgType::Error, MessageService::mbOK);
+}
+
+void TfrmRelatParamVertical::btnCancelaClick()
+{
+    reject();
+}
+
+// "Cancela", Esc and the close box: the people filter's own rule first.
+void TfrmRelatParamVertical::reject()
+{
+    if (m_ctx.parametros.TipoRelatChamado == TiposDeRelatorio::kFiltragemDePessoas && m_ctx.cancelouFiltragemDePessoas)
+        m_ctx.cancelouFiltragemDePessoas();
+    QDialog::reject();
+}
+
+CriteriosDePessoas TfrmRelatParamVertical::CriteriosDePessoasEscolhidos() const
+{
+    CriteriosDePessoas c = m_painel->Criterios();
+    TfraParametro *pessoa = fraParamParticipante();
+    c.PessoaMarcada = NaFolha(pessoa->objectName()) && pessoa->Filtra();
+    c.Pessoa = c.PessoaMarcada && pessoa->TemChave() ? pessoa->Chave().toInt() : CriteriosDePessoas::kNenhum;
+    const auto escolhido = [this](TfraParametro *f) {
+        return NaFolha(f->objectName()) && f->Filtra() && f->TemChave() ? f->Chave().toInt() : CriteriosDePessoas::kNenhum;
+    };
+    c.Equipe = escolhido(fraParamEquipe());
+    c.EquipeInicial = escolhido(fraParamEquipeInicial());
+    c.IncluiEquipesFilhas = m_incluiFilhas->isChecked();
+    c.PessoasSemFuncao = m_semFuncao->isChecked();
+    c.PessoasComFuncao = m_comFuncao->isChecked();
+    if (c.EquipeInicial != CriteriosDePessoas::kNenhum && c.IncluiEquipesFilhas)
+        c.EquipesAbaixo = equipesAbaixo(c.EquipeInicial);
+    return c;
+}
+
+// The team and every team below it, as far as the tree of teams goes
+// (teams hung on no parent, 0, are not part of it).
+QList<int> TfrmRelatParamVertical::equipesAbaixo(int equipe) const
+{
+    const JetRecordset rs = m_ctx.sessao.Conexao().Query(
+        QStringLiteral("SELECT Codigo, CodEquipePai FROM Equipes WHERE CodEquipePai <> 0 AND CodEquipePai IS NOT NULL"));
+    QMultiHash<int, int> filhas;
+    QSet<int> naArvore;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        filhas.insert(rs.value(r, 1).toInt(), rs.value(r, 0).toInt());
+        naArvore.insert(rs.value(r, 0).toInt());
+    }
+    QList<int> achadas, pendentes{equipe};
+    QSet<int> vistas;
+    while (!pendentes.isEmpty()) {
+        const int e = pendentes.takeFirst();
+        if (vistas.contains(e))
+            continue;
+        vistas.insert(e);
+        if (naArvore.contains(e))
+            achadas << e;
+        pendentes << filhas.values(e);
+    }
+    return achadas;
 }
 
 // A frame's rule: its flag follows its box; ticked, its code is the chosen
@@ -585,7 +1179,11 @@ void TfrmRelatParamVertical::entrega(TfraParametro *f)
         return;
     if (it->flag)
         *it->flag = f->Filtra();
-    if (f->Filtra())
+    if (!f->Filtra())
+        return;
+    if (it->texto)
+        *it->texto = f->TemChave() ? f->Chave().toString() : QString();
+    else
         *it->codigo = f->CodigoEscolhido();
 }
 
@@ -641,4 +1239,49 @@ void TfrmRelatParamVertical::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// ------------------------------------------------------------------ saved filters
+
+namespace {
+
+FiltrosSalvos::Alvo alvoDe(const TfrmRelatParamVertical &f)
+{
+    TfraTipoParticipante *painel = f.grpbxTipoParticipante();
+    FiltrosSalvos::Alvo a;
+    a.opcoesDeEquipe = {f.chkPessoasSemFuncao(), f.chkPessoasComFuncao(), f.chkIncluiEquipesFilhas()};
+    a.painel = painel;
+    a.folha = f.tsParametros();
+    a.congregacao = painel->CaixasDeCongregacao();
+    for (QRadioButton *r : painel->RadiosDoNome())
+        a.nome << r;
+    a.igreja = painel->dblcIgrejaCongrega();
+    a.listaIgrejas = [painel](bool congregacoes) {
+        painel->ListaIgrejas(congregacoes ? TfraTipoParticipante::Igrejas::Congregacoes : TfraTipoParticipante::Igrejas::Igrejas);
+    };
+    a.periodo = f.chkFiltraPeriodo();
+    a.inicio = f.dtpckDataInicial();
+    a.fim = f.dtpckDataFinal();
+    return a;
+}
+
+} // namespace
+
+void TfrmRelatParamVertical::SalvaConfigParticipantes()
+{
+    if (m_ctx.arquivoDeFiltros.isEmpty())
+        return;
+    QString erro;
+    if (!FiltrosSalvos(m_ctx.arquivoDeFiltros).Salva(alvoDe(*this), &erro))
+        Mensagens().ShowMessage(QStringLiteral("Não foi possível guardar os filtros escolhidos em \"") + m_ctx.arquivoDeFiltros
+                                + QStringLiteral("\": ") + erro);
+}
+
+void TfrmRelatParamVertical::RecuperaConfigParticipantes()
+{
+    if (m_ctx.arquivoDeFiltros.isEmpty())
+        return;
+    m_restaurando = true;
+    FiltrosSalvos(m_ctx.arquivoDeFiltros).Recupera(alvoDe(*this));
+    m_restaurando = false;
 }

@@ -148,6 +148,12 @@ int TfraParametro::CodigoEscolhido() const
     return Filtra() && TemChave() ? Chave().toInt() : ParametrosDosRelatorios::kNenhum;
 }
 
+void TfraParametro::AdicionaAoLado(QWidget *widget)
+{
+    widget->setParent(this);
+    layout()->addWidget(widget);
+}
+
 void TfraParametro::AbreLista()
 {
     if (m_lista->isVisible())

@@ -46,6 +46,8 @@ public:
     // The chosen key: null when nothing is chosen.
     QVariant Chave() const;
     bool TemChave() const { return !Chave().isNull(); }
+    // Whether the rows are keyed by the text they show (themes, authors, districts).
+    bool ChaveDeTexto() const { return m_chave != QLatin1String("Codigo"); }
     void SetChave(const QVariant &chave);
     void LimpaChave();
     // A column of the chosen row (null when none is chosen) and what the list shows.
@@ -57,6 +59,9 @@ public:
     // While saved choices are restored, ticking the box does not drop the list down.
     void SetCarregando(bool carregando) { m_carregando = carregando; }
     void AbreLista();
+
+    // A widget of the window's that stands inside the frame, at its right.
+    void AdicionaAoLado(QWidget *widget);
 
     QCheckBox *chkFiltro() const { return m_chkFiltro; }
     QComboBox *dblcParametro() const { return m_lista; }

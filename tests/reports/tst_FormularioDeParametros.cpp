@@ -40,6 +40,7 @@ private slots:
     void parametroAtivoEstaNulo();
     void despacho();
     void menuDosRelatorios();
+    void tabelaDosTipos();
     void itemDoMenuPelaPermissao_data();
     void itemDoMenuPelaPermissao();
     void filtragemDeTarefasPelaJanela_data();
@@ -47,6 +48,7 @@ private slots:
 
 private:
     void mostra(quint8 tipo, bool naPagina = false);
+    static void registraConstruidos(RelatoriosSubsystem &subsistema, const QList<int> &mais = {});
     static void escolhe(TfraParametro *f, const QString &texto);
 
     std::unique_ptr<ParametrosFixture> m_f;
@@ -364,17 +366,27 @@ void TstFormularioDeParametros::despacho()
     QVERIFY(msgs.texts().isEmpty());
 }
 
+// The kinds whose reports are built, as the families register them.
+void TstFormularioDeParametros::registraConstruidos(RelatoriosSubsystem &subsistema, const QList<int> &mais)
+{
+    for (const int tipo : QList<int>{7, 14, 15, 16, 21, 22, 24, 25, 26, 27, 28} + mais)
+        subsistema.Ramos().Registra(quint8(tipo), [](TfrmRelatParamVertical &) {});
+}
+
 void TstFormularioDeParametros::menuDosRelatorios()
 {
-    QMenu relatorios;
+    QMenu relatorios, malaDireta;
     relatorios.addMenu(QStringLiteral("Músicas (Cadastro)"));
     relatorios.addMenu(QStringLiteral("Pessoas"));
+    QAction *pasta = malaDireta.addAction(QStringLiteral("Abrir Pasta de Fotos"));
     RelatoriosSubsystem subsistema([](const QString &) {});
-    subsistema.ColocaMenus(relatorios);
+    // A kind without its report (59) offers no item; one with it (36, 73) does.
+    registraConstruidos(subsistema, {36, 73});
+    subsistema.ColocaMenus(relatorios, &malaDireta);
     QStringList submenus;
     for (QAction *a : relatorios.actions())
         submenus << a->menu()->title();
-    QCOMPARE(submenus, (QStringList{"Cultos e Eventos", "Músicas (Cadastro)", "Pessoas", "Recursos Materiais"}));
+    QCOMPARE(submenus, (QStringList{"Cultos e Eventos", "Músicas (Cadastro)", "Pessoas", "Recursos Materiais", "Células"}));
     const auto itens = [](QMenu *m) {
         QStringList t;
         for (QAction *a : m->actions())
@@ -385,6 +397,7 @@ void TstFormularioDeParametros::menuDosRelatorios()
     QCOMPARE(itens(cultos), QStringList{"Lista de Tarefas"});
     QCOMPARE(itens(cultos->actions().at(0)->menu()),
              (QStringList{"Por Grupo...", "Por Responsável c/ Andamamento", "Por Responsável c/ Detalhamento"}));
+    QVERIFY(relatorios.actions().at(2)->menu()->actions().isEmpty());
     QMenu *recursos = relatorios.actions().at(3)->menu();
     QCOMPARE(itens(recursos), (QStringList{"Recursos Alocados para Músicas do Evento", "Recursos Existentes...",
                                            "Recursos Materiais do Evento", "Reservas de Recursos...",
@@ -392,6 +405,38 @@ void TstFormularioDeParametros::menuDosRelatorios()
     QCOMPARE(itens(recursos->actions().at(0)->menu()),
              (QStringList{"no Evento (Resumo)...", "Ordenados por Participante...", "Ordenados por Recurso..."}));
     QVERIFY(relatorios.findChild<QAction *>(QStringLiteral("RecursosAlocados1"))->isVisible());
+    QCOMPARE(relatorios.actions().at(4)->menu()->objectName(), QStringLiteral("mniRelatCelulas"));
+    QCOMPARE(itens(relatorios.actions().at(4)->menu()), QStringList{"Presenças na Célula..."});
+    // The mailing items stand above the folders.
+    QCOMPARE(itens(&malaDireta), (QStringList{"Etiquetas...", "Abrir Pasta de Fotos"}));
+    QCOMPARE(malaDireta.actions().last(), pasta);
+}
+
+void TstFormularioDeParametros::tabelaDosTipos()
+{
+    QSet<int> tipos;
+    for (const TipoDeRelatorio &t : TiposDeRelatorio::Tabela()) {
+        QVERIFY2(!tipos.contains(t.tipo), qPrintable(QString::number(t.tipo)));
+        tipos.insert(t.tipo);
+        QVERIFY(!t.titulo.isEmpty());
+        for (const QString &c : t.controles)
+            QVERIFY2(TiposDeRelatorio::OrdemDosControles().contains(c) || c.startsWith(QLatin1String("chk")), qPrintable(c));
+        // Only the filters are launched from outside the menus.
+        QCOMPARE(t.menu.isEmpty(), QList<int>({29, 54, 56}).contains(t.tipo));
+    }
+    // Every kind but 13.
+    QCOMPARE(tipos.size(), 79);
+    QVERIFY(!tipos.contains(13));
+    QCOMPARE(TiposDeRelatorio::Titulo(TiposDeRelatorio::DoTipo(73)->titulo, "Grupos", "Grupo", "o"),
+             QStringLiteral("Presenças no Grupo"));
+    QCOMPARE(TiposDeRelatorio::Titulo(TiposDeRelatorio::DoTipo(49)->titulo, "Grupos", "Grupo", "o"),
+             QStringLiteral("Grupos Existentes"));
+    QCOMPARE(TiposDeRelatorio::LegendaPeriodo(58), QStringLiteral(" Período de aniv. de casamento "));
+    QCOMPARE(TiposDeRelatorio::LegendaPeriodo(54), QStringLiteral(" Período de aniversário "));
+    QCOMPARE(TiposDeRelatorio::LegendaPeriodo(43), QStringLiteral(" Período "));
+    QCOMPARE(TiposDeRelatorio::RotuloEquipe(41, "Grupos"), QStringLiteral(" Grupos "));
+    QCOMPARE(TiposDeRelatorio::RotuloEquipe(71, "Grupos"), QStringLiteral("Turmas"));
+    QCOMPARE(TiposDeRelatorio::RotuloEquipe(1, "Grupos"), QStringLiteral(" Equipes "));
 }
 
 void TstFormularioDeParametros::itemDoMenuPelaPermissao_data()
@@ -399,7 +444,7 @@ void TstFormularioDeParametros::itemDoMenuPelaPermissao_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("concedida");
     QTest::addColumn<QString>("titulo"); // empty: the window does not open
-    QTest::newRow("tarefas sem permissão a verificar") << "PorGrupo1" << false << "Lista de Tarefas por Grupo";
+    QTest::newRow("tarefas do evento sem consultar eventos") << "PorGrupo1" << false << "";
     QTest::newRow("recursos com a permissão") << "RecursosExistentes1" << true << "Recursos Existentes";
     QTest::newRow("recursos sem a permissão") << "RecursosExistentes1" << false << "";
     QTest::newRow("reservas do evento sem consultar eventos") << "PorEvento1" << false << "";
@@ -415,6 +460,7 @@ void TstFormularioDeParametros::itemDoMenuPelaPermissao()
         m_f->principal->permissoes->Concede(QStringLiteral("Recursos Materiais - Consultar relatórios"));
     RelatoriosSubsystem subsistema([](const QString &) {});
     subsistema.Prepara(m_f->sessao());
+    registraConstruidos(subsistema);
     QStringList abertas;
     subsistema.SetExecutor([&](QDialog &d) {
         abertas << static_cast<TfrmRelatParamVertical &>(d).pcParametros()->tabText(0);

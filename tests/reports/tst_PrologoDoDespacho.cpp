@@ -1,5 +1,6 @@
 #include "core/db/StoredDate.h"
 #include "reports/ParametrosDosRelatorios.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "reports/PrologoDoDespacho.h"
 
 #include <QTest>
@@ -97,9 +98,9 @@ void TstPrologoDoDespacho::periodoPublicado()
     QCOMPARE(p.FiltraPeriodoFiltro, filtraPeriodoFiltro);
     // The window's period moves only with its box ticked; the birthday period always.
     QCOMPARE(p.DataInicial, marcado ? StoredDate::wallClock(QDate(2026, 12, 1)) : antes);
-    QCOMPARE(p.DataFinal, marcado ? PrologoDoDespacho::FimDoDia(QDate(2026, 12, 31)) : antes);
+    QCOMPARE(p.DataFinal, marcado ? PeriodoDeAniversario::FimDoDia(QDate(2026, 12, 31)) : antes);
     QCOMPARE(p.DataInicialAniv, StoredDate::wallClock(QDate(2026, 12, 1)));
-    QCOMPARE(p.DataFinalAniv, PrologoDoDespacho::FimDoDia(QDate(2026, 12, 31)));
+    QCOMPARE(p.DataFinalAniv, PeriodoDeAniversario::FimDoDia(QDate(2026, 12, 31)));
     QCOMPARE(p.DataHoraAtual, agora);
     QCOMPARE(p.IdadeInicialFiltro, 7);
     QCOMPARE(p.IdadeFinalFiltro, 12);
@@ -107,11 +108,11 @@ void TstPrologoDoDespacho::periodoPublicado()
 
 void TstPrologoDoDespacho::fimDoPeriodo()
 {
-    const QDateTime fim = PrologoDoDespacho::FimDoDia(QDate(2026, 12, 31));
-    QCOMPARE(fim.time(), QTime(23, 59, 59, 99));
+    const QDateTime fim = PeriodoDeAniversario::FimDoDia(QDate(2026, 12, 31));
+    QCOMPARE(fim.time(), QTime(23, 59, 59, 999));
     QCOMPARE(fim.date(), QDate(2026, 12, 31));
-    // Half a second before midnight is already outside; the last whole second is inside.
-    QVERIFY(StoredDate::wallClock(QDate(2026, 12, 31), QTime(23, 59, 59, 500)) > fim);
+    // The whole last second belongs to the day, midnight to the next.
+    QVERIFY(StoredDate::wallClock(QDate(2026, 12, 31), QTime(23, 59, 59, 500)) <= fim);
     QVERIFY(StoredDate::wallClock(QDate(2026, 12, 31), QTime(23, 59, 59)) <= fim);
     QVERIFY(StoredDate::wallClock(QDate(2027, 1, 1)) > fim);
 }

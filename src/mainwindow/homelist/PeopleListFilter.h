@@ -18,7 +18,4 @@ public:
     bool Ativo() const { return FiltroIdade || FiltroAniversario; }
     // Whether a person born on `nascimento` (invalid when unknown) is listed on `hoje`.
     bool Aceita(const QDate &nascimento, const QDate &hoje) const;
-
-private:
-    bool aceitaAniversario(const QDate &nascimento) const;
 };

@@ -28,6 +28,9 @@ void PeopleListCommands::Registra(TdmPopUps &popups)
     popups.RegistraAcao(QString::fromLatin1(kFiltra),
                         {QString::fromLatin1(kFiltra), QString(), [this] { Filtra1Click(); }, {}});
     popups.RegistraMarcacao(QString::fromLatin1(kFiltra), [this] { return m_pessoas.FiltraMarcado; });
+    popups.RegistraAcao(QString::fromLatin1(kMudaFiltro), {QString::fromLatin1(kMudaFiltro), QString(),
+                                                          [this] { MudaFiltroClick(); },
+                                                          [this] { return m_filtragem && m_pessoas.FiltraMarcado; }});
     popups.RegistraAcao(QString::fromLatin1(kLimpaRegistros),
                         {QString::fromLatin1(kLimpaRegistros), QString(),
                          [this] { LimpaRegistros1Click(); }, {}});
@@ -43,9 +46,24 @@ void PeopleListCommands::selecionaRaiz()
 void PeopleListCommands::Filtra1Click()
 {
     // Without the people filter form the item cannot stay checked.
-    m_pessoas.FiltraMarcado = false;
-    m_nav.FiltragemParticipantes = 2;
-    FiltraPessoas();
+    m_pessoas.FiltraMarcado = m_filtragem && !m_pessoas.FiltraMarcado;
+    if (!m_pessoas.FiltraMarcado) {
+        m_nav.FiltragemParticipantes = 2;
+        FiltraPessoas();
+        return;
+    }
+    // Switched on: a cancel of the window switches it off again.
+    m_nav.FiltragemParticipantes = 1;
+    m_filtragem();
+    selecionaRaiz();
+}
+
+void PeopleListCommands::MudaFiltroClick()
+{
+    if (!m_filtragem || !m_pessoas.FiltraMarcado)
+        return;
+    m_filtragem();
+    selecionaRaiz();
 }
 
 void PeopleListCommands::FiltraPessoas()
@@ -55,6 +73,7 @@ void PeopleListCommands::FiltraPessoas()
         m_nav.FiltroPessoas.FiltroIdade = false;
         m_nav.FiltroPessoas.FiltroAniversario = false;
         m_pessoas.SQLParticipantesFiltrados = kTodosOsParticipantes;
+        m_pessoas.ParametrosParticipantesFiltrados.clear();
         if (m_listaSimples) {
             std::tie(m_pessoas.SQLFiltraPessoas, m_pessoas.ParametrosFiltraPessoas) = m_listaSimples();
         } else {
@@ -62,8 +81,16 @@ void PeopleListCommands::FiltraPessoas()
                                          + QStringLiteral(" FROM Participantes ORDER BY Participantes.Nome");
             m_pessoas.ParametrosFiltraPessoas = ColunasPessoa::Parametros(m_settings);
         }
-        selecionaRaiz();
         m_nav.FiltragemParticipantes = 2;
+    }
+    MostraLista();
+}
+
+void PeopleListCommands::MostraLista()
+{
+    {
+        HourglassCursor ampulheta;
+        selecionaRaiz();
         NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);
         if (NavTreeNode *raiz = tree.FirstNode())
             m_pessoas.ExpandeRaiz(tree, raiz);

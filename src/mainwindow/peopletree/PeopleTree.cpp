@@ -272,7 +272,7 @@ void PeopleTree::CriaNosParticipantesFiltrados(NavTreeModel &tree)
         return;
     tree.BeginUpdate();
     try {
-        const JetRecordset rows = m_sessao.Conexao().Query(SQLParticipantesFiltrados);
+        const JetRecordset rows = m_sessao.Conexao().Query(SQLParticipantesFiltrados, ParametrosParticipantesFiltrados);
         tree.DeleteChildren(raiz);
         const PeopleListFilter &faixa = m_nav.FiltroPessoas;
         const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();

@@ -50,6 +50,7 @@ public:
     QVariantMap ParametrosFiltraPessoas;
     // The people filter's statement; empty at start.
     QString SQLParticipantesFiltrados;
+    QVariantMap ParametrosParticipantesFiltrados;
     QString SQLFiltraPessoasAnterior;
     // The "Filtra..." item of the people menu: the report form's person filter applies.
     bool FiltraMarcado = false;

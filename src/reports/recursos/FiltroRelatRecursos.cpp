@@ -1,6 +1,7 @@
 #include "reports/recursos/FiltroRelatRecursos.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 
 bool FiltroRelatRecursos::AceitaReserva(const QVariantMap &linha, const ParametrosRelatRecursos &p)
 {
@@ -35,7 +36,7 @@ QDateTime FiltroRelatRecursos::InicioDoPeriodo(const ParametrosRelatRecursos &p)
 
 QDateTime FiltroRelatRecursos::FimDoPeriodo(const ParametrosRelatRecursos &p)
 {
-    return StoredDate::wallClock(p.DataFinal, QTime(23, 59, 59, 99));
+    return PeriodoDeAniversario::FimDoDia(p.DataFinal);
 }
 
 bool FiltroRelatRecursos::Igual(bool filtra, const QVariant &valor, int codigo)

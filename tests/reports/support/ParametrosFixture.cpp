@@ -7,7 +7,8 @@ ParametrosFixture::ParametrosFixture()
     Cria({QStringLiteral("Participantes"), QStringLiteral("TiposEvento"), QStringLiteral("Eventos"),
           QStringLiteral("GruposRecursoTecnico"), QStringLiteral("TiposRecursoTecnico"),
           QStringLiteral("RecursosTecnicos"), QStringLiteral("GruposTarefa"), QStringLiteral("TiposTarefa"),
-          QStringLiteral("Tarefas")});
+          QStringLiteral("Tarefas"), QStringLiteral("EstadosCivis"), QStringLiteral("GrausDeInstrucao"),
+          QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes")});
 }
 
 int ParametrosFixture::addPessoa(const QString &nome)

@@ -5,7 +5,8 @@
 RelatRecursosFixture::RelatRecursosFixture()
 {
     Cria({"RecursosReservados", "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "MotivoReserva",
-          "Eventos", "TiposEvento", "Participantes", "Musicas"},
+          "Eventos", "TiposEvento", "Participantes", "Musicas", "EstadosCivis", "GrausDeInstrucao", "Equipes",
+          "EquipesXParticipantes"},
          [](JetConnection &db) {
              db.Execute("INSERT INTO GruposRecursoTecnico (Codigo, Nome) VALUES (:p, 'Recursos de Palco'), "
                         "(:e, 'Espaço Físico')",

@@ -5,7 +5,8 @@
 TarefasDoEventoFixture::TarefasDoEventoFixture()
 {
     Cria({QStringLiteral("Tarefas"), QStringLiteral("TiposTarefa"), QStringLiteral("GruposTarefa"),
-          QStringLiteral("Participantes")});
+          QStringLiteral("Participantes"), QStringLiteral("EstadosCivis"), QStringLiteral("GrausDeInstrucao"),
+          QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes")});
 }
 
 void TarefasDoEventoFixture::addGrupo(int codigo, const QString &nome)
