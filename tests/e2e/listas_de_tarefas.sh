@@ -4,7 +4,8 @@
 # Bruno carrying them out). "Relatórios > Cultos e Eventos > Lista de
 # Tarefas > Por Grupo..." asks first for the event; with it and "Prioridade"
 # the list by group is previewed. Then "Por Responsável c/ Detalhamento"
-# previews a page per executor with the task's description under it.
+# opens with the event of the last run still chosen and previews a page per
+# executor with the task's description under it.
 source "$(dirname "$0")/drive.sh"
 e2e_begin listas_de_tarefas
 e2e_copy_folder "$E2E_BASE"
@@ -73,20 +74,20 @@ e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
 
+# The window keeps the choices of the last run: the event comes back chosen.
 abre_lista 2
 e2e_key Return
 form=$(e2e_wait_window "^$E2E_TITULO\$")
-e2e_click "$form" "${FILTRA_EVENTO_X:-236}" "${FILTRA_EVENTO_Y:-179}"
 sleep 0.3
-escolhe_evento "$form"
+e2e_shot 5-evento-lembrado "$form" >/dev/null
 e2e_click "$form" "${OK_X:-509}" "${OK_Y:-296}"
 previa=$(e2e_wait_window "^$E2E_TITULO - Lista de Tarefas por Responsável\$")
 sleep 1
-e2e_shot 5-pagina-da-ana "$previa" >/dev/null
+e2e_shot 6-pagina-da-ana "$previa" >/dev/null
 # Bruno's page, the last: his task with its description.
 e2e_click "$previa" "${ULTIMA_X:-494}" "${ULTIMA_Y:-18}"
 sleep 0.5
-e2e_shot 6-pagina-do-bruno-com-detalhamento "$previa" >/dev/null
+e2e_shot 7-pagina-do-bruno-com-detalhamento "$previa" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$previa"
 e2e_focus "$form"
