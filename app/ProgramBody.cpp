@@ -56,6 +56,9 @@ void createSeguranca(ApplicationContext &context)
     static SchemaUpgrader upgrades(StepsBeforeLogin(), StepsAfterLogin());
     seguranca->SetUpgradeRunner(&upgrades);
     seguranca->SetAvisoDeProgresso([&context](const QString &text) { context.statusLine(text); });
+    // A database that is not where the local settings say is looked for with
+    // the user (Locsetter) before the connection is opened.
+    seguranca->SetVerificacaoDoBanco([&s = *seguranca] { return TdmConn(s).VerificaBanco(); });
     context.dmSeguranca = context.Own(std::move(seguranca));
     context.dmSeguranca->DataModuleCreate();
     if (!context.dmSeguranca->Abortou())

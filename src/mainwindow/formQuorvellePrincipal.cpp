@@ -1311,15 +1311,11 @@ void TfrmQuorvellePrincipal::ApplicationEvents1Exception(const QString &message)
 // The window's size, place and divisions live in the local settings file.
 void TfrmQuorvellePrincipal::restauraEstadoDaJanela()
 {
-    const LocalSettings settings = localSettings();
-    const IniFile &local = settings.ini();
-    const QString section = QStringLiteral("JanelaPrincipal");
-    const QByteArray geometry =
-        QByteArray::fromBase64(local.ReadString(section, QStringLiteral("Geometria"), {}).toLatin1());
+    const LocalSettings local = localSettings();
+    const QByteArray geometry = QByteArray::fromBase64(local.Read(LocalKeys::Geometria).toLatin1());
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         resize(TamanhoRestaurado(screen() ? screen()->geometry().width() : 1024));
-    const QByteArray divisions =
-        QByteArray::fromBase64(local.ReadString(section, QStringLiteral("Divisores"), {}).toLatin1());
+    const QByteArray divisions = QByteArray::fromBase64(local.Read(LocalKeys::Divisores).toLatin1());
     if (!divisions.isEmpty())
         m_splitter->restoreState(divisions);
     // The window opens maximised; the size kept is the one it returns to.
@@ -1328,13 +1324,12 @@ void TfrmQuorvellePrincipal::restauraEstadoDaJanela()
 
 void TfrmQuorvellePrincipal::salvaEstadoDaJanela()
 {
-    LocalSettings settings = localSettings();
-    IniFile &local = settings.ini();
-    const QString section = QStringLiteral("JanelaPrincipal");
+    LocalSettings local = localSettings();
     try {
-        local.WriteString(section, QStringLiteral("Geometria"), QString::fromLatin1(saveGeometry().toBase64()));
-        local.WriteString(section, QStringLiteral("Divisores"),
-                          QString::fromLatin1(m_splitter->saveState().toBase64()));
+        local.ini().BeginBatch();
+        local.Write(LocalKeys::Geometria, QString::fromLatin1(saveGeometry().toBase64()));
+        local.Write(LocalKeys::Divisores, QString::fromLatin1(m_splitter->saveState().toBase64()));
+        local.ini().CommitBatch();
     } catch (const IniFileError &) {
         // The window's layout is a convenience: a read-only program folder
         // must not keep the program from closing.

@@ -1,13 +1,14 @@
 #include "core/security/EsperaDeAcesso.h"
 
 #include "core/settings/IniFile.h"
+#include "core/settings/SharedSettings.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kSecaoAte = QStringLiteral("EsperaDeAcesso");
-const QString kSecaoRodadas = QStringLiteral("RodadasDeAcesso");
+const QString kSecaoAte = QString::fromLatin1(SharedKeys::EsperaDeAcesso);
+const QString kSecaoRodadas = QString::fromLatin1(SharedKeys::RodadasDeAcesso);
 
 QDateTime minutoCheio(const QDateTime &value)
 {

@@ -1,10 +1,12 @@
 #include "core/security/PasswordDigest.h"
 
+#include "core/settings/SharedSettings.h"
+
 #include <sodium.h>
 
 #include <stdexcept>
 
-const QString PasswordDigest::kDefaultSalt = QStringLiteral("Quorvelle/Usuarios.Senha/2026");
+const QString PasswordDigest::kDefaultSalt = QString::fromUtf8(SharedKeys::SalSenhas.def);
 
 namespace {
 

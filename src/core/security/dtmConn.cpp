@@ -32,11 +32,17 @@ void TdmConn::DataModuleCreate()
 {
     // The connection stays open: this layer has no data set that would
     // reopen it. It follows the path below when Locsetter changed it.
+    if (VerificaBanco())
+        reabreConexao();
+}
+
+bool TdmConn::VerificaBanco()
+{
     m_pastaDoExecutavel = m_seguranca.PastaDoExecutavel();
     CarregaInfoBasicasIni();
     if (m_caminhoBD.isEmpty()) {
         terminate();
-        return;
+        return false;
     }
     MessageService &messages = m_seguranca.messages();
     if (!m_jaConfigurou && QFileInfo(m_caminhoBD).isFile()
@@ -49,7 +55,7 @@ void TdmConn::DataModuleCreate()
             "visualizar as partituras. Neste caso, você poderá utilizar a versão 6.0 (padrão e única "
             "que roda no Windows 98/Me) ou 7.0 (2000/NT/XP/2003)."));
         if (!ConfiguraSistema())
-            return;
+            return false;
         CarregaInfoBasicasIni();
     }
     while (!caminhoValido()) {
@@ -76,13 +82,13 @@ void TdmConn::DataModuleCreate()
                                 MessageService::mbYes | MessageService::mbNo)
             != MessageService::mrYes) {
             terminate();
-            return;
+            return false;
         }
         if (!ConfiguraSistema())
-            return;
+            return false;
         CarregaInfoBasicasIni();
     }
-    reabreConexao();
+    return true;
 }
 
 // The check is on the file's full path: a database whose folder or name

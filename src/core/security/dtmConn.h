@@ -17,6 +17,9 @@ public:
     explicit TdmConn(TdmSeguranca &seguranca, QObject *parent = nullptr);
 
     void DataModuleCreate();
+    // The check of the database file, with the editor as often as the user
+    // wants; false when the program is to end.
+    bool VerificaBanco();
     // Starts Locsetter and waits for it; false (the program ends) when it
     // could not run or left no settings file behind.
     bool ConfiguraSistema();

@@ -50,8 +50,6 @@ const QString kCopiaLdb = QStringLiteral("QuorvelleLDB.ldb");
 const QString kAtualizador = QStringLiteral("Upfetcher");
 const QString kTituloPrimeiraExecucao = QStringLiteral("QUORVELLE 3.0");
 const QString kSecaoDatasSenhas = QStringLiteral("SenhasAlteradas");
-const QString kSecaoSeguranca = QStringLiteral("Seguranca");
-const QString kChaveSalInstalacao = QStringLiteral("SalInstalacao");
 constexpr int kSemEntidadePai = -10000;
 constexpr int kOutrasEquipes = -9998;
 
@@ -267,12 +265,12 @@ void TdmSeguranca::localizaIniRemoto()
 // built-in default.
 QString TdmSeguranca::salSenhas() const
 {
-    return m_iniRemoto->ini().ReadString(kSecaoSeguranca, QStringLiteral("SalSenhas"), PasswordDigest::kDefaultSalt);
+    return m_iniRemoto->Read(SharedKeys::SalSenhas);
 }
 
 QString TdmSeguranca::salInstalacao() const
 {
-    return m_iniRemoto->ini().ReadString(kSecaoSeguranca, kChaveSalInstalacao, QString());
+    return m_iniRemoto->Read(SharedKeys::SalInstalacao);
 }
 
 // The installation's own salt is chosen once, before the first login, by the
@@ -284,7 +282,8 @@ QString TdmSeguranca::salInstalacao() const
 void TdmSeguranca::preparaSalInstalacao()
 {
     if (!ehPrincipal() || m_caminhoIniRemoto.isEmpty() || !m_iniRemoto->exists()
-        || m_iniRemoto->ini().ValueExists(kSecaoSeguranca, kChaveSalInstalacao))
+        || m_iniRemoto->ini().ValueExists(QLatin1String(SharedKeys::SalInstalacao.section),
+                                          QLatin1String(SharedKeys::SalInstalacao.key)))
         return;
     if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Usuarios WHERE Left(Senha, 1) = :m"),
                     {{QStringLiteral("m"), QString(QLatin1Char(PasswordDigest::kMarca))}})
@@ -297,7 +296,7 @@ void TdmSeguranca::preparaSalInstalacao()
         return;
     }
     try {
-        m_iniRemoto->ini().WriteString(kSecaoSeguranca, kChaveSalInstalacao, PasswordDigest::NewInstallationSalt());
+        m_iniRemoto->Write(SharedKeys::SalInstalacao, PasswordDigest::NewInstallationSalt());
     } catch (const IniFileError &) {
         return; // unwritable: new passwords keep the former form for this run
     }
@@ -402,6 +401,11 @@ bool TdmSeguranca::guardaDoArquivoDeBloqueio()
 
 bool TdmSeguranca::abreConexao()
 {
+    if (m_verificacaoDoBanco && !QFileInfo(m_caminhoBD).isFile()) {
+        if (!m_verificacaoDoBanco())
+            return fimSemMensagem();
+        m_caminhoBD = LocalSettings{ProgramFolder(m_programFolder)}.Caminho();
+    }
     // The database of this system has no password of its own: access is
     // the login's and the file system's.
     try {

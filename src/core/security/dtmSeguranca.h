@@ -53,6 +53,10 @@ public:
     void SetFileServerClock(FileServerClock *clock) { m_serverClock = clock; }
     // Where a long upgrade tells which step it is running (the splash window).
     void SetAvisoDeProgresso(std::function<void(const QString &)> aviso) { m_avisoDeProgresso = std::move(aviso); }
+    // What runs when the database file the local settings name is not there,
+    // before the connection is opened (the connection module's check, which
+    // may start the local settings editor); false ends the start-up.
+    void SetVerificacaoDoBanco(std::function<bool()> verifica) { m_verificacaoDoBanco = std::move(verifica); }
     static QString TextoDeProgresso(const QString &flag, int index, int total);
 
     // The start-up; a fatal path shows its message and sets the abort flag.
@@ -183,6 +187,7 @@ private:
     FileServerClock *m_serverClock = nullptr;
     bool m_mostrouProgresso = false;
     std::function<void(const QString &)> m_avisoDeProgresso;
+    std::function<bool()> m_verificacaoDoBanco;
     std::unique_ptr<LoginDialog> m_defaultLoginDialog;
     std::unique_ptr<PasswordChangeDialog> m_defaultPasswordDialog;
     std::unique_ptr<DatabaseLockProbe> m_defaultLockProbe;

@@ -76,6 +76,9 @@ inline constexpr BoolKey IdadeNasEquipes{"InterfaceVisual", "IdadeNasEquipes", t
 inline constexpr IntKey NomesAdPartXFunc{"NumCaracteresInicial", "NomesAdPartXFunc", 3};
 inline constexpr IntKey NumPat{"NumAutomatica", "NumPat", 5};
 inline constexpr BoolKey ImportouInfoMusicasKTV{"ImportacaoMusicas", "ImportouInfoMusicasKTV", false};
+// [JanelaPrincipal]: the main window's size and place, and its divisions (base64).
+inline constexpr TextKey Geometria{"JanelaPrincipal", "Geometria", ""};
+inline constexpr TextKey Divisores{"JanelaPrincipal", "Divisores", ""};
 
 // The sections that hold one font each.
 inline constexpr FontKeys FonteHarmonia = fontKeys("Harmonia", 10);
@@ -138,6 +141,8 @@ inline constexpr KeyEntry Table[] = {
     {&NomesAdPartXFunc, ValueForm::Integer},
     {&NumPat, ValueForm::Integer},
     {&ImportouInfoMusicasKTV, ValueForm::Boolean},
+    {&Geometria, ValueForm::Text},
+    {&Divisores, ValueForm::Text},
 };
 } // namespace LocalKeys
 

@@ -186,10 +186,20 @@ inline constexpr BoolKey ImportouTabelasAuxiliaresKTV{"ImportacaoMusicas", "Impo
 inline constexpr BoolKey ExtraiuArquivosCopiados{"ImportacaoMusicas", "ExtraiuArquivosCopiados", false};
 // The logins, ";"-separated, that may change imported partner-hymnal content (empty: nobody).
 inline constexpr TextKey UsuariosEdicaoImportados{"ImportacaoMusicas", "UsuariosEdicaoImportados", ""};
-// [Correcoes]: one flag per upgrade step, named by the step.
+// [Seguranca]: the salts of the password digests, the same for every station.
+// The former salt has a built-in default; the installation's own is chosen once.
+inline constexpr TextKey SalSenhas{"Seguranca", "SalSenhas", "Quorvelle/Usuarios.Senha/2026"};
+inline constexpr TextKey SalInstalacao{"Seguranca", "SalInstalacao", ""};
+// [RodadasDeAcesso] and [EsperaDeAcesso]: one key per login name, the rounds
+// of wrong passwords and the moment the login may be tried again.
+inline constexpr const char *RodadasDeAcesso = "RodadasDeAcesso";
+inline constexpr const char *EsperaDeAcesso = "EsperaDeAcesso";
+// [Correcoes]: one flag per upgrade step, named by the step, and "Refazer",
+// the steps to run again.
 inline constexpr const char *Correcoes = "Correcoes";
-// Every key of the file but the upgrade flags of [Correcoes], which the
-// upgrade steps name.
+// Every key of the file but those named at run time: the upgrade flags of
+// [Correcoes], named by the upgrade steps, and the login names of
+// [RodadasDeAcesso] and [EsperaDeAcesso].
 inline constexpr KeyEntry Table[] = {
     {&NomeIgreja, ValueForm::Text},
     {&EndIgreja, ValueForm::MultiLineText},
@@ -318,6 +328,8 @@ inline constexpr KeyEntry Table[] = {
     {&ImportouTabelasAuxiliaresKTV, ValueForm::Boolean},
     {&ExtraiuArquivosCopiados, ValueForm::Boolean},
     {&UsuariosEdicaoImportados, ValueForm::Text},
+    {&SalSenhas, ValueForm::Text},
+    {&SalInstalacao, ValueForm::Text},
 };
 } // namespace SharedKeys
 

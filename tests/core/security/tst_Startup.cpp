@@ -76,6 +76,7 @@ private slots:
 
     void principalWithoutPendingSteps();
     void principalUpgrades();
+    void missingDatabaseIsLookedForBeforeOpening();
     void principalRefusesWhileALiveStationHoldsTheDatabase_data();
     void principalRefusesWhileALiveStationHoldsTheDatabase();
     void lockFileCountsOnlyLiveStations_data();
@@ -145,6 +146,45 @@ void TestStartup::principalWithoutPendingSteps()
     QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QLatin1Char(' '))));
     QCOMPARE(dm->PastaDoExecutavel(), f->folder());
     QCOMPARE(dm->CaminhoBD(), f->dbPath());
+}
+
+// The connection check runs before the connection opens, and its answer
+// (the local settings as the editor left them) is the database opened.
+void TestStartup::missingDatabaseIsLookedForBeforeOpening()
+{
+    const QString antigo = f->folder() + QStringLiteral("Antigo/Quorvelle.mdb");
+    f->writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), antigo);
+    dm = f->module();
+    int checks = 0;
+    dm->SetVerificacaoDoBanco([&] {
+        ++checks;
+        return false; // the user declined: the start ends without a word more
+    });
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(checks, 1);
+    QVERIFY(f->messages.entries().isEmpty());
+
+    loginAna();
+    dm = f->module();
+    dm->SetVerificacaoDoBanco([&] {
+        ++checks;
+        f->writeLocal(QStringLiteral("BD"), QStringLiteral("Caminho"), f->dbPath());
+        return true;
+    });
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(checks, 2);
+    QCOMPARE(dm->CaminhoBD(), f->dbPath());
+    QVERIFY(dm->adcSeguranca().IsOpen());
+
+    // A database that is there asks nothing.
+    loginAna();
+    dm = f->module();
+    dm->SetVerificacaoDoBanco([&] { return ++checks, false; });
+    dm->DataModuleCreate();
+    QVERIFY(!dm->Abortou());
+    QCOMPARE(checks, 2);
 }
 
 void TestStartup::principalUpgrades()

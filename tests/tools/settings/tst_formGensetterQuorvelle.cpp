@@ -132,7 +132,7 @@ void TestFormGensetterQuorvelle::savedFileIsReadByTheMainProgram()
     // Every key the editor shows is in the file.
     for (const KeyEntry &entry : SharedKeys::Table) {
         const QString section = QLatin1String(entry.section()), key = QLatin1String(entry.name());
-        const bool main = QStringList{"Atualizacoes", "Correcoes", "GeracaoAutomatica", "ImportacaoMusicas"}.contains(section)
+        const bool main = QStringList{"Atualizacoes", "GeracaoAutomatica", "ImportacaoMusicas", "Seguranca"}.contains(section)
                           || QStringList{"UltimoBackUp", "NomeComponenteDeCelula", "PlanoDeContasOfertas",
                                          "ExtensaoPlanilha", "TemasEstudados", "HistPreReq",
                                          "IncluiProfessoresNaListaDePresenca"}.contains(key);
