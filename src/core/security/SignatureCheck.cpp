@@ -1,6 +1,6 @@
 #include "core/security/SignatureCheck.h"
 
-#include "core/settings/IniFile.h"
+#include "core/settings/LocalSettings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -130,8 +130,7 @@ bool SignatureCheck::Verify(const QString &filePath, const QString &signaturePat
 
 QString SignatureCheck::ChavePublica(const QString &localIniPath, const QString &programFolder)
 {
-    const QString setting =
-        IniFile(localIniPath).ReadString(QStringLiteral("Atualizacoes"), QStringLiteral("ChavePublica"), QString());
+    const QString setting = LocalSettings(localIniPath, ProgramFolder(programFolder)).Read(LocalKeys::ChavePublica);
     if (!setting.trimmed().isEmpty())
         return setting;
     QFile file(QDir(programFolder).filePath(ArquivoDaChave()));

@@ -19,6 +19,15 @@ inline constexpr TextKey CaminhoPastaMaqPrincipal{"Arquitetura", "CaminhoPastaMa
 inline constexpr TextKey Forma{"Atualizacoes", "Forma", "W"};
 inline constexpr TextKey UltimaVersao{"Atualizacoes", "UltimaVersao", "00.00.00"};
 inline constexpr BoolKey CopiouINIDaMaqRemota{"Atualizacoes", "CopiouINIDaMaqRemota", false};
+// The updater's own: the download server, the sites that tell the connection
+// is up (";"-separated), the CA certificates (relative: in the program folder),
+// the seconds without data before a download gives up, and the public key that
+// signatures are checked against (empty: the key file of the program folder).
+inline constexpr TextKey Servidor{"Atualizacoes", "Servidor", ""};
+inline constexpr TextKey SitesConexao{"Atualizacoes", "SitesConexao", ""};
+inline constexpr TextKey CertificadosCA{"Atualizacoes", "CertificadosCA", ""};
+inline constexpr IntKey TempoLimite{"Atualizacoes", "TempoLimite", 30};
+inline constexpr TextKey ChavePublica{"Atualizacoes", "ChavePublica", ""};
 // [BD]
 inline constexpr PathKey Caminho{"BD", "Caminho", "Quorvelle.mdb"};
 inline constexpr PathKey LocalBackUp{"BD", "LocalBackUp", "BackUp"};
@@ -99,6 +108,11 @@ inline constexpr KeyEntry Table[] = {
     {&Forma, ValueForm::Text},
     {&UltimaVersao, ValueForm::Text},
     {&CopiouINIDaMaqRemota, ValueForm::Boolean},
+    {&Servidor, ValueForm::Text},
+    {&SitesConexao, ValueForm::Text},
+    {&CertificadosCA, ValueForm::File},
+    {&TempoLimite, ValueForm::Integer},
+    {&ChavePublica, ValueForm::Text},
     {&Caminho, ValueForm::File},
     {&LocalBackUp, ValueForm::Folder},
     {&JaConfigurou, ValueForm::Boolean},

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kAtualizacoes = QStringLiteral("Atualizacoes");
 
 // The folder keys that the setup program may overwrite, written back after it.
 const QList<QPair<QString, QString>> &chavesDasPastas()
@@ -108,18 +107,17 @@ void TdmAtualizar::lePreferencias()
     m_forma = settings.Forma();
     m_iniRemoto = folder.UpdaterSharedSettingsPath(m_caminhoPastaMaqPrincipal);
     // The download server and how it is reached are the updater's own keys.
-    m_servidor = local.ReadString(kAtualizacoes, QStringLiteral("Servidor"), QString()).trimmed();
+    m_servidor = settings.Read(LocalKeys::Servidor).trimmed();
     while (m_servidor.endsWith(QLatin1Char('/')))
         m_servidor.chop(1);
-    m_sitesDeConexao = local.ReadString(kAtualizacoes, QStringLiteral("SitesConexao"), QString())
-                           .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    m_sitesDeConexao = settings.Read(LocalKeys::SitesConexao).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString &site : m_sitesDeConexao)
         site = site.trimmed();
     m_chavePublica = SignatureCheck::ChavePublica(folder.LocalSettingsPath(), m_ctx.programFolder);
     DownloadHttps::Opcoes opcoes;
-    const QString ca = local.ReadString(kAtualizacoes, QStringLiteral("CertificadosCA"), QString()).trimmed();
+    const QString ca = settings.Read(LocalKeys::CertificadosCA).trimmed();
     opcoes.certificadosCA = ca.isEmpty() || QDir::isAbsolutePath(ca) ? ca : folder.filePath(ca);
-    opcoes.segundosSemDados = qMax(1, local.ReadInteger(kAtualizacoes, QStringLiteral("TempoLimite"), 30));
+    opcoes.segundosSemDados = qMax(1, settings.Read(LocalKeys::TempoLimite));
     m_download = std::make_unique<DownloadHttps>(opcoes);
     m_pastas.clear();
     for (const auto &[secao, chave] : chavesDasPastas()) {
