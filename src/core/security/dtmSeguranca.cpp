@@ -330,7 +330,8 @@ bool TdmSeguranca::leIniRemoto()
     m_flagKeys = m_upgrades ? m_upgrades->FlagKeys() : QStringList();
     m_todasCorrecoes = false;
     if (m_caminhoIniRemoto.isEmpty())
-        return true;
+        return m_tipoEstacao != QStringLiteral("S")
+               || fim(SharedSettings::MensagemSemPastaPrincipal() + s(" O QUORVELLE será fechado."));
     if (!m_iniRemoto->exists())
         return iniRemotoAusente();
     try {

@@ -32,6 +32,13 @@ void SharedSettings::WriteVinculo(int n, const QString &value)
     Write(keys[n - 1], value);
 }
 
+QString SharedSettings::MensagemSemPastaPrincipal()
+{
+    return QStringLiteral("Esta máquina está configurada como estação secundária, mas a pasta do QUORVELLE na "
+                          "máquina principal não foi informada nas configurações locais (campo \"Pasta do "
+                          "QUORVELLE na máquina principal\" da Configuração Local).");
+}
+
 QString SharedSettings::MensagemInacessivel(const QString &path)
 {
     return QStringLiteral("Sua máquina não está enxergando o computador onde está o banco de dados do QUORVELLE. "

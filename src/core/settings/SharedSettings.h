@@ -342,6 +342,9 @@ public:
     SharedSettings(const QString &path, const ProgramFolder &folder, SettingsReader reader = SettingsReader::Main);
     // What a station is told when it cannot reach the shared file at path.
     static QString MensagemInacessivel(const QString &path);
+    // What a secondary station is told when its local settings do not name
+    // the principal station's folder (the program's own ending follows).
+    static QString MensagemSemPastaPrincipal();
 
     QString NomeIgreja() const { return Read(SharedKeys::NomeIgreja); }
     QString EndIgreja() const { return Read(SharedKeys::EndIgreja); }

@@ -27,9 +27,7 @@ TdmGensetter::Localizacao TdmGensetter::Localiza(const ProgramFolder &pasta)
         return {{}, semArquivo()};
     const QString tipo = local.TipoEstacao();
     if (tipo == QLatin1String("S") && local.CaminhoPastaMaqPrincipal().trimmed().isEmpty())
-        return {{}, u8("Esta máquina está configurada como estação secundária, mas a \"Pasta do QUORVELLE na máquina "
-                       "principal\" está vazia nas configurações locais! Informe-a na Configuração Local e depois "
-                       "retorne a este aplicativo.")};
+        return {{}, SharedSettings::MensagemSemPastaPrincipal() + u8(" Informe-a e depois retorne a este aplicativo.")};
     const QString caminho = pasta.SharedSettingsPath(tipo, local.CaminhoPastaMaqPrincipal());
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return {{}, semArquivo()};

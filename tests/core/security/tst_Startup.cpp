@@ -88,6 +88,7 @@ private slots:
     void secondaryRefusesAnOlderDatabaseCopy();
     void secondaryRefusesPendingSteps();
     void secondaryRefusesWhilePrincipalUpgrades();
+    void secondaryWithoutThePrincipalFolderIsToldSo();
     void secondaryStarts();
     void secondaryCopiesTheLocalFileOnce();
     void secondaryWithoutPrincipalLocalFile();
@@ -387,6 +388,21 @@ void TestStartup::secondaryRefusesWhilePrincipalUpgrades()
     dm->DataModuleCreate();
     QVERIFY(dm->Abortou());
     QCOMPARE(f->messages.texts(), QStringList{u(kSendoAtualizado)});
+    QVERIFY(!dm->adcSeguranca().IsOpen());
+}
+
+// Not the root of the file system, nor the pending-upgrade message: the
+// station is told what its local settings lack.
+void TestStartup::secondaryWithoutThePrincipalFolderIsToldSo()
+{
+    const QString folder = f->makeSecondary();
+    IniFile(folder + QStringLiteral("Quorvelle.ini"))
+        .WriteString(QStringLiteral("Arquitetura"), QStringLiteral("CaminhoPastaMaqPrincipal"), QString());
+    dm = f->module(folder);
+    dm->DataModuleCreate();
+    QVERIFY(dm->Abortou());
+    QCOMPARE(f->messages.texts(),
+             QStringList{SharedSettings::MensagemSemPastaPrincipal() + u(" O QUORVELLE será fechado.")});
     QVERIFY(!dm->adcSeguranca().IsOpen());
 }
 

@@ -228,7 +228,8 @@ void TestRegrasDosEditores::localizacaoDoArquivoGeral_data()
                                << igreja << true << "";
     QTest::newRow("secondary without the principal folder")
         << QByteArray("[Arquitetura]\nTipoEstacao=S\nCaminhoPastaMaqPrincipal=\n") << igreja << false
-        << u8("Esta máquina está configurada como estação secundária");
+        << u8("Esta máquina está configurada como estação secundária, mas a pasta do QUORVELLE na máquina principal "
+              "não foi informada");
     QTest::newRow("another station type") << QByteArray("[Arquitetura]\nTipoEstacao=X\n") << igreja << false
                                           << semArquivo;
     QTest::newRow("no local file") << QByteArray() << igreja << false << semArquivo;
