@@ -3,6 +3,9 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/helpers/AtomicFileWriter.h"
+#include "core/richtext/RtfReader.h"
+#include "core/richtext/RtfWriter.h"
 #include "core/frames/U_OV_Arquivos.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
@@ -301,6 +304,7 @@ bool AcoesMusica::arquivoSelecionado() const
 void AcoesMusica::carregaTexto(const QString &caminho)
 {
     m_arquivo.texto.clear();
+    m_arquivo.rtf.clear();
     m_arquivo.lido.clear();
     m_arquivo.formato = ArquivoDeTexto::FormatoNovo(caminho);
     if (!ArquivosMusicais::EditavelNoPrograma(m_arquivo.arquivo.Tipo, caminho))
@@ -313,6 +317,7 @@ void AcoesMusica::carregaTexto(const QString &caminho)
         return;
     if (const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(local)) {
         m_arquivo.texto = c->texto;
+        m_arquivo.rtf = c->rtf;
         m_arquivo.formato = c->formato;
         m_arquivo.lido = local;
     }
@@ -322,6 +327,16 @@ MessageService &AcoesMusica::Mensagens() const
 {
     return m_sessao.Mensagens();
 }
+
+QStringList AcoesMusica::LoginsDeImportados() const
+{
+    QStringList logins = m_settings.UsuariosEdicaoImportados().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &l : logins)
+        l = l.trimmed();
+    return logins;
+}
+
+QString AcoesMusica::LoginDoUsuario() const { return m_sessao.UserNameLogado(); }
 
 bool AcoesMusica::PosicionaArquivo(NavTreeNode *node)
 {
@@ -456,6 +471,43 @@ void AcoesMusica::actArquivoMusicalAltera()
     emit arquivoMudou();
 }
 
+QByteArray AcoesMusica::rtfDoTextoPlano(const QString &texto) const
+{
+    QTextDocument documento;
+    QTextCharFormat fonte;
+    QTextBlockFormat paragrafo;
+    if (m_arquivo.arquivo.Tipo == QLatin1Char('L')) {
+        // Lyrics in the lyrics font, each paragraph with its space after.
+        fonte.setFontFamilies({m_settings.FonteLetra()});
+        fonte.setFontPointSize(m_settings.TamFonteLetra());
+        fonte.setFontWeight(m_settings.EstiloLetra().testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+        fonte.setFontItalic(m_settings.EstiloLetra().testFlag(FontStyle::Italic));
+        fonte.setFontUnderline(m_settings.EstiloLetra().testFlag(FontStyle::Underline));
+        paragrafo.setBottomMargin(m_settings.Separacao());
+    } else {
+        // Charts in a fixed-pitch font, so the chords stay above their words.
+        fonte.setFontFamilies({ArquivoDeTexto::FonteDeCifra()});
+        fonte.setFontPointSize(10);
+    }
+    QTextCursor cursor(&documento);
+    const QStringList linhas = TdmArquivosMusicais::Linhas(texto);
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (i == 0)
+            cursor.setBlockFormat(paragrafo);
+        else
+            cursor.insertBlock(paragrafo);
+        cursor.insertText(linhas.at(i), fonte);
+    }
+    return RtfWriter::Write(documento);
+}
+
+QByteArray AcoesMusica::rtfParaGravar() const
+{
+    if (m_arquivo.rtfDoEditor)
+        return m_arquivo.rtfDoEditor();
+    return m_arquivo.rtf.isEmpty() ? rtfDoTextoPlano(m_arquivo.texto) : m_arquivo.rtf;
+}
+
 bool AcoesMusica::gravaTexto(const QString &caminho, ArquivoDeTexto::Formato formato)
 {
     const QString pasta = QFileInfo(caminho).absolutePath();
@@ -463,38 +515,25 @@ bool AcoesMusica::gravaTexto(const QString &caminho, ArquivoDeTexto::Formato for
         m_sessao.Mensagens().ShowMessage(QStringLiteral("A pasta \"%1\" não existe!").arg(QDir::toNativeSeparators(pasta)));
         return false;
     }
+    // An .rtf file keeps the formats and pictures of its text; a .txt file is its plain text.
     QString erro;
-    bool ok = false;
-    if (m_arquivo.arquivo.Tipo == QLatin1Char('L') && formato == ArquivoDeTexto::Formato::Rtf) {
-        // Lyrics in the lyrics font, each paragraph with its space after.
-        QTextDocument documento;
-        QTextCharFormat fonte;
-        fonte.setFontFamilies({m_settings.FonteLetra()});
-        fonte.setFontPointSize(m_settings.TamFonteLetra());
-        fonte.setFontWeight(m_settings.EstiloLetra().testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
-        fonte.setFontItalic(m_settings.EstiloLetra().testFlag(FontStyle::Italic));
-        fonte.setFontUnderline(m_settings.EstiloLetra().testFlag(FontStyle::Underline));
-        QTextBlockFormat paragrafo;
-        paragrafo.setBottomMargin(m_settings.Separacao());
-        QTextCursor cursor(&documento);
-        const QStringList linhas = TdmArquivosMusicais::Linhas(m_arquivo.texto);
-        for (int i = 0; i < linhas.size(); ++i) {
-            if (i == 0)
-                cursor.setBlockFormat(paragrafo);
-            else
-                cursor.insertBlock(paragrafo);
-            cursor.insertText(linhas.at(i), fonte);
-        }
-        ok = ArquivoDeTexto::GravaDocumento(caminho, documento, formato, &erro);
-    } else {
-        ok = ArquivoDeTexto::Grava(caminho, {m_arquivo.texto, formato}, &erro);
-    }
+    const bool ok = formato == ArquivoDeTexto::Formato::Rtf
+        ? AtomicFileWriter::WriteFile(caminho, rtfParaGravar(), &erro)
+        : ArquivoDeTexto::Grava(caminho, {m_arquivo.texto, formato, {}}, &erro);
     if (!ok)
         m_sessao.Mensagens().ShowMessage(QStringLiteral("O arquivo \"%1\" não pôde ser gravado: %2").arg(caminho, erro));
     return ok;
 }
 
-QString AcoesMusica::caminhoNovo()
+QString AcoesMusica::caminhoNovo(const QString &proposto)
+{
+    QString caminho = m_sessao.Mensagens().SaveFileName(kTituloSalvamento, proposto, QStringLiteral("Formato Rich Text (*.rtf)"));
+    if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
+        caminho += QStringLiteral(".rtf");
+    return caminho;
+}
+
+QString AcoesMusica::nomePropostoDoNovo() const
 {
     const ArquivosMusicais::Arquivo &a = m_arquivo.arquivo;
     const QString pasta = pastaComBarra(ArquivosMusicais::Pasta(a.Tipo, m_settings));
@@ -502,11 +541,7 @@ QString AcoesMusica::caminhoNovo()
     // new installation does not have it yet.
     if (!pasta.isEmpty())
         QDir().mkpath(pasta);
-    const QString proposto = pasta + ArquivosMusicais::NomeProposto(a.Tipo, NomeDaMusica(), a.Tom);
-    QString caminho = m_sessao.Mensagens().SaveFileName(kTituloSalvamento, proposto, QStringLiteral("Formato Rich Text (*.rtf)"));
-    if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
-        caminho += QStringLiteral(".rtf");
-    return caminho;
+    return pasta + ArquivosMusicais::NomeProposto(a.Tipo, NomeDaMusica(), a.Tom);
 }
 
 QString AcoesMusica::caminhoDaTransposicao(bool &excluiAntigo)
@@ -514,8 +549,10 @@ QString AcoesMusica::caminhoDaTransposicao(bool &excluiAntigo)
     MessageService &msg = m_sessao.Mensagens();
     const QString antigo = m_arquivo.caminhoOriginal;
     excluiAntigo = false;
+    // The chart's own folder and name, in its new key.
+    const QString proposto = ArquivosMusicais::NomeNoTom(antigo, m_arquivo.arquivo.Tom);
     for (;;) {
-        const QString caminho = caminhoNovo();
+        const QString caminho = caminhoNovo(proposto);
         if (!caminho.isEmpty()) {
             if (caminho != antigo && QFileInfo::exists(antigo))
                 excluiAntigo = msg.MessageDlg(QStringLiteral("Deseja excluir o arquivo antigo \"%1\"?").arg(antigo),
@@ -549,7 +586,7 @@ void AcoesMusica::actArquivoMusicalSalva()
     bool escreve = m_arquivo.textoAlterado && ArquivosMusicais::EditavelNoPrograma(a.Tipo, caminho);
     ArquivoDeTexto::Formato formato = m_arquivo.formato;
     if (textoNovo || m_arquivo.modo == Modo::Transposicao) {
-        caminho = textoNovo ? caminhoNovo() : caminhoDaTransposicao(excluiAntigo);
+        caminho = textoNovo ? caminhoNovo(nomePropostoDoNovo()) : caminhoDaTransposicao(excluiAntigo);
         if (caminho.isEmpty())
             return;
         if (caminho != m_arquivo.caminhoOriginal)
@@ -603,6 +640,7 @@ void AcoesMusica::fimDaEdicaoDoArquivo()
     m_arquivo.incluindo = false;
     m_arquivo.modo = Modo::Nenhum;
     m_arquivo.textoAlterado = false;
+    m_arquivo.rtfDoEditor = nullptr;
     m_arquivo.arquivoAntigo.clear();
     m_estado.SetFormStatus(stNavegando);
     m_estado.SetStatusText(QString());
@@ -728,7 +766,18 @@ void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
     }
     const TdmArquivosMusicais::OpcoesHarmonia opcoes{m_settings.ProcuraTom(), m_settings.FormatoTom(),
                                                     m_settings.ProcuraIntroducao(), m_settings.FormatoIntroducao()};
-    const QString transposta = TdmArquivosMusicais::TranspoeHarmonia(m_arquivo.texto, tomOriginal, tom, opcoes);
+    // A formatted chart is transposed in its document, so its formats and pictures stay.
+    QString transposta;
+    QByteArray rtf;
+    if (m_arquivo.rtf.isEmpty()) {
+        transposta = TdmArquivosMusicais::TranspoeHarmonia(m_arquivo.texto, tomOriginal, tom, opcoes);
+    } else {
+        QTextDocument documento;
+        RtfReader::Read(m_arquivo.rtf, documento);
+        TdmArquivosMusicais::TranspoeDocumento(documento, tomOriginal, tom, opcoes);
+        transposta = ArquivoDeTexto::Linhas(documento);
+        rtf = RtfWriter::Write(documento);
+    }
     if (novaCopia) {
         const QString nomeAtual = node->Text();
         m_edicao.Arvore()->Select(node->Parent());
@@ -745,6 +794,7 @@ void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
     }
     m_arquivo.arquivo.Tom = tom;
     m_arquivo.texto = transposta;
+    m_arquivo.rtf = rtf;
     m_arquivo.textoAlterado = true;
     emit arquivoMudou();
 }
@@ -773,13 +823,15 @@ void AcoesMusica::actHarmoniaCriaLetra()
     const QString cifra = m_arquivo.texto;
     const LetraDaCifra::Opcoes opcoes{m_settings.IncluiTituloTransp(), m_settings.Maiusculas(), m_settings.FormatoTom(),
                                       m_settings.FormatoIntroducao()};
-    const QString letra = LetraDaCifra::Cria(cifra, musica->Text(), opcoes).join(QLatin1Char('\n'));
+    // The song's own title: a hymn's caption also carries its number.
+    const QString letra = LetraDaCifra::Cria(cifra, NomeDaMusica(), opcoes).join(QLatin1Char('\n'));
     m_edicao.Arvore()->Select(letras);
     IncluiArquivoMusical(QLatin1Char('L'), Modo::NovoTexto);
     if (!m_arquivo.ativa)
         return;
     m_estado.SetStatusText(QStringLiteral("Criando letra a partir de harmonia..."));
     m_arquivo.texto = letra;
+    m_arquivo.rtf = rtfDoTextoPlano(letra);
     m_arquivo.textoAlterado = true;
     emit arquivoMudou();
 }

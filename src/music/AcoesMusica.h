@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -59,7 +60,11 @@ public:
         bool incluindo = false;
         Modo modo = Modo::Nenhum;
         ArquivosMusicais::Arquivo arquivo;
-        QString texto;
+        QString texto;  // the plain text, lines separated by "\n"
+        // The text with its formats and pictures (RTF) when it has them; empty: the plain text.
+        QByteArray rtf;
+        // Once the user changed the text in its frame: the frame's text as it is now.
+        std::function<QByteArray()> rtfDoEditor;
         ArquivoDeTexto::Formato formato = ArquivoDeTexto::Formato::Rtf;
         bool textoAlterado = false;
         QString lido;             // the file the text was read from (an imported file's copy); empty: none
@@ -129,6 +134,9 @@ public:
     void SetTextoImportado(const TextoImportado *texto) { m_textoImportado = texto; }
     const TextoImportado *TextoImportadoDosArquivos() const { return m_textoImportado; }
     MessageService &Mensagens() const;
+    // Who may change imported content (the shared setting's logins) and who is logged in.
+    QStringList LoginsDeImportados() const;
+    QString LoginDoUsuario() const;
     void actArquivoMusicalAdicionaParticipante();
     void actArquivoMusicalRemoveParticipante();
     bool HabilitadaAdicionaUsuario() const;
@@ -150,7 +158,13 @@ private:
     void atualizaNoArquivo(NavTreeNode *node);
     void fimDaEdicaoDoArquivo();
     // The path a save writes to; empty when the user gave none.
-    QString caminhoNovo();
+    QString caminhoNovo(const QString &proposto);
+    // A new text's name in the kind's folder: "<song>_Harm_<key>.rtf" ...
+    QString nomePropostoDoNovo() const;
+    // The RTF a save writes: the frame's, the record's, else the plain text
+    // in the kind's font (the lyrics font for lyrics).
+    QByteArray rtfParaGravar() const;
+    QByteArray rtfDoTextoPlano(const QString &texto) const;
     QString caminhoDaTransposicao(bool &excluiAntigo);
     // When a changed record is given another file: whether the one it named is
     // to be deleted after the save (never a file another record names).

@@ -37,16 +37,15 @@ bool utf8Valido(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
-// The document's paragraphs as lines (a line break inside a paragraph too).
-QString linhasDe(const QTextDocument &documento)
+} // namespace
+
+QString ArquivoDeTexto::Linhas(const QTextDocument &documento)
 {
     QString texto = documento.toPlainText();
     texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
     texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return texto;
 }
-
-} // namespace
 
 bool ArquivoDeTexto::ERtf(const QString &caminho) { return caminho.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive); }
 
@@ -69,13 +68,13 @@ std::optional<ArquivoDeTexto::Conteudo> ArquivoDeTexto::Le(const QString &caminh
     if (RtfReader::LooksLikeRtf(bytes)) {
         QTextDocument documento;
         RtfReader::Read(bytes, documento);
-        return Conteudo{linhasDe(documento), Formato::Rtf};
+        return Conteudo{Linhas(documento), Formato::Rtf, bytes};
     }
     if (bytes.startsWith(kMarcaUtf8))
-        return Conteudo{QString::fromUtf8(bytes.mid(kMarcaUtf8.size())), Formato::Utf8ComMarca};
+        return Conteudo{QString::fromUtf8(bytes.mid(kMarcaUtf8.size())), Formato::Utf8ComMarca, {}};
     if (utf8Valido(bytes))
-        return Conteudo{QString::fromUtf8(bytes), Formato::Utf8};
-    return Conteudo{RtfCodePage::Decode(bytes, 1252), Formato::Windows1252};
+        return Conteudo{QString::fromUtf8(bytes), Formato::Utf8, {}};
+    return Conteudo{RtfCodePage::Decode(bytes, 1252), Formato::Windows1252, {}};
 }
 
 bool ArquivoDeTexto::Grava(const QString &caminho, const Conteudo &conteudo, QString *erro)
@@ -108,5 +107,5 @@ bool ArquivoDeTexto::GravaDocumento(const QString &caminho, const QTextDocument 
 {
     if (formato == Formato::Rtf)
         return AtomicFileWriter::WriteFile(caminho, RtfWriter::Write(documento), erro);
-    return Grava(caminho, {linhasDe(documento), formato}, erro);
+    return Grava(caminho, {Linhas(documento), formato, {}}, erro);
 }

@@ -20,6 +20,7 @@ public:
     {
         QString texto;  // lines separated by "\n"
         Formato formato = Formato::Utf8;
+        QByteArray rtf;  // an RTF file as it is, formats and pictures included
     };
 
     static bool ERtf(const QString &caminho);
@@ -34,5 +35,7 @@ public:
     // A formatted document: RTF for an .rtf name, its plain text otherwise.
     static bool GravaDocumento(const QString &caminho, const QTextDocument &documento, Formato formato,
                                QString *erro = nullptr);
+    // The document's paragraphs as lines (a line break inside a paragraph too).
+    static QString Linhas(const QTextDocument &documento);
     static QString FonteDeCifra();
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -108,6 +109,16 @@ QString ArquivosMusicais::NomeProposto(QChar tipo, const QString &musica, const 
     case 'P': return nome + QStringLiteral("_Part_") + tom + QStringLiteral(".rtf");
     default: return {};
     }
+}
+
+QString ArquivosMusicais::NomeNoTom(const QString &caminho, const QString &tom)
+{
+    static const QRegularExpression kTom(QStringLiteral("_Harm_[A-G][#b]?m?$"));
+    const QFileInfo info(caminho);
+    QString nome = info.completeBaseName();
+    nome.remove(kTom);
+    const QString sufixo = info.suffix().isEmpty() ? QStringLiteral("rtf") : info.suffix();
+    return info.dir().filePath(nome + QStringLiteral("_Harm_") + tom + QLatin1Char('.') + sufixo);
 }
 
 QString ArquivosMusicais::NomeTranspostoImportado(const QString &nomeAtual, const QString &tom)

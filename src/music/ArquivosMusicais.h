@@ -53,6 +53,10 @@ public:
     // a song's name never adds folders to the path.
     static QString NomeProposto(QChar tipo, const QString &musica, const QString &tom);
     // The name of a new transposed copy of an imported chart.
+    // A chart's own path in another key: its folder, its name with the key
+    // after "_Harm_" changed ("Castelo Forte_Harm_G.rtf" in A gives
+    // "Castelo Forte_Harm_A.rtf"), or "_Harm_<key>" added, and its extension.
+    static QString NomeNoTom(const QString &caminho, const QString &tom);
     static QString NomeTranspostoImportado(const QString &nomeAtual, const QString &tom);
     // The caption of a file node: the file name without its last four characters.
     static QString NomeDoNo(const QString &caminho);

@@ -80,8 +80,11 @@ PaginaArquivoMusical::PaginaArquivoMusical(AcoesMusica &acoes, QChar tipo, QWidg
     connect(m_texto, &TfraRTFQuorvelle::TextoAlterado, this, [this] {
         if (m_mostrando || !m_acoes.Arquivo().ativa)
             return;
-        m_acoes.Arquivo().texto = m_texto->rchedtDesc()->toPlainText();
-        m_acoes.Arquivo().textoAlterado = true;
+        // The frame's document is the text from now on: a save writes it with its formats and pictures.
+        AcoesMusica::EdicaoArquivo &e = m_acoes.Arquivo();
+        e.texto = ArquivoDeTexto::Linhas(*m_texto->rchedtDesc()->document());
+        e.textoAlterado = true;
+        e.rtfDoEditor = [frame = m_texto] { return frame->rchedtDesc()->Rtf(); };
     });
     connect(&m_acoes, &AcoesMusica::arquivoMudou, this, &PaginaArquivoMusical::Mostra);
 }
@@ -97,6 +100,7 @@ void PaginaArquivoMusical::Mostra()
     if (e.arquivo.Tipo != m_tipo)
         return;
     m_mostrando = true;
+    m_texto->SetEdicaoDeImportados(m_acoes.LoginsDeImportados(), m_acoes.LoginDoUsuario());
     const bool novoTexto = e.modo == AcoesMusica::Modo::NovoTexto;
     const bool transposicao = e.modo == AcoesMusica::Modo::Transposicao;
     m_caminho->setText(e.arquivo.Caminho);
@@ -129,9 +133,10 @@ QString PaginaArquivoMusical::mostraTexto()
         return carregador->CarregaArquivoParaEditorRTF(e.arquivo.Caminho, *m_texto, e.arquivo.Importado == QLatin1String("S"));
     m_texto->SetArquivoImportado(e.arquivo.Importado == QLatin1String("S"));
     m_texto->SetCaminho(e.arquivo.Caminho);
-    if (m_texto->rchedtDesc()->toPlainText() != e.texto || !visivel) {
+    // A text being typed is the frame's own: it is not shown again.
+    if (!e.rtfDoEditor || !visivel) {
         m_texto->SetMudouDimensoes(true);
-        m_texto->MostraTexto(visivel ? e.texto.toUtf8() : QByteArray());
+        m_texto->MostraTexto(!visivel ? QByteArray() : e.rtf.isEmpty() ? e.texto.toUtf8() : e.rtf);
     }
     return e.arquivo.Caminho;
 }

@@ -3,14 +3,21 @@
 #include "music/TabelaTonalidades.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 // The words of a chord's quality: minor, major, diminished, augmented,
 // suspended, added and omitted notes, in the order they are tried.
 const char16_t *const kPalavrasDaQualidade[] = {u"maj", u"min", u"mi", u"dim", u"aug", u"sus", u"add", u"omit", u"no"};
-// Its single signs: extensions and altered notes, with or without brackets.
-constexpr QStringView kSinaisDaQualidade = u"mM\u00BA\u00B0\u00F8+-#b(),0123456789";
+// Its single signs: extensions and altered notes, with or without brackets,
+// and the triangle of the major seventh.
+constexpr QStringView kSinaisDaQualidade = u"mM\u00BA\u00B0\u00F8\u0394\u2206+-#b(),0123456789";
+// Brackets a chord may be written against: "(E", "C#m)", "[G", "D]".
+constexpr QStringView kAbertura = u"([{";
+constexpr QStringView kFechamento = u")]}";
 
 bool eNota(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('G'); }
 
@@ -22,14 +29,10 @@ qsizetype nota(QStringView texto)
     return texto.size() > 1 && (texto.at(1) == QLatin1Char('#') || texto.at(1) == QLatin1Char('b')) ? 2 : 1;
 }
 
-// Root, quality and an optional bass note ("Am7(b5)/Eb", Brazilian "7/9" and
-// "7M" forms too); false for anything else.
-bool analisa(QStringView texto, QStringView &raiz, QStringView &qualidade, QStringView &baixo)
+// The length of the quality that starts the text ("m7(b5)", Brazilian "7/9").
+qsizetype qualidade(QStringView texto)
 {
-    const qsizetype r = nota(texto);
-    if (r == 0)
-        return false;
-    qsizetype i = r;
+    qsizetype i = 0;
     while (i < texto.size()) {
         const QStringView resto = texto.mid(i);
         qsizetype passo = 0;
@@ -38,6 +41,9 @@ bool analisa(QStringView texto, QStringView &raiz, QStringView &qualidade, QStri
                 passo = QStringView(palavra).size();
                 break;
             }
+        // "ma7", the major seventh; "madd9" is a minor chord with an added ninth.
+        if (passo == 0 && resto.startsWith(u"ma") && resto.size() > 2 && resto.at(2).isDigit())
+            passo = 2;
         if (passo == 0 && kSinaisDaQualidade.contains(resto.front()))
             passo = 1;
         if (passo == 0 && resto.front() == QLatin1Char('/') && resto.size() > 1 && resto.at(1).isDigit())
@@ -46,27 +52,38 @@ bool analisa(QStringView texto, QStringView &raiz, QStringView &qualidade, QStri
             break;
         i += passo;
     }
-    raiz = texto.left(r);
-    qualidade = texto.mid(r, i - r);
-    baixo = {};
-    if (i == texto.size())
-        return true;
-    if (texto.at(i) != QLatin1Char('/'))
-        return false;
-    const QStringView b = texto.mid(i + 1);
-    const qsizetype n = nota(b);
-    if (n == 0 || n != b.size())
-        return false;
-    baixo = b;
-    return true;
+    return i;
+}
+
+// The notes of a chord symbol, as (start, length): its root, then each note
+// after a slash ("D/F#", "C/E/G", "C/G7", "D/F#m"). Empty when the text is
+// not a chord symbol.
+QVector<std::pair<qsizetype, qsizetype>> notasDoAcorde(QStringView texto)
+{
+    QVector<std::pair<qsizetype, qsizetype>> notas;
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype n = nota(texto.mid(i));
+        if (n == 0)
+            return {};
+        notas.append({i, n});
+        i += n;
+        i += qualidade(texto.mid(i));
+        if (i == texto.size())
+            return notas;
+        if (texto.at(i) != QLatin1Char('/'))
+            return {};
+        ++i;
+    }
 }
 
 // Marks a chord line may hold besides chords: bars, repeat signs, rhythm
-// slashes, "2x" and "(x2)" repeat counts.
+// slashes, "2x" and "(x2)" repeat counts, "(bis)".
 bool eMarcaDeCompasso(const QString &token)
 {
     static const QRegularExpression re(
-        QStringLiteral("^(?:\\|+|\\|:|:\\||/+|-+|%|\\(?\\d+x\\)?|\\(?x\\d+\\)?|\\(|\\)|\\[|\\])$"));
+        QStringLiteral("^(?:\\|+|\\|:|:\\||/+|-+|%|\\(?\\d+x\\)?|\\(?x\\d+\\)?|\\(?bis\\)?|\\(|\\)|\\[|\\])$"),
+        QRegularExpression::CaseInsensitiveOption);
     return re.match(token).hasMatch();
 }
 
@@ -74,26 +91,41 @@ bool eBranco(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); 
 
 QString sem(const QString &linha, QChar fim) { return linha.endsWith(fim) ? linha.chopped(1) : linha; }
 
+// The pitch class of a note name (C 0 ... B 11), sharps and flats included.
+int classeDe(QStringView n)
+{
+    static constexpr int kNaturais[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    int classe = kNaturais[n.front().unicode() - 'A'];
+    if (n.size() > 1)
+        classe += n.at(1) == QLatin1Char('#') ? 1 : -1;
+    return (classe + 12) % 12;
+}
+
 } // namespace
 
 bool TdmArquivosMusicais::EAcorde(const QString &token, Acorde *acorde)
 {
-    QStringView raiz, qualidade, baixo;
+    // Brackets before the chord are its own; those after it only when the
+    // chord read with them fails ("Am7(b5)" keeps its bracket, "D]" loses it).
     QStringView miolo(token);
-    QString abre, fecha;
-    if (!analisa(miolo, raiz, qualidade, baixo)) {
-        const bool entreParenteses = token.startsWith(QLatin1Char('(')) && token.endsWith(QLatin1Char(')'));
-        const bool entreColchetes = token.startsWith(QLatin1Char('[')) && token.endsWith(QLatin1Char(']'));
-        if (token.size() <= 2 || !(entreParenteses || entreColchetes))
-            return false;
-        miolo = miolo.mid(1, miolo.size() - 2);
-        if (!analisa(miolo, raiz, qualidade, baixo))
-            return false;
-        abre = token.front();
-        fecha = token.back();
+    qsizetype abre = 0;
+    while (abre < miolo.size() && kAbertura.contains(miolo.at(abre)))
+        ++abre;
+    miolo = miolo.mid(abre);
+    qsizetype fecha = 0;
+    QVector<std::pair<qsizetype, qsizetype>> notas = notasDoAcorde(miolo);
+    while (notas.isEmpty() && fecha < miolo.size() && kFechamento.contains(miolo.at(miolo.size() - 1 - fecha))) {
+        ++fecha;
+        notas = notasDoAcorde(miolo.chopped(fecha));
     }
-    if (acorde)
-        *acorde = {abre, raiz.toString(), qualidade.toString(), baixo.toString(), fecha};
+    if (notas.isEmpty())
+        return false;
+    if (acorde) {
+        acorde->abre = token.left(abre);
+        acorde->simbolo = miolo.chopped(fecha).toString();
+        acorde->notas = notas;
+        acorde->fecha = token.right(fecha);
+    }
     return true;
 }
 
@@ -151,31 +183,34 @@ int TdmArquivosMusicais::ELinhaDeIntroducao(const QString &linha, const QString 
 
 TdmArquivosMusicais::Notas TdmArquivosMusicais::notas(const QString &tomOrigem, const QString &tomDestino)
 {
-    // Both spellings of each degree of the source key, to the destination
-    // key's note of that degree.
+    // Every spelling of a note, the ones the key tables never use (E#, B#,
+    // Cb, Fb) too, to the destination key's note of its degree in the source key.
     Notas mapa;
     const QVector<TabelaTonalidades::Linha> *origem = TabelaTonalidades::LinhasDoTom(tomOrigem);
     const QVector<TabelaTonalidades::Linha> *destino = TabelaTonalidades::LinhasDoTom(tomDestino);
     if (!origem || !destino)
         return mapa;
-    for (int grau = 0; grau < 12; ++grau) {
-        mapa.insert(origem->at(grau).Nota, destino->at(grau).Nota);
-        if (!origem->at(grau).NotaAlternativa.isEmpty())
-            mapa.insert(origem->at(grau).NotaAlternativa, destino->at(grau).Nota);
-    }
+    const int tonica = classeDe(origem->front().Nota);
+    for (const QChar letra : QStringView(u"ABCDEFG"))
+        for (const QStringView acidente : {QStringView(), QStringView(u"#"), QStringView(u"b")}) {
+            const QString n = letra + acidente.toString();
+            mapa.insert(n, destino->at((classeDe(n) - tonica + 12) % 12).Nota);
+        }
     return mapa;
 }
 
 QString TdmArquivosMusicais::transpoeAcorde(const QString &acorde, const Notas &mapa)
 {
     Acorde a;
-    if (!EAcorde(acorde, &a))
+    if (mapa.isEmpty() || !EAcorde(acorde, &a))
         return acorde;
-    const QString raiz = mapa.value(a.raiz);
-    const QString baixo = a.baixo.isEmpty() ? QString() : mapa.value(a.baixo);
-    if (raiz.isEmpty() || (!a.baixo.isEmpty() && baixo.isEmpty()))
-        return acorde;
-    return a.abre + raiz + a.qualidade + (baixo.isEmpty() ? QString() : QLatin1Char('/') + baixo) + a.fecha;
+    // From the last note back, so the places of the earlier ones hold.
+    QString simbolo = a.simbolo;
+    for (qsizetype i = a.notas.size() - 1; i >= 0; --i) {
+        const auto [inicio, tamanho] = a.notas.at(i);
+        simbolo.replace(inicio, tamanho, mapa.value(simbolo.mid(inicio, tamanho)));
+    }
+    return a.abre + simbolo + a.fecha;
 }
 
 QString TdmArquivosMusicais::TranspoeAcorde(const QString &acorde, const QString &tomOrigem,
@@ -225,24 +260,21 @@ QString TdmArquivosMusicais::transpoeLinha(const QString &linha, const Notas &ma
     return cr ? saida + QLatin1Char('\r') : saida;
 }
 
-bool TdmArquivosMusicais::linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &marca,
-                                       QString &resto)
+bool TdmArquivosMusicais::linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &antes,
+                                       QString &marca, QString &resto)
 {
-    if (opcoes.ProcuraTom) {
-        if (const int p = ELinhaDeTonalidade(linha, opcoes.FormatoTom); p > 0) {
-            marca = opcoes.FormatoTom;
-            resto = linha.mid(p - 1 + opcoes.FormatoTom.size());
-            return true;
-        }
-    }
-    if (opcoes.ProcuraIntroducao) {
-        if (const int p = ELinhaDeIntroducao(linha, opcoes.FormatoIntroducao); p > 0) {
-            marca = opcoes.FormatoIntroducao;
-            resto = linha.mid(p - 1 + opcoes.FormatoIntroducao.size());
-            return true;
-        }
-    }
-    return false;
+    // What stands before the tag is the user's ("Grandioso És Tu (Tom: G)")
+    // and stays as it is; the chords after it are transposed.
+    int p = 0;
+    if (opcoes.ProcuraTom && (p = ELinhaDeTonalidade(linha, opcoes.FormatoTom)) > 0)
+        marca = opcoes.FormatoTom;
+    else if (opcoes.ProcuraIntroducao && (p = ELinhaDeIntroducao(linha, opcoes.FormatoIntroducao)) > 0)
+        marca = opcoes.FormatoIntroducao;
+    else
+        return false;
+    antes = linha.left(p - 1);
+    resto = linha.mid(p - 1 + marca.size());
+    return true;
 }
 
 QStringList TdmArquivosMusicais::Linhas(const QString &texto) { return texto.split(QLatin1Char('\n')); }
@@ -252,30 +284,42 @@ QString TdmArquivosMusicais::TranspoeHarmonia(const QString &cifra, const QStrin
 {
     const Notas mapa = notas(tomOrigem, tomDestino);
     QStringList saida;
-    for (const QString &linha : Linhas(cifra)) {
-        QString marca;
-        QString resto;
-        if (linhaMarcada(linha, opcoes, marca, resto))
-            saida << marca + transpoeLinha(resto, mapa);
-        else if (ELinhaDeHarmonia(linha))
-            saida << transpoeLinha(linha, mapa);
-        else
-            saida << linha;
-    }
+    for (const QString &linha : Linhas(cifra))
+        saida << transpoeLinhaDaCifra(linha, mapa, opcoes);
     return saida.join(QLatin1Char('\n'));
 }
 
-QStringList TdmArquivosMusicais::AcordesDaCifra(const QString &cifra, const OpcoesHarmonia &opcoes)
+QString TdmArquivosMusicais::transpoeLinhaDaCifra(const QString &linha, const Notas &mapa, const OpcoesHarmonia &opcoes)
 {
-    QStringList acordes;
-    for (const QString &linha : Linhas(cifra)) {
-        QString marca;
-        QString resto = sem(linha, QLatin1Char('\r'));
-        if (!linhaMarcada(linha, opcoes, marca, resto) && !ELinhaDeHarmonia(linha))
+    QString antes;
+    QString marca;
+    QString resto;
+    if (linhaMarcada(linha, opcoes, antes, marca, resto))
+        return antes + marca + transpoeLinha(resto, mapa);
+    return ELinhaDeHarmonia(linha) ? transpoeLinha(linha, mapa) : linha;
+}
+
+void TdmArquivosMusicais::TranspoeDocumento(QTextDocument &documento, const QString &tomOrigem,
+                                            const QString &tomDestino, const OpcoesHarmonia &opcoes)
+{
+    const Notas mapa = notas(tomOrigem, tomDestino);
+    QTextCursor cursor(&documento);
+    cursor.beginEditBlock();
+    for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
+        // A line break inside a paragraph makes a line of its own.
+        const QString linha = bloco.text();
+        QStringList linhas = linha.split(QChar::LineSeparator);
+        for (QString &l : linhas)
+            l = transpoeLinhaDaCifra(l, mapa, opcoes);
+        const QString nova = linhas.join(QChar::LineSeparator);
+        if (nova == linha)
             continue;
-        for (const Token &t : tokens(sem(resto, QLatin1Char('\r'))))
-            if (EAcorde(t.texto))
-                acordes << t.texto;
+        cursor.setPosition(bloco.position());
+        cursor.movePosition(QTextCursor::NextCharacter);
+        const QTextCharFormat formato = cursor.charFormat();
+        cursor.setPosition(bloco.position());
+        cursor.setPosition(bloco.position() + bloco.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(nova, formato);
     }
-    return acordes;
+    cursor.endEditBlock();
 }

@@ -3,6 +3,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <utility>
+
+class QTextDocument;
 
 // The chord-chart rules: which lines of a chart carry chords, and the
 // rewriting of a chart from its key into another of the 26 keys.
@@ -26,15 +31,15 @@ public:
         QString FormatoIntroducao = QStringLiteral("Introducao: ");
     };
 
-    // A chord symbol split into its parts: "Am7(b5)/Eb" gives root "A",
-    // quality "m7(b5)" and bass "Eb"; wrapping brackets ("(G7)", "[D]") are
-    // kept apart so the symbol inside can be rewritten.
+    // A chord symbol and the brackets written against it: "(E" gives the
+    // opening "(" and the symbol "E", "C#m)" the symbol "C#m" and the closing
+    // ")". The notes are the places of the symbol's root and of each note
+    // after a slash ("Am7(b5)/Eb", "C/E/G", "D/F#m").
     struct Acorde
     {
         QString abre;
-        QString raiz;
-        QString qualidade;
-        QString baixo;
+        QString simbolo;
+        QVector<std::pair<qsizetype, qsizetype>> notas;
         QString fecha;
     };
 
@@ -50,18 +55,22 @@ public:
     // 1-based position of the introduction tag, case ignored; 0 when absent.
     static int ELinhaDeIntroducao(const QString &linha, const QString &formato);
 
-    // One chord from a key into another by its degree, spelled as the
-    // destination key spells its notes; a chord whose root or bass the
-    // source key does not spell (E#, Cb ...) or an unknown key leaves it as it is.
+    // One chord from a key into another by the degree of each of its notes,
+    // spelled as the destination key spells its notes (a note the key tables
+    // never use, E# or Cb, by its pitch); an unknown key leaves it as it is.
     static QString TranspoeAcorde(const QString &acorde, const QString &tomOrigem, const QString &tomDestino);
     // The chords of one chord line rewritten, each kept in its column.
     static QString TranspoeLinha(const QString &linha, const QString &tomOrigem, const QString &tomDestino);
     // The whole chart rewritten (lines as they come, "\n" or "\r\n").
     static QString TranspoeHarmonia(const QString &cifra, const QString &tomOrigem, const QString &tomDestino,
                                     const OpcoesHarmonia &opcoes);
-    // The chords a transposition of the chart rewrites, in order, for checks
-    // against an independent chord library.
-    static QStringList AcordesDaCifra(const QString &cifra, const OpcoesHarmonia &opcoes);
+
+    // The chart of a formatted document rewritten in it, paragraph by
+    // paragraph: a rewritten line keeps the formats its first character had
+    // (bold chords stay bold), every other paragraph, pictures included, is
+    // left as it was.
+    static void TranspoeDocumento(QTextDocument &documento, const QString &tomOrigem, const QString &tomDestino,
+                                  const OpcoesHarmonia &opcoes);
 
     // The lines of a text, without their line ends.
     static QStringList Linhas(const QString &texto);
@@ -81,6 +90,9 @@ private:
     static QString transpoeAcorde(const QString &acorde, const Notas &mapa);
     static QString transpoeLinha(const QString &linha, const Notas &mapa);
     static QString transpoeTokens(const QString &texto, const Notas &mapa);
-    // The tag and what follows it, when the line is a key or an introduction line.
-    static bool linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &marca, QString &resto);
+    // What stands before the tag, the tag and what follows it, when the line
+    // is a key or an introduction line.
+    static bool linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &antes, QString &marca,
+                             QString &resto);
+    static QString transpoeLinhaDaCifra(const QString &linha, const Notas &mapa, const OpcoesHarmonia &opcoes);
 };

@@ -5,6 +5,7 @@
 #include "core/db/JetRecordset.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
+#include "core/richtext/RtfReader.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -21,7 +22,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +76,62 @@ struct Janela : JanelaMusical
         const std::optional<ArquivoDeTexto::Conteudo> c = ArquivoDeTexto::Le(caminho);
         return c ? c->texto : QString();
     }
+
+    // The file the last save dialog proposed.
+    QString ultimoArquivoProposto() const
+    {
+        const QList<ScriptedMessageService::Entry> &e = mensagens.entries();
+        for (auto it = e.crbegin(); it != e.crend(); ++it)
+            if (it->kind == ScriptedMessageService::Kind::SaveFile)
+                return it->path;
+        return {};
+    }
+
+    // The frame of a kind's page ("fraRTFHarmonia" ...).
+    EdicaoRTF *editor(const char *frame)
+    {
+        return janela->findChild<TfraRTFQuorvelle *>(QString::fromLatin1(frame))->rchedtDesc();
+    }
+
+    // Types a bold chord line and a plain lyric line, then pastes a picture, as a user would.
+    static void digitaComImagem(EdicaoRTF *edicao)
+    {
+        QTextCursor cursor(edicao->document());
+        QTextCharFormat negrito;
+        negrito.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("G          D/F#"), negrito);
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Castelo forte é nosso Deus"), QTextCharFormat());
+        cursor.insertBlock();
+        edicao->setTextCursor(cursor);
+        QImage imagem(40, 20, QImage::Format_RGB32);
+        imagem.fill(Qt::darkBlue);
+        QMimeData colado;
+        colado.setImageData(imagem);
+        edicao->InsereLimpo(&colado);
+    }
+
+    // The file read back: whether its first line is bold, and the pictures it holds.
+    static std::pair<bool, int> formatosDoArquivo(const QString &caminho)
+    {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            return {false, -1};
+        QTextDocument documento;
+        RtfReader::Read(f.readAll(), documento);
+        return formatosDo(documento);
+    }
+
+    static std::pair<bool, int> formatosDo(const QTextDocument &documento)
+    {
+        int imagens = 0;
+        for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    ++imagens;
+        const QTextFragment primeiro = documento.begin().begin().fragment();
+        return {primeiro.charFormat().fontWeight() == QFont::Bold, imagens};
+    }
 };
 
 } // namespace
@@ -84,6 +147,9 @@ private slots:
     void keepingTheOldNameOverwritesIt();
     void lyricsFromTheChart();
     void chartRemovedFromTheSong();
+    void formatsAndPicturesKeptOnSave_data();
+    void formatsAndPicturesKeptOnSave();
+    void inPlaceTranspositionKeepsFormatsAndProposesItsOwnName();
     void menusOfTheSongsTree();
     void peopleAndTeamsUsingAFile();
     void existingAndOtherFiles();
@@ -233,6 +299,81 @@ void TestAcoesMusica::lyricsFromTheChart()
     QCOMPARE(Janela::texto(letra), QStringLiteral("\nCASTELO FORTE É NOSSO DEUS,\nESPADA E BOM ESCUDO;"));
     QCOMPARE(Janela::filho(musica, ntLetras)->Count(), 1);
     QVERIFY(j.db.Scalar("SELECT Tom FROM ArquivosMusicais WHERE TipoArquivo = 'L'").isNull());
+}
+
+// What is typed and pasted in a chart, lyrics or score frame is saved with
+// its formats and pictures, and shown with them when the file is opened again.
+void TestAcoesMusica::formatsAndPicturesKeptOnSave_data()
+{
+    QTest::addColumn<QChar>("tipo");
+    QTest::addColumn<int>("grupo");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("chart") << QChar('H') << int(ntHarmonias) << "fraRTFHarmonia" << "Harmonias";
+    QTest::newRow("lyrics") << QChar('L') << int(ntLetras) << "fraRTFLetra" << "Letras";
+    QTest::newRow("score of a scanned picture") << QChar('P') << int(ntPartituras) << "fraRTFPartitura" << "Partituras";
+}
+
+void TestAcoesMusica::formatsAndPicturesKeptOnSave()
+{
+    QFETCH(QChar, tipo);
+    QFETCH(int, grupo);
+    QFETCH(QString, frame);
+    QFETCH(QString, pasta);
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    j.arvore().Expand(musica);
+    j.seleciona(Janela::filho(musica, quint8(grupo)));
+    j.acoes().IncluiArquivoMusical(tipo, AcoesMusica::Modo::NovoTexto);
+    j.acoes().Arquivo().arquivo.Tom = tipo == QLatin1Char('L') ? QString() : QStringLiteral("G");
+    Janela::digitaComImagem(j.editor(qPrintable(frame)));
+    const QString caminho = j.pasta(qPrintable(pasta)) + "castelo.rtf";
+    j.mensagens.answerFile(caminho);
+    j.acoes().actArquivoMusicalSalva();
+    QVERIFY2(!j.acoes().Arquivo().ativa, qPrintable(j.mensagens.texts().join('|')));
+    QCOMPARE(Janela::formatosDoArquivo(caminho), std::make_pair(true, 1));
+    QVERIFY(Janela::texto(caminho).startsWith("G          D/F#\nCastelo forte é nosso Deus"));
+    // Opened again, the frame shows the bold and the picture.
+    NavTreeNode *arquivo = j.arvore().Selected();
+    j.seleciona(musica);
+    j.seleciona(arquivo);
+    QCOMPARE(Janela::formatosDo(*j.editor(qPrintable(frame))->document()), std::make_pair(true, 1));
+}
+
+// A chart transposed in place keeps its bold chords and its picture, and its
+// save proposes the chart's own folder and name in the new key, also after a
+// copy of it was made in another key.
+void TestAcoesMusica::inPlaceTranspositionKeepsFormatsAndProposesItsOwnName()
+{
+    Janela j;
+    NavTreeNode *musica = j.novaMusica("Castelo Forte");
+    j.arvore().Expand(musica);
+    j.seleciona(Janela::filho(musica, ntHarmonias));
+    j.acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::NovoTexto);
+    j.acoes().Arquivo().arquivo.Tom = "G";
+    Janela::digitaComImagem(j.editor("fraRTFHarmonia"));
+    QDir(j.dir.path()).mkpath("minhas");
+    const QString propria = j.dir.filePath("minhas/Forte em G.rtf");
+    j.mensagens.answerFile(propria);
+    j.acoes().actArquivoMusicalSalva();
+    NavTreeNode *cifra = j.arvore().Selected();
+    // A copy in C first.
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("C", true);
+    j.mensagens.answerFile(j.pasta("Harmonias") + "copia_C.rtf");
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(Janela::formatosDoArquivo(j.pasta("Harmonias") + "copia_C.rtf"), std::make_pair(true, 1));
+    // Then the chart itself into A.
+    j.seleciona(cifra);
+    j.acoes().TranspoeCifra("A", false);
+    const QString emLa = j.dir.filePath("minhas/Forte em G_Harm_A.rtf");
+    j.mensagens.answerFile(emLa);
+    j.mensagens.answerDialog(M::mrNo);  // the G file stays
+    j.acoes().actArquivoMusicalSalva();
+    QCOMPARE(j.ultimoArquivoProposto(), emLa);
+    QVERIFY(QFile::exists(propria));
+    QCOMPARE(Janela::formatosDoArquivo(emLa), std::make_pair(true, 1));
+    QVERIFY(Janela::texto(emLa).startsWith("A          E/G#\nCastelo forte é nosso Deus"));
 }
 
 void TestAcoesMusica::chartRemovedFromTheSong()

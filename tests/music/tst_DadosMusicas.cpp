@@ -377,7 +377,7 @@ void TestDadosMusicas::renameMovesFileAndRecordTogether()
     QTemporaryDir pasta;
     const int musica = f.addMusica("Castelo Forte");
     const QString antigo = pasta.filePath("Castelo Forte_Harm_G.rtf");
-    QVERIFY(ArquivoDeTexto::Grava(antigo, {"G  D", ArquivoDeTexto::Formato::Utf8}));
+    QVERIFY(ArquivoDeTexto::Grava(antigo, {"G  D", ArquivoDeTexto::Formato::Utf8, {}}));
     ArquivosMusicais arquivos(f.sessao());
     ArquivosMusicais::Arquivo a{0, antigo, QLatin1Char('H'), "G", "", "N"};
     arquivos.Inclui(musica, a);
@@ -392,7 +392,7 @@ void TestDadosMusicas::renameMovesFileAndRecordTogether()
     QCOMPARE(caminhoGravado(), novo);
     // A name already taken on disk is refused and nothing moves.
     const QString ocupado = pasta.filePath("outra.rtf");
-    QVERIFY(ArquivoDeTexto::Grava(ocupado, {"C", ArquivoDeTexto::Formato::Utf8}));
+    QVERIFY(ArquivoDeTexto::Grava(ocupado, {"C", ArquivoDeTexto::Formato::Utf8, {}}));
     QVERIFY(!arquivos.Renomeia(a, ocupado));
     QCOMPARE(caminhoGravado(), novo);
     // A rename the disk refuses leaves the record as it was.
@@ -417,7 +417,7 @@ void TestDadosMusicas::removeKeepsFileAndRecordTogether()
     auto novo = [&](const QString &nome, int m) {
         const QString caminho = pasta.filePath(nome);
         if (!QFile::exists(caminho))
-            ArquivoDeTexto::Grava(caminho, {"G", ArquivoDeTexto::Formato::Utf8});
+            ArquivoDeTexto::Grava(caminho, {"G", ArquivoDeTexto::Formato::Utf8, {}});
         ArquivosMusicais::Arquivo a{0, caminho, QLatin1Char('H'), "G", "", "N"};
         arquivos.Inclui(m, a);
         return a;
@@ -494,7 +494,7 @@ void TestDadosMusicas::textFilesKeepTheirEncoding()
     QCOMPARE(ArquivoDeTexto::Le(caminho)->texto, novo.texto);
     // An RTF chart keeps its lines through the RTF layer.
     const QString rtf = pasta.filePath("d.rtf");
-    QVERIFY(ArquivoDeTexto::Grava(rtf, {texto + "\n\nG       D/F#", ArquivoDeTexto::Formato::Rtf}));
+    QVERIFY(ArquivoDeTexto::Grava(rtf, {texto + "\n\nG       D/F#", ArquivoDeTexto::Formato::Rtf, {}}));
     QCOMPARE(ArquivoDeTexto::Le(rtf)->texto, texto + "\n\nG       D/F#");
     QCOMPARE(int(ArquivoDeTexto::Le(rtf)->formato), int(ArquivoDeTexto::Formato::Rtf));
 }
@@ -504,9 +504,9 @@ void TestDadosMusicas::openingGoesOnlyToPlainFiles()
     QTemporaryDir pasta;
     RecordingProcessService processos;
     const QString cifra = pasta.filePath("c.rtf");
-    QVERIFY(ArquivoDeTexto::Grava(cifra, {"G", ArquivoDeTexto::Formato::Utf8}));
+    QVERIFY(ArquivoDeTexto::Grava(cifra, {"G", ArquivoDeTexto::Formato::Utf8, {}}));
     const QString programa = pasta.filePath("programa.rtf");
-    QVERIFY(ArquivoDeTexto::Grava(programa, {"#!/bin/sh", ArquivoDeTexto::Formato::Utf8}));
+    QVERIFY(ArquivoDeTexto::Grava(programa, {"#!/bin/sh", ArquivoDeTexto::Formato::Utf8, {}}));
     QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner);
     QString erro;
     QVERIFY(U_OV_Arquivos::ExecFile(processos, cifra, erro));

@@ -72,6 +72,13 @@ void TestTransposicaoCifra::chordLineTest_data()
     QTest::newRow("tabs between chords") << "G\tD\tEm" << true;
     QTest::newRow("Brazilian seventh-ninth") << "C7/9  Am7/11  G7M" << true;
     QTest::newRow("line ending of an old file") << "G   D\r" << true;
+    QTest::newRow("an intro written against brackets") << "(E  B/D#  C#m)  2x" << true;
+    QTest::newRow("a bracket opened before the line's last chord") << "(G  D  Em)  C" << true;
+    QTest::newRow("square brackets") << "[G  D]  Em" << true;
+    QTest::newRow("major sevenths, slash chords over chords") << QString::fromUtf8("Cma7  C\u03947  C/G7  D/F#m  C/E/G") << true;
+    QTest::newRow("ending in bis") << "G  D  Em  (bis)" << true;
+    QTest::newRow("notes the key tables never use") << "G/Cb  E#m  Fb  B#7" << true;
+    QTest::newRow("lyrics in brackets") << "(A Deus)" << false;
     QTest::newRow("a line of lyrics") << "Castelo forte é nosso Deus" << false;
     QTest::newRow("lyrics of chord letters in capitals") << "DE MIM" << false;
     QTest::newRow("the word Em") << "Em Ti confio" << false;
@@ -149,10 +156,20 @@ void TestTransposicaoCifra::spellingFollowsTheTargetKey_data()
     QTest::newRow("Cm spells flats") << "D#" << "Am" << "Cm" << "Gb";
     QTest::newRow("bass note too") << "D/F#" << "G" << "A" << "E/G#";
     QTest::newRow("bass into a flat key") << "G/B" << "G" << "F" << "F/A";
-    QTest::newRow("E# is not a note of any key") << "E#" << "C" << "D" << "E#";
-    QTest::newRow("Cb is not either") << "Cb7" << "C" << "D" << "Cb7";
+    // Notes no key spells move by their pitch, spelled as the destination key spells it.
+    QTest::newRow("E#, an F") << "E#" << "C" << "D" << "G";
+    QTest::newRow("Cb, a B") << "Cb7" << "C" << "D" << "C#7";
+    QTest::newRow("a Cb bass moves, and so does the root") << "G/Cb" << "G" << "A" << "A/C#";
+    QTest::newRow("Fb bass") << "G/Fb" << "G" << "A" << "A/F#";
     QTest::newRow("unknown source key") << "G" << "H" << "A" << "G";
-    QTest::newRow("unknown bass") << "G/Fb" << "G" << "A" << "G/Fb";
+    QTest::newRow("against an opening bracket") << "(E" << "E" << "F" << "(F";
+    QTest::newRow("against a closing bracket") << "C#m)" << "E" << "F" << "Dm)";
+    QTest::newRow("a bracket of its own kept") << "Am7(b5)" << "Am" << "Bm" << "Bm7(b5)";
+    QTest::newRow("ma7") << "Cma7" << "C" << "D" << "Dma7";
+    QTest::newRow("triangle") << QString::fromUtf8("C\u03947") << "C" << "D" << QString::fromUtf8("D\u03947");
+    QTest::newRow("over a seventh chord") << "C/G7" << "C" << "D" << "D/A7";
+    QTest::newRow("over a minor bass") << "D/F#m" << "G" << "A" << "E/G#m";
+    QTest::newRow("two bass notes") << "C/E/G" << "C" << "Eb" << "Eb/G/Bb";
     QTest::newRow("not a chord") << "Deus" << "G" << "A" << "Deus";
 }
 
@@ -183,6 +200,13 @@ void TestTransposicaoCifra::chordsKeepTheirColumns_data()
     QTest::newRow("trailing blanks stay") << "G  C   " << "G" << "F" << "F  Bb   ";
     QTest::newRow("tabs stay") << "G\tC\tD" << "G" << "Ab" << "Ab\tDb\tEb";
     QTest::newRow("old line ending") << "G   C\r" << "G" << "A" << "A   D\r";
+    QTest::newRow("brackets on the first and the last chord") << "(E  B/D#  C#m)  2x" << "E" << "F"
+                                                             << "(F  C/E   Dm)   2x";
+    QTest::newRow("a bracket closed before the last chord") << "(G  D  Em)  C" << "G" << "A" << "(A  E  F#m) D";
+    QTest::newRow("square brackets") << "[G  D]  Em" << "G" << "A" << "[A  E]  F#m";
+    QTest::newRow("ending in bis") << "G  D  Em  (bis)" << "G" << "A" << "A  E  F#m (bis)";
+    QTest::newRow("repeat marks") << "|: G  D :|" << "G" << "A" << "|: A  E :|";
+    QTest::newRow("commas between chords") << "G,  D,  Em" << "G" << "A" << "A,  E,  F#m";
     QTest::newRow("a pushed bar, the room after it takes the push") << "| G   C | D   G |" << "G" << "Bb" << "| Bb  Eb | F  Bb |";
 }
 
@@ -203,7 +227,15 @@ void TestTransposicaoCifra::keyAndIntroductionLines_data()
     QTest::addColumn<QString>("esperado");
     QTest::newRow("key line") << "Tom: G" << "G" << "A" << true << "Tom: A";
     QTest::newRow("key line not looked for") << "Tom: G" << "G" << "A" << false << "Tom: G";
-    QTest::newRow("blanks before the tag go") << "  Tom: Em" << "Em" << "F#m" << true << "Tom: F#m";
+    QTest::newRow("blanks before the tag stay") << "  Tom: Em" << "Em" << "F#m" << true << "  Tom: F#m";
+    QTest::newRow("the words before the tag stay") << QString::fromUtf8("Grandioso És Tu (Tom: G)") << "G" << "A" << true
+                                                    << QString::fromUtf8("Grandioso És Tu (Tom: A)");
+    QTest::newRow("a remark in capitals after a dash") << "Tom: A - Capo 2" << "A" << "Bb" << true
+                                                        << "Tom: Bb - Capo 2";
+    QTest::newRow("an introduction against brackets") << "Introducao: (E  B/D#  C#m)  2x" << "E" << "F" << true
+                                                        << "Introducao: (F  C/E   Dm)   2x";
+    QTest::newRow("an introduction after words") << "Solo - introducao: G  D" << "G" << "A" << true
+                                                  << "Solo - Introducao: A  E";
     QTest::newRow("a remark after the key") << "Tom: Em (capotraste na 2)" << "Em" << "F#m" << true
                                              << "Tom: F#m (capotraste na 2)";
     QTest::newRow("a remark in capitals is not transposed") << "Tom: G (Capo 2)" << "G" << "A" << true

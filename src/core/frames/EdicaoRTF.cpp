@@ -4,7 +4,12 @@
 #include "core/richtext/RtfReader.h"
 #include "core/richtext/RtfWriter.h"
 
+#include <QImage>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QUuid>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -38,7 +43,7 @@ RtfReadResult EdicaoRTF::SetRtf(const QByteArray &rtf)
 
 bool EdicaoRTF::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasFormat(kRtfMime) || QTextEdit::canInsertFromMimeData(source);
+    return source->hasFormat(kRtfMime) || source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
 // Formatted text goes through the writer and the reader: what comes out is
@@ -53,6 +58,10 @@ void EdicaoRTF::InsereLimpo(const QMimeData *source)
     QTextDocument formatted;
     if (source->hasFormat(kRtfMime)) {
         RtfReader::Read(source->data(kRtfMime), formatted);
+    } else if (source->hasImage()) {
+        // A scanned score or a picture pasted on its own goes in as a picture of the text.
+        insereImagem(qvariant_cast<QImage>(source->imageData()));
+        return;
     } else if (source->hasHtml()) {
         QTextDocument html;
         html.setHtml(source->html());
@@ -62,5 +71,17 @@ void EdicaoRTF::InsereLimpo(const QMimeData *source)
         return;
     }
     textCursor().insertFragment(QTextDocumentFragment(&formatted));
+    ensureCursorVisible();
+}
+
+void EdicaoRTF::insereImagem(const QImage &imagem)
+{
+    if (imagem.isNull())
+        return;
+    const QString nome = QStringLiteral("imagem-colada-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    document()->addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
+    QTextImageFormat formato;
+    formato.setName(nome);
+    textCursor().insertImage(formato);
     ensureCursorVisible();
 }

@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+class QImage;
+
 // The rich edit of the formatted texts. Whatever is pasted or dropped into
 // it, from this program or another, keeps only the formats the RTF layer
 // writes, so that a saved text reads back the same as it was shown.
@@ -24,4 +26,7 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void insereImagem(const QImage &imagem);
 };

@@ -23,7 +23,7 @@ void ScriptedMessageService::clear()
 
 void ScriptedMessageService::ShowMessage(const QString &text)
 {
-    m_entries.append({Kind::Message, text, QString(), DlgType::Custom, mbOK});
+    m_entries.append({Kind::Message, text, QString(), DlgType::Custom, mbOK, {}, {}});
 }
 
 int ScriptedMessageService::MessageDlg(const QString &text, DlgType type, Buttons buttons)
@@ -34,7 +34,7 @@ int ScriptedMessageService::MessageDlg(const QString &text, DlgType type, Button
 int ScriptedMessageService::MessageBox(const QString &text, const QString &caption,
                                        DlgType type, Buttons buttons)
 {
-    m_entries.append({Kind::Dialog, text, caption, type, buttons});
+    m_entries.append({Kind::Dialog, text, caption, type, buttons, {}, {}});
     if (!m_dialogAnswers.isEmpty())
         return m_dialogAnswers.dequeue();
     if (buttons & mbCancel)
@@ -47,7 +47,7 @@ int ScriptedMessageService::MessageBox(const QString &text, const QString &capti
 bool ScriptedMessageService::InputQuery(const QString &caption, const QString &prompt,
                                         QString &value, bool /*password*/)
 {
-    m_entries.append({Kind::Input, prompt, caption, DlgType::Custom, mbOK | mbCancel});
+    m_entries.append({Kind::Input, prompt, caption, DlgType::Custom, mbOK | mbCancel, {}, {}});
     if (m_inputAnswers.isEmpty())
         return false;
     const auto [accepted, text] = m_inputAnswers.dequeue();
@@ -56,25 +56,26 @@ bool ScriptedMessageService::InputQuery(const QString &caption, const QString &p
     return accepted;
 }
 
-QString ScriptedMessageService::nextFile(Kind kind, const QString &caption)
+QString ScriptedMessageService::nextFile(Kind kind, const QString &caption, const QString &path,
+                                         const QString &filter)
 {
-    m_entries.append({kind, caption, caption, DlgType::Custom, mbOK | mbCancel});
+    m_entries.append({kind, caption, caption, DlgType::Custom, mbOK | mbCancel, path, filter});
     return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.dequeue();
 }
 
-QString ScriptedMessageService::OpenFileName(const QString &caption, const QString &,
-                                             const QString &)
+QString ScriptedMessageService::OpenFileName(const QString &caption, const QString &folder,
+                                             const QString &filter)
 {
-    return nextFile(Kind::OpenFile, caption);
+    return nextFile(Kind::OpenFile, caption, folder, filter);
 }
 
-QString ScriptedMessageService::SaveFileName(const QString &caption, const QString &,
-                                             const QString &)
+QString ScriptedMessageService::SaveFileName(const QString &caption, const QString &folder,
+                                             const QString &filter)
 {
-    return nextFile(Kind::SaveFile, caption);
+    return nextFile(Kind::SaveFile, caption, folder, filter);
 }
 
-QString ScriptedMessageService::ExistingFolder(const QString &caption, const QString &)
+QString ScriptedMessageService::ExistingFolder(const QString &caption, const QString &folder)
 {
-    return nextFile(Kind::Folder, caption);
+    return nextFile(Kind::Folder, caption, folder, QString());
 }

@@ -21,6 +21,8 @@ public:
         QString caption;  // the window title, where there is one
         DlgType type = DlgType::Custom;
         Buttons buttons = mbNone;
+        QString path;    // a chooser's proposed file or folder
+        QString filter;  // a file chooser's filter
     };
 
     // Answers: a dialog result, or a text for input boxes and choosers.
@@ -48,7 +50,7 @@ public:
     QString ExistingFolder(const QString &caption, const QString &folder) override;
 
 private:
-    QString nextFile(Kind kind, const QString &caption);
+    QString nextFile(Kind kind, const QString &caption, const QString &path, const QString &filter);
 
     QList<Entry> m_entries;
     QQueue<int> m_dialogAnswers;
