@@ -50,19 +50,23 @@ QString pastaComBarra(const QString &pasta)
     return pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
 }
 
+const QString kTextos = QStringLiteral("Textos .rtf ou .txt (*.rtf *.txt);;Formato Rich Text (*.rtf);;Somente Texto "
+                                       "(*.txt);;Todos os Tipos de Arquivo (*)");
+
 // The dialogs' filters of each kind ("Formato Rich Text (*.rtf)" ...).
 QString filtro(QChar tipo, bool outros)
 {
     switch (tipo.unicode()) {
+    // An existing chart or lyrics text may be of either kind: the first filter shows both.
     case 'H':
         return outros ? QStringLiteral("Documento do Microsoft Word (*.doc);;Documento do Acrobat Reader (*.pdf);;"
                                        "Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)")
-                      : QStringLiteral("Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)");
+                      : kTextos;
     case 'L':
         return outros ? QStringLiteral("Documento do Microsoft Word (*.doc);;Documento do Acrobat Reader (*.pdf);;"
                                        "Documento do Microsoft Power Point (*.ppt);;Formato Rich Text (*.rtf);;"
                                        "Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)")
-                      : QStringLiteral("Formato Rich Text (*.rtf);;Somente Texto (*.txt);;Todos os Tipos de Arquivo (*)");
+                      : kTextos;
     case 'P':
         return outros ? QStringLiteral("Partitura do Finale (*.mus);;Partitura do Encore (*.enc);;Partitura do Sibelius "
                                        "(*.sib);;Documento do Acrobat Reader (*.pdf);;Formato Rich Text (*.rtf);;Todos os "
@@ -177,7 +181,7 @@ void AcoesMusica::PosicionaMusica(NavTreeNode *node)
     if (m_musica.ativa || !node || !node->Data())
         return;
     if (const std::optional<TdmMusicas::Musica> m = m_dm.Carrega(node->Data()->Codigo()))
-        m_musica = {false, false, *m};
+        m_musica = {false, false, *m, m};
     emit musicaMudou();
 }
 
@@ -201,7 +205,7 @@ void AcoesMusica::actMusicaNova()
     const std::optional<int> codHinario = hinario ? std::optional<int>(hinario->Codigo()) : std::nullopt;
     m_edicao.CriaProvisorio(m_edicao.Selecionado(), QStringLiteral("Nova Música"),
                             std::make_unique<TMusica>(ntMusica, QString(), kProvisorio, false), ArvoreMusicas::kImagemMusica);
-    m_musica = {true, true, m_dm.NovaMusica(codHinario)};
+    m_musica = {true, true, m_dm.NovaMusica(codHinario), std::nullopt};
     m_estado.SetIncluindoMusica(true);
     m_host.MostraPagina(QStringLiteral("Musica"));
     m_estado.SetFormStatus(stIncluindo);
@@ -217,7 +221,7 @@ void AcoesMusica::actMusicaAltera()
     if (!m)
         return;
     m_estado.SetStatusText(QStringLiteral("Alterando música..."));
-    m_musica = {true, false, *m};
+    m_musica = {true, false, *m, m};
     m_edicao.Marca(node, true);
     m_host.MostraPagina(QStringLiteral("Musica"));
     m_estado.SetFormStatus(stAlterando);
@@ -250,14 +254,28 @@ void AcoesMusica::actMusicaSalva()
     NavTreeNode *node = m_edicao.Selecionado();
     if (!m_musica.ativa || !node)
         return;
+    TdmMusicas::Gravacao gravacao = TdmMusicas::Gravacao::Recusada;
     try {
-        if (!m_dm.Salva(m_musica.musica, m_musica.incluindo))
-            return;
+        gravacao = m_dm.Salva(m_musica.musica, m_musica.lido);
     } catch (const DbError &e) {
         m_sessao.Mensagens().ShowMessage(e.message());
         return;
     }
+    switch (gravacao) {
+    case TdmMusicas::Gravacao::Recusada:
+        return;
+    case TdmMusicas::Gravacao::AlteradaPorOutraEstacao:
+        // The change is given up and the songs around it read again from the database.
+        descartaAlteracao(node);
+        return;
+    case TdmMusicas::Gravacao::SemMudanca:
+        actMusicaCancela();
+        return;
+    case TdmMusicas::Gravacao::Gravada:
+        break;
+    }
     m_musica.ativa = false;
+    m_musica.lido = m_musica.musica;
     atualizaNoMusica(node);
     m_estado.SetFormStatus(stNavegando);
     m_estado.SetStatusText(QString());
@@ -272,6 +290,15 @@ void AcoesMusica::actMusicaSalva()
     } else {
         m_estado.SetIncluindoMusica(false);
     }
+}
+
+void AcoesMusica::descartaAlteracao(NavTreeNode *node)
+{
+    m_musica.ativa = false;
+    m_estado.SetIncluindoMusica(false);
+    m_estado.SetStatusText(QString());
+    m_edicao.AlteradoPorOutraEstacao(node);
+    emit musicaMudou();
 }
 
 void AcoesMusica::actMusicaCancela()
@@ -510,13 +537,20 @@ QByteArray AcoesMusica::rtfParaGravar() const
 
 bool AcoesMusica::gravaTexto(const QString &caminho, ArquivoDeTexto::Formato formato)
 {
+    QString erro;
+    // A transposed copy of an imported chart lives in the partner hymnal's archive.
+    if (m_arquivo.arquivo.Importado == QLatin1String("S")) {
+        const bool guardado = m_textoImportado && m_textoImportado->GuardaNoArquivo(caminho, rtfParaGravar(), &erro);
+        if (!guardado)
+            m_sessao.Mensagens().ShowMessage(QStringLiteral("O arquivo \"%1\" não pôde ser gravado: %2").arg(caminho, erro));
+        return guardado;
+    }
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QFileInfo(pasta).isDir()) {
         m_sessao.Mensagens().ShowMessage(QStringLiteral("A pasta \"%1\" não existe!").arg(QDir::toNativeSeparators(pasta)));
         return false;
     }
     // An .rtf file keeps the formats and pictures of its text; a .txt file is its plain text.
-    QString erro;
     const bool ok = formato == ArquivoDeTexto::Formato::Rtf
         ? AtomicFileWriter::WriteFile(caminho, rtfParaGravar(), &erro)
         : ArquivoDeTexto::Grava(caminho, {m_arquivo.texto, formato, {}}, &erro);
@@ -585,7 +619,9 @@ void AcoesMusica::actArquivoMusicalSalva()
     bool excluiAntigo = false;
     bool escreve = m_arquivo.textoAlterado && ArquivosMusicais::EditavelNoPrograma(a.Tipo, caminho);
     ArquivoDeTexto::Formato formato = m_arquivo.formato;
-    if (textoNovo || m_arquivo.modo == Modo::Transposicao) {
+    if (m_arquivo.copiaDeImportado > 0) {
+        escreve = true;
+    } else if (textoNovo || m_arquivo.modo == Modo::Transposicao) {
         caminho = textoNovo ? caminhoNovo(nomePropostoDoNovo()) : caminhoDaTransposicao(excluiAntigo);
         if (caminho.isEmpty())
             return;
@@ -601,12 +637,12 @@ void AcoesMusica::actArquivoMusicalSalva()
     try {
         if (m_arquivo.incluindo) {
             const NavTreeNode *musica = noDaMusica(node);
-            m_arquivos.Inclui(musica ? musica->Data()->Codigo() : 0, a);
+            m_arquivos.Inclui(musica ? musica->Data()->Codigo() : 0, a, m_arquivo.copiaDeImportado);
         } else {
             m_arquivos.Altera(a);
         }
     } catch (const DbError &e) {
-        if (escreve && caminho != anterior && caminho != m_arquivo.caminhoOriginal)
+        if (escreve && caminho != anterior && caminho != m_arquivo.caminhoOriginal && a.Importado != QLatin1String("S"))
             QFile::remove(caminho);
         a.Caminho = anterior;
         m_sessao.Mensagens().ShowMessage(e.message());
@@ -641,6 +677,7 @@ void AcoesMusica::fimDaEdicaoDoArquivo()
     m_arquivo.modo = Modo::Nenhum;
     m_arquivo.textoAlterado = false;
     m_arquivo.rtfDoEditor = nullptr;
+    m_arquivo.copiaDeImportado = 0;
     m_arquivo.arquivoAntigo.clear();
     m_estado.SetFormStatus(stNavegando);
     m_estado.SetStatusText(QString());
@@ -780,11 +817,18 @@ void AcoesMusica::TranspoeCifra(const QString &tom, bool novaCopia)
     }
     if (novaCopia) {
         const QString nomeAtual = node->Text();
+        const int importado = m_arquivo.arquivo.Importado == QLatin1String("S") ? m_arquivo.arquivo.Codigo : 0;
         m_edicao.Arvore()->Select(node->Parent());
         IncluiArquivoMusical(QLatin1Char('H'), Modo::NovoTexto);
         if (!m_arquivo.ativa)
             return;
         m_edicao.Arvore()->SetText(m_edicao.Selecionado(), ArquivosMusicais::NomeTranspostoImportado(nomeAtual, tom));
+        // A copy of an imported chart goes into the partner hymnal's archive under that name.
+        m_arquivo.copiaDeImportado = importado;
+        if (importado > 0) {
+            m_arquivo.arquivo.Importado = QStringLiteral("S");
+            m_arquivo.arquivo.Caminho = ArquivosMusicais::NomeTranspostoImportado(nomeAtual, tom);
+        }
     } else {
         m_arquivo.ativa = true;
         m_arquivo.modo = Modo::Transposicao;

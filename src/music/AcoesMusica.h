@@ -52,6 +52,7 @@ public:
         bool ativa = false;  // being inserted or changed
         bool incluindo = false;
         TdmMusicas::Musica musica;
+        std::optional<TdmMusicas::Musica> lido;  // as read when its change began; none for a new song
     };
 
     struct EdicaoArquivo
@@ -70,6 +71,7 @@ public:
         QString lido;             // the file the text was read from (an imported file's copy); empty: none
         QString caminhoOriginal;  // the file a transposition in place replaces
         QString arquivoAntigo;    // the replaced file to delete once the change is saved
+        int copiaDeImportado = 0;  // a transposed copy of this imported chart, kept in its archive
     };
 
     // Picks one of the rows (Codigo, Nome) under a title: its code and name,
@@ -83,6 +85,8 @@ public:
     EdicaoMusica &Musica() { return m_musica; }
     EdicaoArquivo &Arquivo() { return m_arquivo; }
     TdmMusicas::Editabilidade EditabilidadeMusica() const;
+    // Whether the songs tree (not the hymnals tree) is the one shown.
+    bool NaArvoreDeMusicas() const { return naArvoreDeMusicas(); }
     // The name of the song of the selected song or file node.
     QString NomeDaMusica() const;
     // The file box's title by the song's kind: " Arquivo (tonal) " or the mode's name.
@@ -155,6 +159,8 @@ private:
     bool navegandoEm(quint8 kind) const;
     bool arquivoSelecionado() const;
     void atualizaNoMusica(NavTreeNode *node);
+    // After another station changed or deleted the song being saved.
+    void descartaAlteracao(NavTreeNode *node);
     void atualizaNoArquivo(NavTreeNode *node);
     void fimDaEdicaoDoArquivo();
     // The path a save writes to; empty when the user gave none.

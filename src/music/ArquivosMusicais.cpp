@@ -191,16 +191,21 @@ bool ArquivosMusicais::CaminhoJaCadastrado(const QString &caminho, int exceto) c
         > 0;
 }
 
-int ArquivosMusicais::Inclui(int codMusica, Arquivo &a)
+int ArquivosMusicais::Inclui(int codMusica, Arquivo &a, int codImportado)
 {
     JetTransaction transacao(m_db);
-    m_db.Execute(QStringLiteral("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Tom, Descricao, Importado) "
-                                "VALUES (:p, :t, :tom, :d, :i)"),
+    if (codImportado > 0)
+        a.Importado = QStringLiteral("S");
+    m_db.Execute(QStringLiteral("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Tom, Descricao, Importado, "
+                                "CodTipoArqImp, CodHinarioImp) VALUES (:p, :t, :tom, :d, :i, :ti, "
+                                "(SELECT CodHinarioImp FROM ArquivosMusicais WHERE Codigo = :o))"),
                  {{QStringLiteral("p"), a.Caminho},
                   {QStringLiteral("t"), QString(a.Tipo)},
                   {QStringLiteral("tom"), a.Tipo == QLatin1Char('L') || a.Tom.isEmpty() ? QVariant() : QVariant(a.Tom)},
                   {QStringLiteral("d"), a.Descricao.isEmpty() ? QVariant() : QVariant(a.Descricao)},
-                  {QStringLiteral("i"), a.Importado}});
+                  {QStringLiteral("i"), a.Importado},
+                  {QStringLiteral("ti"), codImportado > 0 ? QVariant(kTipoCopiaTransposta) : QVariant()},
+                  {QStringLiteral("o"), codImportado}});
     a.Codigo = int(m_db.LastInsertCode());
     if (a.Tipo == QLatin1Char('L'))
         a.Tom.clear();

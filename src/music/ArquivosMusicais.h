@@ -70,7 +70,11 @@ public:
     QVector<Arquivo> DaMusica(int codMusica, QChar tipo) const;
     bool CaminhoJaCadastrado(const QString &caminho, int exceto = 0) const;
     // The file's record and its link to the song, together; gives the code.
-    int Inclui(int codMusica, Arquivo &a);
+    // A transposed copy of an imported chart (codImportado, the chart's code)
+    // is kept with the imported files: imported, of the copies' kind 10 and
+    // of the chart's partner hymnal, so the hymnal's removal takes it too.
+    int Inclui(int codMusica, Arquivo &a, int codImportado = 0);
+    static constexpr int kTipoCopiaTransposta = 10;
     void Altera(const Arquivo &a);
     // Renames on disk and in the record as one step: a failed rename leaves
     // the record alone, a failed update puts the file back.

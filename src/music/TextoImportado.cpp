@@ -1,7 +1,9 @@
 #include "music/TextoImportado.h"
 
 #include "core/frames/framRTFQuorvelle.h"
+#include "core/helpers/AtomicFileWriter.h"
 #include "core/services/MessageService.h"
+#include "music/EdicaoZip.h"
 #include "music/ExtratorZip.h"
 #include "music/TabelaHinariosImp.h"
 
@@ -37,6 +39,20 @@ QString TextoImportado::ExtraiCopia(const QString &caminho) const
         m_mensagens.ShowMessage(
             QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(QDir::toNativeSeparators(caminho)));
     return copia;
+}
+
+bool TextoImportado::GuardaNoArquivo(const QString &nome, const QByteArray &texto, QString *erro) const
+{
+    const QString arquivo = QDir(m_pastaTemporaria).filePath(QFileInfo(nome).fileName());
+    const QString zip = m_pastaImportacao() + TabelaHinariosImp::RetornaZipDoRTF(nome);
+    bool ok = AtomicFileWriter::WriteFile(arquivo, texto, erro);
+    if (ok && !EdicaoZip::SubstituiArquivo(arquivo, zip)) {
+        ok = false;
+        if (erro)
+            *erro = QStringLiteral("o arquivo \"%1\" não aceitou a gravação").arg(QDir::toNativeSeparators(zip));
+    }
+    QFile::remove(arquivo);
+    return ok;
 }
 
 QString TextoImportado::CarregaArquivoParaEditorRTF(const QString &caminho, TfraRTFQuorvelle &frame, bool importado) const

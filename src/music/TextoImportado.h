@@ -23,6 +23,10 @@ public:
     // its name says (RetornaZipDoRTF). Empty for a file that is not .rtf or
     // .txt, and, told to the user, when the archive or the entry is missing.
     QString ExtraiCopia(const QString &caminho) const;
+    // Puts a text of the partner hymnal's files (a transposed copy of one of
+    // its charts) into the archive its name says, replacing an entry of that
+    // name; false, with erro saying why, when the archive cannot take it.
+    bool GuardaNoArquivo(const QString &nome, const QByteArray &texto, QString *erro) const;
 
     // Shows a lyrics or chart file in a file frame: an imported one from its
     // copy, another from the file itself; a missing file is told. Gives the

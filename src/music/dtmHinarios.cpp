@@ -178,9 +178,17 @@ TdmHinarios::Gravacao TdmHinarios::SalvaHinario(Hinario &h, const std::optional<
 
 bool TdmHinarios::ExcluiHinario(int codigo, const QString &legenda)
 {
-    if (!confirma(QStringLiteral("Confirma a exclusão do hinário \"%1\"?").arg(legenda)))
-        return false;
     const QVariantMap p = {{QStringLiteral("c"), codigo}};
+    // Its Bible readings go with it: the question says so, never a silent loss.
+    const int leituras = m_db.Scalar(QStringLiteral("SELECT Count(*) FROM LeiturasBiblicas WHERE CodHinario = :c"), p).toInt();
+    const QString pergunta = leituras == 0
+        ? QStringLiteral("Confirma a exclusão do hinário \"%1\"?").arg(legenda)
+        : QStringLiteral("O hinário \"%1\" possui %2 leitura(s) bíblica(s), que também serão excluídas com seus temas "
+                         "relacionados. Confirma a exclusão do hinário e de suas leituras?")
+              .arg(legenda)
+              .arg(leituras);
+    if (!confirma(pergunta))
+        return false;
     if (m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas WHERE CodHinario = :c"), p).toInt() > 0) {
         m_mensagens.ShowMessage(QStringLiteral(
             "Você não pode excluir este hinário porque ele possui música(s) cadastradas pertencente(s) a ele!"));
@@ -413,24 +421,3 @@ QString TdmHinarios::PeriodoDosAnos(const QString &de, const QString &ate)
     return QStringLiteral("(") + de.trimmed() + QStringLiteral("-") + ate.trimmed() + QStringLiteral(")");
 }
 
-QString TdmHinarios::colunaDeAutoria(const QString &tipoAutoria)
-{
-    return tipoAutoria == QLatin1String("MA") ? QStringLiteral("AutoriaMusica") : QStringLiteral("AutoriaLetra");
-}
-
-QStringList TdmHinarios::Autoria(int codMusica, const QString &tipoAutoria) const
-{
-    const QString texto = m_db.Scalar(QStringLiteral("SELECT ") + colunaDeAutoria(tipoAutoria)
-                                          + QStringLiteral(" FROM Musicas WHERE Codigo = :c"),
-                                      {{QStringLiteral("c"), codMusica}})
-                              .toString();
-    return TListaDeLinhas::Separa(texto);
-}
-
-void TdmHinarios::GravaAutoria(int codMusica, const QString &tipoAutoria, const QStringList &linhas)
-{
-    m_db.Execute(QStringLiteral("UPDATE Musicas SET ") + colunaDeAutoria(tipoAutoria)
-                     + QStringLiteral(" = :t WHERE Codigo = :c"),
-                 {{QStringLiteral("t"), textoOuNulo(TListaDeLinhas::Junta(linhas))},
-                  {QStringLiteral("c"), codMusica}});
-}

@@ -107,14 +107,9 @@ public:
     static QString PeriodoDosAnos(const QString &de, const QString &ate);
     static QStringList Seculos();
 
-    // A song's authorship of the lyrics ("LA") or of the music ("MA").
-    QStringList Autoria(int codMusica, const QString &tipoAutoria) const;
-    void GravaAutoria(int codMusica, const QString &tipoAutoria, const QStringList &linhas);
-
 private:
     bool campoVazio(const QString &legenda, const QString &valor) const;
     bool confirma(const QString &pergunta) const;
-    static QString colunaDeAutoria(const QString &tipoAutoria);
     void atualizaFormasDeUso(const QString &descricao);
     std::optional<Autor> carregaAutor(int codigo) const;
     // Inside the save's transaction: whether the record read again differs

@@ -1,6 +1,7 @@
 #include "music/dtmMusicas.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/JetTransaction.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 
@@ -8,31 +9,106 @@ namespace {
 
 using M = MessageService;
 
-const QString kColunas = QStringLiteral(
-    "Codigo, Nome, Complemento, Tipo, CodHinario, NumHino, NomeMelodia, PrimeiraLinha, Estribilho, Metrica, "
-    "TonalModal, MaiorMenor, Modo, AlturaOriginal, Forma, Estilo, ObsUsuario, Importada");
+using Musica = TdmMusicas::Musica;
+
+// How a column is shown on the page and stored.
+enum class Forma { Texto, Numero, NumeroDoHino, Altura, Extensao };
+
+struct Coluna
+{
+    const char *nome;
+    Forma forma;
+    QString Musica::*texto;
+    QVariant Musica::*numero;
+};
+
+constexpr Coluna t(const char *nome, QString Musica::*campo, Forma forma = Forma::Texto)
+{
+    return {nome, forma, campo, nullptr};
+}
+
+constexpr Coluna n(const char *nome, QVariant Musica::*campo) { return {nome, Forma::Numero, nullptr, campo}; }
+
+// Every column of a song but its code, in the table's order of the page.
+const Coluna kColunasDaMusica[] = {
+    t("Nome", &Musica::Nome), t("Complemento", &Musica::Complemento), t("Tipo", &Musica::Tipo),
+    n("CodHinario", &Musica::CodHinario), t("NumHino", &Musica::NumHino, Forma::NumeroDoHino),
+    t("NomeMelodia", &Musica::NomeMelodia), t("FonteLetra", &Musica::FonteLetra), t("FonteMusica", &Musica::FonteMusica),
+    t("AutoriaLetra", &Musica::AutoriaLetra), t("AutoriaMusica", &Musica::AutoriaMusica),
+    n("CodExecutor", &Musica::CodExecutor), t("PrimeiraLinha", &Musica::PrimeiraLinha),
+    t("Estribilho", &Musica::Estribilho), n("NumEstrofes", &Musica::NumEstrofes), t("Metrica", &Musica::Metrica),
+    t("TonalModal", &Musica::TonalModal), t("MaiorMenor", &Musica::MaiorMenor), t("Modo", &Musica::Modo),
+    t("AlturaOriginal", &Musica::AlturaOriginal, Forma::Altura),
+    t("AlturaSecundaria", &Musica::AlturaSecundaria, Forma::Altura), t("MaiorMenorSec", &Musica::MaiorMenorSec),
+    t("ExtInicial", &Musica::ExtInicial, Forma::Extensao), t("ExtFinal", &Musica::ExtFinal, Forma::Extensao),
+    n("Andamento", &Musica::Andamento), n("CodAndamento", &Musica::CodAndamento), t("Compasso", &Musica::Compasso),
+    t("Compasso2", &Musica::Compasso2), t("Forma", &Musica::Forma), t("Estilo", &Musica::Estilo),
+    n("CodGrauDificuldade", &Musica::CodGrauDificuldade), t("SiglaLivBib", &Musica::SiglaLivBib),
+    n("Capitulo", &Musica::Capitulo), t("NosVersBib", &Musica::NosVersBib), t("TextoVersiculo", &Musica::TextoVersiculo),
+    t("Uso", &Musica::Uso), t("Copyright", &Musica::Copyright), t("Historico", &Musica::Historico),
+    t("FontesHistorico", &Musica::FontesHistorico), t("NotasRodapeHistorico", &Musica::NotasRodapeHistorico),
+    t("Obs", &Musica::Obs), t("ObsUsuario", &Musica::ObsUsuario), t("Importada", &Musica::Importada),
+};
+
+QStringList nomesDasColunas()
+{
+    QStringList nomes;
+    for (const Coluna &c : kColunasDaMusica)
+        nomes << QString::fromLatin1(c.nome);
+    return nomes;
+}
 
 QVariant textoOuNulo(const QString &texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
-QVariantMap parametros(const TdmMusicas::Musica &m, const QString &numHino)
+QVariant numeroOuNulo(const QVariant &v) { return v.isNull() || v.toString().isEmpty() ? QVariant() : QVariant(v.toInt()); }
+
+// A column's value as the page shows it, from the stored one.
+void le(Musica &m, const Coluna &c, const QVariant &v)
 {
-    return {{QStringLiteral("Nome"), m.Nome.trimmed()},
-            {QStringLiteral("Complemento"), textoOuNulo(m.Complemento)},
-            {QStringLiteral("Tipo"), m.Tipo},
-            {QStringLiteral("CodHinario"), m.CodHinario},
-            {QStringLiteral("NumHino"), textoOuNulo(numHino)},
-            {QStringLiteral("NomeMelodia"), textoOuNulo(m.NomeMelodia)},
-            {QStringLiteral("PrimeiraLinha"), textoOuNulo(m.PrimeiraLinha)},
-            {QStringLiteral("Estribilho"), textoOuNulo(m.Estribilho)},
-            {QStringLiteral("Metrica"), textoOuNulo(m.Metrica)},
-            {QStringLiteral("TonalModal"), textoOuNulo(m.TonalModal)},
-            {QStringLiteral("MaiorMenor"), textoOuNulo(m.MaiorMenor)},
-            {QStringLiteral("Modo"), textoOuNulo(m.Modo)},
-            {QStringLiteral("AlturaOriginal"), textoOuNulo(TdmMusicas::AlturaGravada(m.AlturaOriginal))},
-            {QStringLiteral("Forma"), textoOuNulo(m.Forma)},
-            {QStringLiteral("Estilo"), textoOuNulo(m.Estilo)},
-            {QStringLiteral("ObsUsuario"), textoOuNulo(m.ObsUsuario)},
-            {QStringLiteral("Importada"), m.Importada}};
+    if (c.numero) {
+        m.*c.numero = numeroOuNulo(v);
+        return;
+    }
+    const QString texto = v.toString();
+    switch (c.forma) {
+    case Forma::NumeroDoHino: m.*c.texto = TdmMusicas::RetiraZerosAEsquerda(texto); break;
+    case Forma::Altura: m.*c.texto = TdmMusicas::Mostrado(texto, TdmMusicas::Alturas(), TdmMusicas::kLarguraAltura); break;
+    case Forma::Extensao:
+        m.*c.texto = TdmMusicas::Mostrado(texto, TdmMusicas::Extensoes(), TdmMusicas::kLarguraExtensao);
+        break;
+    default: m.*c.texto = texto;
+    }
+}
+
+// A column's value as it is stored.
+QVariant gravado(const Musica &m, const Coluna &c)
+{
+    if (c.numero)
+        return numeroOuNulo(m.*c.numero);
+    const QString texto = m.*c.texto;
+    switch (c.forma) {
+    case Forma::NumeroDoHino:
+        return textoOuNulo(texto.trimmed().isEmpty() ? QString() : TdmMusicas::CompletaComZerosAEsquerda(texto.trimmed(), 6));
+    case Forma::Altura: return textoOuNulo(TdmMusicas::Gravado(texto, TdmMusicas::kLarguraAltura));
+    case Forma::Extensao: return textoOuNulo(TdmMusicas::Gravado(texto, TdmMusicas::kLarguraExtensao));
+    default: return textoOuNulo(c.texto == &Musica::Nome ? texto.trimmed() : texto);
+    }
+}
+
+QVariantMap parametros(const Musica &m)
+{
+    QVariantMap p;
+    for (const Coluna &c : kColunasDaMusica)
+        p.insert(QString::fromLatin1(c.nome), gravado(m, c));
+    return p;
+}
+
+TdmMusicas::Lista lista(const JetRecordset &rs)
+{
+    TdmMusicas::Lista itens;
+    for (const QVector<QVariant> &r : rs.rows())
+        itens.append({r.at(0), r.at(1).toString()});
+    return itens;
 }
 
 QStringList coluna(const JetRecordset &rs)
@@ -61,17 +137,73 @@ const QStringList &TdmMusicas::Alturas()
     return alturas;
 }
 
-QString TdmMusicas::AlturaGravada(const QString &nome)
+const QStringList &TdmMusicas::Extensoes()
 {
-    return nome.size() > kLarguraAltura ? QString(nome).remove(QLatin1Char(' ')) : nome;
+    static const QStringList extensoes = [] {
+        QStringList nomes;
+        for (int oitava = 1; oitava <= 7; ++oitava)
+            for (const QString &altura : Alturas())
+                nomes << altura + QLatin1Char(' ') + QString::number(oitava);
+        return nomes;
+    }();
+    return extensoes;
 }
 
-QString TdmMusicas::AlturaMostrada(const QString &gravada)
+QString TdmMusicas::Gravado(const QString &nome, int largura)
 {
-    for (const QString &nome : Alturas())
-        if (AlturaGravada(nome) == gravada)
+    return nome.size() > largura ? QString(nome).remove(QLatin1Char(' ')) : nome;
+}
+
+QString TdmMusicas::Mostrado(const QString &gravado, const QStringList &nomes, int largura)
+{
+    for (const QString &nome : nomes)
+        if (Gravado(nome, largura) == gravado)
             return nome;
-    return gravada;
+    return gravado;
+}
+
+std::optional<int> TdmMusicas::ClasseDoAndamento(int valor)
+{
+    static constexpr int kFaixas[][3] = {{40, 59, 1},    {60, 65, 2},    {66, 75, 3},    {76, 107, 4},
+                                         {108, 119, 5}, {120, 167, 6}, {168, 199, 7}, {200, 208, 8}};
+    for (const auto &[minimo, maximo, classe] : kFaixas)
+        if (valor >= minimo && valor <= maximo)
+            return classe;
+    return std::nullopt;
+}
+
+bool TdmMusicas::ForaDaFaixa(int valor, int codAndamento) const
+{
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Minimo, Maximo FROM Andamentos WHERE Codigo = :c"),
+                                       {{QStringLiteral("c"), codAndamento}});
+    return !rs.IsEmpty() && (valor < rs.row(0).at(0).toInt() || valor > rs.row(0).at(1).toInt());
+}
+
+TdmMusicas::Lista TdmMusicas::Andamentos() const
+{
+    return lista(m_db.Query(QStringLiteral("SELECT Codigo, Nome & ' (' & Minimo & ' - ' & Maximo & ')' FROM Andamentos "
+                                           "ORDER BY Minimo")));
+}
+
+TdmMusicas::Lista TdmMusicas::GrausDeDificuldade() const
+{
+    return lista(m_db.Query(QStringLiteral("SELECT Codigo, Descricao FROM GrausDeDificuldade ORDER BY Codigo")));
+}
+
+TdmMusicas::Lista TdmMusicas::LivrosBiblicos() const
+{
+    return lista(m_db.Query(QStringLiteral("SELECT Sigla, Nome FROM LivrosBiblicos ORDER BY Nome")));
+}
+
+TdmMusicas::Lista TdmMusicas::Executores() const
+{
+    return lista(m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Autores ORDER BY Nome")));
+}
+
+QStringList TdmMusicas::Compassos() const
+{
+    return coluna(m_db.Query(QStringLiteral("SELECT Compasso FROM Compassos UNION SELECT Compasso FROM Musicas WHERE "
+                                            "Compasso IS NOT NULL ORDER BY 1")));
 }
 
 bool TdmMusicas::UsuarioEditaImportados() const
@@ -116,30 +248,17 @@ TdmMusicas::Musica TdmMusicas::NovaMusica(std::optional<int> hinarioDoNo) const
 
 std::optional<TdmMusicas::Musica> TdmMusicas::Carrega(int codigo) const
 {
-    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT ") + kColunas + QStringLiteral(" FROM Musicas WHERE Codigo = :c"),
-                                       {{QStringLiteral("c"), codigo}});
+    static const QString kSelecao = QStringLiteral("SELECT Codigo, ") + nomesDasColunas().join(QStringLiteral(", "))
+        + QStringLiteral(" FROM Musicas WHERE Codigo = :c");
+    const JetRecordset rs = m_db.Query(kSelecao, {{QStringLiteral("c"), codigo}});
     if (rs.IsEmpty())
         return std::nullopt;
     const QVector<QVariant> &r = rs.row(0);
     Musica m;
     m.Codigo = r.at(0).toInt();
-    m.Nome = r.at(1).toString();
-    m.Complemento = r.at(2).toString();
-    m.Tipo = r.at(3).toString();
-    m.CodHinario = r.at(4).isNull() ? QVariant() : QVariant(r.at(4).toInt());
-    m.NumHino = RetiraZerosAEsquerda(r.at(5).toString());
-    m.NomeMelodia = r.at(6).toString();
-    m.PrimeiraLinha = r.at(7).toString();
-    m.Estribilho = r.at(8).toString();
-    m.Metrica = r.at(9).toString();
-    m.TonalModal = r.at(10).toString();
-    m.MaiorMenor = r.at(11).toString();
-    m.Modo = r.at(12).toString();
-    m.AlturaOriginal = AlturaMostrada(r.at(13).toString());
-    m.Forma = r.at(14).toString();
-    m.Estilo = r.at(15).toString();
-    m.ObsUsuario = r.at(16).toString();
-    m.Importada = r.at(17).toString();
+    int i = 1;
+    for (const Coluna &c : kColunasDaMusica)
+        le(m, c, r.at(i++));
     return m;
 }
 
@@ -149,11 +268,12 @@ QString TdmMusicas::nomeDoHinario(const QVariant &codigo) const
         .toString();
 }
 
-bool TdmMusicas::Salva(Musica &m, bool incluindo)
+TdmMusicas::Gravacao TdmMusicas::Salva(Musica &m, const std::optional<Musica> &lido)
 {
+    const bool incluindo = !lido.has_value();
     if (m.Nome.trimmed().isEmpty()) {
         m_mensagens.ShowMessage(QStringLiteral("O campo \"Título da Música\" não pode estar vazio!"));
-        return false;
+        return Gravacao::Recusada;
     }
     const bool temHinario = !m.CodHinario.isNull() && m.CodHinario.toInt() > 0;
     const QString numero = m.NumHino.trimmed();
@@ -162,7 +282,7 @@ bool TdmMusicas::Salva(Musica &m, bool incluindo)
                                       .arg(nomeDoHinario(m.CodHinario)),
                                   M::DlgType::Confirmation, M::mbYes | M::mbNo)
                != M::mrYes)
-        return false;
+        return Gravacao::Recusada;
     const bool repetido = incluindo
         ? m_sessao.JaExisteNomeRegistroInsert(QStringLiteral("Musicas"), QStringLiteral("Nome"), m.Nome.trimmed())
         : m_sessao.JaExisteNomeRegistroUpdate(QStringLiteral("Musicas"), QStringLiteral("Nome"), m.Codigo,
@@ -171,17 +291,17 @@ bool TdmMusicas::Salva(Musica &m, bool incluindo)
         && m_mensagens.MessageDlg(QStringLiteral("Já existe uma música cadastrada com este nome. Deseja continuar assim mesmo?"),
                                   M::DlgType::Confirmation, M::mbYes | M::mbNo)
                != M::mrYes)
-        return false;
+        return Gravacao::Recusada;
     if (!numero.isEmpty() && !temHinario) {
         m_mensagens.ShowMessage(QStringLiteral("Você não pode preencher o nº do hino ou cântico sem associá-lo a um "
                                                "hinário, coletânea ou cancioneiro!"));
-        return false;
+        return Gravacao::Recusada;
     }
     const QString numHino = numero.isEmpty() ? QString() : CompletaComZerosAEsquerda(numero, 6);
     if (m.Tipo == QLatin1String("H")) {
         if (!temHinario) {
             m_mensagens.ShowMessage(QStringLiteral("O campo \"Hinário\" não pode estar vazio!"));
-            return false;
+            return Gravacao::Recusada;
         }
         const int outros = m_db.Scalar(QStringLiteral("SELECT Count(*) FROM Musicas WHERE CodHinario = :h AND NumHino = :n "
                                                       "AND Codigo <> :c"),
@@ -193,33 +313,40 @@ bool TdmMusicas::Salva(Musica &m, bool incluindo)
             m_mensagens.ShowMessage(QStringLiteral("Já existe música (hino ou cântico) cadastrada com o número %1 no "
                                                    "hinário/coletânea/cancioneiro/cantata \"%2\"!")
                                         .arg(numero, nomeDoHinario(m.CodHinario)));
-            return false;
+            return Gravacao::Recusada;
         }
     }
-    QVariantMap p = parametros(m, numHino);
+    if (lido && m == *lido) {
+        m_mensagens.ShowMessage(QStringLiteral("Nenhuma mudança foi realizada na música incluída/editada e ela não será salva!"));
+        return Gravacao::SemMudanca;
+    }
+    static const QStringList kNomes = nomesDasColunas();
+    QVariantMap p = parametros(m);
+    JetTransaction transacao(m_db);
     if (incluindo) {
-        m_db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Complemento, Tipo, CodHinario, NumHino, NomeMelodia, "
-                                    "PrimeiraLinha, Estribilho, Metrica, TonalModal, MaiorMenor, Modo, AlturaOriginal, "
-                                    "Forma, Estilo, ObsUsuario, Importada) VALUES (:Nome, :Complemento, :Tipo, "
-                                    ":CodHinario, :NumHino, :NomeMelodia, :PrimeiraLinha, :Estribilho, :Metrica, "
-                                    ":TonalModal, :MaiorMenor, :Modo, :AlturaOriginal, :Forma, :Estilo, :ObsUsuario, "
-                                    ":Importada)"),
+        m_db.Execute(QStringLiteral("INSERT INTO Musicas (%1) VALUES (:%2)")
+                         .arg(kNomes.join(QStringLiteral(", ")), kNomes.join(QStringLiteral(", :"))),
                      p);
         m.Codigo = int(m_db.LastInsertCode());
     } else {
+        // Written only over the song as it was read: another station's change or deletion is said.
+        if (Carrega(m.Codigo) != lido) {
+            transacao.Rollback();
+            m_mensagens.ShowMessage(QStringLiteral("Esta música foi alterada ou excluída por outro usuário!"));
+            return Gravacao::AlteradaPorOutraEstacao;
+        }
+        QStringList atribuicoes;
+        for (const QString &nome : kNomes)
+            atribuicoes << nome + QStringLiteral(" = :") + nome;
         p.insert(QStringLiteral("Codigo"), m.Codigo);
-        m_db.Execute(QStringLiteral("UPDATE Musicas SET Nome = :Nome, Complemento = :Complemento, Tipo = :Tipo, "
-                                    "CodHinario = :CodHinario, NumHino = :NumHino, NomeMelodia = :NomeMelodia, "
-                                    "PrimeiraLinha = :PrimeiraLinha, Estribilho = :Estribilho, Metrica = :Metrica, "
-                                    "TonalModal = :TonalModal, MaiorMenor = :MaiorMenor, Modo = :Modo, "
-                                    "AlturaOriginal = :AlturaOriginal, Forma = :Forma, Estilo = :Estilo, "
-                                    "ObsUsuario = :ObsUsuario, Importada = :Importada WHERE Codigo = :Codigo"),
+        m_db.Execute(QStringLiteral("UPDATE Musicas SET %1 WHERE Codigo = :Codigo").arg(atribuicoes.join(QStringLiteral(", "))),
                      p);
     }
+    transacao.Commit();
     m.Nome = m.Nome.trimmed();
     m.NumHino = numero;
     m_ultimoCodHinario = m.Tipo == QLatin1String("H") ? m.CodHinario.toInt() : 0;
-    return true;
+    return Gravacao::Gravada;
 }
 
 bool TdmMusicas::possui(const QString &tabela, int codigo) const
@@ -295,6 +422,14 @@ QVector<QPair<int, QString>> TdmMusicas::Hinarios() const
     return lista;
 }
 
+bool TdmMusicas::HinarioImportado(const QVariant &codigo) const
+{
+    return !codigo.isNull()
+        && m_db.Scalar(QStringLiteral("SELECT Importado FROM Hinarios WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}})
+               .toString()
+        == QLatin1String("S");
+}
+
 bool TdmMusicas::SalvaEstilo(const QString &nome, const QString &categoria, const QString &nomeAntigo)
 {
     if (nome.trimmed().isEmpty()) {
@@ -307,10 +442,15 @@ bool TdmMusicas::SalvaEstilo(const QString &nome, const QString &categoria, cons
     }
     const QVariantMap p{{QStringLiteral("n"), nome.trimmed()}, {QStringLiteral("c"), categoria},
                         {QStringLiteral("a"), nomeAntigo}};
-    if (nomeAntigo.isEmpty())
+    if (nomeAntigo.isEmpty()) {
         m_db.Execute(QStringLiteral("INSERT INTO Estilos (Nome, Categoria) VALUES (:n, :c)"), p);
-    else
+        return true;
+    }
+    // A renamed style is renamed on its songs too, in the one write.
+    JetTransaction::Run(m_db, [&] {
         m_db.Execute(QStringLiteral("UPDATE Estilos SET Nome = :n, Categoria = :c WHERE Nome = :a"), p);
+        m_db.Execute(QStringLiteral("UPDATE Musicas SET Estilo = :n WHERE Estilo = :a"), p);
+    });
     return true;
 }
 

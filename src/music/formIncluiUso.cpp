@@ -37,17 +37,13 @@ const Consulta kLookups[] = {
 
 } // namespace
 
-TfrmIncluiUso::TfrmIncluiUso(TSessao &sessao, int codMusica, QWidget *parent)
+TfrmIncluiUso::TfrmIncluiUso(TSessao &sessao, const QStringList &linhas,
+                             std::function<void(const QStringList &)> aoGravar, QWidget *parent)
     : TfrmListaDeLinhas(sessao.Mensagens(),
                         {{},
                          TListaDeLinhas::CaixaAposExcluir::PrimeiraLinha,
                          {},
-                         [&sessao, codMusica](const QStringList &linhas) {
-                             const QString uso = TListaDeLinhas::Junta(linhas);
-                             sessao.Conexao().Execute(QStringLiteral("UPDATE Musicas SET Uso = :u WHERE Codigo = :c"),
-                                                      {{QStringLiteral("u"), uso.isEmpty() ? QVariant() : QVariant(uso)},
-                                                       {QStringLiteral("c"), codMusica}});
-                         }},
+                         std::move(aoGravar)},
                         QStringLiteral("Usos"), QStringLiteral("Uso"), parent),
       m_sessao(sessao)
 {
@@ -95,10 +91,7 @@ TfrmIncluiUso::TfrmIncluiUso(TSessao &sessao, int codMusica, QWidget *parent)
     grade->addWidget(m_descricao, linha, 1, 1, 2);
     AreaDeEscolha()->addLayout(grade);
     connect(m_tipos, &QButtonGroup::idClicked, this, [this] { tipoEscolhido(); });
-    Carrega(TListaDeLinhas::Separa(
-        sessao.Conexao()
-            .Scalar(QStringLiteral("SELECT Uso FROM Musicas WHERE Codigo = :c"), {{QStringLiteral("c"), codMusica}})
-            .toString()));
+    Carrega(linhas);
     habilita(false);
 }
 

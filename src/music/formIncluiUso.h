@@ -12,13 +12,15 @@ class TSessao;
 
 // The usage lines of a song: how it can be performed, each line built from
 // the kind of use and the details the kind takes, with an optional
-// description; they are kept in the song's usage memo.
+// description; the song page keeps them in the song's usage memo, saved with the song.
 class TfrmIncluiUso : public TfrmListaDeLinhas
 {
     Q_OBJECT
 
 public:
-    TfrmIncluiUso(TSessao &sessao, int codMusica, QWidget *parent = nullptr);
+    // The lines as the song holds them; aoGravar takes them back on "OK".
+    TfrmIncluiUso(TSessao &sessao, const QStringList &linhas, std::function<void(const QStringList &)> aoGravar,
+                  QWidget *parent = nullptr);
 
     QButtonGroup *rdgUso() const { return m_tipos; }
     QComboBox *Lookup(TLinhaDeUso::Detalhe d) const { return m_lookups.value(d); }

@@ -12,16 +12,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmInclusaoDeAutoria::TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &mensagens, int codMusicaAutoria,
-                                             const QString &tipoAutoria, QWidget *parent)
+TfrmInclusaoDeAutoria::TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &mensagens, const QStringList &linhas,
+                                             std::function<void(const QStringList &)> aoGravar, QWidget *parent)
     : TfrmListaDeLinhas(mensagens,
                         {QStringLiteral("Confirma a exclusão do item de autoria selecionado?"),
                          TListaDeLinhas::CaixaAposExcluir::PrimeiraLinha,
                          // A new line must name the author chosen for it, when one was.
                          [this](const QString &l) { return nomeiaOAutor(l); },
-                         [&dm, codMusicaAutoria, tipoAutoria](const QStringList &linhas) {
-                             dm.GravaAutoria(codMusicaAutoria, tipoAutoria, linhas);
-                         }},
+                         std::move(aoGravar)},
                         QStringLiteral("Autoria"), QStringLiteral("Nova autoria/autoria selecionada"), parent),
       m_dm(dm), m_mensagens(mensagens)
 {
@@ -43,7 +41,7 @@ TfrmInclusaoDeAutoria::TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &me
         autores.exec();
         leAutores();
     });
-    Carrega(m_dm.Autoria(codMusicaAutoria, tipoAutoria));
+    Carrega(linhas);
     aoLer();
 }
 

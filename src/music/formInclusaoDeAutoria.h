@@ -13,8 +13,9 @@ class TfrmInclusaoDeAutoria : public TfrmListaDeLinhas
     Q_OBJECT
 
 public:
-    TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &mensagens, int codMusicaAutoria, const QString &tipoAutoria,
-                          QWidget *parent = nullptr);
+    // The lines as the song holds them; aoGravar takes them back, in their order, on "OK".
+    TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &mensagens, const QStringList &linhas,
+                          std::function<void(const QStringList &)> aoGravar, QWidget *parent = nullptr);
 
     QComboBox *dblkpcbbAutor() const { return m_autor; }
     QPushButton *btnAutores() const { return m_autores; }

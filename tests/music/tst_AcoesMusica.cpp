@@ -15,6 +15,7 @@
 #include "mainwindow/widgets/NavigationModule.h"
 #include "music/AcoesMusica.h"
 #include "music/BandasMusicas.h"
+#include "music/EdicaoZip.h"
 #include "music/ArquivoDeTexto.h"
 #include "music/ArquivosMusicais.h"
 #include "music/PaginaArquivoMusical.h"
@@ -157,6 +158,7 @@ private slots:
     void fileGoneWhenShown();
     void importedTextsComeOutOfTheirArchive_data();
     void importedTextsComeOutOfTheirArchive();
+    void transposedCopyOfAnImportedChartStaysImported();
     void songsViewBands();
     void openWithAChosenProgram();
 };
@@ -511,6 +513,8 @@ void TestAcoesMusica::existingAndOtherFiles()
     j.acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::TextoExistente);
     j.mensagens.answerFile(antiga);
     j.acoes().EscolheArquivo();
+    // The chooser shows .rtf and .txt files at once.
+    QVERIFY(j.mensagens.entries().last().filter.startsWith("Textos .rtf ou .txt (*.rtf *.txt);;"));
     QCOMPARE(j.acoes().Arquivo().texto, QStringLiteral("D    A7   D\nSanto! Coração\n"));
     j.acoes().Arquivo().arquivo.Tom = "D";
     j.acoes().actArquivoMusicalSalva();
@@ -695,6 +699,45 @@ void TestAcoesMusica::importedTextsComeOutOfTheirArchive()
     QCOMPARE(pagina->Texto()->Caminho(), caminho);
     const QString informacoes = pagina->findChild<QLabel *>(QStringLiteral("lblInformacoesArquivo"))->text();
     QCOMPARE(informacoes.contains(QStringLiteral("Tamanho: %1 bytes").arg(QFileInfo(copia).size())), !texto.isEmpty());
+}
+
+// A transposed copy of an imported chart goes into the partner hymnal's chart
+// archive and is kept with the imported files, so that the hymnal's removal
+// takes it too; it is shown from the archive like the chart itself.
+void TestAcoesMusica::transposedCopyOfAnImportedChartStaysImported()
+{
+    Janela j;
+    j.janela->Settings().SetCaminhoBD(j.dir.filePath(QStringLiteral("Quorvelle.mdb")));
+    const QString importacao = j.dir.filePath(QStringLiteral("Arquivos/Importacao/"));
+    QDir().mkpath(importacao);
+    EdicaoKTVDeTeste::EscreveZip(importacao + "LCFRTF.zip", {{"CKTV001.rtf", "{\\rtf1\\ansi D  A7  D\\par Santo}"}});
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Santo', 'H', 'S', 'T', 'M')");
+    const int musica = int(j.db.LastInsertCode());
+    j.db.Execute("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Tom, Importado, CodHinarioImp, CodTipoArqImp) "
+                 "VALUES ('CKTV001.rtf', 'H', 'D', 'S', 7, 3)");
+    j.db.Execute("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)",
+                 {{"m", musica}, {"a", int(j.db.LastInsertCode())}});
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
+    NavTreeNode *no = j.arvore().FirstNode()->Item(0);
+    j.seleciona(no);
+    NavTreeNode *cifras = Janela::filho(no, ntHarmonias);
+    j.seleciona(cifras);
+    j.seleciona(cifras->Item(0));
+    // Only a copy: an imported chart is never transposed in place.
+    QVERIFY(!j.acoes().HabilitadaTransposicao("E", false));
+    j.acoes().TranspoeCifra("E", true);
+    QVERIFY(j.acoes().Arquivo().ativa);
+    j.acoes().actArquivoMusicalSalva();
+    QVERIFY2(!j.acoes().Arquivo().ativa, qPrintable(j.mensagens.texts().join('|')));
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais WHERE CaminhoArquivo = 'CKTV001_Harm_Transp_E.rtf' AND "
+                     "Importado = 'S' AND CodTipoArqImp = 10 AND CodHinarioImp = 7 AND Tom = 'E'"),
+             1);
+    QVERIFY(EdicaoZip::NomesDasEntradas(importacao + "LCFRTF.zip").contains(QStringLiteral("cktv001_harm_transp_e.rtf")));
+    QVERIFY(!QFile::exists("CKTV001_Harm_Transp_E.rtf"));
+    // Shown again out of the archive, transposed.
+    j.seleciona(cifras);
+    j.seleciona(j.arvore().Selected()->Item(1));
+    QCOMPARE(j.acoes().Arquivo().texto.trimmed(), QStringLiteral("E  B7  E\nSanto"));
 }
 
 // The bands of the songs view: all songs, one song, the songs of a theme and of

@@ -374,12 +374,12 @@ void TestAcoesRepertorio::songPageShowsTheFixtureSong()
         textos << e->text();
     QVERIFY(textos.contains(QStringLiteral("Castelo Forte")));
     QVERIFY(textos.contains(QStringLiteral("Castelo forte é nosso Deus")));
-    // Browsing: nothing typed; the authorship and usage windows are offered for the saved song.
+    // Browsing: nothing typed, and the authorship and usage lines change only while the song is edited.
     for (const QLineEdit *e : pagina->findChildren<QLineEdit *>())
         if (e->text() == QLatin1String("Castelo Forte"))
             QVERIFY(e->isReadOnly());
     for (const char *botao : {"btnAutoriaLetra", "btnAutoriaMusica", "btnUso"})
-        QVERIFY(pagina->findChild<QPushButton *>(QLatin1String(botao))->isEnabled());
+        QVERIFY(!pagina->findChild<QPushButton *>(QLatin1String(botao))->isEnabled());
     // Its file groups: the lyrics group counts the file.
     NavTreeNode *letras = Janela::filho(musica, ntLetras);
     QVERIFY(letras && letras->HasChildren());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 using M = MessageService;
+using G = TdmMusicas::Gravacao;
 
 class TestDadosMusicas : public QObject
 {
@@ -24,7 +25,10 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void hymnNumberStoredPadded();
-    void everyOriginalKeyFitsItsColumn();
+    void everyKeyAndRangeFitsItsColumn();
+    void everyColumnAndOtherStations();
+    void tempoClasses_data();
+    void tempoClasses();
     void deleteRefusals_data();
     void deleteRefusals();
     void importedSongsStayProtected_data();
@@ -75,7 +79,7 @@ void TestDadosMusicas::newSongDefaults()
     TdmMusicas::Musica hino = dm.NovaMusica(cantor);
     hino.Nome = "Castelo Forte";
     hino.NumHino = "323";
-    QVERIFY(dm.Salva(hino, true));
+    QCOMPARE(dm.Salva(hino, std::nullopt), G::Gravada);
     QCOMPARE(dm.NovaMusica(outro).CodHinario.toInt(), cantor);
     QCOMPARE(dm.NovaMusica(outro).Tipo, QStringLiteral("H"));
 }
@@ -131,7 +135,7 @@ void TestDadosMusicas::saveChecks()
     m.CodHinario = comHinario ? QVariant(hinario) : QVariant();
     m.NumHino = numero;
     const int antes = f.count("SELECT Count(*) FROM Musicas");
-    QCOMPARE(dm.Salva(m, true), salva);
+    QCOMPARE(dm.Salva(m, std::nullopt) == G::Gravada, salva);
     QCOMPARE(f.count("SELECT Count(*) FROM Musicas"), antes + (salva ? 1 : 0));
     if (!mensagem.isEmpty())
         QVERIFY2(f.messages().texts().contains(mensagem), qPrintable(f.messages().texts().join(" | ")));
@@ -146,7 +150,7 @@ void TestDadosMusicas::hymnNumberStoredPadded()
     TdmMusicas::Musica m = dm.NovaMusica(hinario);
     m.Nome = "Santo";
     m.NumHino = "7";
-    QVERIFY(dm.Salva(m, true));
+    QCOMPARE(dm.Salva(m, std::nullopt), G::Gravada);
     QCOMPARE(f.db().Scalar("SELECT NumHino FROM Musicas WHERE Codigo = :c", {{"c", m.Codigo}}).toString(),
              QStringLiteral("000007"));
     QCOMPARE(dm.Carrega(m.Codigo)->NumHino, QStringLiteral("7"));
@@ -155,34 +159,130 @@ void TestDadosMusicas::hymnNumberStoredPadded()
     m.NumHino = "1234";
     QCOMPARE(TdmMusicas::LegendaDoNo(m, true), QStringLiteral("1234 - Santo"));
     // Changing the song keeps its own number free for itself.
+    const std::optional<TdmMusicas::Musica> lido = dm.Carrega(m.Codigo);
+    m = *lido;
     m.Nome = "Santo! Santo! Santo!";
-    m.NumHino = "7";
-    QVERIFY(dm.Salva(m, false));
+    QCOMPARE(dm.Salva(m, lido), G::Gravada);
     QCOMPARE(dm.Carrega(m.Codigo)->Nome, QStringLiteral("Santo! Santo! Santo!"));
 }
 
-// The column of the original key holds four characters: each of the 17 key
-// names is stored in them and read back as it is named.
-void TestDadosMusicas::everyOriginalKeyFitsItsColumn()
+// The key columns hold four characters and the range columns six: each of
+// the 17 key names and 119 range names is stored in them and read back as it is named.
+void TestDadosMusicas::everyKeyAndRangeFitsItsColumn()
 {
     MusicasFixture f;
     TdmMusicas dm(f.sessao());
     QCOMPARE(TdmMusicas::Alturas().size(), 17);
-    for (const QString &altura : TdmMusicas::Alturas()) {
+    QCOMPARE(TdmMusicas::Extensoes().size(), 119);
+    QCOMPARE(TdmMusicas::Extensoes().first(), QStringLiteral("Dó 1"));
+    QCOMPARE(TdmMusicas::Extensoes().last(), QStringLiteral("Si 7"));
+    for (int i = 0; i < TdmMusicas::Extensoes().size(); ++i) {
+        const QString altura = TdmMusicas::Alturas().at(i % 17);
+        const QString extensao = TdmMusicas::Extensoes().at(i);
         TdmMusicas::Musica m = dm.NovaMusica(std::nullopt);
-        m.Nome = QStringLiteral("Música em ") + altura;
+        m.Nome = QStringLiteral("Música %1").arg(i);
         m.AlturaOriginal = altura;
-        QVERIFY2(dm.Salva(m, true), qPrintable(altura));
-        const QString gravada =
-            f.db().Scalar("SELECT AlturaOriginal FROM Musicas WHERE Codigo = :c", {{"c", m.Codigo}}).toString();
-        QVERIFY(gravada.size() <= TdmMusicas::kLarguraAltura);
-        QCOMPARE(dm.Carrega(m.Codigo)->AlturaOriginal, altura);
+        m.AlturaSecundaria = altura;
+        m.ExtInicial = extensao;
+        m.ExtFinal = extensao;
+        QCOMPARE(dm.Salva(m, std::nullopt), G::Gravada);
+        const JetRecordset rs = f.db().Query("SELECT AlturaOriginal, AlturaSecundaria, ExtInicial, ExtFinal FROM Musicas "
+                                             "WHERE Codigo = :c", {{"c", m.Codigo}});
+        QVERIFY(rs.row(0).at(0).toString().size() <= TdmMusicas::kLarguraAltura);
+        QVERIFY(rs.row(0).at(2).toString().size() <= TdmMusicas::kLarguraExtensao);
+        const std::optional<TdmMusicas::Musica> lido = dm.Carrega(m.Codigo);
+        QCOMPARE(lido->AlturaSecundaria, altura);
+        QCOMPARE(lido->ExtFinal, extensao);
     }
-    QCOMPARE(TdmMusicas::AlturaGravada("Sol b"), QStringLiteral("Solb"));
-    QCOMPARE(TdmMusicas::AlturaGravada("Sol #"), QStringLiteral("Sol#"));
-    QCOMPARE(TdmMusicas::AlturaGravada("Fá #"), QStringLiteral("Fá #"));
+    QCOMPARE(TdmMusicas::Gravado("Sol b", TdmMusicas::kLarguraAltura), QStringLiteral("Solb"));
+    QCOMPARE(TdmMusicas::Gravado("Sol # 1", TdmMusicas::kLarguraExtensao), QStringLiteral("Sol#1"));
+    QCOMPARE(TdmMusicas::Gravado("Fá # 2", TdmMusicas::kLarguraExtensao), QStringLiteral("Fá # 2"));
     // A value stored by hand in the long form still reads as its name.
-    QCOMPARE(TdmMusicas::AlturaMostrada("Sol #"), QStringLiteral("Sol #"));
+    QCOMPARE(TdmMusicas::Mostrado("Sol #", TdmMusicas::Alturas(), TdmMusicas::kLarguraAltura), QStringLiteral("Sol #"));
+}
+
+// Every column of a song is saved and read back, nothing changed says so and
+// writes nothing, and a song another station changed or deleted after it was
+// read is not written over.
+void TestDadosMusicas::everyColumnAndOtherStations()
+{
+    MusicasFixture f;
+    TdmMusicas dm(f.sessao());
+    TdmMusicas::Musica m = dm.NovaMusica(std::nullopt);
+    m.Nome = "Castelo Forte";
+    m.NomeMelodia = "Ein feste Burg";
+    m.FonteLetra = "Paráfrase do Salmo 46";
+    m.FonteMusica = "Hinário luterano";
+    m.AutoriaLetra = "Martinho Lutero (1529)\ntrad. J. E. von Hafe";
+    m.NumEstrofes = 4;
+    m.AlturaSecundaria = "Ré";
+    m.ExtInicial = "Ré 3";
+    m.ExtFinal = "Ré 4";
+    m.Andamento = 92;
+    m.CodAndamento = 4;
+    m.Compasso = "4/4";
+    m.Compasso2 = "3/4";
+    m.CodGrauDificuldade = 2;
+    m.SiglaLivBib = "Sl";
+    m.Capitulo = 46;
+    m.NosVersBib = "1-3";
+    m.TextoVersiculo = "Deus é o nosso refúgio";
+    m.Uso = "Congregação";
+    m.Copyright = "Domínio público";
+    m.Historico = "{\\rtf1\\ansi Escrito em 1529.}";
+    m.FontesHistorico = "{\\rtf1\\ansi Hinário.}";
+    m.NotasRodapeHistorico = "{\\rtf1\\ansi Nota.}";
+    m.Obs = "{\\rtf1\\ansi Obs.}";
+    m.ObsUsuario = "Cantar de pé";
+    QCOMPARE(dm.Salva(m, std::nullopt), G::Gravada);
+    const std::optional<TdmMusicas::Musica> lido = dm.Carrega(m.Codigo);
+    QVERIFY(lido);
+    QCOMPARE(*lido, m);
+
+    // Nothing changed: said, and nothing written.
+    TdmMusicas::Musica igual = *lido;
+    QCOMPARE(dm.Salva(igual, lido), G::SemMudanca);
+    QCOMPARE(f.messages().lastText(),
+             QStringLiteral("Nenhuma mudança foi realizada na música incluída/editada e ela não será salva!"));
+
+    // Another station changes the song meanwhile: this change is refused, that one stays.
+    f.exec("UPDATE Musicas SET Andamento = 100 WHERE Codigo = :c", {{"c", m.Codigo}});
+    TdmMusicas::Musica minha = *lido;
+    minha.Copyright = "Alterado aqui";
+    QCOMPARE(dm.Salva(minha, lido), G::AlteradaPorOutraEstacao);
+    QCOMPARE(f.messages().lastText(), QStringLiteral("Esta música foi alterada ou excluída por outro usuário!"));
+    QCOMPARE(dm.Carrega(m.Codigo)->Andamento.toInt(), 100);
+    QCOMPARE(dm.Carrega(m.Codigo)->Copyright, QStringLiteral("Domínio público"));
+    QVERIFY(!f.db().InTransaction());
+    // Or deletes it.
+    const std::optional<TdmMusicas::Musica> agora = dm.Carrega(m.Codigo);
+    f.exec("DELETE FROM Musicas WHERE Codigo = :c", {{"c", m.Codigo}});
+    minha = *agora;
+    minha.Copyright = "Alterado aqui";
+    QCOMPARE(dm.Salva(minha, agora), G::AlteradaPorOutraEstacao);
+    QCOMPARE(f.count("SELECT Count(*) FROM Musicas"), 0);
+}
+
+// The tempo class follows the value by the fixed ranges; a value outside a
+// chosen class's own range is caught.
+void TestDadosMusicas::tempoClasses_data()
+{
+    QTest::addColumn<int>("valor");
+    QTest::addColumn<int>("classe");  // 0: none
+    QTest::newRow("39") << 39 << 0;
+    QTest::newRow("40") << 40 << 1;
+    QTest::newRow("59") << 59 << 1;
+    QTest::newRow("60") << 60 << 2;
+    QTest::newRow("107") << 107 << 4;
+    QTest::newRow("108") << 108 << 5;
+    QTest::newRow("208") << 208 << 8;
+    QTest::newRow("209") << 209 << 0;
+}
+
+void TestDadosMusicas::tempoClasses()
+{
+    QFETCH(int, valor);
+    QTEST(TdmMusicas::ClasseDoAndamento(valor).value_or(0), "classe");
 }
 
 void TestDadosMusicas::deleteRefusals_data()

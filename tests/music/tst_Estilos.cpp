@@ -90,13 +90,17 @@ void TestEstilos::stylesRegister()
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos WHERE Nome = 'Gospel' AND Categoria = 'R'"), 1);
     QCOMPARE(janela.grdEstilos()->count(), 1);
     QVERIFY(janela.dbedtNome()->isReadOnly());
-    // Changed: name and category.
+    // Changed: name and category, and the songs of the style follow its new name.
+    const int musica = f.addMusica("Oh! Happy Day");
+    f.exec("UPDATE Musicas SET Estilo = 'Gospel' WHERE Codigo = :c", {{"c", musica}});
     janela.Barra()->actAltera()->trigger();
     janela.dbedtNome()->setText("Gospel tradicional");
     janela.rdgCategoria()->button(0)->click();
     janela.Barra()->actGrava()->trigger();
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos WHERE Nome = 'Gospel tradicional' AND Categoria = 'E'"), 1);
     QCOMPARE(f.count("SELECT Count(*) FROM Estilos"), 1);
+    QCOMPARE(f.count("SELECT Count(*) FROM Musicas WHERE Estilo = 'Gospel tradicional'"), 1);
+    f.exec("DELETE FROM Musicas");
     // Deleted after the question.
     f.messages().answerDialog(M::mrYes);
     janela.Barra()->actExclui()->trigger();

@@ -31,10 +31,10 @@ void TestListasDeLinhas::authorshipLinesFromTheWindow()
 {
     RepertorioFixture f;
     f.exec("INSERT INTO Autores (Nome, IDHinario) VALUES ('Martinho Lutero', 0), ('Isaac Watts', 0)");
-    const int musica = f.addMusica("Castelo Forte");
-    f.exec("UPDATE Musicas SET AutoriaLetra = 'trad. J. E. von Hafe' WHERE Codigo = :c", {{"c", musica}});
     TdmHinarios dm(f.sessao());
-    TfrmInclusaoDeAutoria janela(dm, f.messages(), musica, "LA");
+    // The window hands its lines back on each record and on "OK"; the song page keeps them.
+    QStringList gravadas{"trad. J. E. von Hafe"};
+    TfrmInclusaoDeAutoria janela(dm, f.messages(), gravadas, [&gravadas](const QStringList &l) { gravadas = l; });
     QCOMPARE(janela.edtLinha()->text(), QStringLiteral("trad. J. E. von Hafe"));
     QVERIFY(janela.edtLinha()->isReadOnly());
     QVERIFY(!janela.dblkpcbbAutor()->isEnabled());
@@ -49,7 +49,7 @@ void TestListasDeLinhas::authorshipLinesFromTheWindow()
     emit janela.dblkpcbbAutor()->activated(janela.dblkpcbbAutor()->currentIndex());
     QCOMPARE(janela.edtLinha()->text(), QStringLiteral("Martinho Lutero (1529)"));
     janela.actGrava()->trigger();
-    QCOMPARE(dm.Autoria(musica, "LA"), (QStringList{"trad. J. E. von Hafe", "Martinho Lutero (1529)"}));
+    QCOMPARE(gravadas, (QStringList{"trad. J. E. von Hafe", "Martinho Lutero (1529)"}));
 
     // A line that drops the chosen author is refused.
     janela.actNovo()->trigger();
@@ -67,17 +67,17 @@ void TestListasDeLinhas::authorshipLinesFromTheWindow()
     janela.btnSobe()->click();
     QVERIFY(!janela.btnSobe()->isEnabled());
     janela.btnOK()->click();
-    QCOMPARE(dm.Autoria(musica, "LA"), (QStringList{"Martinho Lutero (1529)", "trad. J. E. von Hafe"}));
-    QVERIFY(dm.Autoria(musica, "MA").isEmpty());
+    QCOMPARE(gravadas, (QStringList{"Martinho Lutero (1529)", "trad. J. E. von Hafe"}));
 }
 
 void TestListasDeLinhas::usageLinesFromTheWindow()
 {
     RepertorioFixture f;
-    const int musica = f.addMusica("Castelo Forte");
     f.exec("INSERT INTO Naipes (Nome) VALUES ('SATB')");
     f.exec("INSERT INTO TiposAcompanhamento (Nome) VALUES ('Órgão')");
-    TfrmIncluiUso janela(f.sessao(), musica);
+    QStringList gravadas;
+    const auto grava = [&gravadas](const QStringList &l) { gravadas = l; };
+    TfrmIncluiUso janela(f.sessao(), gravadas, grava);
     QVERIFY(!janela.Lookup(TLinhaDeUso::Vozes)->isEnabled());
     janela.actNovo()->trigger();
     QCOMPARE(janela.edtLinha()->text(), QStringLiteral("Congregacional --> "));
@@ -95,18 +95,18 @@ void TestListasDeLinhas::usageLinesFromTheWindow()
     janela.edtDescricao()->setText("Natal");
     janela.actGrava()->trigger();
     const QString uso = "Coral -->  Vozes: SATB |  Acomp.: Órgão (Natal)";
-    QCOMPARE(f.db().Scalar("SELECT Uso FROM Musicas").toString(), uso);
+    QCOMPARE(gravadas, QStringList{uso});
     // Shown again: the description in its box, the line without it.
     QCOMPARE(janela.edtDescricao()->text(), QStringLiteral("Natal"));
     QCOMPARE(janela.edtLinha()->text(), QStringLiteral("Coral -->  Vozes: SATB |  Acomp.: Órgão "));
 
-    TfrmIncluiUso outra(f.sessao(), musica);
+    TfrmIncluiUso outra(f.sessao(), gravadas, grava);
     QCOMPARE(outra.lstLinhas()->count(), 1);
     outra.actExclui()->trigger();
     QCOMPARE(outra.lstLinhas()->count(), 0);
     QVERIFY(!outra.actAltera()->isEnabled());
     outra.btnOK()->click();
-    QVERIFY(f.db().Scalar("SELECT Uso FROM Musicas").isNull());
+    QVERIFY(gravadas.isEmpty());
 }
 
 void TestListasDeLinhas::authorsRegisterPeriods()

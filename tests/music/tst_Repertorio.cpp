@@ -24,7 +24,7 @@ class TestRepertorio : public QObject
 private slots:
     void hymnalSaveChecks_data();
     void hymnalSaveChecks();
-    void hymnalDeleteCountsOnlySongs();
+    void hymnalDeleteNamesItsReadings();
     void readingSaveChecks_data();
     void readingSaveChecks();
     void readingNumberPaddedAndCaptioned();
@@ -88,7 +88,7 @@ void TestRepertorio::hymnalSaveChecks()
         QCOMPARE(dm.CarregaHinario(h.Codigo)->Nome, nome);
 }
 
-void TestRepertorio::hymnalDeleteCountsOnlySongs()
+void TestRepertorio::hymnalDeleteNamesItsReadings()
 {
     RepertorioFixture f;
     TdmHinarios dm(f.sessao());
@@ -101,15 +101,19 @@ void TestRepertorio::hymnalDeleteCountsOnlySongs()
     f.messages().answerDialog(M::mrNo);
     QVERIFY(!dm.ExcluiHinario(soLeituras, "Salmos e Hinos"));
     QCOMPARE(f.count("SELECT Count(*) FROM Hinarios"), 2);
+    QCOMPARE(f.count("SELECT Count(*) FROM LeiturasBiblicas"), 1);
 
     f.messages().answerDialog(M::mrYes);
     QVERIFY(!dm.ExcluiHinario(comHino, "Cantor Cristão"));
     QCOMPARE(f.messages().lastText(),
              QStringLiteral("Você não pode excluir este hinário porque ele possui música(s) cadastradas pertencente(s) a ele!"));
 
-    // A hymnal whose songs are gone goes, and its readings with it.
+    // A hymnal with readings names them in its question, and they go with it.
     f.messages().answerDialog(M::mrYes);
     QVERIFY(dm.ExcluiHinario(soLeituras, "Salmos e Hinos"));
+    QCOMPARE(f.messages().lastText(),
+             QStringLiteral("O hinário \"Salmos e Hinos\" possui 1 leitura(s) bíblica(s), que também serão excluídas com "
+                            "seus temas relacionados. Confirma a exclusão do hinário e de suas leituras?"));
     QCOMPARE(f.count("SELECT Count(*) FROM Hinarios"), 1);
     QCOMPARE(f.count("SELECT Count(*) FROM LeiturasBiblicas"), 0);
     QCOMPARE(f.count("SELECT Count(*) FROM LeiturasXTemas"), 0);
@@ -393,11 +397,10 @@ void TestRepertorio::authorDeleteRefusals()
 void TestRepertorio::authorshipLinesKeepTheirOrder()
 {
     RepertorioFixture f;
-    const int musica = f.addMusica("Castelo Forte");
-    TdmHinarios dm(f.sessao());
+    QString autoria;
     TListaDeLinhas lista(f.messages(), {{}, TListaDeLinhas::CaixaAposExcluir::PrimeiraLinha, {},
-                                        [&](const QStringList &l) { dm.GravaAutoria(musica, "LA", l); }});
-    lista.Carrega(dm.Autoria(musica, "LA"));
+                                        [&](const QStringList &l) { autoria = TListaDeLinhas::Junta(l); }});
+    lista.Carrega({});
     for (const QString &linha : QStringList{"Martinho Lutero (1529)", "trad. J. E. von Hafe", "rev. 1990"}) {
         lista.Novo();
         QVERIFY(lista.Grava(linha));
@@ -407,10 +410,8 @@ void TestRepertorio::authorshipLinesKeepTheirOrder()
     lista.Sobe();
     QVERIFY(!lista.PodeSubir());
     lista.OK();
-    QCOMPARE(dm.Autoria(musica, "LA"), (QStringList{"rev. 1990", "Martinho Lutero (1529)", "trad. J. E. von Hafe"}));
-    QCOMPARE(f.db().Scalar("SELECT AutoriaLetra FROM Musicas").toString(),
-             QStringLiteral("rev. 1990\r\nMartinho Lutero (1529)\r\ntrad. J. E. von Hafe"));
-    QVERIFY(dm.Autoria(musica, "MA").isEmpty());
+    QCOMPARE(autoria, QStringLiteral("rev. 1990\r\nMartinho Lutero (1529)\r\ntrad. J. E. von Hafe"));
+    QCOMPARE(TListaDeLinhas::Separa(autoria), (QStringList{"rev. 1990", "Martinho Lutero (1529)", "trad. J. E. von Hafe"}));
 }
 
 void TestRepertorio::themeAndKeywordSaveChecks_data()

@@ -35,7 +35,7 @@ JanelaMusical::JanelaMusical(int paginaArvore)
                                  "MusicasXTemas", "RecursosReservados", "Agenda", "Estilos", "Formas", "Participantes",
                                  "Equipes", "LeiturasBiblicas", "LeiturasXTemas", "Temas", "PalavrasChave",
                                  "TemaXPalavraChave", "TemasEstudados", "Autores", "LivrosBiblicos", "Eventos",
-                                 "Andamentos", "GrausDeDificuldade"});
+                                 "Andamentos", "GrausDeDificuldade", "Compassos"});
     sessao = std::make_unique<TSessao>(
         db, mensagens, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Maria da Silva")},
         std::make_unique<TPermissoesFixas>(mensagens, QSet<QString>{}, true));

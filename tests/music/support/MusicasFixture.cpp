@@ -3,7 +3,8 @@
 MusicasFixture::MusicasFixture()
 {
     Cria({"Musicas", "Hinarios", "ArquivosMusicais", "MusicasXArquivos", "ArquivosXUsuarios", "MusicasXTemas",
-          "RecursosReservados", "Agenda", "Estilos", "Formas"});
+          "RecursosReservados", "Agenda", "Estilos", "Formas", "Andamentos", "GrausDeDificuldade", "Compassos",
+          "LivrosBiblicos", "Autores"});
 }
 
 int MusicasFixture::addHinario(const QString &nome)
