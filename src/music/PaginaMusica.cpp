@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -188,13 +187,14 @@ QPushButton *PaginaMusica::botao(const char *nome, const QString &dica, QWidget 
     return b;
 }
 
-QWidget *PaginaMusica::comBotao(QWidget *controle, QPushButton *b)
+// Controls side by side: lists and boxes take the room, labels and buttons their own.
+QWidget *PaginaMusica::fileira(QWidget *pai, const QList<QWidget *> &controles)
 {
-    auto *linha = new QWidget(controle->parentWidget());
+    auto *linha = new QWidget(pai);
     auto *l = new QHBoxLayout(linha);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(controle, 1);
-    l->addWidget(b);
+    for (QWidget *c : controles)
+        l->addWidget(c, qobject_cast<QLabel *>(c) || qobject_cast<QPushButton *>(c) ? 0 : 1);
     return linha;
 }
 
@@ -234,7 +234,8 @@ QWidget *PaginaMusica::autoria(QWidget *pai, QString Musica::*campo, const QStri
     caixa = new QPlainTextEdit(grupo);
     caixa->setReadOnly(true);
     caixa->setToolTip(QStringLiteral("Para alterar clique no botão com \"...\" ao lado"));
-    caixa->setMaximumHeight(70);
+    caixa->setMaximumHeight(60);
+    grupo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     QPlainTextEdit *mostrada = caixa;
     m_mostradores.append([this, mostrada, campo] { mostrada->setPlainText(TListaDeLinhas::Separa(m().*campo).join('\n')); });
     b = botao(tipo == QLatin1String("LA") ? "btnAutoriaLetra" : "btnAutoriaMusica",
@@ -317,50 +318,33 @@ QWidget *PaginaMusica::criaMusica()
     // "L" stands for both Lídio and Lócrio in stored songs; it is shown as the first.
     itens(m_modo, {{"Iônico", "I"}, {"Dórico", "D"}, {"Frígio", "F"}, {"Lídio", "L"}, {"Mixolídio", "M"}, {"Eólio", "E"}});
     form->addRow(QStringLiteral(" Modo "), m_modo);
-    auto *extensao = new QWidget(aba);
-    auto *ext = new QHBoxLayout(extensao);
-    ext->setContentsMargins(0, 0, 0, 0);
-    ext->addWidget(new QLabel(QStringLiteral("De:"), extensao));
-    ext->addWidget(altura(&Musica::ExtInicial, TdmMusicas::Extensoes(), "dblcExtInicial"), 1);
-    ext->addWidget(new QLabel(QStringLiteral("Até:"), extensao));
-    ext->addWidget(altura(&Musica::ExtFinal, TdmMusicas::Extensoes(), "dblcExtFinal"), 1);
-    form->addRow(QStringLiteral(" Ext. melódica "), extensao);
-    auto *tempo = new QWidget(aba);
-    auto *t = new QHBoxLayout(tempo);
-    t->setContentsMargins(0, 0, 0, 0);
-    m_andamento = numero(Grupo::A, &Musica::Andamento, tempo);
+    form->addRow(QStringLiteral(" Ext. melódica "),
+                 fileira(aba, {new QLabel(QStringLiteral("De:"), aba),
+                               altura(&Musica::ExtInicial, TdmMusicas::Extensoes(), "dblcExtInicial"),
+                               new QLabel(QStringLiteral("Até:"), aba),
+                               altura(&Musica::ExtFinal, TdmMusicas::Extensoes(), "dblcExtFinal")}));
+    m_andamento = numero(Grupo::A, &Musica::Andamento, aba);
     m_andamento->setObjectName(QStringLiteral("dbedtAndamento"));
     m_andamento->setMaximumWidth(60);
     connect(m_andamento, &QLineEdit::editingFinished, this, [this] { andamentoDigitado(); });
-    m_classe = codigos(Grupo::A, &Musica::CodAndamento, tempo);
+    m_classe = codigos(Grupo::A, &Musica::CodAndamento, aba);
     m_classe->setObjectName(QStringLiteral("dblcAndamento"));
     connect(m_classe, &QComboBox::activated, this, [this] { classeEscolhida(); });
-    t->addWidget(m_andamento);
-    t->addWidget(m_classe, 1);
-    form->addRow(QStringLiteral("------ Andamento (valor/class.) -----"), tempo);
-    auto *compassos = new QWidget(aba);
-    auto *c = new QHBoxLayout(compassos);
-    c->setContentsMargins(0, 0, 0, 0);
-    m_compasso = lista(Grupo::A, &Musica::Compasso, compassos);
+    form->addRow(QStringLiteral("------ Andamento (valor/class.) -----"), fileira(aba, {m_andamento, m_classe}));
+    m_compasso = lista(Grupo::A, &Musica::Compasso, aba);
     m_compasso->setObjectName(QStringLiteral("dblcCompasso"));
-    m_compasso2 = lista(Grupo::A, &Musica::Compasso2, compassos);
+    m_compasso2 = lista(Grupo::A, &Musica::Compasso2, aba);
     m_compasso2->setObjectName(QStringLiteral("dblcCompasso2"));
-    QPushButton *cadastro = botao("btnCompassos", QStringLiteral("Chama a tela de cadastro de compassos"), compassos);
+    QPushButton *cadastro = botao("btnCompassos", QStringLiteral("Chama a tela de cadastro de compassos"), aba);
     connect(cadastro, &QPushButton::clicked, this, [this] {
         abreTabelaBasica(QStringLiteral("Compassos"), QStringLiteral("Compasso"), QStringLiteral("Compassos"));
     });
-    c->addWidget(new QLabel(QStringLiteral("1º:"), compassos));
-    c->addWidget(m_compasso, 1);
-    c->addWidget(new QLabel(QStringLiteral("2º:"), compassos));
-    c->addWidget(m_compasso2, 1);
-    c->addWidget(cadastro);
+    QWidget *compassos = fileira(aba, {new QLabel(QStringLiteral("1º:"), aba), m_compasso,
+                                       new QLabel(QStringLiteral("2º:"), aba), m_compasso2, cadastro});
     form->addRow(QStringLiteral(" Compasso "), compassos);
     form->addRow(QStringLiteral("Fonte"), texto(Grupo::A, &Musica::FonteMusica, 100, aba));
     form->addRow(autoria(aba, &Musica::AutoriaMusica, QStringLiteral("MA"), m_autoriaMusica, m_btnAutoriaMusica));
-    auto *rolagem = new QScrollArea(this);
-    rolagem->setWidgetResizable(true);
-    rolagem->setWidget(aba);
-    return rolagem;
+    return aba;
 }
 
 QWidget *PaginaMusica::criaHistorico()
@@ -398,7 +382,7 @@ QWidget *PaginaMusica::criaObservacoes()
     connect(formas, &QPushButton::clicked, this, [this] {
         abreTabelaBasica(QStringLiteral("Formas"), QStringLiteral("Forma"), QStringLiteral("Formas"));
     });
-    form->addRow(QStringLiteral("Forma"), comBotao(m_forma, formas));
+    form->addRow(QStringLiteral("Forma"), fileira(aba, {m_forma, formas}));
     form->addRow(QStringLiteral("Estilo"), criaEstilo(aba));
     m_uso = new QPlainTextEdit(aba);
     m_uso->setReadOnly(true);
@@ -406,7 +390,7 @@ QWidget *PaginaMusica::criaObservacoes()
     m_mostradores.append([this] { m_uso->setPlainText(TListaDeLinhas::Separa(m().Uso).join('\n')); });
     m_btnUso = botao("btnUso", QStringLiteral("Chama a tela de cadastro de uso"), aba);
     connect(m_btnUso, &QPushButton::clicked, this, [this] { abreLinhas(QStringLiteral("Uso")); });
-    form->addRow(QStringLiteral("Uso"), comBotao(m_uso, m_btnUso));
+    form->addRow(QStringLiteral("Uso"), fileira(aba, {m_uso, m_btnUso}));
     form->addRow(quadro(&Musica::Obs, QStringLiteral("Observações específicas"), "fraDBRTFQuorvelleObs", aba));
     form->addRow(QStringLiteral("Observações do usuário"), memo(Grupo::C, &Musica::ObsUsuario, aba));
     return aba;

@@ -56,7 +56,7 @@ private:
     QWidget *criaBaseBiblica();
     QWidget *criaObservacoes();
     QWidget *criaEstilo(QWidget *pai);
-    QWidget *comBotao(QWidget *controle, QPushButton *botao);
+    static QWidget *fileira(QWidget *pai, const QList<QWidget *> &controles);
     QPushButton *botao(const char *nome, const QString &dica, QWidget *pai);
     QWidget *autoria(QWidget *pai, QString Musica::*campo, const QString &tipo, QPlainTextEdit *&caixa,
                      QPushButton *&botao);

@@ -62,7 +62,7 @@ e2e_shot 2-menu-raiz >/dev/null
 e2e_key Down Return
 sleep 0.5
 e2e_type 'Castelo Forte'
-e2e_key Tab Tab Tab Tab Tab
+e2e_key Tab Tab Tab Tab Tab Tab Right Tab Tab
 e2e_type 'Sol'
 e2e_key Down
 sleep 0.3

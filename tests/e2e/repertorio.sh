@@ -17,6 +17,9 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
 linha() { echo $((95 + 18 * $1)); }
+# The song page's tabs and the buttons of its lines, in the main window.
+ABAS_Y=295 ABA_LETRA=481 ABA_OBSERVACOES=882
+AUTORES_X=951 AUTORES_Y=383 AUTORIA_X=963 AUTORIA_Y=497 USO_X=975 USO_Y=431
 # menu LINE KEYS...: the context menu of the node on LINE, walked with KEYS.
 menu() {
   local l=$1; shift
@@ -47,7 +50,7 @@ hino() {
   e2e_key Return
   sleep 0.5
   e2e_type "$2"
-  e2e_key Tab Tab Tab Tab
+  e2e_key Tab Tab Tab Tab Tab
   e2e_type "$3"
   e2e_shot "$4-novo-hino" >/dev/null
   menu "$1" Down
@@ -221,12 +224,21 @@ e2e_expect "o hino encontrado pela busca entra no tema" \
   "$(e2e_sql "SELECT Nome FROM Musicas INNER JOIN MusicasXTemas ON CodMusica = Codigo WHERE Tema = 'Paz' ORDER BY Nome" | tr '\n' ';')" \
   "Paz do Céu;Santo, Santo, Santo;"
 
-# The first hymn's authors and usage lines, from its page in the hymnals tree.
+# The first hymn's authors and usage lines, from its page in the hymnals tree:
+# they change while the hymn is changed ("Altera") and are saved with it.
 e2e_visao "$main" 6
 e2e_click "$main" 340 "$(linha 2)"
 sleep 0.5
 e2e_shot 31-pagina-do-hino >/dev/null
-e2e_click "$main" 823 725
+menu 2 Down
+e2e_shot 31a-menu-hino >/dev/null
+e2e_key Return
+sleep 0.5
+# The tab "Observações" and its "Autores..." button.
+e2e_click "$main" "$ABA_OBSERVACOES" "$ABAS_Y"
+sleep 0.4
+e2e_shot 31b-observacoes >/dev/null
+e2e_click "$main" "$AUTORES_X" "$AUTORES_Y"
 autores=$(e2e_wait_window 'Cadastro de Autores$')
 e2e_shot 32-autores "$autores" >/dev/null
 # A new author with the years of his life.
@@ -244,9 +256,12 @@ e2e_click "$autores" 568 437
 e2e_wait_gone "$autores"
 e2e_expect "o autor com o período de vida" "$(e2e_sql "SELECT Nome || ' ' || PeriodoVida FROM Autores")" \
   "Reginald Heber (1783-1826)"
-# The lyrics' authorship: the author chosen begins the line.
+# The lyrics' authorship, from the tab "Letra": the author chosen begins the line.
 e2e_focus "$main"
-e2e_click "$main" 500 725
+e2e_click "$main" "$ABA_LETRA" "$ABAS_Y"
+sleep 0.4
+e2e_shot 33a-aba-letra >/dev/null
+e2e_click "$main" "$AUTORIA_X" "$AUTORIA_Y"
 autoria=$(e2e_wait_window 'Cadastro de Autoria$')
 e2e_click "$autoria" 38 25
 e2e_click "$autoria" 275 57
@@ -260,11 +275,13 @@ e2e_click "$autoria" 195 25
 sleep 0.3
 e2e_click "$autoria" 422 397
 e2e_wait_gone "$autoria"
-e2e_expect "a autoria da letra começa pelo autor" \
-  "$(e2e_sql "SELECT AutoriaLetra FROM Musicas WHERE NumHino = '000001'")" "Reginald Heber (letra, 1826)"
-# A usage line: choral, with its voices.
+e2e_expect "a autoria só vai para o hino quando ele é salvo" \
+  "$(e2e_sql "SELECT Count(*) FROM Musicas WHERE AutoriaLetra IS NOT NULL")" 0
+# A usage line, from the tab "Observações": choral, with its voices.
 e2e_focus "$main"
-e2e_click "$main" 738 725
+e2e_click "$main" "$ABA_OBSERVACOES" "$ABAS_Y"
+sleep 0.4
+e2e_click "$main" "$USO_X" "$USO_Y"
 uso=$(e2e_wait_window 'Cadastro de Uso$')
 e2e_click "$uso" 38 25
 e2e_click "$uso" 155 85
@@ -279,6 +296,15 @@ e2e_shot 36-uso-gravado "$uso" >/dev/null
 e2e_click "$uso" 422 407
 e2e_wait_gone "$uso"
 e2e_focus "$main"
+sleep 0.3
+e2e_shot 37-linhas-no-hino >/dev/null
+# "Salva" from the hymn's menu writes the lines with the hymn.
+menu 2 Down
+e2e_key Return
+sleep 0.5
+e2e_shot 38-hino-salvo >/dev/null
+e2e_expect "a autoria da letra começa pelo autor" \
+  "$(e2e_sql "SELECT AutoriaLetra FROM Musicas WHERE NumHino = '000001'")" "Reginald Heber (letra, 1826)"
 uso=$(e2e_sql "SELECT Uso FROM Musicas WHERE NumHino = '000001'")
 [[ $uso == 'Coral -->  Vozes: '* ]] || e2e_fail "a linha de uso não é a do coral com as vozes: $uso"
 e2e_log "ok: uso gravado: $uso"
