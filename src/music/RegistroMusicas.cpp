@@ -13,6 +13,7 @@
 #include "mainwindow/registry/PageRegistry.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "music/AcoesMusica.h"
+#include "music/ArrasteMusica.h"
 #include "music/ArquivosMusicais.h"
 #include "music/ArvoreMusicas.h"
 #include "music/ArvoreRepertorio.h"
@@ -81,6 +82,16 @@ void RegistroMusicas::Registra(RegistrationPoints &pontos)
                                                               BandasMusicas::ListaDeMusicas(BandasMusicas::TodasAsMusicas),
                                                               {}, ArvoreMusicas::kImagemMusica, {}});
     });
+    // A song dragged in the songs tree goes before the node it is dropped on.
+    m_arraste = std::make_unique<ArrasteMusica>(pontos.estado, pontos.navegacao);
+    ArrasteMusica &arraste = *m_arraste;
+    U_ChangeNode &navegacao = pontos.navegacao;
+    pontos.ganchos.RegistraArraste(
+        TreeId::tvMusicas,
+        {[&arraste](NavTreeNode *origem, NavTreeNode *destino) { return arraste.Aceita(origem, destino); },
+         [&arraste, &navegacao](NavTreeNode *origem, NavTreeNode *destino) {
+             arraste.Solta(navegacao.Arvore(TreeId::tvMusicas), origem, destino);
+         }});
     registraBandas(pontos);
     registraAcoes(pontos);
     registraTransposicoes(pontos);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AcoesMusica;
+class ArrasteMusica;
 class AcoesRepertorio;
 class ArquivosMusicais;
 class ArvoreMusicas;
@@ -63,5 +64,6 @@ private:
     std::unique_ptr<ArvoreRepertorio> m_repertorio;
     std::unique_ptr<BandasMusicas> m_bandas;
     std::unique_ptr<AcoesMusica> m_acoes;
+    std::unique_ptr<ArrasteMusica> m_arraste;
     std::unique_ptr<RegistroRepertorio> m_registroRepertorio;
 };

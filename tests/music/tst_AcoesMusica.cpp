@@ -78,6 +78,14 @@ struct Janela : JanelaMusical
         return c ? c->texto : QString();
     }
 
+    static QStringList legendas(const NavTreeNode *node)
+    {
+        QStringList l;
+        for (int i = 0; i < node->Count(); ++i)
+            l << node->Item(i)->Text();
+        return l;
+    }
+
     // The file the last save dialog proposed.
     QString ultimoArquivoProposto() const
     {
@@ -160,6 +168,7 @@ private slots:
     void importedTextsComeOutOfTheirArchive();
     void transposedCopyOfAnImportedChartStaysImported();
     void songsViewBands();
+    void songsDraggedInTheTree();
     void openWithAChosenProgram();
 };
 
@@ -849,6 +858,41 @@ void TestAcoesMusica::openWithAChosenProgram()
     j.acoes().actArquivoMusicalAbreCom();
     QCOMPARE(j.mensagens.texts().last(), QStringLiteral("O arquivo especificado não foi encontrado."));
     QCOMPARE(t.Selected(), cifra);
+}
+
+// A song dragged in the songs tree goes just before the node it is dropped on;
+// never onto its own group, onto a node of its own caption, or while a record
+// is being edited; nothing is written.
+void TestAcoesMusica::songsDraggedInTheTree()
+{
+    Janela j;
+    for (const char *nome : {"Castelo Forte", "Noite de Paz", "Santo"})
+        j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada) VALUES (:n, 'C', 'N')", {{"n", QString::fromUtf8(nome)}});
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
+    NavTreeNode *raiz = j.arvore().FirstNode();
+    QCOMPARE(j.legendas(raiz), (QStringList{"Castelo Forte", "Noite de Paz", "Santo"}));
+    const NavigationHooks::Arraste *arraste = j.nav().Ganchos().ArrasteDe(TreeId::tvMusicas);
+    QVERIFY(arraste);
+    NavTreeNode *santo = raiz->Item(2);
+    QVERIFY(!arraste->aceita(santo, raiz));              // its own group
+    QVERIFY(!arraste->aceita(santo, santo));             // its own caption
+    QVERIFY(!arraste->aceita(raiz, raiz->Item(0)));      // not a song
+    j.seleciona(santo);
+    arraste->solta(santo, raiz->Item(0));
+    QCOMPARE(j.legendas(raiz), (QStringList{"Santo", "Castelo Forte", "Noite de Paz"}));
+    QCOMPARE(j.arvore().Selected(), santo);
+    // Its groups went with it.
+    j.arvore().Expand(santo);
+    QVERIFY(Janela::filho(santo, ntHarmonias));
+    // Back to the end, before the last one.
+    arraste->solta(santo, raiz->Item(2));
+    QCOMPARE(j.legendas(raiz), (QStringList{"Castelo Forte", "Santo", "Noite de Paz"}));
+    // While a song is being changed nothing is dragged.
+    j.seleciona(raiz->Item(0));
+    j.acoes().actMusicaAltera();
+    QVERIFY(!arraste->aceita(raiz->Item(2), raiz->Item(0)));
+    j.acoes().actMusicaCancela();
+    QCOMPARE(j.conta("SELECT Count(*) FROM Musicas"), 3);
 }
 
 QTEST_MAIN(TestAcoesMusica)

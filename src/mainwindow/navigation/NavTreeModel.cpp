@@ -148,6 +148,32 @@ void NavTreeModel::Delete(NavTreeNode *node)
     endRemoveRows();
 }
 
+bool NavTreeModel::MoveBefore(NavTreeNode *node, NavTreeNode *target)
+{
+    if (!node || !target || contains(node, target))
+        return false;
+    NavTreeNode *from = node->Parent();
+    NavTreeNode *to = target->Parent();
+    const int row = node->Index();
+    int destination = target->Index();
+    if (from == to && destination == row + 1)
+        return true;  // already there
+    if (!beginMoveRows(indexOf(from), row, row, indexOf(to), destination))
+        return false;
+    auto &origem = siblingsOf(from);
+    std::unique_ptr<NavTreeNode> moved = std::move(origem[size_t(row)]);
+    origem.erase(origem.begin() + row);
+    renumber(origem, size_t(row));
+    if (from == to && destination > row)
+        --destination;
+    auto &destino = siblingsOf(to);
+    moved->m_parent = to;
+    destino.insert(destino.begin() + destination, std::move(moved));
+    renumber(destino, size_t(destination));
+    endMoveRows();
+    return true;
+}
+
 void NavTreeModel::Clear()
 {
     beginResetModel();

@@ -56,6 +56,9 @@ public:
     void AddMany(NavTreeNode *parent, std::vector<NovoNo> nodes);
     void DeleteChildren(NavTreeNode *node);
     void Delete(NavTreeNode *node);
+    // Moves a node, with its children, to just before another node, as that
+    // node's sibling; false (nothing moves) when the target is the node or lies under it.
+    bool MoveBefore(NavTreeNode *node, NavTreeNode *target);
     void Clear();
 
     // Node properties the builders and data modules change.
