@@ -107,13 +107,21 @@ void PaginaArquivoMusical::Mostra()
     m_informacoes->setText(Informacoes(mostraTexto()));
     m_escolhe->setEnabled(e.ativa && !novoTexto && !transposicao);
     m_abre->setEnabled(!e.ativa && !e.arquivo.Caminho.isEmpty() && e.arquivo.Importado != QLatin1String("S"));
+    // A modal song's files are recorded in a pitch, a tonal song's in one of the 26 keys.
+    const QString titulo = m_acoes.TituloDaCaixa();
+    const bool modal = titulo.contains(QLatin1String("Modo"));
+    const QStringList &itens = modal ? TabelaTonalidades::Alturas() : TabelaTonalidades::Tons();
+    if (m_tom->count() != itens.size() + 1 || m_tom->itemText(1) != itens.first()) {
+        m_tom->clear();
+        m_tom->addItem(QString());
+        m_tom->addItems(itens);
+    }
     m_tom->setCurrentIndex(std::max(0, m_tom->findText(e.arquivo.Tom)));
     m_tom->setEnabled(e.ativa && !transposicao);
     m_descricao->setPlainText(e.arquivo.Descricao);
     m_descricao->setReadOnly(!e.ativa);
-    const QString titulo = m_acoes.TituloDaCaixa();
     m_caixa->setTitle(titulo);
-    m_rotuloTom->setText(titulo.contains(QLatin1String("Modo")) ? QStringLiteral("Altura:") : QStringLiteral("Tom:"));
+    m_rotuloTom->setText(modal ? QStringLiteral("Altura:") : QStringLiteral("Tom:"));
     m_mostrando = false;
     if (e.ativa && novoTexto)
         m_texto->rchedtDesc()->setFocus();

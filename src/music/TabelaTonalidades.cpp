@@ -119,3 +119,13 @@ QString TabelaTonalidades::Nota(const QString &tom, int grau)
         return {};
     return linhas->at(grau - 1).Nota;
 }
+
+const QStringList &TabelaTonalidades::Alturas()
+{
+    static const QStringList alturas = {
+        QStringLiteral("C"),  QStringLiteral("C#"), QStringLiteral("Db"), QStringLiteral("D"),  QStringLiteral("D#"),
+        QStringLiteral("Eb"), QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("F#"), QStringLiteral("Gb"),
+        QStringLiteral("G"),  QStringLiteral("G#"), QStringLiteral("Ab"), QStringLiteral("A"),  QStringLiteral("A#"),
+        QStringLiteral("Bb"), QStringLiteral("B")};
+    return alturas;
+}

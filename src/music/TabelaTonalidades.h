@@ -27,6 +27,9 @@ public:
     static const QVector<Linha> &Linhas();
     // The 14 major keys, then the 12 minor ones ("Cm" ...), in menu order.
     static const QStringList &Tons();
+    // The 17 pitches a modal song's file is recorded in (C, C#, Db ... B),
+    // the pitch names of the song page written as notes.
+    static const QStringList &Alturas();
     static bool ETom(const QString &tom);
     // Splits a key the way charts record it: a small "m" anywhere makes it
     // minor and the note is the key without its last character.

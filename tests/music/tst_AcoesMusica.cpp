@@ -20,9 +20,12 @@
 #include "music/ArquivosMusicais.h"
 #include "music/PaginaArquivoMusical.h"
 #include "music/RegistroMidia.h"
+#include "music/TabelaTonalidades.h"
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -169,6 +172,7 @@ private slots:
     void transposedCopyOfAnImportedChartStaysImported();
     void songsViewBands();
     void songsDraggedInTheTree();
+    void modalSongsFilesTakeAPitch();
     void openWithAChosenProgram();
 };
 
@@ -893,6 +897,36 @@ void TestAcoesMusica::songsDraggedInTheTree()
     QVERIFY(!arraste->aceita(raiz->Item(2), raiz->Item(0)));
     j.acoes().actMusicaCancela();
     QCOMPARE(j.conta("SELECT Count(*) FROM Musicas"), 3);
+}
+
+// A modal song's files are recorded in a pitch: the key box is "Altura:" and
+// offers the 17 pitches; a tonal song's offers the 26 keys.
+void TestAcoesMusica::modalSongsFilesTakeAPitch()
+{
+    Janela j;
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, Modo) VALUES ('Kyrie', 'C', 'N', 'M', 'D')");
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Santo', 'C', 'N', 'T', 'M')");
+    j.bandas().Expande(BandasMusicas::TodasAsMusicas);
+    auto *pagina = j.janela->findChild<PaginaArquivoMusical *>(QStringLiteral("Harmonia"));
+    QVERIFY(pagina);
+    const auto tons = [pagina] {
+        QStringList itens;
+        auto *combo = pagina->findChildren<QComboBox *>().first();
+        for (int i = 1; i < combo->count(); ++i)
+            itens << combo->itemText(i);
+        return itens;
+    };
+    for (int i = 0; i < 2; ++i) {
+        NavTreeNode *musica = j.arvore().FirstNode()->Item(i);
+        j.arvore().Expand(musica);
+        j.seleciona(Janela::filho(musica, ntHarmonias));
+        j.acoes().IncluiArquivoMusical(QLatin1Char('H'), AcoesMusica::Modo::NovoTexto);
+        const bool modal = musica->Text() == QLatin1String("Kyrie");
+        QCOMPARE(pagina->findChild<QGroupBox *>()->title(),
+                 modal ? QStringLiteral(" Arquivo (Modo: Dórico) ") : QStringLiteral(" Arquivo (tonal) "));
+        QCOMPARE(tons(), modal ? TabelaTonalidades::Alturas() : TabelaTonalidades::Tons());
+        j.acoes().actArquivoMusicalCancela();
+    }
 }
 
 QTEST_MAIN(TestAcoesMusica)
