@@ -990,7 +990,7 @@ bool TfrmQuorvellePrincipal::carregaIniLocal()
     return true;
 }
 
-bool TfrmQuorvellePrincipal::carregaIniRemoto()
+void TfrmQuorvellePrincipal::carregaIniRemoto()
 {
     SharedSettings shared(m_ctx.sharedIniPath, ProgramFolder(m_ctx.programFolder));
     const TMainSettings::HistoryTypeLookup lookup =
@@ -999,7 +999,6 @@ bool TfrmQuorvellePrincipal::carregaIniRemoto()
     aplicaPalavrasDoVinculo();
     // The home page names the church as the settings editor left it.
     m_lblNomeIgreja->setText(m_settings.NomeIgreja());
-    return true;
 }
 
 bool TfrmQuorvellePrincipal::FormCreate()
@@ -1387,12 +1386,17 @@ void TfrmQuorvellePrincipal::ConfiguraSistemaRemoto()
             return false;
         }
         try {
-            return carregaIniRemoto();
+            carregaIniRemoto();
         } catch (const std::exception &) {
             m_ctx.services.messages->ShowMessage(
                 QStringLiteral("Falha ao carregar arquivo remoto de configurações!"));
             return false;
         }
+        // The words just saved are the ones shown, without a restart.
+        aplicaPalavrasDaCelula();
+        aplicaNiveisDenominacao();
+        atualizaNomeDaCelulaNoBanco();
+        return true;
     });
 }
 

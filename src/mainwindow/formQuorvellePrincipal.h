@@ -215,7 +215,7 @@ private:
     void ligaEstadoDoRegistro();
 
     bool carregaIniLocal();
-    bool carregaIniRemoto();
+    void carregaIniRemoto();
     void aplicaPalavrasDoVinculo();
     void carregaListaVinculos();
     void aplicaPalavrasDaCelula();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The two settings editors started from the main window: the church's name
 # and its word for cells changed in "Configuração Geral..." reach the main
-# window after a restart; a folder that does not exist typed in
+# window at once and after a restart; a folder that does not exist typed in
 # "Configuração Local" is refused and nothing is written.
 source "$(dirname "$0")/drive.sh"
 e2e_begin configuracoes
@@ -35,6 +35,8 @@ grep -qx 'NomeIgreja=Igreja Batista Nova Aliança' "$remoto" || e2e_fail "o nome
 grep -qx 'NomePlural=Células' "$remoto" && grep -qx 'NomeSingular=Célula' "$remoto" \
   && grep -qx 'NomeComponente=Discípulo' "$remoto" || e2e_fail "as palavras das células não foram gravadas"
 e2e_log "ok: a configuração geral gravou o nome da igreja e as palavras das células"
+e2e_expect "o tipo de equipe das células já tem a palavra nova, sem reiniciar" \
+  "$(e2e_sql "SELECT Nome FROM TiposEquipe WHERE Codigo = 'C'")" 'Célula'
 e2e_focus "$main"
 e2e_shot 4-principal-depois-da-configuracao "$main" >/dev/null
 
@@ -63,7 +65,7 @@ e2e_quit "$main"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 e2e_shot 8-principal-reaberta "$main" >/dev/null
-e2e_expect "o tipo de equipe das células tem a palavra nova" \
+e2e_expect "depois de reiniciar, o tipo de equipe das células continua com a palavra nova" \
   "$(e2e_sql "SELECT Nome FROM TiposEquipe WHERE Codigo = 'C'")" 'Célula'
 e2e_key alt+r
 e2e_shot 9-menu-relatorios >/dev/null

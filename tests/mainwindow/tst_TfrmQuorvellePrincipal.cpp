@@ -440,9 +440,11 @@ private slots:
         QCOMPARE(w.Settings().FonteLetra(), QStringLiteral("Arial"));
 
         writeFile(f.folder + "Gensetter", "");
-        writeFile(f.folder + "QuorvelleRemoto.ini", "[Personalizacao]\nNomeIgreja=Igreja da Praça\n");
+        writeFile(f.folder + "QuorvelleRemoto.ini",
+                  "[Personalizacao]\nNomeIgreja=Igreja da Praça\n[Celulas]\nNomeSingular=Núcleo\n");
         w.ConfiguraSistemaRemoto();
         QCOMPARE(w.Settings().NomeIgreja(), QStringLiteral("Igreja da Praça"));
+        QCOMPARE(f.db.Scalar("Select Nome From TiposEquipe Where Codigo = 'C'").toString(), QStringLiteral("Núcleo"));
         QCOMPARE(w.findChild<QLabel *>("lblNomeIgreja")->text(), QStringLiteral("Igreja da Praça"));
         QCOMPARE(w.Settings().FonteLetra(), QStringLiteral("Arial")); // local properties untouched
 

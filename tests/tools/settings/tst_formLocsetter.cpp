@@ -85,6 +85,7 @@ void TestFormLocsetter::confirmingWritesEveryKey()
     QCOMPARE(local.AcrobatReader(), QStringLiteral("8"));
     QCOMPARE(local.Forma(), QStringLiteral("W"));
     QCOMPARE(local.FonteHarmonia().Cor, int(0x8000000F)); // a system colour kept
+    QCOMPARE(local.FonteHarmonia().Nome, QStringLiteral("Tahoma")); // a font this computer lacks, kept
     // The editor's own default reaches the file, and every key of the editor is there.
     QCOMPARE(local.ini().ReadString(QStringLiteral("Letras"), QStringLiteral("IncluiTitulo"), QString()), u8("1"));
     for (const char *section : {"Arquitetura", "Atualizacoes", "BD", "Controle", "Liturgia", "Pastas",
