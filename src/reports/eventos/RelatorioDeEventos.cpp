@@ -1,0 +1,32 @@
+#include "reports/eventos/RelatorioDeEventos.h"
+
+#include "core/db/JetConnection.h"
+#include "reports/engine/CabecalhoDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
+
+QVector<QVariantMap> RelatorioDeEventos::Le(const QString &sql, const QVariantMap &valores) const
+{
+    const JetRecordset rs = m_db.Query(sql, valores);
+    const QStringList &colunas = rs.columns();
+    QVector<QVariantMap> linhas;
+    linhas.reserve(rs.RecordCount());
+    for (const QVector<QVariant> &valoresDaLinha : rs.rows()) {
+        QVariantMap linha;
+        for (int c = 0; c < colunas.size(); ++c)
+            linha.insert(colunas.at(c), valoresDaLinha.at(c));
+        linhas.append(linha);
+    }
+    return linhas;
+}
+
+Relatorio RelatorioDeEventos::Layout(const TMainSettings &settings) const
+{
+    Relatorio relatorio;
+    relatorio.titulo = Titulo();
+    if (Paisagem())
+        relatorio.orientacao = QPageLayout::Landscape;
+    CabecalhoDeRelatorio::Aplica(relatorio, CabecalhoDeRelatorio::DasConfiguracoes(settings, relatorio.titulo));
+    Monta(relatorio);
+    relatorio.linhas = m_linhas;
+    return relatorio;
+}

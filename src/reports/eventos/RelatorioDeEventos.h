@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reports/eventos/ParametrosRelatEventos.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+class JetConnection;
+class Relatorio;
+class TMainSettings;
+
+// What every event, team, song and agenda report holds: the rows it read
+// (each opening reads the database again) and the layout that prints them
+// under the header every report shares.
+class RelatorioDeEventos
+{
+public:
+    virtual ~RelatorioDeEventos() = default;
+    RelatorioDeEventos(const RelatorioDeEventos &) = delete;
+    RelatorioDeEventos &operator=(const RelatorioDeEventos &) = delete;
+
+    virtual void Abre(const ParametrosRelatEventos &parametros) = 0;
+    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
+    int NumRegistros() const { return int(m_linhas.size()); }
+
+    virtual QString Titulo() const = 0;
+    // The rows read, with the church's name and logo as the settings give them.
+    Relatorio Layout(const TMainSettings &settings) const;
+
+protected:
+    explicit RelatorioDeEventos(JetConnection &db) : m_db(db) {}
+
+    // Every row of a bound statement, by column name.
+    QVector<QVariantMap> Le(const QString &sql, const QVariantMap &valores = {}) const;
+    virtual bool Paisagem() const { return false; }
+    virtual void Monta(Relatorio &relatorio) const = 0;
+
+    JetConnection &m_db;
+    QVector<QVariantMap> m_linhas;
+};

@@ -1,0 +1,408 @@
+#include "TextoDoPdf.h"
+#include "support/RelatEventosFixture.h"
+
+#include "reports/engine/ImpressaoDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/eventos/TrelAgendaImpressa.h"
+#include "reports/eventos/TrelAjusteSom.h"
+#include "reports/eventos/TrelParticipantesDaEquipe.h"
+#include "reports/eventos/TrelResumoEventoCompleto.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kLiturgiaRtf = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b Prel\\'fadio}\\par "
+    "Leitura: Salmo 100\\par Ora\\'e7\\'e3o\\par}");
+
+// The report written to a PDF and read back, page by page.
+QStringList paginasImpressas(const Relatorio &relatorio, QSizeF *tamanho = nullptr)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    if (!ImpressaoDeRelatorio::ExportaPdf(relatorio, arquivo))
+        return {};
+    if (tamanho)
+        *tamanho = TamanhoDaPaginaDoPdf(arquivo);
+    return PaginasDoPdf(arquivo);
+}
+
+QString tudo(const QStringList &paginas)
+{
+    return paginas.join(QLatin1Char('\f'));
+}
+
+void contemEmOrdem(const QString &texto, const QStringList &partes)
+{
+    qsizetype de = 0;
+    for (const QString &parte : partes) {
+        const qsizetype achou = texto.indexOf(parte, de);
+        QVERIFY2(achou >= 0, qPrintable(QStringLiteral("faltou, na ordem: ") + parte));
+        de = achou + parte.size();
+    }
+}
+
+RelatEventosFixture::Evento evento(const QString &nome, int tipo, const QDateTime &inicio)
+{
+    RelatEventosFixture::Evento e;
+    e.nome = nome;
+    e.tipo = tipo;
+    e.inicio = inicio;
+    return e;
+}
+
+// The church's month: two event types, a Sunday service with its
+// programme, performers, teams, a sub-event and its order of service, a
+// rehearsal, a two-day retreat with its registered days, a congress of
+// three days without them, an external visit and a year-change pair.
+struct Mes
+{
+    RelatEventosFixture f;
+    QTemporaryDir textos;
+    int culto = 0, ensaio = 0, domingo = 0, ceia = 0, retiro = 0, congresso = 0;
+    int louvor = 0, coral = 0, raiz = 0;
+    int ana = 0, bruno = 0, carla = 0, davi = 0;
+    int vocal = 0, violao = 0, recepcao = 0;
+
+    Mes()
+    {
+        const auto em = [](int ano, int mes, int dia, int hora, int minuto = 0) {
+            return RelatEventosFixture::em(ano, mes, dia, hora, minuto);
+        };
+        f.settings.SetNomeIgreja(QStringLiteral("Igreja da Colina"));
+        f.settings.SetPastaLiturgia(textos.path());
+        culto = f.addTipoEvento(QStringLiteral("Culto"));
+        ensaio = f.addTipoEvento(QStringLiteral("Ensaio"));
+        const int templo = f.addRecurso(QStringLiteral("Templo"));
+        const int projetor = f.addRecurso(QStringLiteral("Projetor"));
+        ana = f.addPessoa(QStringLiteral("Ana Lima"));
+        bruno = f.addPessoa(QStringLiteral("Bruno Reis"), QStringLiteral("C"));
+        carla = f.addPessoa(QStringLiteral("Carla Dias"), QStringLiteral("X"));
+        davi = f.addPessoa(QStringLiteral("Davi Souza"), QStringLiteral("V"));
+        const int sitio = f.addPessoa(QStringLiteral("Sítio Esperança"));
+
+        auto domingoE = evento(QStringLiteral("Culto de Domingo"), culto, em(2026, 3, 1, 19));
+        domingoE.local = templo;
+        domingoE.obs = QStringLiteral("Trazer alimentos\nCeia às 20h\nVisitantes");
+        domingo = f.addEvento(domingoE);
+        auto ceiaE = evento(QStringLiteral("Santa Ceia"), culto, em(2026, 3, 1, 20));
+        ceiaE.pai = domingo;
+        ceia = f.addEvento(ceiaE);
+        f.addEvento(evento(QStringLiteral("Ensaio do Louvor"), ensaio, em(2026, 3, 10, 20)));
+        auto retiroE = evento(QStringLiteral("Retiro"), culto, em(2026, 3, 13, 19));
+        retiroE.fim = em(2026, 3, 14, 17);
+        retiroE.externo = QStringLiteral("S");
+        retiroE.local = sitio;
+        retiro = f.addEvento(retiroE);
+        f.addDia(retiro, QDate(2026, 3, 13), QTime(19, 0));
+        f.addDia(retiro, QDate(2026, 3, 14), QTime(8, 0));
+        auto congressoE = evento(QStringLiteral("Congresso"), culto, em(2026, 3, 20, 9));
+        congressoE.fim = em(2026, 3, 22, 18);
+        congresso = f.addEvento(congressoE);
+        f.addEvento(evento(QStringLiteral("Vigília de Ano Novo"), culto, em(2026, 1, 1, 0, 30)));
+        f.addEvento(evento(QStringLiteral("Culto de Ano Novo"), culto, em(2027, 1, 1, 10)));
+        auto foraE = evento(QStringLiteral("Reunião fora da agenda"), ensaio, em(2026, 3, 11, 20));
+        foraE.naAgenda = QStringLiteral("N");
+        f.addEvento(foraE);
+
+        raiz = f.addEquipe(QStringLiteral("Igreja"), 0, QStringLiteral("A"));
+        louvor = f.addEquipe(QStringLiteral("Ministério de Louvor"), raiz, QStringLiteral("M"), ana);
+        coral = f.addEquipe(QStringLiteral("Coral"), louvor, QStringLiteral("M"), bruno);
+        const int recepcaoEq = f.addEquipe(QStringLiteral("Recepção"), raiz, QStringLiteral("A"));
+        vocal = f.addFuncao(QStringLiteral("Vocal"), 1);
+        violao = f.addFuncao(QStringLiteral("Violão"), 2);
+        recepcao = f.addFuncao(QStringLiteral("Recepcionista"), 5);
+        f.addMembro(louvor, ana, vocal);
+        f.addMembro(louvor, ana, violao);
+        f.addMembro(louvor, ana);
+        f.addMembro(louvor, carla);
+        f.addMembro(louvor, bruno, violao);
+        f.addMembro(coral, bruno, vocal);
+        f.addMembro(coral, davi);
+        f.addMembro(recepcaoEq, davi, recepcao);
+
+        const int item1 = f.addItem(domingo, 1, f.addMusica(QStringLiteral("Castelo Forte"), QStringLiteral("H")));
+        const int item2 = f.addItem(domingo, 2, f.addMusica(QStringLiteral("Grande é o Senhor")));
+        f.addItem(domingo, 3, 0);
+        f.addEquipeNoEvento(domingo, recepcaoEq);
+        f.addEquipeNaMusica(item1, coral);
+        f.addParticipanteNoEvento(domingo, davi, recepcao);
+        f.addParticipanteNaMusica(item1, ana, vocal);
+        f.addParticipanteNaMusica(item2, bruno, violao);
+        f.addReserva(projetor, domingo);
+        f.addReserva(projetor, domingo);
+        f.addReserva(templo, ceia);
+
+        QFile liturgia(QDir(textos.path()).filePath(QStringLiteral("Liturgia%1.rtf").arg(domingo)));
+        liturgia.open(QIODevice::WriteOnly);
+        liturgia.write(kLiturgiaRtf.toLatin1());
+    }
+
+    ParametrosRelatEventos marco() const
+    {
+        ParametrosRelatEventos p;
+        p.FiltraPorPeriodo = true;
+        p.DataInicial = QDate(2026, 3, 1);
+        p.DataFinal = QDate(2026, 3, 31);
+        return p;
+    }
+};
+
+} // namespace
+
+class tst_RelatoriosDeEventos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agendaDoMes();
+    void agendaComSubeventosEmPaisagem();
+    void agendaComparaDatasComoDatas();
+    void resumoCompletoComOrdemDeCulto();
+    void resumoCompletoSoAsSecoesEscolhidas();
+    void membrosDaEquipe_data();
+    void membrosDaEquipe();
+    void membrosComEquipesFilhas();
+    void ajustesDeSom();
+};
+
+void tst_RelatoriosDeEventos::agendaDoMes()
+{
+    Mes m;
+    TrelAgendaImpressa agenda(m.f.db());
+    agenda.Abre(m.marco());
+    QCOMPARE(agenda.EventosSemDatas(), QStringList{QStringLiteral(" - Congresso (20/03/2026 09:00)")});
+    QVERIFY(agenda.TextoDoAviso().startsWith(QStringLiteral("Existem eventos que duram mais de 1 dia")));
+    QVERIFY(agenda.TextoDoAviso().endsWith(QStringLiteral("\n\n - Congresso (20/03/2026 09:00)\n\nDeseja imprimir o "
+                                                          "relatório assim mesmo?")));
+    QSizeF tamanho;
+    const QString texto = tudo(paginasImpressas(agenda.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.height() > tamanho.width());  // portrait without sub-events
+    contemEmOrdem(texto, {QStringLiteral("Agenda Mensal"), QStringLiteral("Igreja da Colina"), QStringLiteral("Março"),
+                          QStringLiteral("Domingo - 01"), QStringLiteral("19:00 - Culto de Domingo Local: Templo"),
+                          QStringLiteral("Terça-feira - 10"), QStringLiteral("20:00 - Ensaio do Louvor"),
+                          QStringLiteral("Quarta-feira - 11"), QStringLiteral("Reunião fora da agenda"),
+                          QStringLiteral("Sexta-feira - 13"), QStringLiteral("19:00 - Retiro Local: Sítio Esperança"),
+                          QStringLiteral("Sábado - 14"), QStringLiteral("08:00 - Retiro")});
+    QCOMPARE(texto.count(QStringLiteral("Retiro")), 2);
+    QVERIFY(!texto.contains(QStringLiteral("Congresso")));
+    QVERIFY(!texto.contains(QStringLiteral("Santa Ceia")));
+    QCOMPARE(texto.count(QStringLiteral("Local:")), 3);  // the rehearsal has no place
+
+    ParametrosRelatEventos soDaAgenda = m.marco();
+    soDaAgenda.SoEventosDaAgenda = true;
+    agenda.Abre(soDaAgenda);
+    QVERIFY(!tudo(paginasImpressas(agenda.Layout(m.f.settings))).contains(QStringLiteral("Reunião fora da agenda")));
+}
+
+void tst_RelatoriosDeEventos::agendaComSubeventosEmPaisagem()
+{
+    Mes m;
+    ParametrosRelatEventos p = m.marco();
+    p.IncluiSubeventos = true;
+    TrelAgendaImpressa agenda(m.f.db());
+    agenda.Abre(p);
+    QSizeF tamanho;
+    const QString texto = tudo(paginasImpressas(agenda.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.width() > tamanho.height());
+    contemEmOrdem(texto, {QStringLiteral("19:00 - Culto de Domingo"), QStringLiteral("20:00 - Culto de Domingo - Santa Ceia")});
+}
+
+void tst_RelatoriosDeEventos::agendaComparaDatasComoDatas()
+{
+    Mes m;
+    ParametrosRelatEventos p;
+    p.FiltraPorPeriodo = true;
+    p.DataInicial = QDate(2026, 1, 1);
+    p.DataFinal = QDate(2027, 1, 1);
+    TrelAgendaImpressa agenda(m.f.db());
+    agenda.Abre(p);
+    const QString texto = tudo(paginasImpressas(agenda.Layout(m.f.settings)));
+    // The 1st of January of two years: two months and two days, never one.
+    contemEmOrdem(texto, {QStringLiteral("Janeiro"), QStringLiteral("Quinta-feira - 01"), QStringLiteral("00:30 - Vigília"),
+                          QStringLiteral("Março"), QStringLiteral("Janeiro"), QStringLiteral("Sexta-feira - 01"),
+                          QStringLiteral("10:00 - Culto de Ano Novo")});
+    // The period's last day counts to its last instant.
+    QVERIFY(texto.contains(QStringLiteral("Culto de Ano Novo")));
+}
+
+void tst_RelatoriosDeEventos::resumoCompletoComOrdemDeCulto()
+{
+    Mes m;
+    QGuiApplication::clipboard()->setText(QStringLiteral("o que o usuário copiou"));
+    ParametrosRelatEventos p;
+    p.ParamCodEvento = m.domingo;
+    TrelResumoEventoCompleto resumo(m.f.db(), m.f.settings);
+    resumo.Abre(p);
+    QCOMPARE(resumo.Titulo(), QStringLiteral("Resumo do Evento Culto de Domingo"));
+    QCOMPARE(TrelResumoEventoCompleto::LinhaDeTitulo(TrelResumoEventoCompleto::Observacoes).size(), 90);
+    QCOMPARE(TrelResumoEventoCompleto::LinhaDeTitulo(TrelResumoEventoCompleto::Recursos),
+             QString(34, '-') + QStringLiteral(" Recursos do Evento ") + QString(36, '-'));
+
+    const QStringList paginas = paginasImpressas(resumo.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 1);
+    const QString texto = paginas.at(0);
+    contemEmOrdem(texto, {QStringLiteral("Resumo do Evento Culto de Domingo"), QStringLiteral("Evento: Culto de Domingo"),
+                          QStringLiteral("Data/Hora Inicial: 01/03/2026 19:00 Data/Hora Final: 01/03/2026 21:00"),
+                          QStringLiteral("Observações"), QStringLiteral("Trazer alimentos"), QStringLiteral("Ceia às 20h"),
+                          QStringLiteral("Visitantes"), QStringLiteral("Ordem de Culto"), QStringLiteral("Prelúdio"),
+                          QStringLiteral("Leitura: Salmo 100"), QStringLiteral("Oração"),
+                          QStringLiteral("Participantes X Funções no Evento"), QStringLiteral("Equipes no Evento"),
+                          QStringLiteral("- Coral"), QStringLiteral("- Recepção"), QStringLiteral("Músicas do Evento"),
+                          QStringLiteral("1 - Castelo Forte"), QStringLiteral("2 - Grande é o Senhor"), QStringLiteral("3 -"),
+                          QStringLiteral("Equipes nas Músicas do Evento"), QStringLiteral("1 - Castelo Forte: Coral"),
+                          QStringLiteral("ParticipantesXFunções nas Músicas do Evento"),
+                          QStringLiteral("1 - Castelo Forte: Ana Lima / Vocal"),
+                          QStringLiteral("2 - Grande é o Senhor: Bruno Reis / Violão"), QStringLiteral("Recursos do Evento"),
+                          QStringLiteral("- Projetor"),
+                          // the sub-event comes after, with its own lines
+                          QStringLiteral("Evento: Santa Ceia"), QStringLiteral("Data/Hora Inicial: 01/03/2026 20:00"),
+                          QStringLiteral("Recursos do Evento"), QStringLiteral("- Templo")});
+    for (const char *funcao : {"- Recepcionista / Davi Souza", "- Vocal / Ana Lima", "- Violão / Bruno Reis"})
+        QVERIFY2(texto.contains(QString::fromUtf8(funcao)), funcao);
+    QCOMPARE(texto.count(QStringLiteral("- Projetor")), 1);  // reserved twice, listed once
+    QCOMPARE(texto.count(QStringLiteral("Ordem de Culto")), 1);  // the sub-event has no text file
+    // The order of service was read without the clipboard.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("o que o usuário copiou"));
+}
+
+void tst_RelatoriosDeEventos::resumoCompletoSoAsSecoesEscolhidas()
+{
+    Mes m;
+    ParametrosRelatEventos p;
+    p.ParamCodEvento = m.domingo;
+    p.Secoes.fill(false);
+    p.Secoes[TrelResumoEventoCompleto::Musicas] = true;
+    p.QuebraPorSubevento = true;
+    TrelResumoEventoCompleto resumo(m.f.db(), m.f.settings);
+    resumo.Abre(p);
+    // Blank, dates, blank, the songs' title, three items, blank; then the sub-event's three opening lines.
+    QCOMPARE(resumo.NumRegistros(), 8 + 3);
+    const QStringList paginas = paginasImpressas(resumo.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 2);  // each event on a page of its own
+    QVERIFY(paginas.at(0).contains(QStringLiteral("Músicas do Evento")));
+    QVERIFY(!paginas.at(0).contains(QStringLiteral("Observações")));
+    QVERIFY(!paginas.at(0).contains(QStringLiteral("Prelúdio")));
+    QVERIFY(paginas.at(1).contains(QStringLiteral("Evento: Santa Ceia")));
+}
+
+void tst_RelatoriosDeEventos::membrosDaEquipe_data()
+{
+    QTest::addColumn<bool>("semFuncao");
+    QTest::addColumn<bool>("comFuncao");
+    QTest::addColumn<QStringList>("linhas");
+
+    const QString anaVocal = QStringLiteral("Ana Lima / Vocal ana@igreja.org (11) 5555-1001 Membro");
+    const QString anaViolao = QStringLiteral("Ana Lima / Violão");
+    const QString bruno = QStringLiteral("Bruno Reis / Violão bruno@igreja.org (11) 5555-1002 Congregado");
+    const QString ana = QStringLiteral("Ana Lima ana@igreja.org");
+    const QString carla = QStringLiteral("Carla Dias carla@igreja.org (11) 5555-1003\n");
+    QTest::newRow("as duas") << true << true << QStringList{anaViolao, anaVocal, bruno, ana, carla};
+    QTest::newRow("nenhuma é as duas") << false << false << QStringList{anaViolao, anaVocal, bruno, ana, carla};
+    QTest::newRow("só sem função") << true << false << QStringList{ana, carla};
+    QTest::newRow("só com função") << false << true << QStringList{anaViolao, anaVocal, bruno};
+}
+
+void tst_RelatoriosDeEventos::membrosDaEquipe()
+{
+    QFETCH(bool, semFuncao);
+    QFETCH(bool, comFuncao);
+    QFETCH(QStringList, linhas);
+    Mes m;
+    ParametrosRelatEventos p;
+    p.ParamCodEquipe = m.louvor;
+    p.TiposEquipe = QStringLiteral("M");
+    p.PessoasSemFuncao = semFuncao;
+    p.PessoasComFuncao = comFuncao;
+    TrelParticipantesDaEquipe membros(m.f.db(), m.f.settings);
+    membros.Abre(p);
+    QSizeF tamanho;
+    const QString texto = tudo(paginasImpressas(membros.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.width() > tamanho.height());
+    contemEmOrdem(texto, QStringList{QStringLiteral("Participantes das Equipes"), QStringLiteral("Ministério de Louvor"),
+                                     QStringLiteral("Lider: Ana Lima"), QStringLiteral("Nome / Função"),
+                                     QStringLiteral("E-mail(s)"), QStringLiteral("Telefone(s)"), QStringLiteral("Nº Identif."),
+                                     QStringLiteral("Vínculo")}
+                             + linhas + QStringList{QStringLiteral("Total de participantes: 3")});
+    QVERIFY(!texto.contains(QStringLiteral("Coral")));
+    QCOMPARE(membros.NumRegistros(), linhas.size());
+}
+
+void tst_RelatoriosDeEventos::membrosComEquipesFilhas()
+{
+    Mes m;
+    ParametrosRelatEventos p;
+    p.ParamCodEquipe = m.louvor;
+    p.IncluiEquipesFilhas = true;
+    p.TiposEquipe = QStringLiteral("M");
+    TrelParticipantesDaEquipe membros(m.f.db(), m.f.settings);
+    membros.Abre(p);
+    const QString texto = tudo(paginasImpressas(membros.Layout(m.f.settings)));
+    // The teams below come as groups of their own, by name.
+    contemEmOrdem(texto, {QStringLiteral("Coral"), QStringLiteral("Lider: Bruno Reis"), QStringLiteral("Bruno Reis / Vocal"),
+                          QStringLiteral("Davi Souza davi@igreja.org (11) 5555-1004 Visitante"),
+                          QStringLiteral("Total de participantes: 2"), QStringLiteral("Ministério de Louvor"),
+                          QStringLiteral("Total de participantes: 3")});
+
+    // Only the root of the tree, which is never listed: an empty, valid selection.
+    QCOMPARE(membros.EquipesListadas(m.raiz, true).contains(m.raiz), false);
+    const int sozinha = m.f.addEquipe(QStringLiteral("Outra raiz"), 0, QStringLiteral("M"));
+    m.f.addMembro(sozinha, m.ana, m.vocal);
+    p.ParamCodEquipe = sozinha;
+    membros.Abre(p);
+    QCOMPARE(membros.NumRegistros(), 0);
+    // The team types ticked decide which teams appear.
+    p.ParamCodEquipe = m.raiz;
+    p.TiposEquipe = QStringLiteral("A");
+    membros.Abre(p);
+    QVERIFY(!membros.Linhas().isEmpty());
+    for (const QVariantMap &l : membros.Linhas())
+        QCOMPARE(l.value(QStringLiteral("NomeEquipe")).toString(), QStringLiteral("Recepção"));
+}
+
+void tst_RelatoriosDeEventos::ajustesDeSom()
+{
+    Mes m;
+    const QString rtfMesa = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Canal 3, ganho -10 dB\\par}");
+    const QString rtfVazio = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 \\par}");
+    m.f.addNotasDeSom(m.ana, m.vocal, rtfMesa, QStringLiteral("Retorno à esquerda"));
+    m.f.addNotasDeSom(m.ana, m.violao, rtfVazio, QString());
+    m.f.addNotasDeSom(m.bruno, m.violao, QStringLiteral("Canal 7 com compressor"), QString());
+    m.f.addNotasDeSom(m.davi, m.recepcao, QStringLiteral("Microfone de mão"), QStringLiteral("Palco lateral"));
+
+    TrelAjusteSom mesa(m.f.db(), TrelAjusteSom::Nota::Mesa);
+    mesa.Abre({});
+    const QStringList paginas = paginasImpressas(mesa.Layout(m.f.settings));
+    const QString texto = tudo(paginas);
+    // Bruno is in two teams: his note is printed under each; each team on its page.
+    QCOMPARE(paginas.size(), 2);
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Ajuste de Som na Mesa"), QStringLiteral("Equipe: Coral"),
+                                  QStringLiteral("Participante: Bruno Reis"), QStringLiteral("Função: Violão"),
+                                  QStringLiteral("Controles da Mesa:"), QStringLiteral("Canal 7 com compressor")});
+    contemEmOrdem(paginas.at(1), {QStringLiteral("Equipe: Ministério de Louvor"), QStringLiteral("Participante: Ana Lima"),
+                                  QStringLiteral("Função: Vocal"), QStringLiteral("Canal 3, ganho -10 dB"),
+                                  QStringLiteral("Participante: Bruno Reis"), QStringLiteral("Canal 7 com compressor")});
+    QVERIFY(!texto.contains(QStringLiteral("Função: Violão\nControles da Mesa:\n\n")));
+    QCOMPARE(texto.count(QStringLiteral("Ana Lima")), 1);  // her empty note for the guitar is dropped
+    QVERIFY(!texto.contains(QStringLiteral("Microfone de mão")));  // not a musical function
+
+    TrelAjusteSom palco(m.f.db(), TrelAjusteSom::Nota::Palco);
+    ParametrosRelatEventos p;
+    p.FiltraPorParticipante = true;
+    p.ParamCodParticipante = m.ana;
+    palco.Abre(p);
+    QSizeF tamanho;
+    const QString textoPalco = tudo(paginasImpressas(palco.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.width() > tamanho.height());
+    contemEmOrdem(textoPalco, {QStringLiteral("Configuração do Som de Palco"), QStringLiteral("Participante: Ana Lima"),
+                               QStringLiteral("Configuração de Palco:"), QStringLiteral("Retorno à esquerda")});
+    QVERIFY(!textoPalco.contains(QStringLiteral("Bruno")));
+}
+
+QTEST_MAIN(tst_RelatoriosDeEventos)
+#include "tst_RelatoriosDeEventos.moc"
