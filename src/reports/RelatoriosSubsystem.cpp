@@ -11,6 +11,7 @@
 #include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
+#include "reports/eventos/RamosDeEventos.h"
 #include "reports/recursos/RamosDeRecursos.h"
 
 #include <QMenu>
@@ -29,6 +30,7 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
     RamosDeTarefas::Registra(m_ramos, pontos.sessao.Conexao(), pontos.settings,
                              [this](QDialog &previa) { return m_executor(previa); });
     RamosDeRecursos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
+    RamosDeEventos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
     if (m_arvoreDePessoas) {
         PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
         m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,

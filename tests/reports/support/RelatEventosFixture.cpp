@@ -16,7 +16,7 @@ RelatEventosFixture::RelatEventosFixture()
     Cria({"Eventos", "TiposEvento", "DatasHorasEventos", "Agenda", "Musicas", "Funcoes", "TiposFuncao",
           "ParticipantesXFuncoesNaMusica", "ParticipantesXFuncoesNoEvento", "EquipesNoEvento", "EquipesNaMusica",
           "Equipes", "EquipesXParticipantes", "Participantes", "ParticipanteXFuncoes", "RecursosReservados",
-          "RecursosTecnicos"},
+          "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "EstadosCivis", "GrausDeInstrucao"},
          [](JetConnection &db) {
              db.Execute("INSERT INTO TiposFuncao (Codigo, Nome, ExecucaoMusical) VALUES (1, 'Vocal', 'S'), "
                         "(2, 'Instrumental', 'S'), (5, 'Apoio', 'N')");
