@@ -6,6 +6,7 @@
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
 #include "reports/eventos/TrelParticipantesDaEquipe.h"
+#include "reports/eventos/TrelResumoEvento.h"
 #include "reports/eventos/TrelResumoEventoCompleto.h"
 
 #include <QClipboard>
@@ -163,6 +164,7 @@ private slots:
     void agendaDoMes();
     void agendaComSubeventosEmPaisagem();
     void agendaComparaDatasComoDatas();
+    void resumoDoEventoPorMusica();
     void resumoCompletoComOrdemDeCulto();
     void resumoCompletoSoAsSecoesEscolhidas();
     void membrosDaEquipe_data();
@@ -229,6 +231,33 @@ void tst_RelatoriosDeEventos::agendaComparaDatasComoDatas()
                           QStringLiteral("10:00 - Culto de Ano Novo")});
     // The period's last day counts to its last instant.
     QVERIFY(texto.contains(QStringLiteral("Culto de Ano Novo")));
+}
+
+void tst_RelatoriosDeEventos::resumoDoEventoPorMusica()
+{
+    Mes m;
+    TrelResumoEvento resumo(m.f.db());
+    resumo.Abre({});
+    const QStringList paginas = paginasImpressas(resumo.Layout(m.f.settings));
+    // Only the Sunday service has songs; the item without a song is left out.
+    QCOMPARE(paginas.size(), 1);
+    const QString texto = paginas.at(0);
+    contemEmOrdem(texto, {QStringLiteral("Resumo do Evento"), QStringLiteral("Nome: Culto de Domingo"), QStringLiteral("Tipo: Culto"),
+                          QStringLiteral("Início: 01/03/2026 19:00"), QStringLiteral("Fim: 01/03/2026 21:00"),
+                          QStringLiteral("Observações:"), QStringLiteral("Trazer alimentos"),
+                          QStringLiteral("Música Nº 1 - Castelo Forte"), QStringLiteral("Equipe/Participante"),
+                          QStringLiteral("Função"), QStringLiteral("Coral Participação na música"),
+                          QStringLiteral("Recepção Participação na música"), QStringLiteral("Ana Lima Vocal"),
+                          QStringLiteral("Música Nº 2 - Grande é o Senhor"), QStringLiteral("Recepção Participação na música"),
+                          QStringLiteral("Bruno Reis Violão")});
+    QVERIFY(!texto.contains(QStringLiteral("Música Nº 3")));
+    QVERIFY(!texto.contains(QStringLiteral("Davi")));  // a function of another kind
+
+    ParametrosRelatEventos p;
+    p.FiltraPorEvento = true;
+    p.ParamCodEvento = m.ceia;
+    resumo.Abre(p);
+    QCOMPARE(resumo.NumRegistros(), 0);
 }
 
 void tst_RelatoriosDeEventos::resumoCompletoComOrdemDeCulto()

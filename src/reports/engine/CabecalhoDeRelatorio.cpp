@@ -25,6 +25,16 @@ QString CabecalhoDeRelatorio::ArquivoDoLogo(const TMainSettings &settings)
     return !arquivo.isEmpty() && QFileInfo(arquivo).isFile() ? arquivo : QString();
 }
 
+Relatorio CabecalhoDeRelatorio::Novo(const TMainSettings &settings, const QString &titulo, bool paisagem)
+{
+    Relatorio relatorio;
+    relatorio.titulo = titulo;
+    if (paisagem)
+        relatorio.orientacao = QPageLayout::Landscape;
+    Aplica(relatorio, DasConfiguracoes(settings, titulo));
+    return relatorio;
+}
+
 void CabecalhoDeRelatorio::Aplica(Relatorio &relatorio, const Dados &dados)
 {
     using E = ElementoDeRelatorio;

@@ -31,4 +31,6 @@ public:
     // Puts the header into the report's page header and the page number
     // into its page footer (after what the layout puts there).
     static void Aplica(Relatorio &relatorio, const Dados &dados);
+    // A new A4 report with this header, the church's as the settings give it.
+    static Relatorio Novo(const TMainSettings &settings, const QString &titulo, bool paisagem);
 };

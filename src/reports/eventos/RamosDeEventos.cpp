@@ -8,6 +8,7 @@
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
 #include "reports/eventos/TrelParticipantesDaEquipe.h"
+#include "reports/eventos/TrelResumoEvento.h"
 #include "reports/eventos/TrelResumoEventoCompleto.h"
 #include "reports/eventos/formRelResumoCompleto.h"
 #include "reports/formRelatParamVertical.h"
@@ -145,6 +146,12 @@ void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
         if (!*secoes)
             *secoes = std::make_unique<TfrmRelResumoCompleto>();
         resumoCompleto(form, settings, executa, **secoes);
+    });
+    ramos.Registra(23, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        TrelResumoEvento relatorio(form.Sessao().Conexao());
+        relatorio.Abre(Escolhas(form));
+        previa(form, relatorio, settings, executa, QStringLiteral("relResumoEvento"));
     });
     ramos.Registra(3, [&settings, executa](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();

@@ -21,11 +21,7 @@ QVector<QVariantMap> RelatorioDeEventos::Le(const QString &sql, const QVariantMa
 
 Relatorio RelatorioDeEventos::Layout(const TMainSettings &settings) const
 {
-    Relatorio relatorio;
-    relatorio.titulo = Titulo();
-    if (Paisagem())
-        relatorio.orientacao = QPageLayout::Landscape;
-    CabecalhoDeRelatorio::Aplica(relatorio, CabecalhoDeRelatorio::DasConfiguracoes(settings, relatorio.titulo));
+    Relatorio relatorio = CabecalhoDeRelatorio::Novo(settings, Titulo(), Paisagem());
     Monta(relatorio);
     relatorio.linhas = m_linhas;
     return relatorio;
