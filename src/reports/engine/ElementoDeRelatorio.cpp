@@ -189,9 +189,15 @@ void ElementoDeRelatorio::Desenha(QPainter &painter, const QRectF &area, const C
 {
     if (!Visivel(contexto))
         return;
-    painter.save();
+    // Memos and images change more of the painter than its pen and font;
+    // the other elements set what they use, so that a page of plain lines
+    // does not save and restore the painter (each one more state in a PDF).
+    const bool guarda = m_tipo == Tipo::Memo || m_tipo == Tipo::Imagem;
+    if (guarda)
+        painter.save();
     const qreal pxMm = pixelsPorMm(*painter.device());
     painter.setPen(QPen(Qt::black, std::max<qreal>(1, m_espessuraMm * pxMm)));
+    painter.setBrush(Qt::NoBrush);
     switch (m_tipo) {
     case Tipo::Texto:
         desenhaTexto(painter, area, contexto);
@@ -212,7 +218,8 @@ void ElementoDeRelatorio::Desenha(QPainter &painter, const QRectF &area, const C
         desenhaMarca(painter, area, contexto);
         break;
     }
-    painter.restore();
+    if (guarda)
+        painter.restore();
 }
 
 void ElementoDeRelatorio::desenhaTexto(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const

@@ -42,15 +42,21 @@ void ImpressaoDeRelatorio::DesenhaPagina(QPainter &painter, const PaginadorDeRel
 {
     const qreal pxMm = painter.device()->logicalDpiY() / 25.4;
     for (const auto &colocada : pagina.bandas) {
-        painter.save();
-        painter.setClipRect(QRectF(-pxMm, colocada.topoMm * pxMm, painter.device()->width() + 2 * pxMm,
-                                   colocada.alturaMm * pxMm));
+        // Only a band cut at the page's foot needs a clip: the elements of a
+        // whole band lie inside it (texts are cut to their boxes), and every
+        // clip is one more path in the file.
+        if (colocada.cortada) {
+            painter.save();
+            painter.setClipRect(QRectF(-pxMm, colocada.topoMm * pxMm, painter.device()->width() + 2 * pxMm,
+                                       colocada.alturaMm * pxMm));
+        }
         for (const ElementoDeRelatorio &e : colocada.banda->elementos) {
             const QRectF &mm = e.Posicao();
             const qreal altura = e.CresceComOTexto() ? std::max(mm.height(), colocada.alturaMm - mm.top()) : mm.height();
             const QRectF area(mm.left() * pxMm, (colocada.topoMm + mm.top()) * pxMm, mm.width() * pxMm, altura * pxMm);
             e.Desenha(painter, area, colocada.contexto);
         }
-        painter.restore();
+        if (colocada.cortada)
+            painter.restore();
     }
 }

@@ -32,6 +32,29 @@ QString nomeNaAgenda(const QVariantMap &evento)
     return pai.trimmed().isEmpty() ? proprio : pai + QStringLiteral(" - ") + proprio;
 }
 
+// The names of the months and weekdays, made once.
+const QString &nomeDoMes(int mes)
+{
+    static const QVector<QString> nomes = [] {
+        QVector<QString> n;
+        for (int m = 1; m <= 12; ++m)
+            n << U_OV_VarConversion::NomeMes(m, QStringLiteral("Português"), true);
+        return n;
+    }();
+    return nomes.at(mes - 1);
+}
+
+const QString &nomeDoDia(const QDate &dia)
+{
+    static const QVector<QString> nomes = [] {
+        QVector<QString> n;
+        for (int d = 1; d <= 7; ++d)
+            n << U_OV_VarConversion::DiaDaSemana(d, QStringLiteral("Português"), QStringLiteral("Mm"));
+        return n;
+    }();
+    return nomes.at(U_OV_VarConversion::NumDiaDaSemana(dia) - 1);
+}
+
 QString doisDigitos(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -116,11 +139,11 @@ void TrelAgendaImpressa::acrescenta(const QVariantMap &evento, const QDate &dia,
     const QDate inicio = StoredDate::dateOf(evento.value(QStringLiteral("DataInicial")));
     QVariantMap linha;
     // The month is the event's start month, also on its later days.
-    linha.insert(QStringLiteral("Mes"), U_OV_VarConversion::NomeMes(inicio.month(), QStringLiteral("Português"), true));
+    linha.insert(QStringLiteral("Mes"), nomeDoMes(inicio.month()));
     linha.insert(QStringLiteral("ChaveMes"), inicio.toString(QStringLiteral("yyyy-MM")));
     linha.insert(QStringLiteral("Dia"), doisDigitos(dia.day()));
     linha.insert(QStringLiteral("DataEvento"), dia);
-    linha.insert(QStringLiteral("DiaDaSemana"), U_OV_VarConversion::DiaDaSemana(U_OV_VarConversion::NumDiaDaSemana(dia), QStringLiteral("Português"), QStringLiteral("Mm")));
+    linha.insert(QStringLiteral("DiaDaSemana"), nomeDoDia(dia));
     linha.insert(QStringLiteral("Hora"), hora.isValid() ? U_OV_VarConversion::TimeToStrHour5(hora) : QString());
     linha.insert(QStringLiteral("Nome"), nomeNaAgenda(evento));
     linha.insert(QStringLiteral("Local"), evento.value(QStringLiteral("LocalEvento")).toString());
@@ -157,13 +180,14 @@ void TrelAgendaImpressa::Monta(Relatorio &relatorio) const
     }, E::Arial(11, true)));
     relatorio.grupos = {mes, dia};
 
+    // A line is two texts: the hour and name, and the place with its caption.
     BandaDeRelatorio &detalhe = relatorio.detalhe;
     detalhe.alturaMm = M::kLinhaMm;
-    M::Campo(detalhe, 8, 0, 12, QStringLiteral("Hora"));
-    M::Rotulo(detalhe, 20, 0, 2, QStringLiteral("-"), false);
-    M::Campo(detalhe, 22, 0, nome, QStringLiteral("Nome"));
-    const auto temLocal = [](const ContextoDeBanda &c) { return !c.Texto(QStringLiteral("Local")).trimmed().isEmpty(); };
-    detalhe.elementos.append(
-        E::Rotulo(QRectF(22 + nome, 0, 12, M::kLinhaMm), QStringLiteral("Local:"), E::Arial(10, true)).VisivelSe(temLocal));
-    M::Campo(detalhe, 34 + nome, 0, local - 12, QStringLiteral("Local"));
+    detalhe.elementos.append(E::Calculado(QRectF(8, 0, 14 + nome, M::kLinhaMm), [](const ContextoDeBanda &c) {
+        return c.Texto(QStringLiteral("Hora")) + QStringLiteral("  -  ") + c.Texto(QStringLiteral("Nome"));
+    }));
+    detalhe.elementos.append(E::Calculado(QRectF(22 + nome, 0, local, M::kLinhaMm), [](const ContextoDeBanda &c) {
+        const QString lugar = c.Texto(QStringLiteral("Local"));
+        return lugar.trimmed().isEmpty() ? QString() : QStringLiteral("Local: ") + lugar;
+    }));
 }
