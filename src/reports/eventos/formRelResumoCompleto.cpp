@@ -1,5 +1,7 @@
 #include "reports/eventos/formRelResumoCompleto.h"
 
+#include "core/startup/QuorvelleVersion.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -10,7 +12,7 @@
 TfrmRelResumoCompleto::TfrmRelResumoCompleto(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRelResumoCompleto"));
-    setWindowTitle(QStringLiteral("QUORVELLE 3.0"));
+    setWindowTitle(QuorvelleVersion::ApplicationTitle());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Visualizar"), this));
     m_lista = new QListWidget(this);
