@@ -337,6 +337,19 @@ e2e_shot() {
   echo "$out"
 }
 
+# e2e_previa TITLE SHOT: the preview window of the report TITLE, screenshot
+# SHOT (the display has no window manager to maximise it: it is sized
+# here), then closed.
+e2e_previa() {
+  local w
+  w=$(e2e_wait_window "^$E2E_TITULO - $1\$" 30)
+  xdotool windowsize "$w" 1020 760
+  sleep 1.5
+  e2e_shot "$2" "$w" >/dev/null
+  e2e_key Escape
+  e2e_wait_gone "$w"
+}
+
 # e2e_same A.png B.png: whether two pictures are equal, pixel for pixel.
 e2e_same() {
   local d

@@ -64,16 +64,6 @@ cultos_e_eventos() {
   e2e_wait_window "^$E2E_TITULO\$"
 }
 
-# previa TITLE SHOT: the preview of the report TITLE, screenshot SHOT, closed.
-previa() {
-  local w
-  w=$(e2e_wait_window "^$E2E_TITULO - $1\$" 30)
-  xdotool windowsize "$w" 1020 760
-  sleep 1.5
-  e2e_shot "$2" "$w" >/dev/null
-  e2e_key Escape
-  e2e_wait_gone "$w"
-}
 
 # The month's agenda with its sub-events: landscape, the retreat on both its days.
 form=$(cultos_e_eventos 0 1-menu-agenda-mensal)
@@ -81,7 +71,7 @@ sleep 0.4
 e2e_click "$form" "${SUBEVENTOS_X:-436}" "${SUBEVENTOS_Y:-84}"
 e2e_shot 2-parametros-agenda "$form" >/dev/null
 e2e_click "$form" "${OK_X:-509}" "${OK_Y:-251}"
-previa "Agenda Mensal" 3-agenda-mensal
+e2e_previa "Agenda Mensal" 3-agenda-mensal
 e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
@@ -101,7 +91,7 @@ sleep 0.4
 e2e_shot 6-secoes-do-resumo "$secoes" >/dev/null
 e2e_key Return
 e2e_wait_gone "$secoes"
-previa "Resumo do Evento Culto de Domingo" 7-resumo-completo
+e2e_previa "Resumo do Evento Culto de Domingo" 7-resumo-completo
 e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
@@ -124,7 +114,7 @@ e2e_key Return
 sleep 0.4
 e2e_shot 9-parametros-equipes "$form" >/dev/null
 e2e_key Return
-previa "Participantes das Equipes" 10-participantes-das-equipes
+e2e_previa "Participantes das Equipes" 10-participantes-das-equipes
 e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"

@@ -44,24 +44,12 @@ recursos_materiais() {
   e2e_wait_window "^$E2E_TITULO\$"
 }
 
-# previa TITLE SHOT: the preview window of the report TITLE, screenshot SHOT
-# (the display has no window manager to maximise it: it is sized here),
-# then closed.
-previa() {
-  local w
-  w=$(e2e_wait_window "^$E2E_TITULO - $1\$" 30)
-  xdotool windowsize "$w" 1020 760
-  sleep 1.5
-  e2e_shot "$2" "$w" >/dev/null
-  e2e_key Escape
-  e2e_wait_gone "$w"
-}
 
 parametros=$(recursos_materiais 1-menu-recursos-existentes 1)
 sleep 0.4
 e2e_shot 2-parametros-recursos-existentes "$parametros" >/dev/null
 e2e_key Return
-previa "Recursos Existentes" 3-recursos-existentes
+e2e_previa "Recursos Existentes" 3-recursos-existentes
 e2e_focus "$parametros"
 e2e_key Escape
 e2e_wait_gone "$parametros"
@@ -70,7 +58,7 @@ parametros=$(recursos_materiais 4-menu-reservas-de-recursos 3)
 sleep 0.4
 e2e_shot 5-parametros-reservas "$parametros" >/dev/null
 e2e_key Return
-previa "Reservas de Recursos Materiais" 6-reservas-de-recursos
+e2e_previa "Reservas de Recursos Materiais" 6-reservas-de-recursos
 e2e_focus "$parametros"
 e2e_key Escape
 e2e_wait_gone "$parametros"

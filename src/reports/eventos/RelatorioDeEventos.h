@@ -33,6 +33,11 @@ protected:
 
     // Every row of a bound statement, by column name.
     QVector<QVariantMap> Le(const QString &sql, const QVariantMap &valores = {}) const;
+    // A record-filter test: passes when the box is not ticked or the value is the code.
+    static bool Igual(bool filtra, const QVariant &valor, int codigo)
+    {
+        return !filtra || (!valor.isNull() && valor.toInt() == codigo);
+    }
     virtual bool Paisagem() const { return false; }
     virtual void Monta(Relatorio &relatorio) const = 0;
 

@@ -4,15 +4,6 @@
 #include "reports/engine/Relatorio.h"
 #include "reports/recursos/MoldeDeRecursos.h"
 
-namespace {
-
-bool igual(bool filtra, const QVariant &valor, int codigo)
-{
-    return !filtra || (!valor.isNull() && valor.toInt() == codigo);
-}
-
-} // namespace
-
 QString TrelAjusteSom::coluna() const
 {
     return m_nota == Nota::Mesa ? QStringLiteral("AjusteSom") : QStringLiteral("Configuracao");
@@ -41,9 +32,9 @@ void TrelAjusteSom::Abre(const ParametrosRelatEventos &p)
         const QString nota = l.value(memo).toString();
         if (nota.trimmed().isEmpty() || RtfPlainText::FromStored(nota.toUtf8()).trimmed().isEmpty())
             continue;
-        if (igual(p.FiltraPorEquipe, l.value(QStringLiteral("CodEquipe")), p.ParamCodEquipe)
-            && igual(p.FiltraPorParticipante, l.value(QStringLiteral("CodParticipante")), p.ParamCodParticipante)
-            && igual(p.FiltraPorFuncao, l.value(QStringLiteral("CodFuncao")), p.ParamCodFuncao))
+        if (Igual(p.FiltraPorEquipe, l.value(QStringLiteral("CodEquipe")), p.ParamCodEquipe)
+            && Igual(p.FiltraPorParticipante, l.value(QStringLiteral("CodParticipante")), p.ParamCodParticipante)
+            && Igual(p.FiltraPorFuncao, l.value(QStringLiteral("CodFuncao")), p.ParamCodFuncao))
             m_linhas.append(l);
     }
 }

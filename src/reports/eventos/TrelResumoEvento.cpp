@@ -20,11 +20,6 @@ QString parte(const QString &funcao, const QString &participante, const QString 
 
 const QString kFuncoesExecutadas = QStringLiteral(" WHERE F.TipoFuncao BETWEEN 1 AND 3");
 
-bool igual(bool filtra, const QVariant &valor, int codigo)
-{
-    return !filtra || (!valor.isNull() && valor.toInt() == codigo);
-}
-
 } // namespace
 
 void TrelResumoEvento::Abre(const ParametrosRelatEventos &p)
@@ -50,8 +45,8 @@ void TrelResumoEvento::Abre(const ParametrosRelatEventos &p)
         + parte(participacao, QStringLiteral("Q.Nome"), QStringLiteral("E"), QStringLiteral("EquipesNaMusica AS X") + naMusica + equipe)
         + QStringLiteral(" ORDER BY DataInicial, Codigo, NumOrdem, Tipo, NomeParticipante");
     for (const QVariantMap &l : Le(sql)) {
-        if (igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
-            && igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento))
+        if (Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
+            && Igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento))
             m_linhas.append(l);
     }
 }
