@@ -63,11 +63,13 @@ void DatashowDaLetra::actLetraExportaParaPPTExecute(const TArqMusical &no)
         if (!slides.CreateSlides({s.FonteLetraParaDatashow(), s.TamFonteLetraParaDatashow(), s.CorFonteLetraParaDatashow()},
                                  alinhamento >= 0 && alinhamento <= 2 ? TPowerPointViewer::Alinhamento(alinhamento)
                                                                       : TPowerPointViewer::Alinhamento::Direita,
-                                 saida, letra, kLinhasPorSlide)) {
+                                 s.CaminhoModeloDatashow(), saida, letra, kLinhasPorSlide)) {
             m_ctx.sessao.Mensagens().ShowMessage(slides.Erro());
             return;
         }
     }
+    if (!slides.Aviso().isEmpty())
+        m_ctx.sessao.Mensagens().ShowMessage(slides.Aviso());
     abre(saida);
 }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/backup/ArquivoZip.h"
 #include "music/ArquivoDeTexto.h"
+#include "music/ModeloDeApresentacao.h"
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>
@@ -14,8 +15,9 @@ namespace {
 constexpr qint64 kLargura = 9144000;
 constexpr qint64 kAltura = 6858000;
 constexpr qint64 kPonto = 12700;
-constexpr qint64 kLarguraTexto = 8229600;
-constexpr qint64 kAlturaTexto = 4525963;
+// The lyrics box takes nine tenths of the slide's width and two thirds of its height.
+constexpr double kParteDaLargura = 0.9;
+constexpr double kParteDaAltura = 0.66;
 
 const QString kP = QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main");
 const QString kA = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
@@ -56,7 +58,7 @@ QByteArray relacoes(const QList<Relacao> &lista)
     });
 }
 
-QByteArray tiposDeConteudo(int slides)
+QByteArray tiposDeConteudo(int slides, const ModeloDeApresentacao *modelo)
 {
     const QString base = QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.");
     return xml([&](QXmlStreamWriter &w) {
@@ -78,16 +80,23 @@ QByteArray tiposDeConteudo(int slides)
         padrao("rels", QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
         padrao("xml", QStringLiteral("application/xml"));
         parte(QStringLiteral("/ppt/presentation.xml"), base + QStringLiteral("presentation.main+xml"));
-        parte(QStringLiteral("/ppt/slideMasters/slideMaster1.xml"), base + QStringLiteral("slideMaster+xml"));
-        parte(QStringLiteral("/ppt/slideLayouts/slideLayout1.xml"), base + QStringLiteral("slideLayout+xml"));
-        parte(QStringLiteral("/ppt/theme/theme1.xml"), QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+        if (modelo) {
+            for (const auto &[extensao, tipo] : modelo->Extensoes())
+                padrao(extensao.toUtf8().constData(), tipo);
+            for (const auto &[nome, tipo] : modelo->TiposDasPartes())
+                parte(nome, tipo);
+        } else {
+            parte(QStringLiteral("/ppt/slideMasters/slideMaster1.xml"), base + QStringLiteral("slideMaster+xml"));
+            parte(QStringLiteral("/ppt/slideLayouts/slideLayout1.xml"), base + QStringLiteral("slideLayout+xml"));
+            parte(QStringLiteral("/ppt/theme/theme1.xml"), QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+        }
         for (int i = 1; i <= slides; ++i)
             parte(QStringLiteral("/ppt/slides/slide%1.xml").arg(i), base + QStringLiteral("slide+xml"));
         w.writeEndElement();
     });
 }
 
-QByteArray apresentacao(int slides)
+QByteArray apresentacao(int slides, qint64 largura, qint64 altura)
 {
     return xml([&](QXmlStreamWriter &w) {
         w.writeNamespace(kA, QStringLiteral("a"));
@@ -107,12 +116,11 @@ QByteArray apresentacao(int slides)
         }
         w.writeEndElement();
         w.writeEmptyElement(kP, QStringLiteral("sldSz"));
-        w.writeAttribute(QStringLiteral("cx"), QString::number(kLargura));
-        w.writeAttribute(QStringLiteral("cy"), QString::number(kAltura));
-        w.writeAttribute(QStringLiteral("type"), QStringLiteral("screen4x3"));
+        w.writeAttribute(QStringLiteral("cx"), QString::number(largura));
+        w.writeAttribute(QStringLiteral("cy"), QString::number(altura));
         w.writeEmptyElement(kP, QStringLiteral("notesSz"));
-        w.writeAttribute(QStringLiteral("cx"), QString::number(kAltura));
-        w.writeAttribute(QStringLiteral("cy"), QString::number(kLargura));
+        w.writeAttribute(QStringLiteral("cx"), QString::number(altura));
+        w.writeAttribute(QStringLiteral("cy"), QString::number(largura));
         w.writeEndElement();
     });
 }
@@ -366,18 +374,34 @@ QList<QStringList> TPowerPointViewer::Slides(const QStringList &linhas, int linh
     return slides;
 }
 
-bool TPowerPointViewer::CreateSlides(const Fonte &fonte, Alinhamento alinhamento, const QString &saida,
-                                     const QString &arquivoLetra, int linhasPorSlide)
+bool TPowerPointViewer::CreateSlides(const Fonte &fonte, Alinhamento alinhamento, const QString &modelo,
+                                     const QString &saida, const QString &arquivoLetra, int linhasPorSlide)
 {
     const std::optional<ArquivoDeTexto::Conteudo> letra = ArquivoDeTexto::Le(arquivoLetra, &m_erro);
     if (!letra)
         return false;
-    return GravaApresentacao(fonte, alinhamento, saida, letra->texto.split(QLatin1Char('\n')), linhasPorSlide);
+    // A template that cannot be used leaves the plain design, and the user is told so.
+    std::optional<ModeloDeApresentacao> desenho;
+    m_aviso.clear();
+    if (!modelo.isEmpty()) {
+        desenho.emplace(modelo);
+        if (!desenho->Valido()) {
+            m_aviso = desenho->Erro() + QStringLiteral(" A apresentação foi criada sem o modelo.");
+            desenho.reset();
+        }
+    }
+    return GravaApresentacao(fonte, alinhamento, saida, letra->texto.split(QLatin1Char('\n')), linhasPorSlide,
+                             desenho ? &*desenho : nullptr);
 }
 
 bool TPowerPointViewer::GravaApresentacao(const Fonte &fonte, Alinhamento alinhamento, const QString &saida,
-                                          const QStringList &linhas, int linhasPorSlide)
+                                          const QStringList &linhas, int linhasPorSlide,
+                                          const ModeloDeApresentacao *modelo)
 {
+    const qint64 largura = modelo ? modelo->Largura() : kLargura;
+    const qint64 altura = modelo ? modelo->Altura() : kAltura;
+    const qint64 larguraTexto = qint64(double(largura) * kParteDaLargura);
+    const qint64 alturaTexto = qint64(double(altura) * kParteDaAltura);
     const QList<QStringList> slides = Slides(linhas, std::max(1, linhasPorSlide));
     ArquivoZip zip;
     if (!zip.Abre(saida)) {
@@ -389,10 +413,15 @@ bool TPowerPointViewer::GravaApresentacao(const Fonte &fonte, Alinhamento alinha
     };
     QList<Relacao> relacoesDaApresentacao{{QStringLiteral("rId1"), QStringLiteral("slideMaster"),
                                             QStringLiteral("slideMasters/slideMaster1.xml")}};
-    bool ok = adiciona(QStringLiteral("[Content_Types].xml"), tiposDeConteudo(int(slides.size())))
+    bool ok = adiciona(QStringLiteral("[Content_Types].xml"), tiposDeConteudo(int(slides.size()), modelo))
         && adiciona(QStringLiteral("_rels/.rels"),
-                    relacoes({{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("ppt/presentation.xml")}}))
-        && adiciona(QStringLiteral("ppt/slideMasters/slideMaster1.xml"), mestre())
+                    relacoes({{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("ppt/presentation.xml")}}));
+    // The template's masters, layouts, themes and pictures, or the plain ones of our own.
+    if (modelo) {
+        for (const auto &[nome, dados] : modelo->Partes())
+            ok = ok && adiciona(nome, dados);
+    } else {
+        ok = ok && adiciona(QStringLiteral("ppt/slideMasters/slideMaster1.xml"), mestre())
         && adiciona(QStringLiteral("ppt/slideMasters/_rels/slideMaster1.xml.rels"),
                     relacoes({{QStringLiteral("rId1"), QStringLiteral("slideLayout"), QStringLiteral("../slideLayouts/slideLayout1.xml")},
                               {QStringLiteral("rId2"), QStringLiteral("theme"), QStringLiteral("../theme/theme1.xml")}}))
@@ -400,12 +429,13 @@ bool TPowerPointViewer::GravaApresentacao(const Fonte &fonte, Alinhamento alinha
         && adiciona(QStringLiteral("ppt/slideLayouts/_rels/slideLayout1.xml.rels"),
                     relacoes({{QStringLiteral("rId1"), QStringLiteral("slideMaster"), QStringLiteral("../slideMasters/slideMaster1.xml")}}))
         && adiciona(QStringLiteral("ppt/theme/theme1.xml"), tema());
+    }
     const QString algn = alinhamentoXML(alinhamento);
     for (int i = 0; ok && i < slides.size(); ++i) {
-        QList<Caixa> caixas{{2, QStringLiteral("Letra"), (kLargura - kLarguraTexto) / 2, (kAltura - kAlturaTexto) / 2,
-                             kLarguraTexto, kAlturaTexto, aparadas(slides[i]), algn}};
+        QList<Caixa> caixas{{2, QStringLiteral("Letra"), (largura - larguraTexto) / 2, (altura - alturaTexto) / 2,
+                             larguraTexto, alturaTexto, aparadas(slides[i]), algn}};
         if (i == 0)
-            caixas.append({3, QStringLiteral("Título"), 0, 17 * kPonto, kLargura, 100 * kPonto,
+            caixas.append({3, QStringLiteral("Título"), 0, 17 * kPonto, largura, 100 * kPonto,
                            {linhas.value(0).trimmed()}, QStringLiteral("ctr")});
         const QString nome = QStringLiteral("slide%1.xml").arg(i + 1);
         relacoesDaApresentacao.append({QStringLiteral("rId%1").arg(i + 2), QStringLiteral("slide"), QStringLiteral("slides/") + nome});
@@ -413,7 +443,7 @@ bool TPowerPointViewer::GravaApresentacao(const Fonte &fonte, Alinhamento alinha
             && adiciona(QStringLiteral("ppt/slides/_rels/") + nome + QStringLiteral(".rels"),
                         relacoes({{QStringLiteral("rId1"), QStringLiteral("slideLayout"), QStringLiteral("../slideLayouts/slideLayout1.xml")}}));
     }
-    ok = ok && adiciona(QStringLiteral("ppt/presentation.xml"), apresentacao(int(slides.size())))
+    ok = ok && adiciona(QStringLiteral("ppt/presentation.xml"), apresentacao(int(slides.size()), largura, altura))
         && adiciona(QStringLiteral("ppt/_rels/presentation.xml.rels"), relacoes(relacoesDaApresentacao));
     if (!ok || !zip.Fecha()) {
         m_erro = zip.Erro().isEmpty() ? QStringLiteral("Não foi possível gravar a apresentação \"%1\".").arg(QFileInfo(saida).fileName())

@@ -9,6 +9,7 @@
 #include "mainwindow/nodes/TNodeType.h"
 #include "music/DatashowDaLetra.h"
 #include "music/EdicaoZip.h"
+#include "music/ExtratorZip.h"
 #include "music/TPowerPointViewer.h"
 
 #include <QDir>
@@ -125,6 +126,7 @@ private slots:
     void nomeProposto_data();
     void nomeProposto();
     void apresentacaoLidaPeloLibreOffice();
+    void modeloDeDesenho();
     void criaArquivoParaDatashow();
     void visualizaApresentacaoDoHinario();
     void slidesDaLetraDoHinario();
@@ -189,6 +191,75 @@ void TestTPowerPointViewer::apresentacaoLidaPeloLibreOffice()
     QVERIFY2(lida->fontes.contains("Tahoma"), qPrintable(lida->fontes.join('|')));
     QVERIFY2(lida->cores.contains("#ff0000"), qPrintable(lida->cores.join('|')));
     QVERIFY2(lida->alinhamentos.contains("center"), qPrintable(lida->alinhamentos.join('|')));
+}
+
+// A .pptx design template gives the slides its masters, layouts, theme,
+// pictures and slide size; its own slides are left out. An old .ppt
+// template gives the plain design, and the user is told so.
+void TestTPowerPointViewer::modeloDeDesenho()
+{
+    QTemporaryDir pasta;
+    const QString modelo = pasta.filePath("Igreja.pptx");
+    {
+        const QByteArray tipos =
+            "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+            "<Override PartName=\"/ppt/slideMasters/slideMaster1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.presentationml.slideMaster+xml\"/>"
+            "<Override PartName=\"/ppt/slideLayouts/slideLayout1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.presentationml.slideLayout+xml\"/>"
+            "<Override PartName=\"/ppt/slides/slide1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.presentationml.slide+xml\"/></Types>";
+        ArquivoZip zip;
+        QVERIFY(zip.Abre(modelo));
+        QVERIFY(zip.AdicionaDados(tipos, "[Content_Types].xml", false));
+        QVERIFY(zip.AdicionaDados("<p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
+                                  "<p:sldSz cx=\"12192000\" cy=\"6858000\"/></p:presentation>",
+                                  "ppt/presentation.xml", false));
+        QVERIFY(zip.AdicionaDados("<p:sldMaster>FundoDaIgreja</p:sldMaster>", "ppt/slideMasters/slideMaster1.xml", false));
+        QVERIFY(zip.AdicionaDados("<Relationships/>", "ppt/slideMasters/_rels/slideMaster1.xml.rels", false));
+        QVERIFY(zip.AdicionaDados("<p:sldLayout/>", "ppt/slideLayouts/slideLayout1.xml", false));
+        QVERIFY(zip.AdicionaDados("<a:theme/>", "ppt/theme/theme1.xml", false));
+        QVERIFY(zip.AdicionaDados("\x89PNG", "ppt/media/image1.png", false));
+        QVERIFY(zip.AdicionaDados("<p:sld>SlideDoModelo</p:sld>", "ppt/slides/slide1.xml", false));
+        QVERIFY(zip.Fecha());
+    }
+    const QString letra = pasta.filePath("letra.txt");
+    QFile arquivo(letra);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(versos(6).join('\n').toUtf8());
+    arquivo.close();
+    const QString pptx = pasta.filePath("Castelo.pptx");
+    TPowerPointViewer escritor;
+    QVERIFY2(escritor.CreateSlides({"Tahoma", 40, 0}, TPowerPointViewer::Alinhamento::Centro, modelo, pptx, letra, 5),
+             qPrintable(escritor.Erro()));
+    QVERIFY(escritor.Aviso().isEmpty());
+    const auto entrada = [&pasta, &pptx](const QString &nome) {
+        QDir().mkpath(pasta.filePath("saida"));
+        ExtratorZip extrator;
+        const QString extraido = extrator.ExtraiUmArquivo(nome, pptx, pasta.filePath("saida"));
+        QFile f(extraido);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QVERIFY(entrada("slideMaster1.xml").contains("FundoDaIgreja"));
+    QCOMPARE(entrada("image1.png"), QByteArray("\x89PNG"));
+    QVERIFY(entrada("[Content_Types].xml").contains("Extension=\"png\""));
+    QVERIFY(entrada("presentation.xml").contains("cx=\"12192000\""));
+    // The template's own slide is not kept: slide 1 is the lyrics, centred on the wide slide.
+    const QByteArray slide = entrada("slide1.xml");
+    QVERIFY(!slide.contains("SlideDoModelo"));
+    QVERIFY(slide.contains("Verso 1 do hino, Senhor"));
+    QVERIFY2(slide.contains("x=\"609600\""), slide.constData());
+    QVERIFY(EdicaoZip::NomesDasEntradas(pptx).contains("slide2.xml"));
+
+    // An old .ppt template: the plain design, said.
+    const QString antigo = pasta.filePath("Antigo.ppt");
+    QVERIFY(QFile::copy(modelo, antigo));
+    QVERIFY(escritor.CreateSlides({"Tahoma", 40, 0}, TPowerPointViewer::Alinhamento::Centro, antigo, pptx, letra, 5));
+    QCOMPARE(escritor.Aviso(),
+             QStringLiteral("O modelo \"Antigo.ppt\" não é uma apresentação .pptx. A apresentação foi criada sem o modelo."));
+    QVERIFY(!entrada("slideMaster1.xml").contains("FundoDaIgreja"));
 }
 
 void TestTPowerPointViewer::criaArquivoParaDatashow()
