@@ -1,6 +1,7 @@
 #include "support/JanelaMusical.h"
 
 #include "core/frames/EdicaoRTF.h"
+#include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/frames/framDBRTFQuorvelle.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -232,6 +233,11 @@ void TestPaginaMusica::importedSongsAndTheirLines()
     QCOMPARE(j.controle<QPushButton>("btnAutoriaLetra")->isEnabled(), linhas);
     QCOMPARE(j.controle<QPushButton>("btnAutoriaMusica")->isEnabled(), linhas);
     QCOMPARE(j.controle<QPushButton>("btnUso")->isEnabled(), linhas);
+    // The enlarged editor hands an imported text back only to the users listed.
+    bool devolve = false;
+    historico->SetExibeEditor([&devolve](TfrmEditorRTF &editor) { devolve = editor.Savable; });
+    historico->tbRTFZoomInClick();
+    QCOMPARE(devolve, grupoA);
 }
 
 // What is given on every tab reaches the table with the song's save, and is
