@@ -158,6 +158,7 @@ private slots:
     void transpositionOffersOnlyTheChartsMode();
     void keepingTheOldNameOverwritesIt();
     void lyricsFromTheChart();
+    void lyricsOfAHymnTakeItsTitle();
     void chartRemovedFromTheSong();
     void formatsAndPicturesKeptOnSave_data();
     void formatsAndPicturesKeptOnSave();
@@ -389,6 +390,31 @@ void TestAcoesMusica::inPlaceTranspositionKeepsFormatsAndProposesItsOwnName()
     QVERIFY(QFile::exists(propria));
     QCOMPARE(Janela::formatosDoArquivo(emLa), std::make_pair(true, 1));
     QVERIFY(Janela::texto(emLa).startsWith("A          E/G#\nCastelo forte é nosso Deus"));
+}
+
+// In the hymnals tree a hymn's caption carries its number: the lyrics made
+// from its chart take the hymn's title alone.
+void TestAcoesMusica::lyricsOfAHymnTakeItsTitle()
+{
+    Janela j;
+    j.db.Execute("INSERT INTO Hinarios (Codigo, Nome, Importado) VALUES (1, 'Cantor Cristão', 'N')");
+    j.db.Execute("INSERT INTO Musicas (Nome, Tipo, CodHinario, NumHino, Importada, TonalModal, MaiorMenor) "
+                 "VALUES ('Santo', 'H', 1, '000012', 'N', 'T', 'M')");
+    j.janela->Settings().SetIncluiTituloTransp(true);
+    j.mostraArvore(6);
+    j.seleciona(j.arvore().FirstNode());
+    QVERIFY(j.arvore().FirstNode()->Count() > 0);
+    NavTreeNode *hinario = j.arvore().FirstNode()->Item(0);
+    j.seleciona(hinario);
+    QVERIFY(hinario->Count() > 0);
+    NavTreeNode *hino = hinario->Item(0);
+    QCOMPARE(hino->Text(), QStringLiteral("12 - Santo"));
+    NavTreeNode *cifra = j.novaCifra(hino, "G", "G    D\nSanto, Santo", j.pasta("Harmonias") + "santo.rtf");
+    j.seleciona(cifra);
+    j.acoes().actHarmoniaCriaLetra();
+    QVERIFY(j.acoes().Arquivo().ativa);
+    QVERIFY2(j.acoes().Arquivo().texto.startsWith("SANTO\nSANTO, SANTO"), qPrintable(j.acoes().Arquivo().texto));
+    j.acoes().actArquivoMusicalCancela();
 }
 
 void TestAcoesMusica::chartRemovedFromTheSong()
