@@ -12,6 +12,7 @@ PACKAGES=(
   libzip-dev libxlsxwriter-dev libfreexl-dev zip unzip
   libfluidsynth-dev timgm6mb-soundfont mdbtools mdbtools-dev
   unrtf poppler-utils clang
+  python3-aiosmtpd
   libreoffice-calc-nogui libreoffice-impress-nogui qt6-translations-l10n
 )
 
