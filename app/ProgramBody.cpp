@@ -129,6 +129,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));
     GraficosSubsystem *graficos =
         context.Own(std::make_unique<GraficosSubsystem>(abreAjuda, *context.services().clipboard));
+    mail->SetClipboard(context.services().clipboard);
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
                             context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail, graficos};

@@ -61,18 +61,21 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate)
+            if (run.run_type == Run::RT_Aggregate) {
                 m_times[run.run_name.function_name + '/' + run.aggregate_name] = run.GetAdjustedCPUTime();
+                m_wallTimes[run.run_name.function_name + '/' + run.aggregate_name] = run.GetAdjustedRealTime();
+            }
         }
     }
 
     // Both times, what the bare thing is, and the ratios (with the target
     // when there is one), in the unit both benchmarks report in.
     void Compare(const char *what, const std::string &ours, const std::string &bare, const char *baseline,
-                 double target, const char *unit) const
+                 double target, const char *unit, bool wallClock = false) const
     {
-        const double oursMin = time(ours, "min"), bareMin = time(bare, "min");
-        const double oursMedian = time(ours, "median"), bareMedian = time(bare, "median");
+        const auto &times = wallClock ? m_wallTimes : m_times;
+        const double oursMin = time(times, ours, "min"), bareMin = time(times, bare, "min");
+        const double oursMedian = time(times, ours, "median"), bareMedian = time(times, bare, "median");
         if (bareMin <= 0 || bareMedian <= 0) {
             std::printf("%s: not measured\n", what);
             return;
@@ -87,13 +90,14 @@ public:
     }
 
 private:
-    double time(const std::string &name, const char *statistic) const
+    static double time(const std::map<std::string, double> &times, const std::string &name, const char *statistic)
     {
-        const auto it = m_times.find(name + '/' + statistic);
-        return it == m_times.end() ? 0.0 : it->second;
+        const auto it = times.find(name + '/' + statistic);
+        return it == times.end() ? 0.0 : it->second;
     }
 
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_wallTimes;
 };
 
 // The wall-clock times of the runs, for benchmarks whose bare side is a
@@ -122,6 +126,8 @@ struct Comparison
     const char *baseline;
     double target;
     const char *unit;
+    // Wall-clock time instead of the program's CPU time (work done in other threads).
+    bool wallClock = false;
 };
 
 // The body of every benchmark program: the application, the flags, the fixture built before
@@ -142,7 +148,7 @@ int Run(int argc, char **argv, Prepare prepare, std::initializer_list<Comparison
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Comparison &c : comparisons)
-        reporter.Compare(c.what, c.ours, c.bare, c.baseline, c.target, c.unit);
+        reporter.Compare(c.what, c.ours, c.bare, c.baseline, c.target, c.unit, c.wallClock);
     benchmark::Shutdown();
     return 0;
 }

@@ -34,6 +34,13 @@ bool ArquivosDoParticipante::JaTem(const QString &nome, const QString &email, co
     });
 }
 
+bool ArquivosDoParticipante::TemArquivo(int codArquivo, int codParticipante) const
+{
+    return std::any_of(m_anexos.begin(), m_anexos.end(), [&](const Anexo &a) {
+        return a.codArquivo == codArquivo && a.codParticipante == codParticipante;
+    });
+}
+
 int ArquivosDoParticipante::Remove(const std::function<bool(const Anexo &)> &escolhe)
 {
     return int(m_anexos.removeIf(escolhe));

@@ -24,6 +24,8 @@ public:
     // The files of one recipient, in the order they were added.
     QVector<Anexo> DoDestinatario(const QString &nome, const QString &email) const;
     bool JaTem(const QString &nome, const QString &email, const QString &caminho) const;
+    // Whether the song file is already stored for the person.
+    bool TemArquivo(int codArquivo, int codParticipante) const;
     // Removes the rows the test picks; the number removed.
     int Remove(const std::function<bool(const Anexo &)> &escolhe);
     void Esvazia() { m_anexos.clear(); }

@@ -5,6 +5,8 @@
 #include "mail/PessoaDaConsulta.h"
 #include "mail/dtmEmails.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 ComposicaoDeEmail::ComposicaoDeEmail(TdmEmails &emails, JetConnection &db, const TMainSettings &settings,
@@ -105,6 +107,61 @@ QStringList ComposicaoDeEmail::IncluiCadastrados(const JetRecordset &pessoas)
         d.obs = texto(r, "Obs");
         d.endereco = texto(r, "EnderecoCompleto");
         IncluiDestinatario(d, enderecos);
+    }
+    return avisos;
+}
+
+QStringList ComposicaoDeEmail::IncluiParticipantesDoEvento(const JetRecordset &participantes)
+{
+    QStringList avisos;
+    for (int r = 0; r < participantes.RecordCount(); ++r) {
+        const auto texto = [&](const char *coluna) { return participantes.text(r, participantes.columnIndex(QString::fromLatin1(coluna))); };
+        const QString enderecos = texto("Email100");
+        if (enderecos.trimmed().size() <= 4 || !enderecos.contains(u'@')) {
+            avisos << QStringLiteral("O email do destinatário \"%1\" é inexistente ou inválido!").arg(texto("NomeEmail"));
+            continue;
+        }
+        Destinatario d;
+        d.codigo = participantes.value(r, participantes.columnIndex(QStringLiteral("Codigo"))).toInt();
+        d.nome = texto("NomeEmail");
+        d.tipoPessoa = texto("TipoPessoa");
+        d.tel = texto("Tel");
+        d.obs = texto("Obs");
+        d.endereco = texto("EnderecoCompleto");
+        IncluiDestinatario(d, enderecos);
+    }
+    return avisos;
+}
+
+QStringList ComposicaoDeEmail::AnexaProgramacao(const JetRecordset &participantes)
+{
+    QStringList avisos;
+    ArquivosDoParticipante &store = m_emails.cdsArquivosDoParticipante();
+    for (int r = 0; r < participantes.RecordCount(); ++r) {
+        const int codigo = participantes.value(r, participantes.columnIndex(QStringLiteral("Codigo"))).toInt();
+        const QString nome = participantes.text(r, participantes.columnIndex(QStringLiteral("NomeEmail")));
+        const QString enderecos = participantes.text(r, participantes.columnIndex(QStringLiteral("Email100")));
+        const auto anexa = [&](const JetRecordset &arquivos, bool confereDisco) {
+            for (int a = 0; a < arquivos.RecordCount(); ++a) {
+                const int codArquivo = arquivos.value(a, 0).toInt();
+                const QString caminho = arquivos.text(a, 1);
+                if (store.TemArquivo(codArquivo, codigo))
+                    continue;
+                if (confereDisco && !QFileInfo::exists(caminho)) {
+                    avisos << QStringLiteral("O arquivo \"%1\" associado ao participante \"%2\" não foi encontrado e "
+                                             "não será anexado!")
+                                  .arg(caminho, participantes.text(r, participantes.columnIndex(QStringLiteral("NomeParticipante"))));
+                    continue;
+                }
+                for (const Destinatario &d : m_destinatarios) {
+                    if (d.codigo == codigo && d.nome == nome && enderecos.contains(d.email))
+                        store.Inclui({codArquivo, caminho, codigo, d.nome, d.email});
+                }
+            }
+        };
+        anexa(m_emails.ArquivosDaMusicaEDoParticipante(m_valores.codEvento, codigo), true);
+        for (int equipe : m_emails.EquipesDoParticipante(codigo))
+            anexa(m_emails.ArquivosDaMusicaEDaEquipe(equipe), false);
     }
     return avisos;
 }

@@ -84,6 +84,13 @@ public:
     // The rows of registered people (the columns of TdmEmails::DestinatariosEmail):
     // the messages of those already listed, and the lines of those without a valid address.
     QStringList IncluiCadastrados(const JetRecordset &pessoas);
+    // The performers of the event (TdmEmails::ParticipantesLocaisDoEvento):
+    // the messages of those without a valid address.
+    QStringList IncluiParticipantesDoEvento(const JetRecordset &participantes);
+    // The music programme's attachments of each performer: his song files in
+    // the event's songs (those on disk) and his teams' song files; the
+    // messages of his files that are not on disk.
+    QStringList AnexaProgramacao(const JetRecordset &participantes);
     void RemoveDestinatario(int indice);
     void RemoveTodos() { m_destinatarios.clear(); }
     // "Destinatários" or "Destinatários(n)".

@@ -6,6 +6,9 @@
 #include "core/startup/QuorvelleVersion.h"
 #include "mail/dtmEmails.h"
 #include "mail/formConfigEmailProgramacaoMusical.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/dispatch/U_ChangeNode.h"
+#include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/popups/dtmPopUps.h"
 #include "mainwindow/registry/RegistrationPoints.h"
 
@@ -40,6 +43,36 @@ void MailSubsystem::Registra(RegistrationPoints &pontos)
     pontos.menus.RegistraAcao(QStringLiteral("actGerenciadorDeEmails"),
                               {QStringLiteral("&Gerenciador de E-mails..."),
                                QStringLiteral("Criação e envio de e-mails a partir dos tipos de mensagens"), mostra, {}});
+    m_navegacao = &pontos.navegacao;
+    registraAcoesDoEvento(pontos);
+}
+
+// The e-mail items of an event's menu in the trees.
+void MailSubsystem::registraAcoesDoEvento(RegistrationPoints &pontos)
+{
+    const struct
+    {
+        const char *nome;
+        const char *caption;
+        quint8 tipo;
+    } acoes[] = {{"actEmailProgramacaoMusical", "Programacao Musical p/ Equipe Local", TdmEmails::ProgramacaoMusical},
+                 {"actEmailRecursosTecnicos", "Recursos Técnicos", TdmEmails::RecursosDoEvento},
+                 {"actEmailRecursosTecnicosDaIgreja", "Recursos Técnicos da Igreja", TdmEmails::RecursosDaIgreja}};
+    const auto eventoSelecionado = [this]() -> int {
+        NavTreeModel *arvore = m_navegacao ? m_navegacao->TreeViewAtual() : nullptr;
+        NavTreeNode *no = arvore ? arvore->Selected() : nullptr;
+        return no && no->Kind() == 61 && no->Data() ? no->Data()->Codigo() : 0;
+    };
+    for (const auto &a : acoes) {
+        const quint8 tipo = a.tipo;
+        pontos.menus.RegistraAcao(QString::fromLatin1(a.nome),
+                                  {QString::fromUtf8(a.caption), QString(),
+                                   [this, tipo, eventoSelecionado] {
+                                       if (const int evento = eventoSelecionado())
+                                           MostraGerenciadorDoEvento(evento, tipo);
+                                   },
+                                   [eventoSelecionado] { return eventoSelecionado() > 0; }});
+    }
 }
 
 void MailSubsystem::SetExecutor(std::function<int(QDialog &)> executor)
@@ -53,16 +86,43 @@ bool MailSubsystem::MostraGerenciador()
 {
     if (!m_sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Comunicação - Acessar gerenciador de e-mails")))
         return false;
-    if (!m_janela) {
-        m_janela = std::make_unique<TfrmConfigEmailProgramacaoMusical>(TfrmConfigEmailProgramacaoMusical::Contexto{
-            *m_sessao, *m_emails, *m_settings, *m_clock, QuorvelleVersion::ApplicationTitle(),
-            [this] { m_abreAjuda(QStringLiteral("Help/FerramentaGeracaoDeEMails.htm")); }, m_escolha});
-        if (m_executor)
-            m_janela->SetExecutor(m_executor);
-    }
+    if (!m_janela)
+        m_janela = criaGerenciador();
     m_janela->Composicao().SetTipoEmail(TdmEmails::Comum);
     m_janela->show();
     m_janela->raise();
     m_janela->activateWindow();
+    return true;
+}
+
+std::unique_ptr<TfrmConfigEmailProgramacaoMusical> MailSubsystem::criaGerenciador()
+{
+    TfrmConfigEmailProgramacaoMusical::Contexto contexto{
+        *m_sessao, *m_emails, *m_settings, *m_clock, QuorvelleVersion::ApplicationTitle(),
+        [this] { m_abreAjuda(QStringLiteral("Help/FerramentaGeracaoDeEMails.htm")); }, m_escolha};
+    contexto.credenciais = &m_credenciais;
+    contexto.clipboard = m_clipboard;
+    contexto.intervaloEnvioMs = m_settings->IntervaloEnvio();
+    contexto.confirmacaoDeLeitura = m_settings->ConfirmacaoLeitura();
+    auto janela = std::make_unique<TfrmConfigEmailProgramacaoMusical>(contexto);
+    if (m_executor)
+        janela->SetExecutor(m_executor);
+    return janela;
+}
+
+bool MailSubsystem::MostraGerenciadorDoEvento(int codEvento, quint8 tipoEmail)
+{
+    if (!m_sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Comunicação - Acessar gerenciador de e-mails")))
+        return false;
+    auto janela = criaGerenciador();
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+    m_janela = std::move(janela);
+    m_janela->Composicao().NovoEmail();
+    m_janela->Composicao().SetTipoEmail(tipoEmail);
+    m_janela->SetFrmEmailStatus(ComposicaoDeEmail::Compondo);
+    m_janela->UsaEvento(codEvento);
+    m_janela->TrocaTipo();
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "mail/CredenciaisDoEmail.h"
 #include "mainwindow/registry/Subsystem.h"
 
 #include <functional>
 #include <memory>
 
+class ClipboardService;
 class ClockService;
+class U_ChangeNode;
 class EscolhaDeDestinatarios;
 class QDialog;
 class TdmEmails;
@@ -28,9 +31,15 @@ public:
     void Registra(RegistrationPoints &pontos) override;
     // The people filter that chooses registered recipients (none: one person at a time).
     void SetEscolhaDeDestinatarios(EscolhaDeDestinatarios *escolha) { m_escolha = escolha; }
+    // Where "Copia Itens" of the failures' list puts its text.
+    void SetClipboard(ClipboardService *clipboard) { m_clipboard = clipboard; }
 
     // The composer (made on first use and kept), shown; false without the permission.
     bool MostraGerenciador();
+    // From an event of the tree: a new composer about that event, of the
+    // kind of message (music programme, the event's or the church's
+    // resources), which from then on is the one every command addresses.
+    bool MostraGerenciadorDoEvento(int codEvento, quint8 tipoEmail);
     // Null before the first showing.
     TfrmConfigEmailProgramacaoMusical *Gerenciador() const { return m_janela.get(); }
     TdmEmails *Emails() const { return m_emails.get(); }
@@ -38,12 +47,18 @@ public:
     void SetExecutor(std::function<int(QDialog &)> executor);
 
 private:
+    std::unique_ptr<TfrmConfigEmailProgramacaoMusical> criaGerenciador();
+    void registraAcoesDoEvento(RegistrationPoints &pontos);
+
     std::function<void(const QString &)> m_abreAjuda;
     std::function<int(QDialog &)> m_executor;
     TSessao *m_sessao = nullptr;
     const TMainSettings *m_settings = nullptr;
     const ClockService *m_clock = nullptr;
     EscolhaDeDestinatarios *m_escolha = nullptr;
+    ClipboardService *m_clipboard = nullptr;
+    U_ChangeNode *m_navegacao = nullptr;
+    CredenciaisDoEmail m_credenciais;
     std::unique_ptr<TdmEmails> m_emails;
     std::unique_ptr<TfrmConfigEmailProgramacaoMusical> m_janela;
 };

@@ -281,3 +281,24 @@ JetRecordset TdmEmails::DestinatariosEmail(const QString &sql, const QVariantMap
 {
     return m_sessao.Conexao().Query(sql, valores);
 }
+
+TdmEmails::ContaDoUsuario TdmEmails::LeConta(const QString &userName)
+{
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT Autentica, NomeOrigem, SMTP, EMail, Login FROM Usuarios WHERE UserName = :u"),
+        {{QStringLiteral("u"), userName}});
+    if (rs.IsEmpty())
+        return {};
+    return {rs.text(0, 0) == u"S", rs.text(0, 1), rs.text(0, 2).trimmed(), rs.text(0, 3).trimmed(), rs.text(0, 4)};
+}
+
+QList<int> TdmEmails::EquipesDoParticipante(int codPessoa)
+{
+    const JetRecordset rs = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT DISTINCT CodEquipe FROM EquipesXParticipantes WHERE CodParticipante = :p"),
+        {{QStringLiteral("p"), codPessoa}});
+    QList<int> equipes;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        equipes << rs.value(r, 0).toInt();
+    return equipes;
+}

@@ -92,6 +92,20 @@ public:
     // The recipients' rows a chooser's statement gives.
     JetRecordset DestinatariosEmail(const QString &sql, const QVariantMap &valores);
 
+    // The mail account of a user (Usuarios): whether the server asks for a
+    // login, the sender's name and address, the server ("host" or "host:port") and the login.
+    struct ContaDoUsuario
+    {
+        bool autentica = false;
+        QString nomeOrigem;
+        QString smtp;
+        QString email;
+        QString login;
+    };
+    ContaDoUsuario LeConta(const QString &userName);
+    // The teams a person belongs to.
+    QList<int> EquipesDoParticipante(int codPessoa);
+
     ArquivosDoParticipante &cdsArquivosDoParticipante() { return m_anexos; }
 
 private:

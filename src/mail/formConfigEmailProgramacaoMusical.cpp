@@ -20,12 +20,17 @@
 #include "mail/formEscolhePeriodoEMail.h"
 #include "mail/formEscolheTipoMensagem.h"
 #include "mail/formValor.h"
+#include "mail/RemessaDeEmails.h"
+#include "mail/formAutenticaEmail.h"
+#include "mail/formEmailsNaoEnviados.h"
+#include "core/security/TPermissoes.h"
 #include "mainwindow/recordstate/SilentAbort.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -63,6 +68,17 @@ Janela::TfrmConfigEmailProgramacaoMusical(Contexto contexto, QWidget *parent)
       m_executor([](QDialog &d) { return d.exec(); })
 {
     setObjectName(QStringLiteral("frmConfigEmailProgramacaoMusical"));
+    m_remessa = std::make_unique<RemessaDeEmails>(m_composicao, m_ctx.emails.cdsArquivosDoParticipante(),
+                                                  m_ctx.sessao.Conexao(), m_ctx.clock);
+    m_remessa->SetIntervalo(m_ctx.intervaloEnvioMs);
+    m_remessa->SetConfirmacaoDeLeitura(m_ctx.confirmacaoDeLeitura);
+    connect(m_remessa.get(), &RemessaDeEmails::Enviado, this, &Janela::aoEnviar);
+    connect(m_remessa.get(), &RemessaDeEmails::SerieTerminou, this, &Janela::aoTerminarSerie);
+    connect(m_remessa.get(), &RemessaDeEmails::SemTls, this, &Janela::aoSemTls);
+    connect(m_remessa.get(), &RemessaDeEmails::DestinatariosMudaram, this, [this] { atualizaDestinatarios(0); });
+    connect(m_remessa.get(), &RemessaDeEmails::Progresso, this, [this](int feitos, int total) {
+        m_progresso->setText(QStringLiteral("%1 de %2").arg(feitos).arg(total));
+    });
     setWindowTitle(m_ctx.tituloDoPrograma + QStringLiteral(" - Criação/Envio de E-Mails"));
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcEmails"));
@@ -113,11 +129,22 @@ void Janela::criaMenus(QVBoxLayout &layout)
     barra->addMenu(QStringLiteral("Ar&quivo"))->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
     m_mnuDestinatarios = barra->addMenu(QStringLiteral("&Destinatários"));
     m_mnuDestinatarios->addAction(QStringLiteral("&Participante(s) Cadastrado(s)..."), this, &Janela::AdicionaCadastrados);
+    m_mnuDestinatarios->addAction(QStringLiteral("Participantes do &Evento"), this, &Janela::AdicionaParticipantesDoEvento);
     m_mnuDestinatarios->addAction(QStringLiteral("Pessoa &Não Cadastrada..."), this, &Janela::AdicionaOutros);
     m_mnuDestinatarios->addSeparator();
     m_mnuDestinatarios->addAction(QStringLiteral("Remove o &Selecionado"), this, &Janela::RemoveSelecionado);
     m_mnuDestinatarios->addAction(QStringLiteral("Remove &Todos"), this, &Janela::RemoveTodos);
     m_mnuDestinatarios->addAction(QStringLiteral("&Visualiza"), this, &Janela::Visualiza);
+    QMenu *anexos = barra->addMenu(QStringLiteral("Ane&xos"));
+    anexos->addAction(QStringLiteral("Para o &selecionado..."), this, &Janela::AnexoParaSelecionado);
+    anexos->addAction(QStringLiteral("Para &todos..."), this, &Janela::AnexoParaTodos);
+    anexos->addAction(QStringLiteral("&Remove"), this, &Janela::RemoveAnexo);
+    anexos->addAction(QStringLiteral("Remove T&odos"), this, &Janela::RemoveTodosAnexos);
+    anexos->addAction(QStringLiteral("Total (&bytes)"), this, &Janela::MostraSomaAnexos);
+    QMenu *envia = barra->addMenu(QStringLiteral("Env&ia"));
+    envia->addAction(QStringLiteral("&Selecionado"), this, &Janela::EnviaSelecionado);
+    envia->addAction(QStringLiteral("&Todos"), this, &Janela::EnviaTodos);
+    envia->addAction(QStringLiteral("&Para o envio"), this, &Janela::ParaEnvio);
     m_mnuTipos = barra->addMenu(QStringLiteral("Tipo de mensa&gens"));
     m_mnuTipos->addAction(QStringLiteral("&Novo Tipo de Mensagem"), this, &Janela::NovoTipoDeMensagem);
     m_mnuTipos->addAction(QStringLiteral("&Altera"), this, &Janela::AlteraTipoDeMensagem);
@@ -150,11 +177,7 @@ QWidget *Janela::criaPaginaEmails()
     m_destinatarios->setRootIsDecorated(false);
     m_destinatarios->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_destinatarios->header()->setSectionResizeMode(QHeaderView::Stretch);
-    connect(m_destinatarios, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!m_semPrevia)
-            mostraPrevia(selecionado());
-        atualizaEstado();
-    });
+    connect(m_destinatarios, &QTreeWidget::currentItemChanged, this, &Janela::aoMudarDeDestinatario);
     m_adiciona = botaoComSeta(QStringLiteral("&Adiciona"),
                               QStringLiteral("Use a seta ao lado do controle para escolher o tipo envio (destinatário "
                                              "selecionado ou todos)"),
@@ -166,6 +189,25 @@ QWidget *Janela::criaPaginaEmails()
                             {{QStringLiteral("Selecionado"), &Janela::RemoveSelecionado},
                              {QStringLiteral("Todos"), &Janela::RemoveTodos}});
     m_visualiza = botao(QStringLiteral("&Visualiza"), QStringLiteral("btnVisualiza"), &Janela::Visualiza);
+    m_anexos = new QTreeWidget(pagina);
+    m_anexos->setObjectName(QStringLiteral("lstvwAnexos"));
+    m_anexos->setHeaderLabels({QStringLiteral("Caminho"), QStringLiteral("Tamanho (Bytes)")});
+    m_anexos->setRootIsDecorated(false);
+    m_anexos->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QString avisoDaSeta = QStringLiteral("Use a seta ao lado do controle para escolher o tipo envio (destinatário "
+                                               "selecionado ou todos)");
+    m_botaoAnexos = botaoComSeta(QStringLiteral("Anexos"), avisoDaSeta,
+                                 {{QStringLiteral("Para o selecionado..."), &Janela::AnexoParaSelecionado},
+                                  {QStringLiteral("Para todos..."), &Janela::AnexoParaTodos},
+                                  {QStringLiteral("Remove"), &Janela::RemoveAnexo},
+                                  {QStringLiteral("Remove Todos"), &Janela::RemoveTodosAnexos},
+                                  {QStringLiteral("Total (bytes)"), &Janela::MostraSomaAnexos}});
+    m_envia = botaoComSeta(QStringLiteral("Envia"), avisoDaSeta,
+                           {{QStringLiteral("Selecionado"), &Janela::EnviaSelecionado},
+                            {QStringLiteral("Todos"), &Janela::EnviaTodos}});
+    m_para = botao(QStringLiteral("Para"), QStringLiteral("btnPara"), &Janela::ParaEnvio);
+    m_progresso = new QLabel(pagina);
+    m_progresso->setObjectName(QStringLiteral("lblProgresso"));
 
     auto *comandos = new QHBoxLayout;
     comandos->addWidget(botao(QStringLiteral("&Novo E-mail..."), QStringLiteral("btnNovoEmail"), &Janela::NovoEmail));
@@ -181,14 +223,21 @@ QWidget *Janela::criaPaginaEmails()
     botoes->addWidget(m_adiciona);
     botoes->addWidget(m_remove);
     botoes->addWidget(m_visualiza);
+    botoes->addWidget(m_botaoAnexos);
     botoes->addStretch();
+    botoes->addWidget(m_progresso);
+    botoes->addWidget(m_envia);
+    botoes->addWidget(m_para);
     auto *layout = new QVBoxLayout(pagina);
     layout->addLayout(comandos);
     layout->addLayout(topo);
     layout->addWidget(new QLabel(QStringLiteral("Corpo do e-mail"), pagina));
     layout->addWidget(m_corpoEmail, 3);
     layout->addWidget(m_legendaDestinatarios);
-    layout->addWidget(m_destinatarios, 2);
+    auto *listas = new QHBoxLayout;
+    listas->addWidget(m_destinatarios, 3);
+    listas->addWidget(m_anexos, 2);
+    layout->addLayout(listas, 2);
     layout->addLayout(botoes);
     return pagina;
 }
@@ -275,6 +324,10 @@ void Janela::atualizaEstado()
     m_troca->setEnabled(compondo);
     m_remove->setEnabled(!m_composicao.Destinatarios().isEmpty());
     m_visualiza->setEnabled(selecionado() >= 0);
+    const bool enviando = m_remessa->EmAndamento();
+    m_envia->setEnabled(compondo && !enviando && !m_composicao.Destinatarios().isEmpty());
+    m_para->setEnabled(enviando);
+    m_botaoAnexos->setEnabled(compondo && !enviando);
     // While a type is inserted or changed the page cannot change.
     m_paginas->setTabEnabled(0, !editandoTipo);
     m_localiza->setEnabled(!editandoTipo);
@@ -286,7 +339,7 @@ void Janela::atualizaEstado()
     m_cancelaTipo->setEnabled(editandoTipo);
     for (QPushButton *b : {m_novoTipo, m_alteraTipo, m_excluiTipo})
         b->setEnabled(!editandoTipo && naPaginaDosTipos);
-    m_mnuDestinatarios->setEnabled(m_composicao.FrmEmailStatus() == ComposicaoDeEmail::Compondo);
+    m_mnuDestinatarios->setEnabled(m_composicao.FrmEmailStatus() == ComposicaoDeEmail::Compondo && !enviando);
     m_mnuTipos->setEnabled(naPaginaDosTipos);
 }
 
@@ -341,8 +394,11 @@ bool Janela::escolheTipo()
 void Janela::pedeValoresDoCorpo()
 {
     const ComposicaoDeEmail::Pedidos pedidos = ComposicaoDeEmail::DialogosDoCorpo(m_corpoEmail->toPlainText());
-    if (pedidos.evento)
+    // An e-mail opened on an event of the tree is about that event already.
+    if (pedidos.evento && !(m_origemArvore && m_composicao.Valores().codEvento > 0))
         EscolheEvento();
+    else if (m_origemArvore && m_composicao.TipoEmail() == TdmEmails::ProgramacaoMusical)
+        programaMusical();
     if (pedidos.valor) {
         TfrmValor valor(m_composicao.Valores().valorMoeda, this);
         if (executa(valor) == QDialog::Accepted)
@@ -379,25 +435,12 @@ void Janela::EscolheEvento()
         chooser.SetLista(eventos, QStringLiteral("Codigo"), QStringLiteral("Nome"));
         executa(chooser);
         if (escolha.EscolheuEntidade()) {
-            const int codigo = escolha.CodEntidadeFilha();
-            for (int r = 0; r < eventos.RecordCount(); ++r) {
-                if (eventos.value(r, 0).toInt() != codigo)
-                    continue;
-                ValoresDaMensagem &v = m_composicao.Valores();
-                const QDateTime inicio = StoredDate::wallClock(eventos.value(r, 4));
-                v.codEvento = codigo;
-                v.nomeDoEvento = eventos.text(r, 1);
-                v.nomeDoEventoParaAgenda = eventos.text(r, 2);
-                v.nomeDoTipoDeEvento = eventos.text(r, 3);
-                v.localDoEvento = m_ctx.emails.LocalDoEvento(codigo);
-                v.dataDoEventoDateTime = inicio;
-                v.dataDoEvento = inicio.date().toString(QStringLiteral("dd/MM/yyyy"));
-                v.horaDoEvento = U_OV_VarConversion::TimeToStrHour5(inicio);
-                v.liturgiaDoEvento = liturgiaDoEvento(m_ctx.settings, codigo);
-                m_evento->setText(v.nomeDoEvento);
-            }
+            escolheEventoPeloCodigo(eventos, escolha.CodEntidadeFilha());
             if (!m_composicao.Destinatarios().isEmpty() && m_composicao.Corpo().toUpper().contains(QStringLiteral("EVENTO>")))
                 atualizaDestinatarios(0);
+            if (m_composicao.FrmEmailStatus() == ComposicaoDeEmail::Compondo
+                && m_composicao.TipoEmail() == TdmEmails::ProgramacaoMusical)
+                programaMusical();
             return;
         }
         if (m_ctx.sessao.Mensagens().MessageDlg(
@@ -409,6 +452,26 @@ void Janela::EscolheEvento()
                 MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
             == MessageService::mrYes)
             return;
+    }
+}
+
+void Janela::escolheEventoPeloCodigo(const JetRecordset &eventos, int codigo)
+{
+    for (int r = 0; r < eventos.RecordCount(); ++r) {
+        if (eventos.value(r, 0).toInt() != codigo)
+            continue;
+        ValoresDaMensagem &v = m_composicao.Valores();
+        const QDateTime inicio = StoredDate::wallClock(eventos.value(r, 4));
+        v.codEvento = codigo;
+        v.nomeDoEvento = eventos.text(r, 1);
+        v.nomeDoEventoParaAgenda = eventos.text(r, 2);
+        v.nomeDoTipoDeEvento = eventos.text(r, 3);
+        v.localDoEvento = m_ctx.emails.LocalDoEvento(codigo);
+        v.dataDoEventoDateTime = inicio;
+        v.dataDoEvento = inicio.date().toString(QStringLiteral("dd/MM/yyyy"));
+        v.horaDoEvento = U_OV_VarConversion::TimeToStrHour5(inicio);
+        v.liturgiaDoEvento = liturgiaDoEvento(m_ctx.settings, codigo);
+        m_evento->setText(v.nomeDoEvento);
     }
 }
 
@@ -518,6 +581,17 @@ void Janela::Visualiza()
     mostraPrevia(selecionado());
 }
 
+void Janela::aoMudarDeDestinatario()
+{
+    const int indice = selecionado();
+    if (!m_semPrevia && indice != m_ultimoMostrado) {
+        m_ultimoMostrado = indice;
+        mostraPrevia(indice);
+        mostraAnexos(indice);
+    }
+    atualizaEstado();
+}
+
 int Janela::selecionado() const
 {
     QTreeWidgetItem *item = m_destinatarios->currentItem();
@@ -526,6 +600,7 @@ int Janela::selecionado() const
 
 void Janela::atualizaDestinatarios(int selecionar)
 {
+    m_ultimoMostrado = -2;
     m_semPrevia = true;
     m_destinatarios->clear();
     for (const ComposicaoDeEmail::Destinatario &d : m_composicao.Destinatarios())
@@ -534,6 +609,8 @@ void Janela::atualizaDestinatarios(int selecionar)
     m_semPrevia = false;
     if (selecionar >= 0 && selecionar < m_destinatarios->topLevelItemCount())
         m_destinatarios->setCurrentItem(m_destinatarios->topLevelItem(selecionar));
+    else
+        m_anexos->clear();
     atualizaEstado();
 }
 
@@ -682,6 +759,9 @@ void Janela::closeEvent(QCloseEvent *event)
     }
     if (m_ctx.emails.EditandoTipo())
         CancelaTipoDeMensagem();
+    // A series on its way stops; the connection closes with the window.
+    m_remessa->Para();
+    m_remessa->Fecha();
     event->accept();
 }
 
@@ -692,4 +772,267 @@ void Janela::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// ------------------------------------------------------------------ event performers
+
+void Janela::UsaEvento(int codEvento)
+{
+    m_origemArvore = true;
+    escolheEventoPeloCodigo(m_ctx.emails.Eventos(), codEvento);
+}
+
+void Janela::AdicionaParticipantesDoEvento()
+{
+    if (m_composicao.Valores().codEvento <= 0)
+        return;
+    if (m_composicao.FaltaEvento(m_corpoEmail->toPlainText(), m_evento->text())) {
+        m_ctx.sessao.Mensagens().ShowMessage(
+            QStringLiteral("Antes de adicionar qualquer participante você precisa escolher o evento!"));
+        return;
+    }
+    m_semPrevia = true;
+    const QStringList avisos =
+        m_composicao.IncluiParticipantesDoEvento(m_ctx.emails.ParticipantesLocaisDoEvento(m_composicao.Valores().codEvento));
+    m_semPrevia = false;
+    for (const QString &aviso : avisos)
+        m_ctx.sessao.Mensagens().ShowMessage(aviso);
+    atualizaDestinatarios(m_composicao.Destinatarios().isEmpty() ? -1 : 0);
+}
+
+// The music programme: the event's performers as recipients, each with his song files.
+void Janela::programaMusical()
+{
+    MessageService &mensagens = m_ctx.sessao.Mensagens();
+    if (mensagens.MessageDlg(QStringLiteral("Deseja incluir os participantes que executarão as músicas neste evento na "
+                                            "lista de destinatários?"),
+                             MessageService::DlgType::Confirmation, MessageService::mbYes | MessageService::mbNo)
+        != MessageService::mrYes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const JetRecordset participantes = m_ctx.emails.ParticipantesLocaisDoEvento(m_composicao.Valores().codEvento);
+    m_semPrevia = true;
+    QStringList avisos = m_composicao.IncluiParticipantesDoEvento(participantes);
+    avisos << m_composicao.AnexaProgramacao(participantes);
+    m_semPrevia = false;
+    QApplication::restoreOverrideCursor();
+    for (const QString &aviso : avisos)
+        mensagens.ShowMessage(aviso);
+    atualizaDestinatarios(m_composicao.Destinatarios().isEmpty() ? -1 : 0);
+    if (m_anexos->topLevelItemCount() > 0)
+        m_anexos->setCurrentItem(m_anexos->topLevelItem(0));
+}
+
+// ------------------------------------------------------------------ attachments
+
+void Janela::mostraAnexos(int indice)
+{
+    m_anexos->clear();
+    if (indice < 0 || indice >= m_composicao.Destinatarios().size())
+        return;
+    const ComposicaoDeEmail::Destinatario &d = m_composicao.Destinatarios().at(indice);
+    for (const ArquivosDoParticipante::Anexo &a : m_ctx.emails.cdsArquivosDoParticipante().DoDestinatario(d.nome, d.email)) {
+        const QFileInfo arquivo(a.caminhoArquivo);
+        if (!arquivo.exists()) {
+            m_ctx.sessao.Mensagens().ShowMessage(
+                QStringLiteral("O arquivo \"%1\" não foi encontrado, tendo sido movido ou excluído. Desta forma não pôde "
+                               "ser adicionado aos anexos de \"%2\".")
+                    .arg(a.caminhoArquivo, d.nome));
+            continue;
+        }
+        m_anexos->addTopLevelItem(new QTreeWidgetItem({a.caminhoArquivo, QString::number(arquivo.size())}));
+    }
+}
+
+void Janela::AnexoParaSelecionado()
+{
+    const int indice = selecionado();
+    if (indice < 0 || m_composicao.FrmEmailStatus() != ComposicaoDeEmail::Compondo)
+        return;
+    const QString caminho =
+        m_ctx.sessao.Mensagens().OpenFileName(QStringLiteral("Quorvelle - Escolha de arquivo anexo"), QString(), QString());
+    if (caminho.isEmpty())
+        return;
+    const ComposicaoDeEmail::Destinatario &d = m_composicao.Destinatarios().at(indice);
+    ArquivosDoParticipante &store = m_ctx.emails.cdsArquivosDoParticipante();
+    if (store.JaTem(d.nome, d.email, caminho)) {
+        m_ctx.sessao.Mensagens().ShowMessage(
+            QStringLiteral("O arquivo \"%1\" já foi adicionado para o participante \"%2\"!").arg(caminho, d.nome));
+        return;
+    }
+    store.Inclui({-9999, caminho, d.codigo, d.nome, d.email});
+    mostraAnexos(indice);
+    m_anexos->setCurrentItem(m_anexos->topLevelItem(m_anexos->topLevelItemCount() - 1));
+}
+
+void Janela::AnexoParaTodos()
+{
+    if (m_composicao.Destinatarios().isEmpty() || m_composicao.FrmEmailStatus() != ComposicaoDeEmail::Compondo)
+        return;
+    const QString caminho =
+        m_ctx.sessao.Mensagens().OpenFileName(QStringLiteral("Quorvelle - Escolha de arquivo anexo"), QString(), QString());
+    if (caminho.isEmpty())
+        return;
+    ArquivosDoParticipante &store = m_ctx.emails.cdsArquivosDoParticipante();
+    for (const ComposicaoDeEmail::Destinatario &d : m_composicao.Destinatarios()) {
+        if (!store.JaTem(d.nome, d.email, caminho))
+            store.Inclui({-9999, caminho, d.codigo, d.nome, d.email});
+    }
+    mostraAnexos(selecionado());
+}
+
+void Janela::RemoveAnexo()
+{
+    const int indice = selecionado();
+    QTreeWidgetItem *item = m_anexos->currentItem();
+    if (indice < 0 || !item)
+        return;
+    const ComposicaoDeEmail::Destinatario d = m_composicao.Destinatarios().at(indice);
+    const QString caminho = item->text(0);
+    m_ctx.emails.cdsArquivosDoParticipante().Remove([&](const ArquivosDoParticipante::Anexo &a) {
+        return a.nomeParticipante == d.nome && a.emailParticipante == d.email && a.caminhoArquivo == caminho;
+    });
+    mostraAnexos(indice);
+    if (m_anexos->topLevelItemCount() > 0)
+        m_anexos->setCurrentItem(m_anexos->topLevelItem(m_anexos->topLevelItemCount() - 1));
+}
+
+void Janela::RemoveTodosAnexos()
+{
+    const int indice = selecionado();
+    if (indice < 0)
+        return;
+    const ComposicaoDeEmail::Destinatario d = m_composicao.Destinatarios().at(indice);
+    m_ctx.emails.cdsArquivosDoParticipante().Remove([&](const ArquivosDoParticipante::Anexo &a) {
+        return a.nomeParticipante == d.nome && a.emailParticipante == d.email;
+    });
+    m_anexos->clear();
+}
+
+void Janela::MostraSomaAnexos()
+{
+    qint64 total = 0;
+    for (int i = 0; i < m_anexos->topLevelItemCount(); ++i)
+        total += QFileInfo(m_anexos->topLevelItem(i)->text(0)).size();
+    m_ctx.sessao.Mensagens().ShowMessage(QStringLiteral("O tamanho total dos anexos é de %1 Bytes").arg(total));
+}
+
+// ------------------------------------------------------------------ sending
+
+// The permission, the account of the logged user and, once per run, his password.
+bool Janela::preparaEnvio()
+{
+    if (!m_ctx.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Comunicação - Enviar e-mails")))
+        return false;
+    const TdmEmails::ContaDoUsuario conta = m_ctx.emails.LeConta(m_ctx.sessao.UserNameLogado());
+    static CredenciaisDoEmail semDono;
+    CredenciaisDoEmail &credenciais = m_ctx.credenciais ? *m_ctx.credenciais : semDono;
+    if (conta.autentica && !credenciais.jaAutenticou) {
+        TfrmAutenticaEmail senha(this);
+        if (executa(senha) != QDialog::Accepted)
+            return false;
+        credenciais.senha = senha.Senha();
+        credenciais.jaAutenticou = true;
+    }
+    ConexaoSmtp::Conta smtp;
+    smtp.servidor = conta.smtp.section(u':', 0, 0).trimmed();
+    smtp.porta = conta.smtp.contains(u':') ? conta.smtp.section(u':', 1).toInt() : 25;
+    smtp.smtps = smtp.porta == 465;
+    smtp.autentica = conta.autentica;
+    smtp.usuario = conta.login;
+    smtp.senha = conta.autentica ? credenciais.senha : QString();
+    smtp.semTlsPermitido = credenciais.servidoresSemTls.contains(smtp.servidor.toLower());
+    m_remessa->SetConta(smtp, conta.email, conta.nomeOrigem);
+    return true;
+}
+
+void Janela::EnviaSelecionado()
+{
+    const int indice = selecionado();
+    if (indice < 0 || m_composicao.FrmEmailStatus() != ComposicaoDeEmail::Compondo || m_remessa->EmAndamento()
+        || !preparaEnvio())
+        return;
+    m_repeteTodos = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_remessa->EnviaSelecionado(indice);
+    atualizaEstado();
+}
+
+void Janela::EnviaTodos()
+{
+    if (m_composicao.Destinatarios().isEmpty() || m_composicao.FrmEmailStatus() != ComposicaoDeEmail::Compondo
+        || m_remessa->EmAndamento() || !preparaEnvio())
+        return;
+    m_repeteTodos = true;
+    m_remessa->EnviaTodos(0);
+    atualizaEstado();
+}
+
+void Janela::ParaEnvio()
+{
+    m_remessa->Para();
+}
+
+void Janela::aoEnviar(int indice, bool enviado, const QString &motivo)
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    atualizaEstado();
+    if (!enviado) {
+        if (!motivo.isEmpty())
+            m_ctx.sessao.Mensagens().ShowMessage(motivo);
+        return;
+    }
+    Q_UNUSED(indice);
+    m_ctx.sessao.Mensagens().ShowMessage(QStringLiteral("Email para \"%1\" enviado com sucesso.")
+                                             .arg(m_composicao.Valores().destinatarioEmail));
+    limpaSeVazio();
+}
+
+void Janela::aoTerminarSerie(bool parada)
+{
+    atualizaEstado();
+    atualizaDestinatarios(m_composicao.Destinatarios().isEmpty() ? -1 : 0);
+    MessageService &mensagens = m_ctx.sessao.Mensagens();
+    if (!m_remessa->Falhas().isEmpty()) {
+        mensagens.ShowMessage(QStringLiteral("Alguns e-mails não foram enviados. Veja a seguir os erros ocorridos."));
+        TfrmEmailsNaoEnviados falhas(m_remessa->Falhas(), m_ctx.clipboard, this);
+        executa(falhas);
+    } else if (!parada) {
+        mensagens.ShowMessage(QStringLiteral("E-mails enviados com sucesso!"));
+    }
+    limpaSeVazio();
+}
+
+void Janela::aoSemTls(const QString &servidor)
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (m_ctx.sessao.Mensagens().MessageDlg(
+            QStringLiteral("O servidor smtp %1 não oferece conexão segura (TLS): a sua senha iria sem criptografia e "
+                           "poderia ser lida no caminho. Deseja enviar a senha assim mesmo para este servidor? (Vale até o "
+                           "programa ser fechado.)")
+                .arg(servidor),
+            MessageService::DlgType::Warning, MessageService::mbYes | MessageService::mbNo)
+        != MessageService::mrYes)
+        return;
+    if (m_ctx.credenciais)
+        m_ctx.credenciais->servidoresSemTls.insert(servidor.toLower());
+    m_remessa->Conta().semTlsPermitido = true;
+    // The message that waited for this answer goes now.
+    QMetaObject::invokeMethod(this, m_repeteTodos ? &Janela::EnviaTodos : &Janela::EnviaSelecionado, Qt::QueuedConnection);
+}
+
+// After the last recipient the composer is idle again.
+void Janela::limpaSeVazio()
+{
+    if (!m_composicao.Destinatarios().isEmpty())
+        return;
+    m_anexos->clear();
+    m_corpoEmail->clear();
+    m_evento->clear();
+    m_assuntoMsg->clear();
+    m_progresso->clear();
+    m_composicao.SetEstavaCriandoEmail(false);
+    SetFrmEmailStatus(ComposicaoDeEmail::Ocioso);
 }

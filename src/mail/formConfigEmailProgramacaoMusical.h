@@ -1,13 +1,17 @@
 #pragma once
 
 #include "mail/ComposicaoDeEmail.h"
+#include "mail/CredenciaisDoEmail.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class ClipboardService;
+class JetRecordset;
 class ClockService;
+class RemessaDeEmails;
 class EscolhaDeDestinatarios;
 class QAction;
 class QComboBox;
@@ -44,6 +48,12 @@ public:
         std::function<void()> abreAjuda;
         // The chooser of registered recipients (null: one person at a time).
         EscolhaDeDestinatarios *destinatarios = nullptr;
+        // The password and the servers allowed without TLS, for the whole run.
+        CredenciaisDoEmail *credenciais = nullptr;
+        ClipboardService *clipboard = nullptr;
+        // The pace of a series, and whether a read receipt is asked for.
+        int intervaloEnvioMs = 3000;
+        bool confirmacaoDeLeitura = false;
     };
 
     explicit TfrmConfigEmailProgramacaoMusical(Contexto contexto, QWidget *parent = nullptr);
@@ -63,6 +73,20 @@ public:
     void RemoveSelecionado();
     void RemoveTodos();
     void Visualiza();
+    void AdicionaParticipantesDoEvento();
+    // The event the e-mail is about, chosen in an event tree (its code).
+    void UsaEvento(int codEvento);
+    // Attachments of the selected recipient or of all.
+    void AnexoParaSelecionado();
+    void AnexoParaTodos();
+    void RemoveAnexo();
+    void RemoveTodosAnexos();
+    void MostraSomaAnexos();
+    // Sending.
+    void EnviaSelecionado();
+    void EnviaTodos();
+    void ParaEnvio();
+    RemessaDeEmails &Remessa() { return *m_remessa; }
     // Page "Tipos de Mensagens".
     void NovoTipoDeMensagem();
     void AlteraTipoDeMensagem();
@@ -83,6 +107,8 @@ public:
     QLineEdit *dbedtAssuntoTipoMsg() const { return m_assuntoTipo; }
     QPlainTextEdit *dbmmCorpoMensagem() const { return m_corpoTipo; }
     QComboBox *cbVariaveis() const { return m_variaveis; }
+    QTreeWidget *lstvwAnexos() const { return m_anexos; }
+    QLabel *lblProgresso() const { return m_progresso; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,6 +130,15 @@ private:
     void atualizaDestinatarios(int selecionado);
     int selecionado() const;
     void mostraPrevia(int indice);
+    void mostraAnexos(int indice);
+    void aoMudarDeDestinatario();
+    bool preparaEnvio();
+    void aoEnviar(int indice, bool enviado, const QString &motivo);
+    void aoTerminarSerie(bool parada);
+    void aoSemTls(const QString &servidor);
+    void limpaSeVazio();
+    void programaMusical();
+    void escolheEventoPeloCodigo(const JetRecordset &eventos, int codigo);
     void comecaEdicaoDeTipo(bool inserindo);
     void terminaEdicaoDeTipo();
     void atualizaEstado();
@@ -112,6 +147,10 @@ private:
     ComposicaoDeEmail m_composicao;
     std::function<int(QDialog &)> m_executor;
     bool m_semPrevia = false;
+    int m_ultimoMostrado = -1;
+    bool m_repeteTodos = false;
+    bool m_origemArvore = false;
+    std::unique_ptr<RemessaDeEmails> m_remessa;
 
     QMenu *m_mnuDestinatarios = nullptr;
     QMenu *m_mnuTipos = nullptr;
@@ -126,6 +165,11 @@ private:
     QToolButton *m_adiciona = nullptr;
     QToolButton *m_remove = nullptr;
     QPushButton *m_visualiza = nullptr;
+    QTreeWidget *m_anexos = nullptr;
+    QToolButton *m_botaoAnexos = nullptr;
+    QToolButton *m_envia = nullptr;
+    QPushButton *m_para = nullptr;
+    QLabel *m_progresso = nullptr;
     QComboBox *m_localiza = nullptr;
     QLineEdit *m_nomeTipo = nullptr;
     QLineEdit *m_assuntoTipo = nullptr;

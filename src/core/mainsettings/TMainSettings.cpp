@@ -186,6 +186,7 @@ void TMainSettings::CarregaINIRemotoParaPropriedades(SharedSettings &ini, const 
     m_OpcaoBackUp = ini.OpcaoBackUp();
     m_UltimoBackUp = ini.UltimoBackUp();
     m_IntervaloEnvio = ini.IntervaloEnvio();
+    m_ConfirmacaoLeitura = ini.ConfirmacaoLeitura();
     m_EmailOrvix = ini.EmailSuporte();
     m_ConfigSomMesa = ini.ConfigMesa();
     m_UsuariosEdicaoImportados = ini.UsuariosEdicaoImportados();

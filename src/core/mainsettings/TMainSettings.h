@@ -214,6 +214,7 @@ private:
     QUORVELLE_SETTING(QString, OpcaoBackUp, QStringLiteral("S"))
     QUORVELLE_SETTING(QDateTime, UltimoBackUp, QDate(1900, 1, 1), QTime(0, 0))
     QUORVELLE_SETTING(int, IntervaloEnvio, 3000)
+    QUORVELLE_SETTING(bool, ConfirmacaoLeitura, false)
     QUORVELLE_SETTING(QString, EmailOrvix)
     QUORVELLE_SETTING(QString, ConfigSomMesa)
     QUORVELLE_SETTING(QString, UsuariosEdicaoImportados)

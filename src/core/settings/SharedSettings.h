@@ -58,6 +58,8 @@ inline constexpr DateTimeKey UltimoBackUp{"BD", "UltimoBackUp", 1900, 1, 1};
 // [Comunicacao]
 inline constexpr IntKey IntervaloEnvio{"Comunicacao", "IntervaloEnvio", 3000};
 inline constexpr TextKey TamCaixaPostal{"Comunicacao", "TamCaixaPostal", "10000000"};
+// Whether an e-mail asks its recipient for a read receipt.
+inline constexpr BoolKey ConfirmacaoLeitura{"Comunicacao", "ConfirmacaoLeitura", false};
 // [ConfigSom]
 inline constexpr TextKey ConfigMesa{"ConfigSom", "ConfigMesa",
     "Gain =<QL>Low Freq.= Hz<QL>Low Level =<QL>Low Mid Freq.= Hz<QL>Low Mid Level =<QL>High Mid Freq.= KHz<QL>"
@@ -228,6 +230,7 @@ inline constexpr KeyEntry Table[] = {
     {&UltimoBackUp, ValueForm::DateTime},
     {&IntervaloEnvio, ValueForm::Integer},
     {&TamCaixaPostal, ValueForm::Text},
+    {&ConfirmacaoLeitura, ValueForm::Boolean},
     {&ConfigMesa, ValueForm::MultiLineText},
     {&EmailSuporte, ValueForm::Text},
     {&ConfigDenominacaoNome, ValueForm::Text},
@@ -375,6 +378,7 @@ public:
     QString OpcaoBackUp() const { return Read(SharedKeys::OpcaoBackUp); }
     QDateTime UltimoBackUp() const { return Read(SharedKeys::UltimoBackUp); }
     int IntervaloEnvio() const { return Read(SharedKeys::IntervaloEnvio); }
+    bool ConfirmacaoLeitura() const { return Read(SharedKeys::ConfirmacaoLeitura); }
     QString TamCaixaPostal() const { return Read(SharedKeys::TamCaixaPostal); }
     QString ConfigMesa() const { return Read(SharedKeys::ConfigMesa); }
     QString UsuariosEdicaoImportados() const { return Read(SharedKeys::UsuariosEdicaoImportados); }

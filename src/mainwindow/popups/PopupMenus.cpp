@@ -69,7 +69,7 @@ const std::pair<const char *, const char *> kMenus[] = {
     {"pumTipoEvento", "#TipoEvento"},
     {"pumAgenda", "actEventoNovo|-|actAtualizaNoArvore"},
     {"pumSubeventos", "actEventoNovo=Novo Subevento|-|actAtualizaNoArvore"},
-    {"pumEvento", "#Evento|-|actMusicaExecutadaAlocaRecursos|-|actEventoAbreLiturgia|actEventoAbreBoletim|-|actAtualizaNoArvore"},
+    {"pumEvento", "#Evento|-|actMusicaExecutadaAlocaRecursos|-|actEventoAbreLiturgia|actEventoAbreBoletim|-|E-mail{actEmailProgramacaoMusical,actEmailRecursosTecnicos,actEmailRecursosTecnicosDaIgreja}|-|actAtualizaNoArvore"},
     {"pumMusicaExecutada", "#MusicaExecutada"},
     {"pumMusicasDoEvento", "actMusicaExecutadaNova|-|actMusicasExecutadasAdicionaParticipantesXFuncoes|actAlocacaoDeEquipes|-|actSequenciaMusicas|-|actAtualizaNoArvore"},
     {"pumParticipantesDaMusica", "actMusicaExecutadaAdicionaParticipantesXFuncoes|-|actAtualizaNoArvore"},
