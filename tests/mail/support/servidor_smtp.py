@@ -7,7 +7,8 @@ Each message received is written to PASTA as NNNN.eml, with NNNN.json beside
 it (arrival time, sender, recipients, whether the session was under TLS and
 the login used). STARTTLS is offered with --tls; AUTH with --auth (only
 after STARTTLS unless the connection is plain and --auth-sem-tls is given).
---recusa refuses a recipient with 550. --mudo accepts connections and never
+--recusa refuses a recipient with 550. It stops when stdin closes, or when
+killed with --ate-ser-terminado. --mudo accepts connections and never
 answers (a stalled server). The port is printed on the first line of stdout.
 """
 import argparse
@@ -96,6 +97,8 @@ def main():
     p.add_argument("--auth-sem-tls", action="store_true")
     p.add_argument("--recusa", action="append", default=[])
     p.add_argument("--mudo", action="store_true")
+    p.add_argument("--ate-ser-terminado", action="store_true",
+                   help="run until killed instead of until stdin closes")
     a = p.parse_args()
     porta = porta_livre()
     if a.mudo:
@@ -114,7 +117,10 @@ def main():
     controle.start()
     print(porta, flush=True)
     try:
-        sys.stdin.read()
+        if a.ate_ser_terminado:
+            threading.Event().wait()
+        else:
+            sys.stdin.read()
     finally:
         controle.stop()
 
