@@ -135,7 +135,7 @@ void Janela::criaMenus(QVBoxLayout &layout)
     m_mnuDestinatarios->addAction(QStringLiteral("Remove o &Selecionado"), this, &Janela::RemoveSelecionado);
     m_mnuDestinatarios->addAction(QStringLiteral("Remove &Todos"), this, &Janela::RemoveTodos);
     m_mnuDestinatarios->addAction(QStringLiteral("&Visualiza"), this, &Janela::Visualiza);
-    QMenu *anexos = barra->addMenu(QStringLiteral("Ane&xos"));
+    QMenu *anexos = barra->addMenu(QStringLiteral("Anex&os"));
     anexos->addAction(QStringLiteral("Para o &selecionado..."), this, &Janela::AnexoParaSelecionado);
     anexos->addAction(QStringLiteral("Para &todos..."), this, &Janela::AnexoParaTodos);
     anexos->addAction(QStringLiteral("&Remove"), this, &Janela::RemoveAnexo);
