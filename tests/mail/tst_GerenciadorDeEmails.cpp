@@ -1,7 +1,9 @@
 #include "support/MensagensFixture.h"
+#include "support/ServidorSmtp.h"
 
 #include "core/frames/formIncluiFilho.h"
 #include "mail/dtmEmails.h"
+#include "mail/formAutenticaEmail.h"
 #include "mail/formConfigEmailProgramacaoMusical.h"
 #include "mail/formDestinatario.h"
 #include "mail/formEscolheEquipeEMail.h"
@@ -224,6 +226,69 @@ private slots:
         janela->RemoveSelecionado();
         QCOMPARE(nomesNaLista(), QStringList{"Ana"});
         QCOMPARE(janela->lstvwParticipantes()->currentItem()->text(0), QStringLiteral("Ana"));
+    }
+
+    // The password is asked once per run and goes over a plain connection
+    // only to a server the user allowed; a composer opened later asks nothing.
+    void aSenhaEPedidaUmaVezESoVaiSemTlsComPermissao()
+    {
+        ServidorSmtp servidor({"--auth", "joao", "segredo", "--auth-sem-tls"});
+        f->exec("INSERT INTO Usuarios (CodParticipante, UserName, SMTP, EMail, NomeOrigem, Login, Autentica) VALUES "
+                "(1, 'admin', :smtp, 'joao@igreja.org', 'João', 'joao', 'S')",
+                {{"smtp", QStringLiteral("127.0.0.1:%1").arg(servidor.Porta())}});
+        CredenciaisDoEmail credenciais;
+        const auto novaJanela = [&] {
+            TfrmConfigEmailProgramacaoMusical::Contexto contexto{
+                f->sessao(), *dm, f->settings, f->relogio, QStringLiteral("QUORVELLE 3.13.02"), {}, nullptr};
+            contexto.credenciais = &credenciais;
+            contexto.intervaloEnvioMs = 0;
+            janela = std::make_unique<TfrmConfigEmailProgramacaoMusical>(contexto);
+            janela->SetExecutor([this](QDialog &d) {
+                abertos << QString::fromLatin1(d.metaObject()->className());
+                return respostas.isEmpty() ? int(QDialog::Rejected) : respostas.takeFirst()(d);
+            });
+            respostas << tipo(QStringLiteral("Aniversário"));
+            janela->NovoEmail();
+            digita(QStringLiteral("Ana"), QStringLiteral("ana@exemplo.org"));
+        };
+        const std::function<int(QDialog &)> senha = [](QDialog &d) {
+            auto *dialogo = qobject_cast<TfrmAutenticaEmail *>(&d);
+            if (!dialogo)
+                return -1;
+            dialogo->edtSenha()->setText(QStringLiteral("segredo"));
+            return int(QDialog::Accepted);
+        };
+        novaJanela();
+        // The password dialog cancelled: nothing goes, nothing is said.
+        abertos.clear();
+        f->messages().clear();
+        janela->EnviaTodos();
+        QCOMPARE(abertos, QStringList{"TfrmAutenticaEmail"});
+        QCOMPARE(f->messages().texts(), QStringList());
+        // The password given; the server offers no TLS and the user says no.
+        respostas << senha;
+        f->messages().answerDialog(MessageService::mrNo);
+        janela->EnviaTodos();
+        QTRY_VERIFY_WITH_TIMEOUT(f->messages().lastText().contains(QStringLiteral("não oferece conexão segura")), 15000);
+        QTest::qWait(300);
+        QCOMPARE(servidor.Mensagens().size(), 0);
+        QCOMPARE(nomesNaLista(), QStringList{"Ana"});
+        // Again, now allowing this server: no second password dialog.
+        abertos.clear();
+        f->messages().answerDialog(MessageService::mrYes);
+        janela->EnviaTodos();
+        QTRY_VERIFY_WITH_TIMEOUT(f->messages().lastText() == QStringLiteral("E-mails enviados com sucesso!"), 15000);
+        QCOMPARE(abertos, QStringList());
+        QCOMPARE(servidor.Mensagens().size(), 1);
+        // A composer opened later in the run sends at once.
+        novaJanela();
+        abertos.clear();
+        f->messages().clear();
+        janela->EnviaSelecionado();
+        QTRY_VERIFY_WITH_TIMEOUT(f->messages().lastText() == QStringLiteral("Email para \"Ana\" enviado com sucesso."),
+                                 15000);
+        QCOMPARE(abertos, QStringList());
+        QCOMPARE(servidor.Mensagens().size(), 2);
     }
 
     void fecharComDestinatariosPergunta()

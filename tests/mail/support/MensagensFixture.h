@@ -27,7 +27,7 @@ public:
               QStringLiteral("Eventos"), QStringLiteral("TiposEvento"), QStringLiteral("EquipesNaMusica"),
               QStringLiteral("EquipesNoEvento"), QStringLiteral("TipoEmail"), QStringLiteral("ArquivosMusicais"),
               QStringLiteral("MusicasXArquivos"), QStringLiteral("ArquivosXUsuarios"),
-              QStringLiteral("ParticipantesXFuncoesNoEvento")},
+              QStringLiteral("ParticipantesXFuncoesNoEvento"), QStringLiteral("Usuarios")},
              [](JetConnection &db) { preenche(db); });
         settings.SetNomeIgreja(QStringLiteral("Igreja Batista Central"));
         settings.SetEndIgreja(QStringLiteral("Rua A, 1<QL>Centro<QL>São Paulo - SP"));
