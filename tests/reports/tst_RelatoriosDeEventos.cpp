@@ -5,6 +5,9 @@
 #include "reports/engine/Relatorio.h"
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
+#include "reports/eventos/TrelEquipesNosEventos.h"
+#include "reports/eventos/TrelParticXFuncoesNoEvento.h"
+#include "reports/eventos/TrelParticipantesXFuncoesNaMusica.h"
 #include "reports/eventos/TrelParticipantesDaEquipe.h"
 #include "reports/eventos/TrelResumoEvento.h"
 #include "reports/eventos/TrelResumoEventoCompleto.h"
@@ -171,6 +174,10 @@ private slots:
     void membrosDaEquipe();
     void membrosComEquipesFilhas();
     void ajustesDeSom();
+    void equipesNosEventos();
+    void participantesNasMusicas();
+    void participantesNoEvento_data();
+    void participantesNoEvento();
 };
 
 void tst_RelatoriosDeEventos::agendaDoMes()
@@ -431,6 +438,91 @@ void tst_RelatoriosDeEventos::ajustesDeSom()
     contemEmOrdem(textoPalco, {QStringLiteral("Configuração do Som de Palco"), QStringLiteral("Participante: Ana Lima"),
                                QStringLiteral("Configuração de Palco:"), QStringLiteral("Retorno à esquerda")});
     QVERIFY(!textoPalco.contains(QStringLiteral("Bruno")));
+}
+
+void tst_RelatoriosDeEventos::equipesNosEventos()
+{
+    Mes m;
+    m.f.addEquipeNoEvento(m.domingo, m.coral);  // also in one of its songs: listed once
+    ParametrosRelatEventos p = m.marco();
+    p.TiposEquipe = QStringLiteral("MA");
+    TrelEquipesNosEventos escalas(m.f.db(), TrelEquipesNosEventos::Visao::PorEquipe);
+    escalas.Abre(p);
+    QCOMPARE(escalas.Titulo(), QStringLiteral("Escala das Equipes de 01/03/2026 a 31/03/2026"));
+    QStringList paginas = paginasImpressas(escalas.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 2);  // a team a page
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Escala das Equipes de 01/03/2026 a 31/03/2026"), QStringLiteral("Equipe: Coral"),
+                                  QStringLiteral("01/03/2026 19:00 - Culto de Domingo")});
+    QCOMPARE(paginas.at(0).count(QStringLiteral("Culto de Domingo")), 1);
+    QVERIFY(paginas.at(1).contains(QStringLiteral("Equipe: Recepção")));
+
+    p.TiposEquipe = QStringLiteral("M");
+    TrelEquipesNosEventos doEvento(m.f.db(), TrelEquipesNosEventos::Visao::PorEvento);
+    doEvento.Abre(p);
+    paginas = paginasImpressas(doEvento.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 1);
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Eventos X Equipes de 01/03/2026"), QStringLiteral("Culto de Domingo"),
+                                  QStringLiteral("Data/Hora: 01/03/2026 19:00"), QStringLiteral("Coral")});
+    QVERIFY(!paginas.at(0).contains(QStringLiteral("Recepção")));
+    // No team type ticked: nothing.
+    p.TiposEquipe.clear();
+    doEvento.Abre(p);
+    QCOMPARE(doEvento.NumRegistros(), 0);
+}
+
+void tst_RelatoriosDeEventos::participantesNasMusicas()
+{
+    Mes m;
+    m.f.addParticipanteNoEvento(m.domingo, m.carla, m.vocal);
+    TrelParticipantesXFuncoesNaMusica funcoes(m.f.db());
+    funcoes.Abre({});
+    const QStringList paginas = paginasImpressas(funcoes.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 1);
+    // Carla sings in the whole service: under each of its songs; Davi's
+    // function is not of a performing kind.
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Funções dos Participantes"), QStringLiteral("Culto de Domingo"),
+                                  QStringLiteral("Participante"), QStringLiteral("Música"), QStringLiteral("Função"),
+                                  QStringLiteral("Ana Lima"), QStringLiteral("Castelo Forte Vocal"), QStringLiteral("Bruno Reis"),
+                                  QStringLiteral("Grande é o Senhor Violão"), QStringLiteral("Carla Dias"),
+                                  QStringLiteral("Castelo Forte Vocal"), QStringLiteral("Grande é o Senhor Vocal")});
+    QVERIFY(!paginas.at(0).contains(QStringLiteral("Davi")));
+}
+
+void tst_RelatoriosDeEventos::participantesNoEvento_data()
+{
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::newRow("18 por participante")
+        << int(TrelParticXFuncoesNoEvento::Ordem::PorParticipante)
+        << QStringList{"Ana Lima / Vocal", "Bruno Reis / Violão", "Davi Souza / Recepcionista", "Santa Ceia", "Carla Dias / Vocal"};
+    QTest::newRow("20 por função")
+        << int(TrelParticXFuncoesNoEvento::Ordem::PorFuncao)
+        << QStringList{"Recepcionista / Davi Souza", "Violão / Bruno Reis", "Vocal / Ana Lima", "Santa Ceia", "Vocal / Carla Dias"};
+}
+
+void tst_RelatoriosDeEventos::participantesNoEvento()
+{
+    QFETCH(int, ordem);
+    QFETCH(QStringList, linhas);
+    Mes m;
+    m.f.addParticipanteNoEvento(m.domingo, m.ana, m.vocal);  // also in a song: once
+    m.f.addParticipanteNoEvento(m.ceia, m.carla, m.vocal);
+    ParametrosRelatEventos p;
+    p.ParamCodEvento = m.domingo;
+    p.NomeDoEvento = QStringLiteral("Culto de Domingo");
+    TrelParticXFuncoesNoEvento relatorio(m.f.db(), TrelParticXFuncoesNoEvento::Ordem(ordem));
+    relatorio.Abre(p);
+    const QStringList paginas = paginasImpressas(relatorio.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 1);
+    contemEmOrdem(paginas.at(0), QStringList{QStringLiteral("Participantes X Funções no Evento \"Culto de Domingo\""),
+                                             QStringLiteral("Culto de Domingo"), QStringLiteral("Data/Hora: 01/03/2026 19:00")}
+                                     + linhas);
+    QCOMPARE(paginas.at(0).count(QStringLiteral("Vocal")), 2);
+
+    p.FiltraPorTipoFuncao = true;
+    p.ParamCodTipoFuncao = 2;
+    relatorio.Abre(p);
+    QCOMPARE(relatorio.NumRegistros(), 1);
 }
 
 QTEST_MAIN(tst_RelatoriosDeEventos)

@@ -26,6 +26,12 @@ struct ParametrosRelatEventos
     int ParamCodParticipante = kNenhum;
     bool FiltraPorFuncao = false;
     int ParamCodFuncao = kNenhum;
+    bool FiltraPorTipoFuncao = false;
+    int ParamCodTipoFuncao = kNenhum;
+    bool FiltraPorMusica = false;
+    int ParamCodMusica = kNenhum;
+    // The chosen event's name as its list shows it (the title of some reports).
+    QString NomeDoEvento;
 
     // The agenda: " Mostrar " "Eventos incluídos na agenda", "Inclui subeventos".
     bool SoEventosDaAgenda = false;

@@ -7,6 +7,9 @@
 #include "reports/engine/VisualizacaoDeRelatorio.h"
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
+#include "reports/eventos/TrelEquipesNosEventos.h"
+#include "reports/eventos/TrelParticXFuncoesNoEvento.h"
+#include "reports/eventos/TrelParticipantesXFuncoesNaMusica.h"
 #include "reports/eventos/TrelParticipantesDaEquipe.h"
 #include "reports/eventos/TrelResumoEvento.h"
 #include "reports/eventos/TrelResumoEventoCompleto.h"
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +128,8 @@ ParametrosRelatEventos RamosDeEventos::Escolhas(const TfrmRelatParamVertical &fo
     filtro(form, form.fraParamEquipe(), p.FiltraPorEquipe, p.ParamCodEquipe);
     filtro(form, form.fraParamParticipante(), p.FiltraPorParticipante, p.ParamCodParticipante);
     filtro(form, form.fraParamFuncao(), p.FiltraPorFuncao, p.ParamCodFuncao);
+    filtro(form, form.fraParametroTiposFuncao(), p.FiltraPorTipoFuncao, p.ParamCodTipoFuncao);
+    filtro(form, form.fraParamMusica(), p.FiltraPorMusica, p.ParamCodMusica);
     p.SoEventosDaAgenda = marcada(form, "rdbtnEventosDaAgenda");
     p.IncluiSubeventos = marcada(form, "chkIncluiSubeventos");
     p.IncluiEquipesFilhas = marcada(form, "chkIncluiEquipesFilhas");
@@ -135,6 +141,45 @@ ParametrosRelatEventos RamosDeEventos::Escolhas(const TfrmRelatParamVertical &fo
 
 void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa)
 {
+    // The reports that read the window's filters and nothing more.
+    using Cria = std::function<std::unique_ptr<RelatorioDeEventos>(JetConnection &)>;
+    const std::tuple<quint8, const char *, Cria> simples[] = {
+        {4, "relEscalasEquipes", [](JetConnection &db) {
+             return std::make_unique<TrelEquipesNosEventos>(db, TrelEquipesNosEventos::Visao::PorEquipe);
+         }},
+        {5, "relEquipesDoEvento", [](JetConnection &db) {
+             return std::make_unique<TrelEquipesNosEventos>(db, TrelEquipesNosEventos::Visao::PorEvento);
+         }},
+        {17, "relParticipantesXFuncoesNaMusica", [](JetConnection &db) {
+             return std::make_unique<TrelParticipantesXFuncoesNaMusica>(db);
+         }},
+        {23, "relResumoEvento", [](JetConnection &db) { return std::make_unique<TrelResumoEvento>(db); }},
+        {32, "relAjusteSom", [](JetConnection &db) { return std::make_unique<TrelAjusteSom>(db, TrelAjusteSom::Nota::Mesa); }},
+        {33, "relConfigPalco", [](JetConnection &db) { return std::make_unique<TrelAjusteSom>(db, TrelAjusteSom::Nota::Palco); }},
+    };
+    for (const auto &[tipo, nome, cria] : simples) {
+        ramos.Registra(tipo, [&settings, executa, nome = QString::fromLatin1(nome), cria = cria](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            const std::unique_ptr<RelatorioDeEventos> relatorio = cria(form.Sessao().Conexao());
+            relatorio->Abre(Escolhas(form));
+            previa(form, *relatorio, settings, executa, nome);
+        });
+    }
+    const std::pair<quint8, TrelParticXFuncoesNoEvento::Ordem> noEvento[] = {
+        {18, TrelParticXFuncoesNoEvento::Ordem::PorParticipante}, {20, TrelParticXFuncoesNoEvento::Ordem::PorFuncao}};
+    for (const auto &[tipo, ordem] : noEvento) {
+        ramos.Registra(tipo, [&settings, executa, ordem](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            if (form.FaltaEvento())
+                return;
+            ParametrosRelatEventos p = Escolhas(form);
+            p.ParamCodEvento = form.fraParamEvento()->Chave().toInt();
+            p.NomeDoEvento = form.fraParamEvento()->TextoMostrado();
+            TrelParticXFuncoesNoEvento relatorio(form.Sessao().Conexao(), ordem);
+            relatorio.Abre(p);
+            previa(form, relatorio, settings, executa, QStringLiteral("relParticXFuncoesNoEvento"));
+        });
+    }
     ramos.Registra(6, [&settings, executa](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();
         agenda(form, settings, executa);
@@ -147,24 +192,8 @@ void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
             *secoes = std::make_unique<TfrmRelResumoCompleto>();
         resumoCompleto(form, settings, executa, **secoes);
     });
-    ramos.Registra(23, [&settings, executa](TfrmRelatParamVertical &form) {
-        form.EntregaFiltros();
-        TrelResumoEvento relatorio(form.Sessao().Conexao());
-        relatorio.Abre(Escolhas(form));
-        previa(form, relatorio, settings, executa, QStringLiteral("relResumoEvento"));
-    });
     ramos.Registra(3, [&settings, executa](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();
         membros(form, settings, executa);
     });
-    const std::pair<quint8, TrelAjusteSom::Nota> som[] = {{32, TrelAjusteSom::Nota::Mesa}, {33, TrelAjusteSom::Nota::Palco}};
-    for (const auto &[tipo, nota] : som) {
-        ramos.Registra(tipo, [&settings, executa, nota](TfrmRelatParamVertical &form) {
-            form.EntregaFiltros();
-            TrelAjusteSom relatorio(form.Sessao().Conexao(), nota);
-            relatorio.Abre(Escolhas(form));
-            previa(form, relatorio, settings, executa,
-                   nota == TrelAjusteSom::Nota::Mesa ? QStringLiteral("relAjusteSom") : QStringLiteral("relConfigPalco"));
-        });
-    }
 }
