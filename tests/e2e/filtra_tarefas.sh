@@ -54,8 +54,8 @@ e2e_key alt+r
 sleep 0.3
 e2e_key Right
 sleep 0.3
-# "Lista de Tarefas" stands below "Agenda Mensal...".
-e2e_key Down Right
+# "Lista de Tarefas" stands below "Agenda Mensal...", "Eventos X Equipes..." and "Escalas das Equipes...".
+e2e_key Down Down Down Right
 sleep 0.3
 e2e_shot 5-menu-lista-de-tarefas >/dev/null
 e2e_key Return

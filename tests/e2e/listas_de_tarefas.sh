@@ -34,8 +34,8 @@ abre_lista() {
   sleep 0.3
   e2e_key Right
   sleep 0.3
-  # "Lista de Tarefas" stands below "Agenda Mensal...".
-  e2e_key Down Right
+  # "Lista de Tarefas" stands below "Agenda Mensal...", "Eventos X Equipes..." and "Escalas das Equipes...".
+  e2e_key Down Down Down Right
   sleep 0.3
   local i
   for ((i = 0; i < $1; i++)); do e2e_key Down; done

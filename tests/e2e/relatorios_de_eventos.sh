@@ -77,7 +77,7 @@ e2e_key Escape
 e2e_wait_gone "$form"
 
 # The complete summary of the Sunday service, every section, the order of service read from its text.
-form=$(cultos_e_eventos 2 4-menu-resumo-completo)
+form=$(cultos_e_eventos 6 4-menu-resumo-completo)
 sleep 0.4
 e2e_click "$form" "${EVENTO_X:-236}" "${EVENTO_Y:-111}"
 sleep 0.4
@@ -100,8 +100,8 @@ e2e_wait_gone "$form"
 e2e_focus "$main"
 e2e_key alt+r
 sleep 0.3
-# "Pessoas" below "Cultos e Eventos" and "Músicas (Cadastro)"; the item below "Aniversariantes do Dia".
-e2e_key Down Down Right Down
+# "Pessoas" below "Cultos e Eventos" and the two "Músicas"; the item below "Aniversariantes do Dia".
+e2e_key Down Down Down Right Down
 sleep 0.3
 e2e_shot 8-menu-equipes-x-participantes >/dev/null
 e2e_key Return
@@ -118,4 +118,12 @@ e2e_previa "Participantes das Equipes" 10-participantes-das-equipes
 e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
+
+e2e_focus "$main"
+e2e_key alt+r
+sleep 0.3
+e2e_key Down Right
+sleep 0.3
+e2e_shot 11-menu-musicas-cadastro >/dev/null
+e2e_key Escape Escape
 e2e_quit "$main"

@@ -31,8 +31,8 @@ recursos_materiais() {
   e2e_focus "$main"
   e2e_key alt+r
   sleep 0.3
-  # Below "Cultos e Eventos", "Músicas (Cadastro)" and "Pessoas".
-  e2e_key Down Down Down
+  # Below "Cultos e Eventos", "Músicas (Cadastro)", "Músicas (Execução)" and "Pessoas".
+  e2e_key Down Down Down Down
   sleep 0.3
   e2e_key Right
   sleep 0.3

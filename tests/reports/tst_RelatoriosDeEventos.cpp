@@ -5,6 +5,10 @@
 #include "reports/engine/Relatorio.h"
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
+#include "reports/eventos/TrelAutoriaMusica.h"
+#include "reports/eventos/TrelEventosXMusicas.h"
+#include "reports/eventos/TrelMusicasExecutadas.h"
+#include "reports/eventos/TrelTemasXMusicas.h"
 #include "reports/eventos/TrelEquipesNosEventos.h"
 #include "reports/eventos/TrelParticXFuncoesNoEvento.h"
 #include "reports/eventos/TrelParticipantesXFuncoesNaMusica.h"
@@ -72,6 +76,7 @@ struct Mes
     int louvor = 0, coral = 0, raiz = 0;
     int ana = 0, bruno = 0, carla = 0, davi = 0;
     int vocal = 0, violao = 0, recepcao = 0;
+    int castelo = 0, grande = 0;
 
     Mes()
     {
@@ -130,8 +135,10 @@ struct Mes
         f.addMembro(coral, davi);
         f.addMembro(recepcaoEq, davi, recepcao);
 
-        const int item1 = f.addItem(domingo, 1, f.addMusica(QStringLiteral("Castelo Forte"), QStringLiteral("H")));
-        const int item2 = f.addItem(domingo, 2, f.addMusica(QStringLiteral("Grande é o Senhor")));
+        castelo = f.addMusica(QStringLiteral("Castelo Forte"), QStringLiteral("H"));
+        grande = f.addMusica(QStringLiteral("Grande é o Senhor"));
+        const int item1 = f.addItem(domingo, 1, castelo);
+        const int item2 = f.addItem(domingo, 2, grande);
         f.addItem(domingo, 3, 0);
         f.addEquipeNoEvento(domingo, recepcaoEq);
         f.addEquipeNaMusica(item1, coral);
@@ -175,6 +182,12 @@ private slots:
     void membrosComEquipesFilhas();
     void ajustesDeSom();
     void equipesNosEventos();
+    void temasXMusicas();
+    void musicasExecutadas();
+    void eventosXMusicas();
+    void linhaDeAutoria_data();
+    void linhaDeAutoria();
+    void autoresXMusicas();
     void participantesNasMusicas();
     void participantesNoEvento_data();
     void participantesNoEvento();
@@ -523,6 +536,125 @@ void tst_RelatoriosDeEventos::participantesNoEvento()
     p.ParamCodTipoFuncao = 2;
     relatorio.Abre(p);
     QCOMPARE(relatorio.NumRegistros(), 1);
+}
+
+void tst_RelatoriosDeEventos::temasXMusicas()
+{
+    Mes m;
+    const int outra = m.f.addMusica(QStringLiteral("Prelúdio em Dó"), QStringLiteral("O"));
+    m.f.addMusica(QStringLiteral("Sem Tema"));
+    m.f.addTema(m.castelo, QStringLiteral("Louvor"));
+    m.f.addTema(m.grande, QStringLiteral("Louvor"));
+    m.f.addTema(m.castelo, QStringLiteral("Fé"));
+    m.f.addTema(outra, QStringLiteral("Louvor"));
+    m.f.exec("INSERT INTO Hinarios (Nome) VALUES ('Cantor Cristão')");
+    m.f.alteraMusica(m.castelo, QStringLiteral("CodHinario"), 1);
+    m.f.alteraMusica(m.castelo, QStringLiteral("NumHino"), QStringLiteral("323"));
+    ParametrosRelatEventos p;
+    TrelTemasXMusicas temas(m.f.db());
+    temas.Abre(p);
+    QStringList paginas = paginasImpressas(temas.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 2);  // a theme a page, once per theme
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Tema: Fé"), QStringLiteral("Tipo de Música: Hinos"),
+                                  QStringLiteral("Castelo Forte Cantor Cristão 323"), QStringLiteral("Total de músicas: 1")});
+    contemEmOrdem(paginas.at(1), {QStringLiteral("Tema: Louvor"), QStringLiteral("Tipo de Música: Cânticos"),
+                                  QStringLiteral("Grande é o Senhor"), QStringLiteral("Total de músicas: 1"),
+                                  QStringLiteral("Tipo de Música: Hinos"), QStringLiteral("Castelo Forte"),
+                                  QStringLiteral("Tipo de Música:"), QStringLiteral("Prelúdio em Dó")});
+    QVERIFY(!tudo(paginas).contains(QStringLiteral("Sem Tema")));
+    p.TiposMusica = QStringLiteral("C");
+    p.FiltraPorTema = true;
+    p.ParamTema = QStringLiteral("Louvor");
+    temas.Abre(p);
+    QCOMPARE(temas.NumRegistros(), 1);
+}
+
+void tst_RelatoriosDeEventos::musicasExecutadas()
+{
+    Mes m;
+    RelatEventosFixture::Evento noite = evento(QStringLiteral("Culto da Noite"), m.culto, RelatEventosFixture::em(2026, 3, 8, 19));
+    const int culto2 = m.f.addEvento(noite);
+    m.f.addItem(culto2, 1, m.castelo);
+    // Begins in the period and ends after it: left out.
+    RelatEventosFixture::Evento vigilia = evento(QStringLiteral("Vigília"), m.culto, RelatEventosFixture::em(2026, 3, 31, 22));
+    m.f.addItem(m.f.addEvento(vigilia), 1, m.castelo);
+    ParametrosRelatEventos p = m.marco();
+    TrelMusicasExecutadas porMusica(m.f.db(), TrelMusicasExecutadas::Por::Musica);
+    porMusica.Abre(p);
+    QCOMPARE(porMusica.Titulo(), QStringLiteral("Músicas Executadas no Período de 01/03/2026 a 31/03/2026"));
+    const QString texto = tudo(paginasImpressas(porMusica.Layout(m.f.settings)));
+    contemEmOrdem(texto, {QStringLiteral("Castelo Forte"), QStringLiteral("Evento"), QStringLiteral("Culto de Domingo"),
+                          QStringLiteral("Culto da Noite"), QStringLiteral("Total de execuções: 2"),
+                          QStringLiteral("Grande é o Senhor"), QStringLiteral("Total de execuções: 1")});
+    QVERIFY(!texto.contains(QStringLiteral("Vigília")));
+
+    // The coral sings one song; the reception (not a musical team) is never listed.
+    m.f.addEquipeNoEvento(m.domingo, m.louvor);
+    TrelMusicasExecutadas porEquipe(m.f.db(), TrelMusicasExecutadas::Por::Equipe);
+    porEquipe.Abre(p);
+    const QStringList paginas = paginasImpressas(porEquipe.Layout(m.f.settings));
+    QCOMPARE(paginas.size(), 2);
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Equipe: Coral"), QStringLiteral("Música: Castelo Forte"),
+                                  QStringLiteral("- Culto de Domingo"), QStringLiteral("Total de Execuções: 1")});
+    // A team of the whole event counts under every song of it.
+    contemEmOrdem(paginas.at(1), {QStringLiteral("Equipe: Ministério de Louvor"), QStringLiteral("Música: Grande é o Senhor"),
+                                  QStringLiteral("Música: Castelo Forte")});  // by song type, then name
+    QVERIFY(!tudo(paginas).contains(QStringLiteral("Recepção")));
+}
+
+void tst_RelatoriosDeEventos::eventosXMusicas()
+{
+    Mes m;
+    TrelEventosXMusicas programa(m.f.db());
+    programa.Abre(m.marco());
+    const QString texto = tudo(paginasImpressas(programa.Layout(m.f.settings)));
+    contemEmOrdem(texto, {QStringLiteral("Eventos X Músicas no Período de 01/03/2026 a 31/03/2026"), QStringLiteral("Culto de Domingo"),
+                          QStringLiteral("De: 01/03/2026 19:00"), QStringLiteral("Até: 01/03/2026 21:00"),
+                          QStringLiteral("1 Castelo Forte"), QStringLiteral("2 Grande é o Senhor"), QStringLiteral("3")});
+}
+
+void tst_RelatoriosDeEventos::linhaDeAutoria_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("linha");
+    QTest::newRow("letra") << "L" << "Martinho Lutero" << "Autoria: Martinho Lutero";
+    QTest::newRow("tradução") << "L" << "Port. J. E. von Hafe" << "Port. J. E. von Hafe";
+    QTest::newRow("música") << "M" << "Martinho Lutero" << "Composição: Martinho Lutero";
+    QTest::newRow("arranjo") << "M" << "Arr. Martinho Lutero" << "Arr. Martinho Lutero";
+    QTest::newRow("harmonia") << "M" << "Harm. J. S. Bach" << "Harm. J. S. Bach";
+}
+
+void tst_RelatoriosDeEventos::linhaDeAutoria()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, texto);
+    QFETCH(QString, linha);
+    QCOMPARE(TrelAutoriaMusica::RetornaLinhaAutoria(tipo.at(0), texto), linha);
+}
+
+void tst_RelatoriosDeEventos::autoresXMusicas()
+{
+    Mes m;
+    m.f.alteraMusica(m.castelo, QStringLiteral("NumHino"), QStringLiteral("CC-323"));
+    m.f.alteraMusica(m.castelo, QStringLiteral("AutoriaLetra"), QStringLiteral("Martinho Lutero"));
+    m.f.alteraMusica(m.castelo, QStringLiteral("AutoriaMusica"), QStringLiteral("Martinho Lutero\nArr. Martinho Lutero"));
+    m.f.alteraMusica(m.grande, QStringLiteral("AutoriaLetra"), QStringLiteral("MARTINHO LUTERO"));
+    ParametrosRelatEventos p;
+    p.NomeDoAutor = QStringLiteral("Martinho Lutero");
+    TrelAutoriaMusica autoria(m.f.db());
+    autoria.Abre(p);
+    // Selected in any letter case; only the exact name gives lines.
+    QCOMPARE(autoria.NumRegistros(), 3);
+    QSizeF tamanho;
+    const QString texto = tudo(paginasImpressas(autoria.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.width() > tamanho.height());
+    contemEmOrdem(texto, {QStringLiteral("Autor X Músicas"), QStringLiteral("Autor: Martinho Lutero"), QStringLiteral("Nº do Hino"),
+                          QStringLiteral("Título"), QStringLiteral("Autoria"),
+                          QStringLiteral("323 Castelo Forte Autoria: Martinho Lutero"),
+                          QStringLiteral("323 Castelo Forte Composição: Martinho Lutero"),
+                          QStringLiteral("323 Castelo Forte Arr. Martinho Lutero")});
+    QVERIFY(!texto.contains(QStringLiteral("Grande é o Senhor")));
 }
 
 QTEST_MAIN(tst_RelatoriosDeEventos)

@@ -30,6 +30,12 @@ struct ParametrosRelatEventos
     int ParamCodTipoFuncao = kNenhum;
     bool FiltraPorMusica = false;
     int ParamCodMusica = kNenhum;
+    // The song reports: the song-type letters ticked ("C", "H", "O"), the
+    // theme chosen (by name, empty when none) and the author's name typed.
+    QString TiposMusica = QStringLiteral("CHO");
+    bool FiltraPorTema = false;
+    QString ParamTema;
+    QString NomeDoAutor;
     // The chosen event's name as its list shows it (the title of some reports).
     QString NomeDoEvento;
 

@@ -7,6 +7,10 @@
 #include "reports/engine/VisualizacaoDeRelatorio.h"
 #include "reports/eventos/TrelAgendaImpressa.h"
 #include "reports/eventos/TrelAjusteSom.h"
+#include "reports/eventos/TrelAutoriaMusica.h"
+#include "reports/eventos/TrelEventosXMusicas.h"
+#include "reports/eventos/TrelMusicasExecutadas.h"
+#include "reports/eventos/TrelTemasXMusicas.h"
 #include "reports/eventos/TrelEquipesNosEventos.h"
 #include "reports/eventos/TrelParticXFuncoesNoEvento.h"
 #include "reports/eventos/TrelParticipantesXFuncoesNaMusica.h"
@@ -136,6 +140,11 @@ ParametrosRelatEventos RamosDeEventos::Escolhas(const TfrmRelatParamVertical &fo
     p.TiposEquipe = form.TiposEquipe();
     p.PessoasSemFuncao = marcada(form, "chkPessoasSemFuncao");
     p.PessoasComFuncao = marcada(form, "chkPessoasComFuncao");
+    p.TiposMusica = form.TiposMusica();
+    if (const TfraParametro *tema = form.fraParamTema(); tema && form.NaFolha(tema->objectName()) && tema->Filtra()) {
+        p.FiltraPorTema = true;
+        p.ParamTema = tema->TextoMostrado();
+    }
     return p;
 }
 
@@ -153,6 +162,14 @@ void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
         {17, "relParticipantesXFuncoesNaMusica", [](JetConnection &db) {
              return std::make_unique<TrelParticipantesXFuncoesNaMusica>(db);
          }},
+        {9, "relTemasXMusicas", [](JetConnection &db) { return std::make_unique<TrelTemasXMusicas>(db); }},
+        {10, "relMusicasExecutadas", [](JetConnection &db) {
+             return std::make_unique<TrelMusicasExecutadas>(db, TrelMusicasExecutadas::Por::Musica);
+         }},
+        {11, "relMusicasExecutadasPelaEquipe", [](JetConnection &db) {
+             return std::make_unique<TrelMusicasExecutadas>(db, TrelMusicasExecutadas::Por::Equipe);
+         }},
+        {12, "relEventosXMusicas", [](JetConnection &db) { return std::make_unique<TrelEventosXMusicas>(db); }},
         {23, "relResumoEvento", [](JetConnection &db) { return std::make_unique<TrelResumoEvento>(db); }},
         {32, "relAjusteSom", [](JetConnection &db) { return std::make_unique<TrelAjusteSom>(db, TrelAjusteSom::Nota::Mesa); }},
         {33, "relConfigPalco", [](JetConnection &db) { return std::make_unique<TrelAjusteSom>(db, TrelAjusteSom::Nota::Palco); }},
@@ -180,6 +197,21 @@ void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
             previa(form, relatorio, settings, executa, QStringLiteral("relParticXFuncoesNoEvento"));
         });
     }
+    ramos.Registra(50, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        TfraParametro *autores = form.Frame(QStringLiteral("fraParamAutores"));
+        if (autores->TextoMostrado().isEmpty()) {
+            form.Mensagens().ShowMessage(QStringLiteral("Você precisa escolher um autor!"));
+            autores->SetFiltra(true);
+            autores->AbreLista();
+            return;
+        }
+        ParametrosRelatEventos p = Escolhas(form);
+        p.NomeDoAutor = autores->TextoMostrado();
+        TrelAutoriaMusica relatorio(form.Sessao().Conexao());
+        relatorio.Abre(p);
+        previa(form, relatorio, settings, executa, QStringLiteral("relAutoriaMusica"));
+    });
     ramos.Registra(6, [&settings, executa](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();
         agenda(form, settings, executa);

@@ -61,8 +61,13 @@ void MoldeDeRecursos::TextoRico(BandaDeRelatorio &banda, qreal x, qreal y, qreal
 
 void MoldeDeRecursos::TotalDeRecursos(BandaDeRelatorio &rodape, qreal x)
 {
-    Rotulo(rodape, x, 1, 35, QStringLiteral("Total de Recursos:"));
-    rodape.elementos.append(E::Calculado(caixa(x + 35, 1, 20), [](const ContextoDeBanda &c) {
+    Total(rodape, x, QStringLiteral("Total de Recursos:"));
+}
+
+void MoldeDeRecursos::Total(BandaDeRelatorio &rodape, qreal x, const QString &rotulo, qreal larguraRotulo)
+{
+    Rotulo(rodape, x, 1, larguraRotulo, rotulo);
+    rodape.elementos.append(E::Calculado(caixa(x + larguraRotulo, 1, 20), [](const ContextoDeBanda &c) {
         return QString::number(c.contagemDoGrupo);
     }, E::Arial(10, true)));
     rodape.alturaMm = kLinhaMm + 3;

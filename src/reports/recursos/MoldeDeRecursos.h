@@ -33,6 +33,8 @@ public:
                           qreal larguraTexto, const QString &coluna);
     // "Total de Recursos:" and how many rows the group closed.
     static void TotalDeRecursos(BandaDeRelatorio &rodape, qreal x);
+    // A caption and how many rows the group closed.
+    static void Total(BandaDeRelatorio &rodape, qreal x, const QString &rotulo, qreal larguraRotulo = 35);
 
     static QString TextoDeDataHora(const QVariant &valor);
     // Whether a stored text, formatted or not, holds anything but blanks.

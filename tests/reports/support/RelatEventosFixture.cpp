@@ -16,7 +16,7 @@ RelatEventosFixture::RelatEventosFixture()
     Cria({"Eventos", "TiposEvento", "DatasHorasEventos", "Agenda", "Musicas", "Funcoes", "TiposFuncao",
           "ParticipantesXFuncoesNaMusica", "ParticipantesXFuncoesNoEvento", "EquipesNoEvento", "EquipesNaMusica",
           "Equipes", "EquipesXParticipantes", "Participantes", "ParticipanteXFuncoes", "RecursosReservados",
-          "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "EstadosCivis", "GrausDeInstrucao"},
+          "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "EstadosCivis", "GrausDeInstrucao", "MusicasXTemas", "Hinarios"},
          [](JetConnection &db) {
              db.Execute("INSERT INTO TiposFuncao (Codigo, Nome, ExecucaoMusical) VALUES (1, 'Vocal', 'S'), "
                         "(2, 'Instrumental', 'S'), (5, 'Apoio', 'N')");
@@ -140,4 +140,14 @@ void RelatEventosFixture::addNotasDeSom(int pessoa, int funcao, const QString &m
 {
     exec("INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao, AjusteSom, Configuracao) VALUES (:p, :f, :m, :c)",
          {{"p", pessoa}, {"f", funcao}, {"m", mesa}, {"c", palco}});
+}
+
+void RelatEventosFixture::addTema(int musica, const QString &tema)
+{
+    exec("INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (:m, :t)", {{"m", musica}, {"t", tema}});
+}
+
+void RelatEventosFixture::alteraMusica(int musica, const QString &coluna, const QVariant &valor)
+{
+    exec(QStringLiteral("UPDATE Musicas SET %1 = :v WHERE Codigo = :c").arg(coluna), {{"v", valor}, {"c", musica}});
 }

@@ -45,6 +45,9 @@ public:
     void addParticipanteNaMusica(int item, int pessoa, int funcao);
     int addRecurso(const QString &nome);
     void addReserva(int recurso, int evento);
+    void addTema(int musica, const QString &tema);
+    // A column of a song (its hymnal, number, credits).
+    void alteraMusica(int musica, const QString &coluna, const QVariant &valor);
     // A performer's sound notes for one of his functions.
     void addNotasDeSom(int pessoa, int funcao, const QString &mesa, const QString &palco);
 };

@@ -1,0 +1,33 @@
+#include "reports/eventos/RelatorioDeMusicas.h"
+
+#include "core/db/StoredDate.h"
+
+QString RelatorioDeMusicas::NomeDoTipo(const QString &tipo)
+{
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("Cânticos");
+    return tipo == QLatin1String("H") ? QStringLiteral("Hinos") : QString();
+}
+
+bool RelatorioDeMusicas::TipoAceito(const QVariantMap &linha, const ParametrosRelatEventos &p)
+{
+    const QString tipo = linha.value(QStringLiteral("Tipo")).toString();
+    return !tipo.isEmpty() && p.TiposMusica.contains(tipo);
+}
+
+bool RelatorioDeMusicas::EventoNoPeriodo(const QVariantMap &linha, const ParametrosRelatEventos &p)
+{
+    if (!p.FiltraPorPeriodo)
+        return true;
+    const QDateTime inicio = StoredDate::wallClock(linha.value(QStringLiteral("DataInicial")));
+    const QDateTime fim = StoredDate::wallClock(linha.value(QStringLiteral("DataFinal")));
+    return inicio.isValid() && fim.isValid() && inicio >= StoredDate::wallClock(p.DataInicial)
+           && fim <= StoredDate::wallClock(p.DataFinal, QTime(23, 59, 59, 99));
+}
+
+QString RelatorioDeMusicas::NoPeriodo(const ParametrosRelatEventos &p)
+{
+    return p.FiltraPorPeriodo ? QStringLiteral(" no Período de ") + p.DataInicial.toString(QStringLiteral("dd/MM/yyyy"))
+                                    + QStringLiteral(" a ") + p.DataFinal.toString(QStringLiteral("dd/MM/yyyy"))
+                              : QString();
+}
