@@ -38,6 +38,12 @@ protected:
     {
         return !filtra || (!valor.isNull() && valor.toInt() == codigo);
     }
+    // The event-type and event tests, by the row's CodTipoEvento and Codigo.
+    static bool DoEventoEscolhido(const QVariantMap &linha, const ParametrosRelatEventos &p)
+    {
+        return Igual(p.FiltraPorTipoEvento, linha.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
+               && Igual(p.FiltraPorEvento, linha.value(QStringLiteral("Codigo")), p.ParamCodEvento);
+    }
     virtual bool Paisagem() const { return false; }
     virtual void Monta(Relatorio &relatorio) const = 0;
 

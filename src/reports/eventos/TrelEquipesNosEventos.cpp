@@ -57,9 +57,7 @@ bool TrelEquipesNosEventos::aceita(const QVariantMap &l, const ParametrosRelatEv
         return false;
     if (!Igual(p.FiltraPorEquipe, l.value(QStringLiteral("CodEquipe")), p.ParamCodEquipe))
         return false;
-    return m_visao == Visao::PorEquipe
-           || (Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
-               && Igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento));
+    return m_visao == Visao::PorEquipe || DoEventoEscolhido(l, p);
 }
 
 void TrelEquipesNosEventos::Monta(Relatorio &relatorio) const

@@ -12,8 +12,7 @@ void TrelEventosXMusicas::Abre(const ParametrosRelatEventos &p)
                            "E.Codigo AS Codigo, E.Nome AS Nome, E.CodTipoEvento AS CodTipoEvento, A.NumOrdem AS NumOrdem "
                            "FROM Agenda AS A INNER JOIN Eventos AS E ON A.CodEvento = E.Codigo "
                            "LEFT JOIN Musicas AS M ON A.CodMusica = M.Codigo ORDER BY E.DataInicial, E.Codigo, A.NumOrdem"))) {
-        if (EventoNoPeriodo(l, p) && Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
-            && Igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento))
+        if (EventoNoPeriodo(l, p) && DoEventoEscolhido(l, p))
             m_linhas.append(l);
     }
 }

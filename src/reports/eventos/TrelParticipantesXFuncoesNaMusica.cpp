@@ -32,9 +32,7 @@ void TrelParticipantesXFuncoesNaMusica::Abre(const ParametrosRelatEventos &p)
                 QStringLiteral(" WHERE F.TipoFuncao BETWEEN 1 AND 3"))
         + QStringLiteral(" ORDER BY DataInicial, Codigo, NomeParticipante, NomeMusica");
     for (const QVariantMap &l : Le(sql)) {
-        if (Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
-            && Igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento)
-            && Igual(p.FiltraPorMusica, l.value(QStringLiteral("CodMusica")), p.ParamCodMusica))
+        if (DoEventoEscolhido(l, p) && Igual(p.FiltraPorMusica, l.value(QStringLiteral("CodMusica")), p.ParamCodMusica))
             m_linhas.append(l);
     }
 }

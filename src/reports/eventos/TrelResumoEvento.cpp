@@ -45,8 +45,7 @@ void TrelResumoEvento::Abre(const ParametrosRelatEventos &p)
         + parte(participacao, QStringLiteral("Q.Nome"), QStringLiteral("E"), QStringLiteral("EquipesNaMusica AS X") + naMusica + equipe)
         + QStringLiteral(" ORDER BY DataInicial, Codigo, NumOrdem, Tipo, NomeParticipante");
     for (const QVariantMap &l : Le(sql)) {
-        if (Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
-            && Igual(p.FiltraPorEvento, l.value(QStringLiteral("Codigo")), p.ParamCodEvento))
+        if (DoEventoEscolhido(l, p))
             m_linhas.append(l);
     }
 }
