@@ -3,6 +3,7 @@
 #include "core/helpers/PeriodoDeAniversario.h"
 #include "core/helpers/U_OV_VarConversion.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -93,7 +94,8 @@ CriteriosDePessoas::Sql CriteriosDePessoas::MontaWhereSQLPessoas(const QString &
 {
     Sql r{base, {}};
     Condicoes c(r.texto, r.valores, tabela);
-    if (!base.contains(QLatin1String("Where")))
+    static const QRegularExpression temWhere(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!base.contains(temWhere))
         r.texto += QStringLiteral(" Where (1 = 1) ");
     if (PessoaMarcada && Pessoa != kNenhum) {
         c.e(c.coluna("Codigo") + QStringLiteral(" = ") + c.valor(Pessoa));

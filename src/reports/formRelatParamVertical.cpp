@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -1001,12 +1002,18 @@ int TfrmRelatParamVertical::AlturaNecessaria() const
     return altura + 5;
 }
 
-// The window takes the height of the kind's controls, also when it
+// The window takes the size of the kind's controls, also when it
 // shrinks; a hidden window's layout settles only as it is shown again.
 void TfrmRelatParamVertical::ajustaAltura()
 {
     layout()->activate();
-    resize(width(), sizeHint().height());
+    // The designed width, or what the people panel needs beyond it.
+    resize(qMax(minimumWidth(), sizeHint().width()), sizeHint().height());
+    // Centred on the screen, as each kind's size is its own.
+    if (const QScreen *tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.x() + qMax(0, (area.width() - width()) / 2), area.y() + qMax(0, (area.height() - height()) / 2));
+    }
 }
 
 void TfrmRelatParamVertical::showEvent(QShowEvent *event)

@@ -150,6 +150,8 @@ int TfraParametro::CodigoEscolhido() const
 
 void TfraParametro::AdicionaAoLado(QWidget *widget)
 {
+    // The list gives up some of its width to what stands beside it.
+    m_lista->setMinimumWidth(160);
     widget->setParent(this);
     layout()->addWidget(widget);
 }

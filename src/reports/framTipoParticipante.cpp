@@ -71,7 +71,7 @@ TfraTipoParticipante::TfraTipoParticipante(JetConnection &db, const TMainSetting
     criaNomeECongregacao();
     auto *limpa = new QPushButton(QStringLiteral("Limpa Filtros"), this);
     limpa->setObjectName(QStringLiteral("btnLimpaFiltros"));
-    grade->addWidget(limpa, grade->rowCount(), 3);
+    grade->addWidget(limpa, m_linhaDoNome, 3);
     connect(limpa, &QPushButton::clicked, this, [this] {
         LimpaFiltros();
         emit limpouFiltros();
@@ -87,10 +87,11 @@ QCheckBox *TfraTipoParticipante::caixa(const char *nome, const QString &texto, b
     return c;
 }
 
-// A grid row of boxes, four to a row.
-static void emLinhas(QGridLayout *grade, const QList<QPair<QCheckBox *, QChar>> &caixas)
+// Boxes four to a row, from a row of the grid (its next free one by default).
+static void emLinhas(QGridLayout *grade, const QList<QPair<QCheckBox *, QChar>> &caixas, int linha = -1)
 {
-    int linha = grade->rowCount();
+    if (linha < 0)
+        linha = grade->rowCount();
     for (int i = 0; i < caixas.size(); ++i)
         grade->addWidget(caixas.at(i).first, linha + i / 4, i % 4);
 }
@@ -129,16 +130,16 @@ void TfraTipoParticipante::criaVinculos(const TMainSettings *s)
                    v("chkPontoPregacao", &T::VinculoPontoDePregacao, "Ponto de Pregação", 'P', false),
                    v("chkMissao", &T::VinculoMissao, "Missão", 'W', false),
                    v("chkOutrosPJ", &T::VinculoOutros, "Outros", 'H', false)};
-    emLinhas(grade, m_fisicos);
-    emLinhas(grade, m_juridicos);
+    // Only the bonds of the chosen person type show, in the same place.
+    emLinhas(grade, m_fisicos, 1);
+    emLinhas(grade, m_juridicos, 1);
     auto *marca = new QPushButton(QStringLiteral("Marca todos"), this);
     marca->setObjectName(QStringLiteral("spdbtnMarcaTodosVinculos"));
     marca->setToolTip(QStringLiteral("Marca todos os vínculos de acordo com o tipo de pessoa selecionado"));
     auto *desmarca = new QPushButton(QStringLiteral("Desmarca todos"), this);
     desmarca->setObjectName(QStringLiteral("spdbtnDesmarcaTodosVinculos"));
-    const int linha = grade->rowCount();
-    grade->addWidget(marca, linha, 2);
-    grade->addWidget(desmarca, linha, 3);
+    grade->addWidget(marca, 0, 2);
+    grade->addWidget(desmarca, 0, 3);
     connect(marca, &QPushButton::clicked, this, [this] { marcaVinculos(true); });
     connect(desmarca, &QPushButton::clicked, this, [this] { marcaVinculos(false); });
 }
@@ -175,9 +176,7 @@ void TfraTipoParticipante::criaPares(const TMainSettings *s)
            QStringLiteral("Não doador de órgãos"));
     livres(m_sangue, "chkDoadorDeSangue", QStringLiteral("Doador de sangue"), "chkNaoDoadorDeSangue",
            QStringLiteral("Não doador de sangue"));
-    for (const auto *l : {&m_sexo, &m_atividade, &m_vivos, &m_disciplina, &m_transito, &m_doenca, &m_info1, &m_info2, &m_orgaos,
-                          &m_sangue})
-        emLinhas(grade, *l);
+    emLinhas(grade, m_sexo + m_atividade + m_vivos + m_disciplina + m_transito + m_doenca + m_info1 + m_info2 + m_orgaos + m_sangue);
     m_lider = caixa("chkSomenteLiderFamiliar", QStringLiteral("Apenas líderes familiares"), false);
     m_semEmail = caixa("chkNaoPossuiEmail", QStringLiteral("Não possui e-mail"), false);
     m_faixa = caixa("chkFiltraFaixa", QStringLiteral("Filtra por faixa etária "), false);
@@ -195,9 +194,11 @@ void TfraTipoParticipante::criaPares(const TMainSettings *s)
     const int linha = grade->rowCount();
     grade->addWidget(m_lider, linha, 0);
     grade->addWidget(m_semEmail, linha, 1);
-    grade->addWidget(m_faixa, linha + 1, 0);
-    grade->addWidget(m_idadeInicial, linha + 1, 1);
-    grade->addWidget(m_idadeFinal, linha + 1, 2);
+    grade->addWidget(m_faixa, linha, 2);
+    auto *idades = new QHBoxLayout;
+    idades->addWidget(m_idadeInicial);
+    idades->addWidget(m_idadeFinal);
+    grade->addLayout(idades, linha, 3);
     connect(m_faixa, &QCheckBox::toggled, this, [this] {
         const bool habilita = m_faixa->isEnabled() && m_faixa->isChecked();
         m_idadeInicial->setEnabled(habilita);
@@ -214,31 +215,37 @@ void TfraTipoParticipante::criaPares(const TMainSettings *s)
 void TfraTipoParticipante::criaEndereco()
 {
     auto *grade = static_cast<QGridLayout *>(layout());
-    const auto parte = [&](const char *nome, const char *rotulo, const char *nomeDif, QCheckBox *&dif) {
-        auto *combo = new ComboQueRele(this);
-        combo->setObjectName(QString::fromLatin1(nome));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->rele = [this] { PreencheEnderecos(); };
+    // Each part: its caption, its text and "Diferente de", in two columns of a row.
+    const auto parte = [&](QWidget *campo, const char *rotulo, const char *nomeDif, QCheckBox *&dif, int linha, int coluna,
+                           int colunas) {
         dif = caixa(nomeDif, QStringLiteral("Diferente de"), false);
-        const int linha = grade->rowCount();
-        grade->addWidget(new QLabel(QString::fromUtf8(rotulo), this), linha, 0);
-        grade->addWidget(combo, linha, 1, 1, 2);
-        grade->addWidget(dif, linha, 3);
-        return combo;
+        auto *h = new QHBoxLayout;
+        h->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        h->addWidget(campo, 1);
+        h->addWidget(dif);
+        grade->addLayout(h, linha, coluna, 1, colunas);
     };
-    m_pais = parte("dbcbPais", "País:", "chkPaisDiferente", m_paisDif);
+    const auto combo = [this](const char *nome) {
+        auto *c = new ComboQueRele(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->rele = [this] { PreencheEnderecos(); };
+        return c;
+    };
+    m_pais = combo("dbcbPais");
     m_uf = new QLineEdit(this);
     m_uf->setObjectName(QStringLiteral("dbedtUF"));
     m_uf->setMaxLength(2);
-    m_ufDif = caixa("chkUFDiferente", QStringLiteral("Diferente de"), false);
+    m_cidade = combo("dbcbCidade");
+    m_bairro = combo("dbcbBairro");
+    m_logradouro = combo("dbcbLogradouro");
     const int linha = grade->rowCount();
-    grade->addWidget(new QLabel(QStringLiteral("UF:"), this), linha, 0);
-    grade->addWidget(m_uf, linha, 1);
-    grade->addWidget(m_ufDif, linha, 3);
-    m_cidade = parte("dbcbCidade", "Cidade:", "chkCidadeDiferente", m_cidadeDif);
-    m_bairro = parte("dbcbBairro", "Bairro:", "chkBairroDiferente", m_bairroDif);
-    m_logradouro = parte("dbcbLogradouro", "Logradouro:", "chkLogradouroDiferente", m_logradouroDif);
+    parte(m_pais, "País:", "chkPaisDiferente", m_paisDif, linha, 0, 2);
+    parte(m_uf, "UF:", "chkUFDiferente", m_ufDif, linha, 2, 2);
+    parte(m_cidade, "Cidade:", "chkCidadeDiferente", m_cidadeDif, linha + 1, 0, 2);
+    parte(m_bairro, "Bairro:", "chkBairroDiferente", m_bairroDif, linha + 1, 2, 2);
+    parte(m_logradouro, "Logradouro:", "chkLogradouroDiferente", m_logradouroDif, linha + 2, 0, 4);
 }
 
 void TfraTipoParticipante::criaDocumentos()
@@ -253,15 +260,16 @@ void TfraTipoParticipante::criaDocumentos()
     m_grauInstrucao->setObjectName(QStringLiteral("dblcGrauInstrucao"));
     preencheCodigos(m_estadoCivil, QStringLiteral("EstadosCivis"));
     preencheCodigos(m_grauInstrucao, QStringLiteral("GrausDeInstrucao"));
-    const int linha = grade->rowCount();
-    auto *rotuloSangue = new QLabel(QStringLiteral("Tipo sanguíneo:"), this);
+    auto *rotuloSangue = new QLabel(QStringLiteral("Tipo sang.:"), this);
     rotuloSangue->setObjectName(QStringLiteral("lblTipoSangue"));
-    grade->addWidget(rotuloSangue, linha, 0);
-    grade->addWidget(m_tipoSangue, linha, 1);
-    grade->addWidget(new QLabel(QStringLiteral("Estado civil:"), this), linha + 1, 0);
-    grade->addWidget(m_estadoCivil, linha + 1, 1, 1, 2);
-    grade->addWidget(new QLabel(QStringLiteral("Grau de instrução:"), this), linha + 2, 0);
-    grade->addWidget(m_grauInstrucao, linha + 2, 1, 1, 2);
+    auto *h = new QHBoxLayout;
+    h->addWidget(rotuloSangue);
+    h->addWidget(m_tipoSangue);
+    h->addWidget(new QLabel(QStringLiteral("Estado civil:"), this));
+    h->addWidget(m_estadoCivil, 1);
+    h->addWidget(new QLabel(QStringLiteral("Instrução:"), this));
+    h->addWidget(m_grauInstrucao, 1);
+    grade->addLayout(h, grade->rowCount(), 0, 1, 4);
     m_soFisica << m_tipoSangue << rotuloSangue << m_estadoCivil << m_grauInstrucao;
 }
 
@@ -297,10 +305,10 @@ void TfraTipoParticipante::criaNomeECongregacao()
     m_noInicio->setChecked(true);
     modoLayout->addWidget(m_noInicio);
     modoLayout->addWidget(m_qqParte);
-    int linha = grade->rowCount();
-    grade->addWidget(m_nomeContem, linha, 0);
-    grade->addWidget(m_nome, linha, 1);
-    grade->addWidget(modo, linha, 2, 1, 2);
+    m_linhaDoNome = grade->rowCount();
+    grade->addWidget(m_nomeContem, m_linhaDoNome, 0);
+    grade->addWidget(m_nome, m_linhaDoNome, 1);
+    grade->addWidget(modo, m_linhaDoNome, 2);
     const auto nome = [this] {
         const bool marcado = m_nomeContem->isChecked();
         for (QWidget *w : std::initializer_list<QWidget *>{m_nome, m_noInicio, m_qqParte})
@@ -329,7 +337,7 @@ void TfraTipoParticipante::criaNomeECongregacao()
     g->addWidget(m_congregacao, 1, 0);
     g->addWidget(m_naIgreja, 1, 1);
     g->addWidget(m_igreja, 1, 2);
-    linha = grade->rowCount();
+    const int linha = grade->rowCount();
     grade->addWidget(m_todos, linha, 0);
     grade->addWidget(grupo, linha, 1, 1, 3);
     m_soFisica << m_todos << grupo;
@@ -432,8 +440,12 @@ void TfraTipoParticipante::TrataFiltrosTipoPessoa()
     const bool fisica = m_fisica->isChecked();
     for (QWidget *w : m_soFisica)
         w->setEnabled(fisica);
-    for (const auto &[c, letra] : m_juridicos)
+    for (const auto &[c, letra] : m_fisicos)
+        c->setVisible(fisica);
+    for (const auto &[c, letra] : m_juridicos) {
         c->setEnabled(!fisica);
+        c->setVisible(!fisica);
+    }
     m_idadeInicial->setEnabled(fisica && m_faixa->isChecked());
     m_idadeFinal->setEnabled(fisica && m_faixa->isChecked());
     if (!fisica) {

@@ -71,6 +71,7 @@ private:
     JetConnection &m_db;
     const TMainSettings *m_settings;
     bool m_bulk = false;
+    int m_linhaDoNome = 0;
     QRadioButton *m_fisica = nullptr, *m_juridica = nullptr;
     QList<QPair<QCheckBox *, QChar>> m_fisicos, m_juridicos;
     QList<QPair<QCheckBox *, QChar>> m_sexo, m_atividade, m_vivos, m_disciplina, m_transito, m_doenca, m_info1, m_info2,

@@ -232,6 +232,9 @@ void TstCriteriosDePessoas::baseComWhere()
     QVERIFY(sql.endsWith(QStringLiteral(" AND 2 = 2 ORDER BY Nome")));
     QVERIFY(C().MontaWhereSQLPessoas(QStringLiteral("SELECT Nome FROM Participantes"), {}, {}).texto.contains(
         QStringLiteral(" Where (1 = 1) ")));
+    // A Base whose condition is written in capitals gets none either.
+    QVERIFY(!C().MontaWhereSQLPessoas(QStringLiteral("SELECT Nome FROM Participantes P WHERE P.TipoPessoa = 'F'"), {}, {})
+                 .texto.contains(QStringLiteral("(1 = 1)")));
 }
 
 void TstCriteriosDePessoas::periodoDeAniversario_data()
