@@ -1096,14 +1096,20 @@ CriteriosDeTarefa TfrmRelatParamVertical::CriteriosEscolhidos() const
 void TfrmRelatParamVertical::btnOKClick()
 {
     PrologoDoDespacho::Escolhas e;
+    const CriteriosDePessoas faixa = m_painel->Criterios();
+    e.faixaMarcada = faixa.FiltraFaixa;
+    e.idadeInicial = faixa.IdadeInicial;
+    e.idadeFinal = faixa.IdadeFinal;
     e.periodoMarcado = m_chkFiltraPeriodo->isChecked();
     e.periodoNaFolha = NaFolha(QStringLiteral("grpbxPeriodo"));
     e.inicio = m_inicio->date();
     e.fim = m_fim->date();
     PrologoDoDespacho::Executa(m_ctx.parametros, e, m_ctx.sessao.DataHoraSistema());
     const RamosDeRelatorio::Ramo *ramo = m_ctx.ramos.DoTipo(m_ctx.parametros.TipoRelatChamado);
-    if (!ramo)
+    if (!ramo) {
+        SalvaConfigParticipantes();
         return;
+    }
     std::optional<QString> falha;
     {
         const HourglassCursor espera;

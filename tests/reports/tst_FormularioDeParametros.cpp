@@ -7,6 +7,8 @@
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
+#include "reports/framTipoParticipante.h"
+#include "core/settings/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -39,6 +44,13 @@ private slots:
     void parametroAtivoEstaNulo_data();
     void parametroAtivoEstaNulo();
     void despacho();
+    void opcoesDeEquipe_data();
+    void opcoesDeEquipe();
+    void alturaPeloTipo();
+    void rotulosEPeriodosPeloTipo();
+    void filtrosGuardados();
+    void filtrosGuardadosNaFormaRegional();
+    void umaPessoaLimpaOsFiltros();
     void menuDosRelatorios();
     void tabelaDosTipos();
     void itemDoMenuPelaPermissao_data();
@@ -83,7 +95,7 @@ void TstFormularioDeParametros::init()
     m_p = ParametrosDosRelatorios();
     m_ramos = RamosDeRelatorio();
     m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{f.sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+        TfrmRelatParamVertical::Contexto{f.sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, &f.settings});
 }
 
 void TstFormularioDeParametros::cleanup()
@@ -128,6 +140,23 @@ void TstFormularioDeParametros::controlesDoTipo_data()
     QTest::newRow("21 reservas do evento") << 21 << false << QStringList{"fraParamEvento"};
     QTest::newRow("28 status") << 28 << false
                                << QStringList{"fraParamGrupoRecurso", "fraParamTipoRecurso", "grpbxEstadoRecTec"};
+    QTest::newRow("0 ficha pessoal") << 0 << false << QStringList{"grpbxTipoParticipante", "fraParamParticipante"};
+    QTest::newRow("1 aniversariantes")
+        << 1 << false << QStringList{"grpbxTipoParticipante", "grbxOrdenaAniv", "fraParamEquipe", "grpbxPeriodo"};
+    QTest::newRow("3 equipes x participantes") << 3 << false << QStringList{"grpbxTipoEquipe", "fraParamEquipeInicial"};
+    QTest::newRow("54 filtragem de pessoas")
+        << 54 << false << QStringList{"grpbxTipoParticipante", "grpbxPeriodo", "fraParamEquipeInicial"};
+    QTest::newRow("57 famílias") << 57 << false << QStringList{"fraParamParticipante", "grpbxParentesco", "grpbxIdadePai"};
+    QTest::newRow("58 casais") << 58 << false << QStringList{"grpbxAnosDeCasados", "grpbxIdadePai", "grpbxPeriodo"};
+    QTest::newRow("60 estatísticas") << 60 << false << QStringList{"grpbxEstatVisualizar"};
+    QTest::newRow("67 só o período") << 67 << false << QStringList{"grpbxPeriodo"};
+    QTest::newRow("76 alunos que devem receber")
+        << 76 << false << QStringList{"grpbxNumMinPresencasEBD", "fraParamEquipe", "fraParamBibliografias"};
+    QTest::newRow("47 movimentação")
+        << 47 << false
+        << QStringList{"grpbxTipoParticipante", "fraParamTipoMovimento", "grpbxSentidoMovimento", "grpbxPeriodo"};
+    QTest::newRow("53 contribuições familiares")
+        << 53 << false << QStringList{"grpbxContribFamMostra", "fraParamPessoasFisicas", "fraParamEquipe", "grpbxPeriodo"};
     QTest::newRow("56 fora da página do evento")
         << 56 << false
         << QStringList{"fraParamTipoTarefa", "fraParamGrupoTarefa", "fraParamParticipante", "fraParamEvento",
@@ -148,10 +177,57 @@ void TstFormularioDeParametros::controlesDoTipo()
     QCOMPARE(m_form->pcParametros()->tabText(0), TiposDeRelatorio::DoTipo(quint8(tipo))->titulo);
     QCOMPARE(m_form->fraParamParticipante()->Rotulo(),
              tipo == 56 ? QStringLiteral(" Executores ") : QStringLiteral(" Pessoas "));
-    QCOMPARE(m_form->windowTitle(),
-             tipo == 56 ? QStringLiteral("QUORVELLE - Escolha de Parâmetros ") : QStringLiteral("QUORVELLE"));
+    QCOMPARE(m_form->windowTitle(), tipo == 56 || tipo == 54 ? QStringLiteral("QUORVELLE - Escolha de Parâmetros ")
+                                                             : QStringLiteral("QUORVELLE"));
     for (const QString &nome : controles)
         QVERIFY2(m_form->findChild<QWidget *>(nome)->isVisible(), qPrintable(nome));
+    // The sheet's height: 40, each control's and 5; the window holds it all.
+    int altura = 40;
+    for (const QString &nome : controles)
+        altura += m_form->findChild<QWidget *>(nome)->sizeHint().height();
+    QCOMPARE(m_form->AlturaNecessaria(), altura + 5);
+    QVERIFY(m_form->pcParametros()->height() >= m_form->AlturaNecessaria() - 40);
+}
+
+void TstFormularioDeParametros::opcoesDeEquipe_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("visiveis");
+    const QStringList todas{"chkIncluiEquipesFilhas", "chkPessoasSemFuncao", "chkPessoasComFuncao"};
+    QTest::newRow("3 equipes x participantes") << 3 << todas;
+    QTest::newRow("54 filtragem de pessoas") << 54 << todas;
+    QTest::newRow("77 só as filhas") << 77 << QStringList{"chkIncluiEquipesFilhas"};
+    QTest::newRow("68 nenhuma") << 68 << QStringList{};
+    QTest::newRow("7 sem a equipe inicial") << 7 << QStringList{};
+}
+
+void TstFormularioDeParametros::opcoesDeEquipe()
+{
+    QFETCH(int, tipo);
+    QFETCH(QStringList, visiveis);
+    mostra(quint8(tipo));
+    for (QCheckBox *c : {m_form->chkIncluiEquipesFilhas(), m_form->chkPessoasSemFuncao(), m_form->chkPessoasComFuncao()})
+        QCOMPARE(c->isVisible(), visiveis.contains(c->objectName()));
+}
+
+void TstFormularioDeParametros::alturaPeloTipo()
+{
+    // Only the period (67), the reservations (7), the people filter (54): each taller than the one before.
+    QList<int> alturas;
+    for (const quint8 tipo : {67, 7, 54}) {
+        mostra(tipo);
+        alturas << m_form->height();
+        m_form->hide();
+    }
+    QVERIFY2(alturas.at(0) < alturas.at(1) && alturas.at(1) < alturas.at(2), qPrintable(QString::number(alturas.at(0))));
+    // The birthday lists open with their period ticked.
+    m_p.FiltraPorPeriodo = false;
+    mostra(1);
+    QVERIFY(m_form->chkFiltraPeriodo()->isChecked());
+    QVERIFY(m_p.FiltraPorPeriodo);
+    m_form->hide();
+    mostra(59);
+    QVERIFY(!m_form->chkFiltraPeriodo()->isChecked());
 }
 
 void TstFormularioDeParametros::segundoLancamentoSoComOsSeus()
@@ -364,6 +440,102 @@ void TstFormularioDeParametros::despacho()
     msgs.clear();
     m_form->btnOKClick();
     QVERIFY(msgs.texts().isEmpty());
+}
+
+void TstFormularioDeParametros::rotulosEPeriodosPeloTipo()
+{
+    const struct
+    {
+        quint8 tipo;
+        const char *equipe, *periodo;
+    } casos[] = {{1, " Equipes ", " Período de aniversário "}, {71, "Turmas", " Período "},
+                 {73, " Pequenos Grupos ", " Período "}, {58, nullptr, " Período de aniv. de casamento "}};
+    for (const auto &c : casos) {
+        mostra(c.tipo);
+        if (c.equipe)
+            QCOMPARE(m_form->fraParamEquipe()->Rotulo(), QString::fromUtf8(c.equipe));
+        QCOMPARE(m_form->findChild<QGroupBox *>(QStringLiteral("grpbxPeriodo"))->title(), QString::fromUtf8(c.periodo));
+        m_form->hide();
+    }
+}
+
+// The choices of one run come back in a window made anew (as after a restart).
+void TstFormularioDeParametros::filtrosGuardados()
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("FiltragemPessoas.ini"));
+    TfrmRelatParamVertical::Contexto ctx{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, nullptr, arquivo};
+    m_p.TipoRelatChamado = TiposDeRelatorio::kFiltragemDePessoas;
+    {
+        TfrmRelatParamVertical form(ctx);
+        form.FormShow();
+        form.show();
+        form.findChild<QCheckBox *>(QStringLiteral("chkCongregado"))->setChecked(false);
+        form.findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
+        form.findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral(" Ana "));
+        form.findChild<QSpinBox *>(QStringLiteral("JvSpinEditIdadeFinal"))->setValue(30);
+        form.chkFiltraPeriodo()->setChecked(true);
+        form.dtpckDataInicial()->setDate(QDate(2026, 12, 20));
+        form.dtpckDataFinal()->setDate(QDate(2027, 1, 10));
+        form.chkPessoasComFuncao()->setChecked(false);
+        form.btnOKClick();
+    }
+    QVERIFY(QFile::exists(arquivo));
+    const IniFile ini(arquivo);
+    QCOMPARE(ini.ReadString(QStringLiteral("CheckBoxes"), QStringLiteral("chkCongregado"), {}), QStringLiteral("FALSE"));
+    QCOMPARE(ini.ReadString(QStringLiteral("DataTimePickers"), QStringLiteral("dtpckDataInicial"), {}),
+             QStringLiteral("2026-12-20 00:00:00"));
+    TfrmRelatParamVertical outra(ctx);
+    outra.FormShow();
+    outra.show();
+    QVERIFY(!outra.findChild<QCheckBox *>(QStringLiteral("chkCongregado"))->isChecked());
+    QVERIFY(outra.findChild<QCheckBox *>(QStringLiteral("chkMembro"))->isChecked());
+    QCOMPARE(outra.findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->text(), QStringLiteral(" Ana "));
+    QCOMPARE(outra.findChild<QSpinBox *>(QStringLiteral("JvSpinEditIdadeFinal"))->value(), 30);
+    QVERIFY(outra.chkFiltraPeriodo()->isChecked());
+    QCOMPARE(outra.dtpckDataInicial()->date(), QDate(2026, 12, 20));
+    QCOMPARE(outra.dtpckDataFinal()->date(), QDate(2027, 1, 10));
+    QVERIFY(!outra.chkPessoasComFuncao()->isChecked());
+    // The restored boxes are what the criteria read.
+    const CriteriosDePessoas c = outra.CriteriosDePessoasEscolhidos();
+    QVERIFY(!c.OpcoesVinculos.contains(QLatin1Char('C')));
+    QVERIFY(c.NomeContem);
+}
+
+// A file written where dates read "31/12/2026" and booleans "Yes"/"N" is still understood.
+void TstFormularioDeParametros::filtrosGuardadosNaFormaRegional()
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("FiltragemPessoas.ini"));
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[CheckBoxes]\r\nchkFiltraPeriodo=Yes\r\nchkMembro=N\r\n[DataTimePickers]\r\n"
+            "dtpckDataInicial=01/03/2026 00:00:00\r\ndtpckDataFinal=31/03/2026\r\n");
+    f.close();
+    m_p.TipoRelatChamado = TiposDeRelatorio::kFiltragemDePessoas;
+    TfrmRelatParamVertical form({m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, nullptr, arquivo});
+    form.FormShow();
+    QVERIFY(form.chkFiltraPeriodo()->isChecked());
+    QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("chkMembro"))->isChecked());
+    QCOMPARE(form.dtpckDataInicial()->date(), QDate(2026, 3, 1));
+    QCOMPARE(form.dtpckDataFinal()->date(), QDate(2026, 3, 31));
+}
+
+// Choosing one person in the people filter says so once and clears the panel;
+// restored choices that tick the person say nothing.
+void TstFormularioDeParametros::umaPessoaLimpaOsFiltros()
+{
+    mostra(0);
+    m_form->findChild<QCheckBox *>(QStringLiteral("chkHomens"))->setChecked(false);
+    m_f->messages().clear();
+    m_form->fraParamParticipante()->SetCarregando(true);
+    m_form->fraParamParticipante()->SetFiltra(true);
+    QCOMPARE(m_f->messages().texts().size(), 1);
+    QVERIFY(m_f->messages().lastText().startsWith(QStringLiteral("Você decidiu escolher apenas uma pessoa")));
+    QVERIFY(m_form->findChild<QCheckBox *>(QStringLiteral("chkHomens"))->isChecked());
+    QVERIFY(!m_form->grpbxTipoParticipante()->isEnabled());
+    m_form->fraParamParticipante()->SetFiltra(false);
+    QVERIFY(m_form->grpbxTipoParticipante()->isEnabled());
 }
 
 // The kinds whose reports are built, as the families register them.
