@@ -133,14 +133,8 @@ void BM_BareFiltroDePessoas(benchmark::State &state)
     }
 }
 
-void Shape(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(5);
-    BenchRatio::Repeated(b);
-}
-
-BENCHMARK(BM_FiltroDePessoas)->Apply(Shape);
-BENCHMARK(BM_BareFiltroDePessoas)->Apply(Shape);
+BENCHMARK(BM_FiltroDePessoas)->Apply(BenchRatio::Repeated)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareFiltroDePessoas)->Apply(BenchRatio::Repeated)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

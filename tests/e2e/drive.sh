@@ -288,6 +288,17 @@ e2e_visao() {
   sleep 0.5
 }
 
+# e2e_raiz_pessoas MAIN: "Visões > Cadastro", the root "Pessoas" selected and opened.
+e2e_raiz_pessoas() {
+  e2e_focus "$1"
+  e2e_key alt+v
+  e2e_key Down Down Return
+  sleep 0.4
+  e2e_click "$1" 300 95
+  e2e_key Right
+  sleep 0.5
+}
+
 # e2e_tree_row N: the window y of row N of the main window's trees.
 e2e_tree_row() { echo $((95 + 18 * $1)); }
 # e2e_tree_menu MAIN ROW OFFSET [SHOT]: the menu a right click opens on a row

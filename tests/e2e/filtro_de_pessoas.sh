@@ -53,13 +53,7 @@ abre_e_cancela 4-reservas-de-recursos Up Right Down Down Down
 e2e_log "ok: três relatórios abriram e fecharam pelo Cancela"
 
 # Visões > Cadastro: the people root's menu.
-e2e_focus "$main"
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
-e2e_click "$main" 300 95
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 antes=$(e2e_shot 5-arvore-antes "$main" 170 86 258 300)
 # "Filtra..." (34 pixels below the root's row) opens "Filtragem de Pessoas".
 e2e_tree_menu "$main" 0 34 6-menu-pessoas
@@ -119,12 +113,7 @@ e2e_quit "$main"
 # After a restart "Filtra..." brings the same choices back, and so does "Muda Filtro...".
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
-e2e_click "$main" 300 95
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 e2e_tree_menu "$main" 0 34
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
