@@ -44,12 +44,11 @@ abre_e_cancela() {
   e2e_key Escape
   e2e_wait_gone "$form"
 }
-# Cultos e Eventos > Lista de Tarefas > Por Grupo...
-abre_e_cancela 2-lista-de-tarefas Right Right
-# Recursos Materiais > Recursos Existentes...
-abre_e_cancela 3-recursos-existentes Up Right Down
-# Recursos Materiais > Reservas de Recursos...
-abre_e_cancela 4-reservas-de-recursos Up Right Down Down Down
+# Recursos Materiais, whose reports are all built: the submenu above the last
+# one ("Sonorização"), reached from the top by going up.
+abre_e_cancela 2-recursos-existentes Up Up Right Down
+abre_e_cancela 3-reservas-de-recursos Up Up Right Down Down Down
+abre_e_cancela 4-status-dos-recursos Up Up Right Down Down Down Down
 e2e_log "ok: três relatórios abriram e fecharam pelo Cancela"
 
 # Visões > Cadastro: the people root's menu.
