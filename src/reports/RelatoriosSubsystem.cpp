@@ -12,6 +12,7 @@
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/eventos/RamosDeEventos.h"
+#include "reports/pessoas/RamosDePessoas.h"
 #include "reports/recursos/RamosDeRecursos.h"
 
 #include <QMenu>
@@ -31,6 +32,8 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
                              [this](QDialog &previa) { return m_executor(previa); });
     RamosDeRecursos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
     RamosDeEventos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
+    RamosDePessoas::Registra(m_ramos, pontos.settings, [this](QDialog &janela) { return m_executor(janela); },
+                             &m_areaDeTransferencia);
     if (m_arvoreDePessoas) {
         PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
         m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/FiltragemDeTarefas.h"
+#include "core/services/ClipboardService.h"
 #include "mainwindow/registry/Subsystem.h"
 #include "reports/ParametrosDosRelatorios.h"
 #include "reports/RamosDeRelatorio.h"
@@ -64,6 +65,7 @@ private:
     const TMainSettings *m_settings = nullptr;
     ParametrosDosRelatorios m_parametros;
     RamosDeRelatorio m_ramos;
+    SystemClipboard m_areaDeTransferencia;
     std::unique_ptr<TfrmRelatParamVertical> m_form;
     PeopleTreeModule *m_arvoreDePessoas = nullptr;
     std::unique_ptr<RamoFiltragemDePessoas> m_filtragemDePessoas;

@@ -1,0 +1,33 @@
+#include "reports/pessoas/MoldeDeListas.h"
+
+#include "reports/engine/CabecalhoDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
+
+void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado, const QString &total)
+{
+    using E = ElementoDeRelatorio;
+    const qreal largura = relatorio.LarguraUtilMm();
+    BandaDeRelatorio &cabecalho = relatorio.cabecalhoDePagina;
+    const qreal topo = CabecalhoDeRelatorio::AlturaMm;
+    qreal x = 0;
+    for (int i = 0; i < colunas.size(); ++i) {
+        const Coluna &c = colunas.at(i);
+        const qreal w = i + 1 == colunas.size() ? largura - x : c.largura;
+        cabecalho.elementos.append(E::Rotulo(QRectF(x, topo, w, kLinhaMm), c.titulo, E::Arial(10, true)));
+        relatorio.detalhe.elementos.append(E::Campo(QRectF(x, 0.5, w - 1, kLinhaMm - 0.5), c.campo, E::Arial(9)));
+        x += c.largura;
+    }
+    cabecalho.elementos.append(E::Linha(QRectF(0, topo + kLinhaMm + 0.5, largura, 0)));
+    cabecalho.alturaMm = topo + kLinhaMm + 1.5;
+    relatorio.detalhe.alturaMm = kLinhaMm + 0.5;
+    if (tracejado)
+        relatorio.detalhe.elementos.append(E::Linha(QRectF(0, kLinhaMm + 0.3, largura, 0), 0.05));
+
+    BandaDeRelatorio &sumario = relatorio.sumario;
+    sumario.alturaMm = kLinhaMm + 2;
+    sumario.elementos.append(E::Linha(QRectF(0, 0.5, largura, 0)));
+    sumario.elementos.append(E::Rotulo(QRectF(0, 1.5, 20, kLinhaMm), total, E::Arial(10, true)));
+    sumario.elementos.append(E::Calculado(QRectF(20, 1.5, 30, kLinhaMm), [](const ContextoDeBanda &c) {
+        return QString::number(c.totalDeLinhas);
+    }, E::Arial(10, true)));
+}

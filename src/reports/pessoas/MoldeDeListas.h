@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class Relatorio;
+
+// The layout the people lists share: column headings under the common
+// header on every page, one line a row, and at the end a rule, "Total:"
+// and the count of rows listed. Widths in millimetres; the last column
+// takes what is left of the page.
+class MoldeDeListas
+{
+public:
+    struct Coluna
+    {
+        QString titulo;
+        QString campo;
+        qreal largura;
+    };
+
+    static constexpr qreal kLinhaMm = 5;
+
+    static void Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado = false,
+                      const QString &total = QStringLiteral("Total:"));
+};

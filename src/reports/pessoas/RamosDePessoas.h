@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/engine/VisualizacaoDeRelatorio.h"
+#include "reports/pessoas/ParametrosRelatPessoas.h"
+
+class ClipboardService;
+class RamosDeRelatorio;
+class TMainSettings;
+class TfrmRelatParamVertical;
+
+// The branches of the people lists: the birthday lists, the address,
+// address-and-telephone and contact lists (previewed) and the e-mail list
+// (shown as text to copy).
+class RamosDePessoas
+{
+public:
+    using Executor = VisualizacaoDeRelatorio::Executor;
+
+    static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa,
+                         ClipboardService *clipboard);
+    // The window's choices for a list whose order the named radio group gives.
+    static ParametrosRelatPessoas Escolhas(const TfrmRelatParamVertical &form, const TMainSettings &settings,
+                                           const QString &grupoDeOrdem);
+    // The index of the radio button ticked in the group; -1 for none.
+    static int Ordem(const TfrmRelatParamVertical &form, const QString &grupo);
+    // Kind 30: the advice, the group size, the count, the text window.
+    static void ListaEmails(TfrmRelatParamVertical &form, const Executor &executa, ClipboardService *clipboard);
+};

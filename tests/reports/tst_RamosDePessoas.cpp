@@ -1,0 +1,176 @@
+#include "support/ParametrosFixture.h"
+
+#include "core/db/StoredDate.h"
+#include "core/frames/formAmpliaTexto.h"
+#include "core/services/ClipboardService.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/RamosDeRelatorio.h"
+#include "reports/TiposDeRelatorio.h"
+#include "reports/formRelatParamVertical.h"
+#include "reports/pessoas/RamosDePessoas.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString kNadaEncontrado = QStringLiteral(
+    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
+    "retire algum filtro e tente novamente.");
+
+} // namespace
+
+// The people lists launched from the report-parameter window: each kind
+// previews its report under its own window name, the window's choices
+// reach the statement, and the e-mail list talks to the user.
+class tst_RamosDePessoas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void despacho_data();
+    void despacho();
+    void periodoEOrdemDaJanela();
+    void listaDeEmails();
+
+private:
+    void mostra(quint8 tipo);
+    void pessoa(const QString &nome, const QDate &nascimento, const QString &email);
+
+    std::unique_ptr<ParametrosFixture> m_f;
+    ParametrosDosRelatorios m_p;
+    RamosDeRelatorio m_ramos;
+    MemoryClipboard m_clipboard;
+    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    QStringList m_janelas;
+    QString m_textoDaLista;
+};
+
+void tst_RamosDePessoas::pessoa(const QString &nome, const QDate &nascimento, const QString &email)
+{
+    const int codigo = m_f->addPessoa(nome);
+    m_f->exec(QStringLiteral("UPDATE Participantes SET TipoPessoa = 'F', Sexo = 'F', CodVinculo = 'M', Ativo = 'S', "
+                             "DataNasc = :d, EMail100 = :e WHERE Codigo = :c"),
+              {{"d", StoredDate::wallClock(nascimento, QTime(0, 0))}, {"e", email}, {"c", codigo}});
+}
+
+void tst_RamosDePessoas::init()
+{
+    m_f = std::make_unique<ParametrosFixture>();
+    pessoa(QStringLiteral("Ana"), QDate(1980, 3, 10), QStringLiteral("ana@colina.org"));
+    pessoa(QStringLiteral("Bia"), QDate(1992, 7, 2), QStringLiteral("bia@colina.org"));
+    pessoa(QStringLiteral("Caio"), QDate(1975, 3, 2), QStringLiteral("caio-sem-arroba"));
+    m_p = ParametrosDosRelatorios();
+    m_ramos = RamosDeRelatorio();
+    m_janelas.clear();
+    RamosDePessoas::Registra(m_ramos, m_f->settings, [this](QDialog &d) {
+        m_janelas << d.objectName();
+        if (auto *texto = qobject_cast<TfrmAmpliaTexto *>(&d))
+            m_textoDaLista = texto->Texto();
+        return 0;
+    }, &m_clipboard);
+    m_form = std::make_unique<TfrmRelatParamVertical>(
+        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+}
+
+void tst_RamosDePessoas::cleanup()
+{
+    m_form.reset();
+    m_f.reset();
+}
+
+void tst_RamosDePessoas::mostra(quint8 tipo)
+{
+    m_p.TipoRelatChamado = tipo;
+    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
+    m_form->FormShow();
+    m_form->show();
+}
+
+void tst_RamosDePessoas::despacho_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("janela");
+    QTest::newRow("aniversariantes") << 1 << "relAniversariantes";
+    QTest::newRow("aniversariantes resumido") << 2 << "relAniversariantesResumido";
+    QTest::newRow("endereços") << 59 << "relListagemEnderecos";
+    QTest::newRow("endereços e telefones") << 79 << "relEnderecosETelefones";
+    QTest::newRow("informações de contato") << 61 << "relInfoContato";
+}
+
+void tst_RamosDePessoas::despacho()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, janela);
+    mostra(quint8(tipo));
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, QStringList{janela});
+    QVERIFY(m_f->messages().texts().isEmpty());
+
+    // A name nobody has: the common message, no preview.
+    m_janelas.clear();
+    m_form->findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
+    m_form->findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral("Zuleica"));
+    m_form->btnOKClick();
+    QVERIFY(m_janelas.isEmpty());
+    QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
+}
+
+void tst_RamosDePessoas::periodoEOrdemDaJanela()
+{
+    mostra(1);
+    m_form->chkFiltraPeriodo()->setChecked(true);
+    m_form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
+    m_form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
+    m_form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaDiaMes"))->setChecked(true);
+    m_form->btnOKClick();
+    const ParametrosRelatPessoas p = RamosDePessoas::Escolhas(*m_form, m_f->settings, QStringLiteral("grbxOrdenaAniv"));
+    QVERIFY(p.FiltraPeriodo);
+    QCOMPARE(p.DataInicial.date(), QDate(2026, 3, 1));
+    QCOMPARE(p.DataFinal.date(), QDate(2026, 3, 31));
+    QCOMPARE(p.DataFinal.time().hour(), 23);
+    QCOMPARE(p.Ordem, 0);
+    m_form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaAnivNome"))->setChecked(true);
+    QCOMPARE(RamosDePessoas::Ordem(*m_form, QStringLiteral("grbxOrdenaAniv")), 1);
+    QCOMPARE(RamosDePessoas::Ordem(*m_form, QStringLiteral("grbxNaoExiste")), -1);
+}
+
+void tst_RamosDePessoas::listaDeEmails()
+{
+    mostra(30);
+    m_f->messages().clear();
+    m_f->messages().answerInput(QStringLiteral("1"));
+    m_form->btnOKClick();
+    const QStringList textos = m_f->messages().texts();
+    QCOMPARE(textos.size(), 3);
+    QVERIFY(textos.at(0).startsWith(QStringLiteral("Para utilizar este recurso")));
+    QCOMPARE(textos.at(1), QStringLiteral("Entre com o número de pessoas que terão seus e-mails agrupados: "));
+    // The address without "@" is counted but not listed.
+    QCOMPARE(textos.at(2), QStringLiteral("3 e-mails serão listados e você poderá copiar o conteúdo da lista por "
+                                          "partes para enviar seus e-mails"));
+    QCOMPARE(m_janelas, QStringList{"frmListaDeEmails"});
+    QStringList linhas = m_textoDaLista.split(QLatin1Char('\n'));
+    QCOMPARE(linhas.size(), 3);
+    QCOMPARE(linhas.at(1), QString());
+    linhas.removeAll(QString());
+    linhas.sort();
+    QCOMPARE(linhas, (QStringList{"ana@colina.org", "bia@colina.org"}));
+
+    // A size that is not a whole number ends the run.
+    m_janelas.clear();
+    m_f->messages().clear();
+    m_f->messages().answerInput(QStringLiteral("vinte"));
+    m_form->btnOKClick();
+    QCOMPARE(m_f->messages().lastText(), QStringLiteral("Você precisa digitar um número inteiro!"));
+    QVERIFY(m_janelas.isEmpty());
+}
+
+QTEST_MAIN(tst_RamosDePessoas)
+#include "tst_RamosDePessoas.moc"
