@@ -8,6 +8,7 @@
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/pessoas/RamosDePessoas.h"
+#include "reports/pessoas/TfrmMalaDiretaNaoEnviados.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,6 +39,7 @@ private slots:
     void despacho();
     void periodoEOrdemDaJanela();
     void listaDeEmails();
+    void etiquetas();
 
 private:
     void mostra(quint8 tipo);
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<TfrmRelatParamVertical> m_form;
     QStringList m_janelas;
     QString m_textoDaLista;
+    QHash<QString, int> m_respostas; // a dialog's answer by its name; rejected unless given
 };
 
 void tst_RamosDePessoas::pessoa(const QString &nome, const QDate &nascimento, const QString &email)
@@ -69,11 +72,14 @@ void tst_RamosDePessoas::init()
     m_p = ParametrosDosRelatorios();
     m_ramos = RamosDeRelatorio();
     m_janelas.clear();
+    m_respostas.clear();
     RamosDePessoas::Registra(m_ramos, m_f->settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         if (auto *texto = qobject_cast<TfrmAmpliaTexto *>(&d))
             m_textoDaLista = texto->Texto();
-        return 0;
+        if (auto *lista = qobject_cast<TfrmMalaDiretaNaoEnviados *>(&d))
+            lista->btnCopiarClick();
+        return m_respostas.value(d.objectName(), 0);
     }, &m_clipboard);
     m_form = std::make_unique<TfrmRelatParamVertical>(
         TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
@@ -170,6 +176,37 @@ void tst_RamosDePessoas::listaDeEmails()
     m_form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Você precisa digitar um número inteiro!"));
     QVERIFY(m_janelas.isEmpty());
+}
+
+void tst_RamosDePessoas::etiquetas()
+{
+    // Ana's address is complete; the others have none.
+    m_f->exec(QStringLiteral("UPDATE Participantes SET EnderecoCompleto = 'Rua A', CEP = '13000-000', "
+                             "Cidade = 'Campinas', UF = 'SP', Etiqueta = 'Ana' WHERE Nome = 'Ana'"));
+    mostra(36);
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QVERIFY(m_f->messages().lastText().startsWith(QStringLiteral("Alguma(s) etiqueta(s) não será(ão) impressa(s)")));
+    // "Cancela" in the list stops; its "Copiar" took the two names.
+    QCOMPARE(m_janelas, QStringList{"frmMalaDiretaNaoEnviados"});
+    QCOMPARE(m_clipboard.Text(), QStringLiteral("Bia        \nCaio        "));
+
+    m_janelas.clear();
+    m_respostas.insert(QStringLiteral("frmMalaDiretaNaoEnviados"), QDialog::Accepted);
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta"}));
+
+    m_janelas.clear();
+    m_respostas.insert(QStringLiteral("frmOrdenaMalaDireta"), QDialog::Accepted);
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta", "relMalaDireta"}));
+
+    // With no complete address left, the labels' own message.
+    m_f->exec(QStringLiteral("UPDATE Participantes SET Etiqueta = NULL"));
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QCOMPARE(m_f->messages().lastText(), QStringLiteral("Não há nenhum registro que satisfaça às condições escolhidas. "
+                                                        "Reveja os parâmetros escolhidos e tente novamente."));
 }
 
 QTEST_MAIN(tst_RamosDePessoas)

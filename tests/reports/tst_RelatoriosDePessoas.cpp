@@ -11,6 +11,8 @@
 #include "reports/pessoas/TrelAniversariantes.h"
 #include "reports/pessoas/TrelInfoContato.h"
 #include "reports/pessoas/TrelListagemEnderecos.h"
+#include "reports/pessoas/TrelMalaDireta.h"
+#include "reports/engine/PaginadorDeRelatorio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +99,8 @@ private slots:
     void listaDeEmails_data();
     void listaDeEmails();
     void filtroDasCartas();
+    void etiquetasTrintaPorPagina();
+    void etiquetasOrdemEIncompletos();
 };
 
 void tst_RelatoriosDePessoas::aniversariantesNoPeriodoDaViradaDoAno()
@@ -328,6 +332,89 @@ void tst_RelatoriosDePessoas::filtroDasCartas()
     p.DataFinal = StoredDate::wallClock(QDate(2027, 2, 28), QTime(23, 59, 59, 99));
     QVERIFY(FiltroDeCartas::Aceita(p, nascimento, 26));
     QVERIFY(!FiltroDeCartas::Aceita(p, QDate(2000, 3, 1), 26));
+}
+
+namespace {
+
+QVariantMap enderecoCompleto(const QString &cep, const QString &cidade, const QString &etiqueta)
+{
+    return {{"EnderecoCompleto", "Rua A"}, {"CEP", cep}, {"Cidade", cidade}, {"UF", "SP"}, {"Bairro", "Centro"},
+            {"Etiqueta", etiqueta}};
+}
+
+} // namespace
+
+void tst_RelatoriosDePessoas::etiquetasTrintaPorPagina()
+{
+    IgrejaDeTeste f;
+    for (int i = 1; i <= 31; ++i) {
+        const QString nome = QStringLiteral("Pessoa %1").arg(i, 2, 10, QLatin1Char('0'));
+        f.pessoa(nome, QDate(1980, 1, 1),
+                 enderecoCompleto(QStringLiteral("13%1-000").arg(i, 3, 10, QLatin1Char('0')), "Campinas",
+                                  nome + "\nRua A, 10\nCentro\n13000-000 Campinas SP"));
+    }
+    TrelMalaDireta etiquetas(f.db());
+    etiquetas.Abre(todos());
+    QCOMPARE(etiquetas.NumRegistros(), 31);
+    const Relatorio layout = etiquetas.Layout(f.settings);
+    QCOMPARE(layout.Pagina().pageSize().id(), QPageSize::Letter);
+    QVERIFY(!layout.cabecalhoDePagina.Existe());
+    QVERIFY(!layout.rodapeDePagina.Existe());
+
+    // Ten rows of three on the first page, the 31st label alone on the second.
+    const auto modelo = PaginadorDeRelatorio::Paginas(layout);
+    QCOMPARE(modelo.size(), 2);
+    QCOMPARE(modelo.at(0).bandas.size(), 10);
+    QCOMPARE(modelo.at(1).bandas.size(), 1);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(qAbs(modelo.at(0).bandas.at(i).topoMm - i * 25.654) < 0.01);
+    // The first line of each label: 2.646 mm into its column and 3.44 mm below its top.
+    QList<qreal> esquerdas;
+    for (const ElementoDeRelatorio &e : layout.detalhe.elementos) {
+        if (qAbs(e.Posicao().y() - 3.44) < 0.01)
+            esquerdas << layout.margensMm.left() + e.Posicao().x();
+    }
+    QCOMPARE(esquerdas.size(), 3);
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(qAbs(esquerdas.at(c) - (QList<qreal>{6.35, 76.2, 146.05}.at(c) + 2.646)) < 0.01);
+
+    const QStringList texto = paginas(layout);
+    QCOMPARE(texto.size(), 2);
+    QVERIFY(texto.at(0).contains(QStringLiteral("Pessoa 30")));
+    QVERIFY(!texto.at(0).contains(QStringLiteral("Pessoa 31")));
+    QVERIFY(texto.at(1).contains(QStringLiteral("Pessoa 31")));
+    // Left to right: the first row holds the first three, each with its lines.
+    QVERIFY(linhaCom(texto.at(0), QStringLiteral("Pessoa 01")).contains(QStringLiteral("Pessoa 02 Pessoa 03")));
+    QCOMPARE(linhaCom(texto.at(1), QStringLiteral("13000-000")), QStringLiteral("13000-000 Campinas SP"));
+}
+
+void tst_RelatoriosDePessoas::etiquetasOrdemEIncompletos()
+{
+    IgrejaDeTeste f;
+    f.pessoa("Ana", QDate(1980, 1, 1), enderecoCompleto("13200-000", "Jundiaí", "Ana"));
+    f.pessoa("Bia", QDate(1980, 1, 1), enderecoCompleto("13100-000", "Campinas", "Bia"));
+    f.pessoa("Caio", QDate(1980, 1, 1), enderecoCompleto("13050-000", "Jundiaí", "Caio"));
+    f.pessoa("Davi", QDate(1980, 1, 1), enderecoCompleto("13000-000", "Campinas", "Davi"));
+    // An address without its label text, and a label without a CEP.
+    f.pessoa("Eva", QDate(1980, 1, 1), enderecoCompleto("13000-000", "Campinas", ""));
+    QVariantMap semCep = enderecoCompleto("13000-000", "Campinas", "Fábio");
+    semCep.insert("CEP", QVariant());
+    f.pessoa("Fábio", QDate(1980, 1, 1), semCep);
+
+    ParametrosRelatPessoas p = todos();
+    TrelMalaDireta etiquetas(f.db());
+    const QList<std::pair<int, QStringList>> ordens = {{0, {"Davi", "Caio", "Bia", "Ana"}},
+                                                       {1, {"Davi", "Bia", "Caio", "Ana"}},
+                                                       {2, {"Ana", "Bia", "Caio", "Davi"}}};
+    for (const auto &[ordem, esperado] : ordens) {
+        p.Ordem = ordem;
+        etiquetas.Abre(p);
+        QCOMPARE(nomes(etiquetas, "Etiqueta"), esperado);
+    }
+    const QVector<QVariantMap> incompletos = etiquetas.Incompletos(p);
+    QCOMPARE(incompletos.size(), 2);
+    QCOMPARE(TrelMalaDireta::TextoParaCopiar(incompletos),
+             QStringLiteral("Eva  Rua A  Centro  Campinas  SP\nFábio  Rua A  Centro  Campinas  SP"));
 }
 
 QTEST_MAIN(tst_RelatoriosDePessoas)

@@ -7,7 +7,7 @@ Relatorio::Relatorio() = default;
 
 QPageLayout Relatorio::Pagina() const
 {
-    return QPageLayout(QPageSize(QPageSize::A4), orientacao, margensMm, QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(papel), orientacao, margensMm, QPageLayout::Millimeter);
 }
 
 qreal Relatorio::LarguraUtilMm() const

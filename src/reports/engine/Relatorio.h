@@ -4,6 +4,7 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -17,10 +18,11 @@ class QPagedPaintDevice;
 class Relatorio
 {
 public:
-    // A4 portrait with 6.35 mm on every side unless changed.
+    // A4 (unless another paper is set) portrait with 6.35 mm on every side unless changed.
     Relatorio();
 
     QString titulo;
+    QPageSize::PageSizeId papel = QPageSize::A4;
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
     QMarginsF margensMm{6.35, 6.35, 6.35, 6.35};
 

@@ -3,6 +3,7 @@
 #include "core/frames/formAmpliaTexto.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
+#include "core/startup/QuorvelleVersion.h"
 #include "core/services/MessageService.h"
 #include "reports/ParametrosDosRelatorios.h"
 #include "reports/RamosDeRelatorio.h"
@@ -12,6 +13,9 @@
 #include "reports/pessoas/TrelAniversariantes.h"
 #include "reports/pessoas/TrelInfoContato.h"
 #include "reports/pessoas/TrelListagemEnderecos.h"
+#include "reports/pessoas/TfrmMalaDiretaNaoEnviados.h"
+#include "reports/pessoas/TfrmOrdenaMalaDireta.h"
+#include "reports/pessoas/TrelMalaDireta.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -43,6 +47,11 @@ const QString kConselho = QStringLiteral(
     "2) Lembre-se que, a partir de um certo número de e-mails enviados em sua lista, seu e-mail pode ser "
     "considerado como um Spam. Procure se informar com o seu provedor que número é este para que não tenha este "
     "tipo de problema.");
+
+const QString kEnderecosIncompletos = QStringLiteral(
+    "Alguma(s) etiqueta(s) não será(ão) impressa(s) porque o(s) participante(s) não possui(em) endereço, cidade ou "
+    "CEP cadastrados. Clique no botão \"OK\" para ver a lista destes participantes e, na tela seguinte, caso queira "
+    "parar o processo de visualização e corrigir os endereços, clique no botão \"Cancela\".");
 
 } // namespace
 
@@ -101,6 +110,34 @@ void RamosDePessoas::ListaEmails(TfrmRelatParamVertical &form, const Executor &e
     executa(janela);
 }
 
+void RamosDePessoas::MalaDireta(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa,
+                                ClipboardService *clipboard, int &ordem)
+{
+    ParametrosRelatPessoas p = Escolhas(form, settings, QString());
+    TrelMalaDireta etiquetas(form.Sessao().Conexao());
+    const QVector<QVariantMap> incompletos = etiquetas.Incompletos(p);
+    if (!incompletos.isEmpty()) {
+        form.Mensagens().ShowMessage(kEnderecosIncompletos);
+        TfrmMalaDiretaNaoEnviados lista(QuorvelleVersion::ApplicationTitle(), clipboard, &form);
+        lista.Mostra(incompletos);
+        if (executa(lista) != QDialog::Accepted)
+            return;
+    }
+    TfrmOrdenaMalaDireta opcoes(&form);
+    opcoes.SetOrdem(ordem);
+    if (executa(opcoes) != QDialog::Accepted)
+        return;
+    ordem = opcoes.Ordem();
+    p.Ordem = ordem;
+    etiquetas.Abre(p);
+    if (etiquetas.NumRegistros() == 0) {
+        form.Mensagens().ShowMessage(QStringLiteral("Não há nenhum registro que satisfaça às condições escolhidas. "
+                                                    "Reveja os parâmetros escolhidos e tente novamente."));
+        return;
+    }
+    VisualizacaoDeRelatorio::Previa(etiquetas.Layout(settings), &form, executa, QStringLiteral("relMalaDireta"));
+}
+
 void RamosDePessoas::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa,
                               ClipboardService *clipboard)
 {
@@ -131,5 +168,11 @@ void RamosDePessoas::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
     ramos.Registra(30, [executa, clipboard](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();
         ListaEmails(form, executa, clipboard);
+    });
+    // The labels' order stays chosen for the whole run of the program.
+    auto ordem = std::make_shared<int>(0);
+    ramos.Registra(36, [&settings, executa, clipboard, ordem](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        MalaDireta(form, settings, executa, clipboard, *ordem);
     });
 }

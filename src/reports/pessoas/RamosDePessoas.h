@@ -10,7 +10,7 @@ class TfrmRelatParamVertical;
 
 // The branches of the people lists: the birthday lists, the address,
 // address-and-telephone and contact lists (previewed) and the e-mail list
-// (shown as text to copy).
+// (shown as text to copy) and the mailing labels.
 class RamosDePessoas
 {
 public:
@@ -24,5 +24,8 @@ public:
     // The index of the radio button ticked in the group; -1 for none.
     static int Ordem(const TfrmRelatParamVertical &form, const QString &grupo);
     // Kind 30: the advice, the group size, the count, the text window.
+    // Kind 36: the incomplete addresses, the order, the labels.
+    static void MalaDireta(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa,
+                           ClipboardService *clipboard, int &ordem);
     static void ListaEmails(TfrmRelatParamVertical &form, const Executor &executa, ClipboardService *clipboard);
 };

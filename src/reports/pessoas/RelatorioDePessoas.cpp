@@ -8,19 +8,25 @@ void RelatorioDePessoas::Abre(const ParametrosRelatPessoas &parametros)
 {
     Prepara(parametros);
     const CriteriosDePessoas::Sql sql = parametros.Criterios.MontaWhereSQLPessoas(Base(), Extra(), Ordem(parametros));
-    const JetRecordset rs = m_db.Query(sql.texto, sql.valores);
+    m_linhas = Le(m_db, sql, [&](const QVariantMap &linha) { return Aceita(linha, parametros); });
+    for (QVariantMap &linha : m_linhas)
+        Calcula(linha, parametros);
+    Ordena(m_linhas, parametros);
+}
+
+QVector<QVariantMap> RelatorioDePessoas::Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita)
+{
+    const JetRecordset rs = db.Query(sql.texto, sql.valores);
     const QStringList &colunas = rs.columns();
-    m_linhas.clear();
+    QVector<QVariantMap> linhas;
     for (int i = 0; i < rs.RecordCount(); ++i) {
         QVariantMap linha;
         for (int c = 0; c < colunas.size(); ++c)
             linha.insert(colunas.at(c), rs.value(i, c));
-        if (!Aceita(linha, parametros))
-            continue;
-        Calcula(linha, parametros);
-        m_linhas.append(linha);
+        if (aceita(linha))
+            linhas.append(linha);
     }
-    Ordena(m_linhas, parametros);
+    return linhas;
 }
 
 Relatorio RelatorioDePessoas::Layout(const TMainSettings &settings) const

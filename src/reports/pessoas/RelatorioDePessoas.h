@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class JetConnection;
 class Relatorio;
 class TMainSettings;
@@ -27,7 +29,7 @@ public:
 
     virtual QString Titulo() const = 0;
     // The rows read, laid out under the header every report shares.
-    Relatorio Layout(const TMainSettings &settings) const;
+    virtual Relatorio Layout(const TMainSettings &settings) const;
 
 protected:
     explicit RelatorioDePessoas(JetConnection &db) : m_db(db) {}
@@ -46,6 +48,9 @@ protected:
 
     // The age band and the birthday period as every list but the address ones test them.
     static bool AceitaIdadeEPeriodo(const QVariantMap &linha, const ParametrosRelatPessoas &parametros);
+    // The rows of a statement that pass the test.
+    using Teste = std::function<bool(const QVariantMap &)>;
+    static QVector<QVariantMap> Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita);
 
 private:
     JetConnection &m_db;
