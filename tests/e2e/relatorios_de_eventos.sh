@@ -100,9 +100,9 @@ e2e_wait_gone "$form"
 e2e_focus "$main"
 e2e_key alt+r
 sleep 0.3
-# "Pessoas" below "Cultos e Eventos" and the two "Músicas"; the item below "Aniversariantes do Dia" and
-# "Aniversariantes do Período...".
-e2e_key Down Down Down Right Down Down
+# "Pessoas" below "Cultos e Eventos" and the two "Músicas"; the item below "Aniversariantes do Dia",
+# "Aniversariantes do Período..." and "Carteirinha da Igreja".
+e2e_key Down Down Down Right Down Down Down
 sleep 0.3
 e2e_shot 8-menu-equipes-x-participantes >/dev/null
 e2e_key Return

@@ -40,6 +40,7 @@ private slots:
     void periodoEOrdemDaJanela();
     void listaDeEmails();
     void etiquetas();
+    void carteirinhas();
 
 private:
     void mostra(quint8 tipo);
@@ -207,6 +208,16 @@ void tst_RamosDePessoas::etiquetas()
     m_form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Não há nenhum registro que satisfaça às condições escolhidas. "
                                                         "Reveja os parâmetros escolhidos e tente novamente."));
+}
+
+void tst_RamosDePessoas::carteirinhas()
+{
+    mostra(19);
+    m_f->messages().clear();
+    m_f->messages().answerInput(QStringLiteral("Carteira de Congregado"));
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, (QStringList{"frmTextoCarteira", "relCarteiraDeMembro"}));
+    QCOMPARE(m_f->messages().texts(), QStringList{"Entre com o título da carteira"});
 }
 
 QTEST_MAIN(tst_RamosDePessoas)

@@ -12,6 +12,7 @@
 #include "reports/pessoas/TrelInfoContato.h"
 #include "reports/pessoas/TrelListagemEnderecos.h"
 #include "reports/pessoas/TrelMalaDireta.h"
+#include "reports/pessoas/TrelCarteiraDeMembro.h"
 #include "reports/engine/PaginadorDeRelatorio.h"
 
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ class IgrejaDeTeste : public BancoDeTeste
 public:
     IgrejaDeTeste()
     {
-        Cria({"Participantes", "Equipes", "EquipesXParticipantes", "EstadosCivis", "GrausDeInstrucao"});
+        Cria({"Participantes", "Equipes", "EquipesXParticipantes", "EstadosCivis", "GrausDeInstrucao", "Movimentacoes"});
         settings.SetNomeIgreja(QStringLiteral("Igreja da Colina"));
     }
 
@@ -101,6 +102,7 @@ private slots:
     void filtroDasCartas();
     void etiquetasTrintaPorPagina();
     void etiquetasOrdemEIncompletos();
+    void carteirinhas();
 };
 
 void tst_RelatoriosDePessoas::aniversariantesNoPeriodoDaViradaDoAno()
@@ -415,6 +417,51 @@ void tst_RelatoriosDePessoas::etiquetasOrdemEIncompletos()
     QCOMPARE(incompletos.size(), 2);
     QCOMPARE(TrelMalaDireta::TextoParaCopiar(incompletos),
              QStringLiteral("Eva  Rua A  Centro  Campinas  SP\nFábio  Rua A  Centro  Campinas  SP"));
+}
+
+void tst_RelatoriosDePessoas::carteirinhas()
+{
+    IgrejaDeTeste f;
+    const int ana = f.pessoa("Ana Prado", QDate(1980, 1, 1), {{"NumID", "0042"}, {"CodContribuinte", "C-7"}});
+    f.pessoa("Bruno Reis", QDate(1975, 1, 1));
+    for (int i = 0; i < 5; ++i)
+        f.pessoa(QStringLiteral("Membro %1").arg(i), QDate(1990, 1, 1));
+    // The earliest admission counts; a leaving does not.
+    const auto movimento = [&f](int pessoa, const QDate &dia, const char *sentido) {
+        f.exec("INSERT INTO Movimentacoes (CodParticipante, Data, Sentido) VALUES (:p, :d, :s)",
+               {{"p", pessoa}, {"d", StoredDate::wallClock(dia, QTime(0, 0))}, {"s", sentido}});
+    };
+    movimento(ana, QDate(2010, 5, 2), "A");
+    movimento(ana, QDate(2005, 3, 10), "A");
+    movimento(ana, QDate(2001, 1, 1), "D");
+
+    TrelCarteiraDeMembro carteiras(f.db());
+    carteiras.SetTituloDaCarteira(QStringLiteral("Carteira de Congregado"));
+    carteiras.SetTexto(QStringLiteral("Esta carteira é pessoal e intransferível."));
+    carteiras.Abre(todos());
+    QCOMPARE(carteiras.NumRegistros(), 7);
+    const Relatorio layout = carteiras.Layout(f.settings);
+    // Five cards a page, each whole; seven people take two pages.
+    const auto modelo = PaginadorDeRelatorio::Paginas(layout);
+    QCOMPARE(modelo.size(), 2);
+    QCOMPARE(modelo.at(1).bandas.size() - modelo.at(0).bandas.size(), -3);
+
+    const QStringList texto = paginas(layout);
+    QCOMPARE(texto.size(), 2);
+    const QString primeira = texto.first();
+    QCOMPARE(linhaCom(primeira, QStringLiteral("Nome: Ana")).left(15), QStringLiteral("Nome: Ana Prado"));
+    QVERIFY(primeira.contains(QStringLiteral("Igreja da Colina")));
+    QVERIFY(primeira.contains(QStringLiteral("Carteira de Congregado")));
+    QVERIFY(primeira.contains(QRegularExpression(QStringLiteral("Nº Identificador:\\s+0042"))));
+    QVERIFY(primeira.contains(QRegularExpression(QStringLiteral("Código de Contribuinte:\\s+C-7"))));
+    QVERIFY(primeira.contains(QRegularExpression(QStringLiteral("Membro desde:\\s+10/03/2005"))));
+    QVERIFY(primeira.contains(QStringLiteral("pessoal e intransferível")));
+    QVERIFY(primeira.contains(QStringLiteral("Assinatura")));
+    // Bruno has no admission nor numbers: their captions are left out.
+    QCOMPARE(primeira.count(QStringLiteral("Membro desde:")), 1);
+    QCOMPARE(primeira.count(QStringLiteral("Nº Identificador:")), 1);
+    QCOMPARE(primeira.count(QStringLiteral("Data de Emissão:")), 5);
+    QVERIFY(texto.last().contains(QStringLiteral("Página 2")));
 }
 
 QTEST_MAIN(tst_RelatoriosDePessoas)

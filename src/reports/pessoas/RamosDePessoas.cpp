@@ -15,6 +15,8 @@
 #include "reports/pessoas/TrelListagemEnderecos.h"
 #include "reports/pessoas/TfrmMalaDiretaNaoEnviados.h"
 #include "reports/pessoas/TfrmOrdenaMalaDireta.h"
+#include "reports/pessoas/TfrmTextoCarteira.h"
+#include "reports/pessoas/TrelCarteiraDeMembro.h"
 #include "reports/pessoas/TrelMalaDireta.h"
 
 #include <QGroupBox>
@@ -138,6 +140,26 @@ void RamosDePessoas::MalaDireta(TfrmRelatParamVertical &form, const TMainSetting
     VisualizacaoDeRelatorio::Previa(etiquetas.Layout(settings), &form, executa, QStringLiteral("relMalaDireta"));
 }
 
+void RamosDePessoas::Carteirinha(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
+{
+    TrelCarteiraDeMembro carteiras(form.Sessao().Conexao());
+    {
+        TfrmTextoCarteira texto(QuorvelleVersion::ApplicationTitle(), &form);
+        texto.SetTexto(settings.TextoCarteiraDeMembro());
+        executa(texto);
+        carteiras.SetTexto(texto.Texto());
+    }
+    QString titulo = QStringLiteral("Carteira de Membro");
+    if (!form.Mensagens().InputQuery(QuorvelleVersion::ApplicationTitle(), QStringLiteral("Entre com o título da carteira"),
+                                     titulo))
+        titulo = QStringLiteral("Carteira de Membro");
+    carteiras.SetTituloDaCarteira(titulo);
+    carteiras.Abre(Escolhas(form, settings, QString()));
+    form.TestaNumRegRelatorio(carteiras.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(carteiras.Layout(settings), &form, executa, QStringLiteral("relCarteiraDeMembro"));
+    });
+}
+
 void RamosDePessoas::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa,
                               ClipboardService *clipboard)
 {
@@ -168,6 +190,10 @@ void RamosDePessoas::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
     ramos.Registra(30, [executa, clipboard](TfrmRelatParamVertical &form) {
         form.EntregaFiltros();
         ListaEmails(form, executa, clipboard);
+    });
+    ramos.Registra(19, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        Carteirinha(form, settings, executa);
     });
     // The labels' order stays chosen for the whole run of the program.
     auto ordem = std::make_shared<int>(0);

@@ -10,7 +10,7 @@ class TfrmRelatParamVertical;
 
 // The branches of the people lists: the birthday lists, the address,
 // address-and-telephone and contact lists (previewed) and the e-mail list
-// (shown as text to copy) and the mailing labels.
+// (shown as text to copy) the mailing labels and the membership cards.
 class RamosDePessoas
 {
 public:
@@ -27,5 +27,7 @@ public:
     // Kind 36: the incomplete addresses, the order, the labels.
     static void MalaDireta(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa,
                            ClipboardService *clipboard, int &ordem);
+    // Kind 19: the card text, the card title, the cards.
+    static void Carteirinha(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     static void ListaEmails(TfrmRelatParamVertical &form, const Executor &executa, ClipboardService *clipboard);
 };

@@ -4,7 +4,7 @@
 
 ParametrosFixture::ParametrosFixture()
 {
-    Cria({QStringLiteral("Participantes"), QStringLiteral("TiposEvento"), QStringLiteral("Eventos"),
+    Cria({QStringLiteral("Participantes"), QStringLiteral("Movimentacoes"), QStringLiteral("TiposEvento"), QStringLiteral("Eventos"),
           QStringLiteral("GruposRecursoTecnico"), QStringLiteral("TiposRecursoTecnico"),
           QStringLiteral("RecursosTecnicos"), QStringLiteral("GruposTarefa"), QStringLiteral("TiposTarefa"),
           QStringLiteral("Tarefas"), QStringLiteral("EstadosCivis"), QStringLiteral("GrausDeInstrucao"),
