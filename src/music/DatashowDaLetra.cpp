@@ -10,6 +10,9 @@
 #include "mainwindow/nodes/TArqMusical.h"
 #include "music/ExtratorZip.h"
 #include "music/TPowerPointViewer.h"
+#include "music/formPPT.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,20 +81,36 @@ bool DatashowDaLetra::HabilitadaVisualiza(const TArqMusical *no)
     return no && no->Caminho().toUpper().contains(QLatin1String("PPT"));
 }
 
-void DatashowDaLetra::actLetraAbrePPTExecute(const TArqMusical &no)
+TfrmPPT *DatashowDaLetra::actLetraAbrePPTExecute(const TArqMusical &no)
 {
     if (!HabilitadaVisualiza(&no)
         || !m_ctx.sessao.Permissoes().PodeAcessarProcesso(QStringLiteral("Arquivos Musicais - abrir")))
-        return;
+        return nullptr;
+    const QString copia = apresentacao(no);
+    if (copia.isEmpty())
+        return nullptr;
+    auto *janela = new TfrmPPT(m_ctx.sessao.Mensagens(), QApplication::activeWindow());
+    janela->SetArquivoPPT(copia, m_ctx.pastaTemporaria);
+    janela->show();
+    return janela;
+}
+
+// The partner hymnal's presentation out of its archive; the user's own file as it is.
+QString DatashowDaLetra::apresentacao(const TArqMusical &no) const
+{
+    if (!no.Importado()) {
+        if (QFileInfo::exists(no.Caminho()))
+            return no.Caminho();
+        m_ctx.sessao.Mensagens().ShowMessage(QStringLiteral("O caminho \"%1\" não existe!").arg(no.Caminho()));
+        return {};
+    }
     ExtratorZip extrator;
     const QString copia = extrator.ExtraiComo(QFileInfo(no.Caminho()).fileName(),
                                               m_ctx.pastaImportacao() + QStringLiteral("LETPPT.zip"),
                                               m_ctx.pastaTemporaria, NomeDaCopiaPPT());
-    if (copia.isEmpty()) {
+    if (copia.isEmpty())
         m_ctx.sessao.Mensagens().ShowMessage(QStringLiteral("Não foi possível extrair o arquivo \"%1\"!").arg(no.Caminho()));
-        return;
-    }
-    abre(copia);
+    return copia;
 }
 
 void DatashowDaLetra::abre(const QString &arquivo)

@@ -9,13 +9,15 @@ class ProcessService;
 class TSessao;
 class TArqMusical;
 class TMainSettings;
+class TfrmPPT;
 
 // "Cria Arquivo para Datashow (MS Power Point)": a lyrics file (.rtf or .txt)
 // becomes a presentation for projection, five lines a slide, in the font,
 // size, colour and alignment of the local settings; it is saved where the user
 // says and opened with the desktop's program for presentations. "Visualiza"
-// shows one of the partner hymnal's ready-made presentations, taken out of
-// its archive into the private temporary folder.
+// shows a presentation in the program's own viewer window: one of the
+// partner hymnal's ready-made ones, taken out of its archive into the private
+// temporary folder, or the user's own.
 class DatashowDaLetra
 {
 public:
@@ -45,9 +47,12 @@ public:
 
     // A presentation of the partner hymnal (its path names a .ppt file).
     static bool HabilitadaVisualiza(const TArqMusical *no);
-    void actLetraAbrePPTExecute(const TArqMusical &no);
+    // Opens the program's viewer window on it (not modal, deleted when closed);
+    // null when refused or the file is not there.
+    TfrmPPT *actLetraAbrePPTExecute(const TArqMusical &no);
 
 private:
+    QString apresentacao(const TArqMusical &no) const;
     void abre(const QString &arquivo);
 
     Contexto m_ctx;

@@ -11,6 +11,13 @@
 #include "music/EdicaoZip.h"
 #include "music/ExtratorZip.h"
 #include "music/TPowerPointViewer.h"
+#include "music/ConversorDeApresentacao.h"
+#include "music/formPPT.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +137,7 @@ private slots:
     void criaArquivoParaDatashow();
     void visualizaApresentacaoDoHinario();
     void slidesDaLetraDoHinario();
+    void conversorAusenteOuLento();
 };
 
 void TestTPowerPointViewer::slidesDeCincoLinhas_data()
@@ -293,30 +301,118 @@ void TestTPowerPointViewer::criaArquivoParaDatashow()
     QVERIFY(!DatashowDaLetra::Habilitada(&ppt));
 }
 
+// "Visualiza" shows the partner hymnal's presentation, taken out of its
+// archive, in the program's viewer: converted for real, a page a slide.
 void TestTPowerPointViewer::visualizaApresentacaoDoHinario()
 {
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("soffice is not installed");
     Datashow d;
+    const QString feita = d.pasta.filePath("feita.pptx");
+    TPowerPointViewer slides;
+    QVERIFY(slides.GravaApresentacao({"Tahoma", 36, 0}, TPowerPointViewer::Alinhamento::Centro, feita, versos(11),
+                                     DatashowDaLetra::kLinhasPorSlide));
+    QFile feitaArq(feita);
+    QVERIFY(feitaArq.open(QIODevice::ReadOnly));
     ArquivoZip zip;
     QVERIFY(zip.Abre(d.pasta.filePath("Arquivos/Importacao/LETPPT.zip")));
-    QVERIFY(zip.AdicionaDados("apresentação", "KTVLetra100.ppt", false));
+    QVERIFY(zip.AdicionaDados(feitaArq.readAll(), "KTVLetra100.pptx", false));
     QVERIFY(zip.Fecha());
-    const TLetra ppt(NodeKind::ntLetra, "KTVLetra100.ppt", "/Arquivos/Letras/KTVLetra100.ppt", "L", QString(), 1, 3, 6, true);
+    const TLetra ppt(NodeKind::ntLetra, "KTVLetra100.pptx", "/Arquivos/Letras/KTVLetra100.pptx", "L", QString(), 1, 3, 6, true);
     QVERIFY(DatashowDaLetra::HabilitadaVisualiza(&ppt));
-    d.datashow->actLetraAbrePPTExecute(ppt);
+    QPointer<TfrmPPT> janela = d.datashow->actLetraAbrePPTExecute(ppt);
+    QVERIFY(janela);
+    QSignalSpy carregou(janela.data(), &TfrmPPT::Carregou);
+    QVERIFY(carregou.wait(180000));
+    QCOMPARE(carregou.takeFirst().at(0).toBool(), true);
     QVERIFY(d.mensagens.texts().isEmpty());
-    const QString copia = d.pasta.filePath("tmp/~QVX9367.ppt");
-    QCOMPARE(d.processos.calls.size(), 1);
-    QCOMPARE(d.processos.calls[0].program, copia);
-    QFile aberto(copia);
-    QVERIFY(aberto.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(aberto.readAll()), QStringLiteral("apresentação"));
-    // A presentation missing from the archive is told and nothing opens.
+    QVERIFY(d.processos.calls.isEmpty());
+    QCOMPARE(janela->ArquivoPPT(), d.pasta.filePath("tmp/~QVX9367.ppt"));
+    QVERIFY(!janela->isModal());
+    // Eleven lines, five a slide: three slides, walked forwards and back.
+    QCOMPARE(janela->Slides(), 3);
+    QCOMPARE(janela->pnlSlide()->text(), QStringLiteral("Slide 1 de 3"));
+    QVERIFY(!janela->Acao("actAnterior")->isEnabled());
+    janela->Acao("actProximo")->trigger();
+    QTest::keyClick(janela.data(), Qt::Key_Right);
+    QCOMPARE(janela->Slide(), 2);
+    QVERIFY(!janela->Acao("actProximo")->isEnabled());
+    janela->Proximo();
+    QCOMPARE(janela->pnlSlide()->text(), QStringLiteral("Slide 3 de 3"));
+    janela->Acao("actAnterior")->trigger();
+    QCOMPARE(janela->Slide(), 1);
+    janela->Acao("actTelaCheia")->trigger();
+    QVERIFY(janela->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(janela.data(), Qt::Key_Escape);
+    QVERIFY(!(janela->windowState() & Qt::WindowFullScreen));
+    QVERIFY(janela->isVisible());
+    janela->close();
+    QTRY_VERIFY(janela.isNull());
+
+    // A presentation missing from the archive is told and no window opens.
     const TLetra falta(NodeKind::ntLetra, "KTVLetra101.ppt", "/Arquivos/Letras/KTVLetra101.ppt", "L", QString(), 1, 3, 6, true);
-    d.datashow->actLetraAbrePPTExecute(falta);
+    QVERIFY(!d.datashow->actLetraAbrePPTExecute(falta));
     QCOMPARE(d.mensagens.texts(), QStringList{"Não foi possível extrair o arquivo \"/Arquivos/Letras/KTVLetra101.ppt\"!"});
-    QCOMPARE(d.processos.calls.size(), 1);
+    // A conversion that fails is told, and its window closes.
+    d.mensagens.clear();
+    QFile falha(d.pasta.filePath("falha"));
+    QVERIFY(falha.open(QIODevice::WriteOnly));
+    falha.write("#!/bin/sh\nexit 1\n");
+    falha.close();
+    falha.setPermissions(falha.permissions() | QFile::ExeOwner);
+    janela = new TfrmPPT(d.mensagens);
+    janela->Conversor().SetPrograma(falha.fileName());
+    QSignalSpy falhou(janela.data(), &TfrmPPT::Carregou);
+    janela->SetArquivoPPT(feita, d.pasta.filePath("tmp"));
+    janela->show();
+    QVERIFY(falhou.wait(10000));
+    QCOMPARE(falhou.takeFirst().at(0).toBool(), false);
+    QCOMPARE(d.mensagens.texts(), QStringList{"Não foi possível mostrar a apresentação: o LibreOffice não conseguiu ler o arquivo."});
+    QTRY_VERIFY(janela.isNull());
+    // The user's own presentation is shown from where it is; a missing one is told.
+    d.mensagens.clear();
+    const TLetra propria(NodeKind::ntLetra, "feita.pptx", feita, "L", QString(), 1, 0, 0, false);
+    janela = d.datashow->actLetraAbrePPTExecute(propria);
+    QVERIFY(janela);
+    QCOMPARE(janela->ArquivoPPT(), feita);
+    janela->close();
+    const TLetra sumiu(NodeKind::ntLetra, "sumiu.ppt", d.pasta.filePath("sumiu.ppt"), "L", QString(), 1, 0, 0, false);
+    QVERIFY(!d.datashow->actLetraAbrePPTExecute(sumiu));
+    QCOMPARE(d.mensagens.texts(), QStringList{QStringLiteral("O caminho \"%1\" não existe!").arg(sumiu.Caminho())});
     const TLetra texto(NodeKind::ntLetra, "Castelo.rtf", "/Arquivos/Letras/Castelo.rtf", "L", QString(), 1, 0, 0, false);
     QVERIFY(!DatashowDaLetra::HabilitadaVisualiza(&texto));
+}
+
+// Without the converter, or when it hangs, the user is told why.
+void TestTPowerPointViewer::conversorAusenteOuLento()
+{
+    QTemporaryDir pasta;
+    ConversorDeApresentacao conversor;
+    QSignalSpy falhou(&conversor, &ConversorDeApresentacao::Falhou);
+    conversor.SetPrograma(QString());
+    conversor.Converte(pasta.filePath("a.ppt"), pasta.path());
+    QCOMPARE(falhou.takeFirst().at(0).toString(),
+             QStringLiteral("Não foi possível mostrar a apresentação: o LibreOffice (soffice), que converte as "
+                            "apresentações, não está instalado."));
+    conversor.SetPrograma(pasta.filePath("nao-existe/soffice"));
+    conversor.Converte(pasta.filePath("a.ppt"), pasta.path());
+    QVERIFY(falhou.wait(10000));
+    QCOMPARE(falhou.takeFirst().at(0).toString(),
+             QStringLiteral("Não foi possível mostrar a apresentação: o LibreOffice (soffice) não pôde ser executado."));
+    // A converter that never ends is stopped at the time limit.
+    QFile lento(pasta.filePath("lento"));
+    QVERIFY(lento.open(QIODevice::WriteOnly));
+    lento.write("#!/bin/sh\nsleep 30\n");
+    lento.close();
+    lento.setPermissions(lento.permissions() | QFile::ExeOwner);
+    conversor.SetPrograma(lento.fileName());
+    conversor.SetLimite(300);
+    conversor.Converte(pasta.filePath("a.ppt"), pasta.path());
+    QVERIFY(falhou.wait(10000));
+    QCOMPARE(falhou.takeFirst().at(0).toString(),
+             QStringLiteral("Não foi possível mostrar a apresentação: a conversão demorou demais e foi interrompida."));
+    QVERIFY(!conversor.Convertendo());
+    QVERIFY(falhou.isEmpty());
 }
 
 // The partner hymnal's lyrics stay in their archive: the slides are made
