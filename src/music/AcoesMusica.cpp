@@ -403,8 +403,83 @@ bool AcoesMusica::HabilitadaInclusaoArquivo(QChar tipo) const
 bool AcoesMusica::HabilitadaArquivo() const
 {
     const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
-    return arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa && !m_musica.ativa && a
+    return arquivoSelecionado() && m_estado.Navegando() && !m_arquivo.ativa && !m_musica.ativa && !m_vinculo && a
         && a->Codigo() > 0 && (!a->Importado() || a->Caminho().contains(QLatin1String("Harm_Transp_")));
+}
+
+bool AcoesMusica::HabilitadaVinculo() const
+{
+    const TArqMusical *a = arquivoDe(m_edicao.Selecionado());
+    return HabilitadaArquivo() && !a->Importado() && m_escolha;
+}
+
+void AcoesMusica::actArquivoAltera()
+{
+    NavTreeNode *node = m_edicao.Selecionado();
+    const NavTreeNode *musica = noDaMusica(node);
+    if (!HabilitadaVinculo() || !musica || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - alterar")))
+        return;
+    m_estado.SetStatusText(QStringLiteral("Alterando a música do arquivo..."));
+    const JetRecordset linhas = m_sessao.Conexao().Query(
+        QStringLiteral("SELECT Codigo, Nome FROM Musicas WHERE Codigo <> :m ORDER BY Nome"),
+        {{QStringLiteral("m"), musica->Data()->Codigo()}});
+    const std::optional<std::pair<int, QString>> escolhida = m_escolha(QStringLiteral(" Músicas "), linhas);
+    if (!escolhida) {
+        m_estado.SetStatusText(QString());
+        return;
+    }
+    m_vinculo = Vinculo{node->Data()->Codigo(), musica->Data()->Codigo(), escolhida->first};
+    m_edicao.Marca(node, true);
+    m_estado.SetFormStatus(stAlterando);
+}
+
+void AcoesMusica::actArquivoSalva()
+{
+    if (!m_vinculo)
+        return;
+    if (m_vinculo->novaMusica != m_vinculo->codMusica
+        && m_arquivos.MudaDeMusica(m_vinculo->codArquivo, m_vinculo->codMusica, m_vinculo->novaMusica)) {
+        // The file now stands under its new song, read when that song's group opens.
+        NavTreeNode *node = m_edicao.Selecionado();
+        if (arquivoDe(node) && node->Data()->Codigo() == m_vinculo->codArquivo) {
+            NavTreeNode *grupo = node->Parent();
+            m_edicao.Arvore()->Delete(node);
+            m_edicao.Arvore()->Select(grupo);
+        }
+    }
+    fimDoVinculo();
+}
+
+void AcoesMusica::actArquivoCancela()
+{
+    fimDoVinculo();
+}
+
+void AcoesMusica::fimDoVinculo()
+{
+    if (NavTreeNode *node = m_edicao.Selecionado(); arquivoDe(node))
+        m_edicao.Marca(node, false);
+    m_vinculo.reset();
+    m_estado.SetFormStatus(stNavegando);
+    m_estado.SetStatusText(QString());
+}
+
+void AcoesMusica::actArquivoExclui()
+{
+    NavTreeNode *node = m_edicao.Selecionado();
+    if (!HabilitadaVinculo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
+        return;
+    const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
+    const NavTreeNode *musica = noDaMusica(node);
+    if (!a || !musica)
+        return;
+    m_estado.SetStatusText(QStringLiteral("Excluindo o vínculo do arquivo..."));
+    if (m_arquivos.ExcluiVinculo(musica->Data()->Codigo(), *a, musica->Text())) {
+        NavTreeNode *grupo = node->Parent();
+        m_edicao.Arvore()->Delete(node);
+        m_edicao.Arvore()->Select(grupo);
+    }
+    m_estado.SetStatusText(QString());
 }
 
 void AcoesMusica::IncluiArquivoMusical(QChar tipo, Modo modo)

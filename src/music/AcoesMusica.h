@@ -125,6 +125,14 @@ public:
     bool HabilitadaInclusaoArquivo(QChar tipo) const;
     bool HabilitadaArquivo() const;
     bool HabilitadaSalvaCancelaArquivo() const { return m_arquivo.ativa; }
+    // The song's link to the selected file: changed to another song (Altera,
+    // then Salva or Cancela) or deleted (Exclui); never an imported file's.
+    void actArquivoAltera();
+    void actArquivoSalva();
+    void actArquivoExclui();
+    void actArquivoCancela();
+    bool HabilitadaVinculo() const;
+    bool HabilitadaSalvaCancelaVinculo() const { return m_vinculo.has_value(); }
     bool HabilitadaTransposicao(const QString &tom, bool novaCopia) const;
     // A chart is offered only the keys of its own mode: minor keys for a key
     // with a small "m", major keys otherwise.
@@ -191,4 +199,12 @@ private:
     const TextoImportado *m_textoImportado = nullptr;
     EdicaoMusica m_musica;
     EdicaoArquivo m_arquivo;
+    struct Vinculo
+    {
+        int codArquivo = 0;
+        int codMusica = 0;
+        int novaMusica = 0;
+    };
+    std::optional<Vinculo> m_vinculo;
+    void fimDoVinculo();
 };

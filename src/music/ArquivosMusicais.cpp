@@ -253,11 +253,8 @@ bool ArquivosMusicais::Renomeia(Arquivo &a, const QString &novoCaminho)
 
 bool ArquivosMusicais::RemoveDaMusica(int codMusica, const Arquivo &a, const QString &nomeMusica)
 {
-    if (ContaUsuarios(a.Codigo) > 0) {
-        m_mensagens.ShowMessage(QStringLiteral("Você não pode excluir este arquivo porque ele possui equipes ou "
-                                               "participantes que o utilizam!"));
+    if (temUsuarios(a.Codigo))
         return false;
-    }
     if (m_mensagens.MessageDlg(QStringLiteral("Confirma a remoção do arquivo \"%1\" relacionado à música \"%2\"?")
                                    .arg(NomeDoNo(a.Caminho), nomeMusica),
                                M::DlgType::Confirmation, M::mbYes | M::mbNo)
@@ -285,22 +282,67 @@ bool ArquivosMusicais::RemoveDaMusica(int codMusica, const Arquivo &a, const QSt
             return false;
         }
     }
+    if (!excluiRegistros(codMusica, a.Codigo)) {
+        if (!reserva.isEmpty())
+            QFile::rename(reserva, a.Caminho);
+        return false;
+    }
+    if (!reserva.isEmpty())
+        QFile::remove(reserva);
+    return true;
+}
+
+bool ArquivosMusicais::ExcluiVinculo(int codMusica, const Arquivo &a, const QString &nomeMusica)
+{
+    if (temUsuarios(a.Codigo))
+        return false;
+    if (m_mensagens.MessageDlg(QStringLiteral("Confirma a exclusão do vínculo entre o arquivo \"%1\" e a música \"%2\"? "
+                                              "O arquivo em si continuará no disco.")
+                                   .arg(NomeDoNo(a.Caminho), nomeMusica),
+                               M::DlgType::Confirmation, M::mbYes | M::mbNo)
+        != M::mrYes)
+        return false;
+    return excluiRegistros(codMusica, a.Codigo);
+}
+
+bool ArquivosMusicais::MudaDeMusica(int codArquivo, int codMusica, int novaMusica)
+{
+    try {
+        if (m_db.Execute(QStringLiteral("UPDATE MusicasXArquivos SET CodMusica = :n WHERE CodMusica = :m AND CodArquivo = :a"),
+                         {{QStringLiteral("n"), novaMusica}, {QStringLiteral("m"), codMusica}, {QStringLiteral("a"), codArquivo}})
+            == 0)
+            throw DbError(QStringLiteral("Registro música/arquivo não encontrado!"));
+    } catch (const DbError &e) {
+        m_mensagens.ShowMessage(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool ArquivosMusicais::temUsuarios(int codArquivo) const
+{
+    if (ContaUsuarios(codArquivo) == 0)
+        return false;
+    m_mensagens.ShowMessage(QStringLiteral("Você não pode excluir este arquivo porque ele possui equipes ou "
+                                           "participantes que o utilizam!"));
+    return true;
+}
+
+// The link and the file's record, together or neither; the message comes after the rollback.
+bool ArquivosMusicais::excluiRegistros(int codMusica, int codArquivo)
+{
     try {
         JetTransaction transacao(m_db);
-        const QVariantMap p{{QStringLiteral("m"), codMusica}, {QStringLiteral("a"), a.Codigo}};
+        const QVariantMap p{{QStringLiteral("m"), codMusica}, {QStringLiteral("a"), codArquivo}};
         if (m_db.Execute(QStringLiteral("DELETE FROM MusicasXArquivos WHERE CodMusica = :m AND CodArquivo = :a"), p) == 0)
             throw DbError(QStringLiteral("Registro música/arquivo não encontrado!"));
         if (m_db.Execute(QStringLiteral("DELETE FROM ArquivosMusicais WHERE Codigo = :a"), p) == 0)
             throw DbError(QStringLiteral("Registro de arquivo musical não encontrado!"));
         transacao.Commit();
     } catch (const DbError &e) {
-        if (!reserva.isEmpty())
-            QFile::rename(reserva, a.Caminho);
         m_mensagens.ShowMessage(e.message());
         return false;
     }
-    if (!reserva.isEmpty())
-        QFile::remove(reserva);
     return true;
 }
 

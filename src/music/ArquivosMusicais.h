@@ -83,6 +83,11 @@ public:
     // the path, offers to delete the file too. A file that cannot be deleted
     // leaves its record; a record that cannot be deleted gets its file back.
     bool RemoveDaMusica(int codMusica, const Arquivo &a, const QString &nomeMusica);
+    // The song's link to the file deleted (asked first) with the file's own
+    // record, which no other link names; the file stays on disk.
+    bool ExcluiVinculo(int codMusica, const Arquivo &a, const QString &nomeMusica);
+    // The file linked to another song instead.
+    bool MudaDeMusica(int codArquivo, int codMusica, int novaMusica);
 
     // People ("P") and teams ("E") that use a file.
     int ContaUsuarios(int codArquivo, QChar tipo = QChar()) const;
@@ -90,6 +95,10 @@ public:
     void RemoveUsuario(int codArquivo, int codUsuario, QChar tipo);
 
 private:
+    // Refused (and told) while people or teams use the file.
+    bool temUsuarios(int codArquivo) const;
+    bool excluiRegistros(int codMusica, int codArquivo);
+
     JetConnection &m_db;
     MessageService &m_mensagens;
 };

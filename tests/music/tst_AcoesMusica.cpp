@@ -164,6 +164,7 @@ private slots:
     void formatsAndPicturesKeptOnSave();
     void inPlaceTranspositionKeepsFormatsAndProposesItsOwnName();
     void menusOfTheSongsTree();
+    void songLinkOfAFile();
     void peopleAndTeamsUsingAFile();
     void existingAndOtherFiles();
     void fileGoneWhenShown_data();
@@ -473,6 +474,76 @@ void TestAcoesMusica::menusOfTheSongsTree()
     for (const auto &item : copia)
         tons << item.caption;
     QCOMPARE(tons.join(' '), QStringLiteral("Cm C#m Dm Ebm Em Fm F#m Gm Abm Am Bbm Bm"));
+}
+
+// The song's link to a file, on its own: moved to another song (Altera, then
+// Salva; Cancela keeps it), or deleted with the file's record but not the file.
+void TestAcoesMusica::songLinkOfAFile()
+{
+    Janela j;
+    NavTreeNode *castelo = j.novaMusica("Castelo Forte");
+    j.novaMusica("Grandioso És Tu");
+    const int grandioso = j.conta("SELECT Codigo FROM Musicas WHERE Nome = 'Grandioso És Tu'");
+    const QString caminho = j.pasta("Harmonias") + "c.rtf";
+    NavTreeNode *cifra = j.novaCifra(castelo, "G", kCifra, caminho);
+    const int codArquivo = cifra->Data()->Codigo();
+    QStringList titulos;
+    std::optional<std::pair<int, QString>> resposta;
+    j.acoes().SetEscolha([&](const QString &titulo, const JetRecordset &linhas) {
+        titulos << titulo;
+        // The song the file is in is not offered.
+        if (linhas.RecordCount() != 1 || linhas.value(0, "Nome").toString() != QStringLiteral("Grandioso És Tu"))
+            return std::optional<std::pair<int, QString>>();
+        return resposta;
+    });
+    j.seleciona(cifra);
+    TdmPopUps &menus = j.janela->Navegacao().PopUps();
+    for (quint8 kind : {ntHarmonia, ntLetra, ntPartitura, ntArqMIDI, ntArqAudio}) {
+        const auto itens = menus.AbreMenu(menus.MenuDoNo(TreeId::tvMusicas, kind));
+        QStringList vinculo;
+        for (const auto &item : itens)
+            if (item.caption == QStringLiteral("Vínculo com a Música"))
+                for (const auto &sub : item.itens)
+                    vinculo << sub.caption;
+        QCOMPARE(vinculo, (QStringList{"Altera", "Salva", "Exclui", "Cancela"}));
+    }
+    QVERIFY(j.acoes().HabilitadaVinculo());
+    QVERIFY(!j.acoes().HabilitadaSalvaCancelaVinculo());
+    const QString daMusica = QStringLiteral("SELECT CodMusica FROM MusicasXArquivos WHERE CodArquivo = %1").arg(codArquivo);
+    const int doCastelo = j.conta(daMusica);
+    // No song chosen: nothing to save.
+    j.acoes().actArquivoAltera();
+    QVERIFY(!j.acoes().HabilitadaSalvaCancelaVinculo());
+    // Chosen then cancelled: the file stays with its song.
+    resposta = std::pair{grandioso, QStringLiteral("Grandioso És Tu")};
+    j.acoes().actArquivoAltera();
+    QVERIFY(j.acoes().HabilitadaSalvaCancelaVinculo());
+    QVERIFY(!j.acoes().HabilitadaArquivo() && !j.acoes().HabilitadaVinculo());
+    j.acoes().actArquivoCancela();
+    QCOMPARE(j.conta(daMusica), doCastelo);
+    QVERIFY(j.acoes().HabilitadaArquivo());
+    // Chosen and saved: the file is the other song's, and leaves this song's group.
+    j.acoes().actArquivoAltera();
+    j.acoes().actArquivoSalva();
+    QCOMPARE(j.conta(daMusica), grandioso);
+    QCOMPARE(Janela::filho(castelo, ntHarmonias)->Count(), 0);
+    QCOMPARE(titulos, QStringList(3, QStringLiteral(" Músicas ")));
+    QVERIFY(j.mensagens.texts().filter("Vínculo").isEmpty());
+    // Deleted: asked first; the records go, the file stays on disk.
+    NavTreeNode *outra = j.novaCifra(castelo, "G", kCifra, j.pasta("Harmonias") + "d.rtf");
+    j.seleciona(outra);
+    j.mensagens.answerDialog(M::mrNo);
+    j.acoes().actArquivoExclui();
+    QCOMPARE(j.mensagens.lastText(), QStringLiteral("Confirma a exclusão do vínculo entre o arquivo \"d\" e a música "
+                                                    "\"Castelo Forte\"? O arquivo em si continuará no disco."));
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais"), 2);
+    j.mensagens.answerDialog(M::mrYes);
+    j.acoes().actArquivoExclui();
+    QCOMPARE(j.conta("SELECT Count(*) FROM ArquivosMusicais"), 1);
+    QCOMPARE(j.conta("SELECT Count(*) FROM MusicasXArquivos"), 1);
+    QVERIFY(QFile::exists(j.pasta("Harmonias") + "d.rtf"));
+    QCOMPARE(Janela::filho(castelo, ntHarmonias)->Count(), 0);
+    QVERIFY(!j.mensagens.pendingAnswers());
 }
 
 void TestAcoesMusica::peopleAndTeamsUsingAFile()

@@ -104,6 +104,11 @@ void adiciona(QVector<Item> &itens, const QString &texto)
             for (const char *a : {"actArquivoMusicalAltera", "actArquivoMusicalRemoveDaMusica",
                                   "actArquivoMusicalSalva", "actArquivoMusicalCancela"})
                 itens.append(acao(QLatin1String(a)));
+            // The song's link to the file, on its own.
+            Item vinculo{Item::Tipo::Submenu, QStringLiteral("Vínculo com a Música"), QString(), {}};
+            for (const char *a : {"actArquivoAltera", "actArquivoSalva", "actArquivoExclui", "actArquivoCancela"})
+                vinculo.itens.append(acao(QLatin1String(a)));
+            itens.append(vinculo);
             return;
         }
         const QString entidade = texto.mid(1);
