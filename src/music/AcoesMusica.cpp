@@ -466,20 +466,8 @@ void AcoesMusica::fimDoVinculo()
 
 void AcoesMusica::actArquivoExclui()
 {
-    NavTreeNode *node = m_edicao.Selecionado();
-    if (!HabilitadaVinculo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
-        return;
-    const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
-    const NavTreeNode *musica = noDaMusica(node);
-    if (!a || !musica)
-        return;
-    m_estado.SetStatusText(QStringLiteral("Excluindo o vínculo do arquivo..."));
-    if (m_arquivos.ExcluiVinculo(musica->Data()->Codigo(), *a, musica->Text())) {
-        NavTreeNode *grupo = node->Parent();
-        m_edicao.Arvore()->Delete(node);
-        m_edicao.Arvore()->Select(grupo);
-    }
-    m_estado.SetStatusText(QString());
+    if (HabilitadaVinculo() && m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
+        tiraDaMusica(QStringLiteral("Excluindo o vínculo do arquivo..."), &ArquivosMusicais::ExcluiVinculo);
 }
 
 void AcoesMusica::IncluiArquivoMusical(QChar tipo, Modo modo)
@@ -777,15 +765,19 @@ void AcoesMusica::actArquivoMusicalCancela()
 
 void AcoesMusica::actArquivoMusicalRemoveDaMusica()
 {
+    if (HabilitadaArquivo() && m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
+        tiraDaMusica(QStringLiteral("Removendo arquivo..."), &ArquivosMusicais::RemoveDaMusica);
+}
+
+void AcoesMusica::tiraDaMusica(const QString &status, Retirada retira)
+{
     NavTreeNode *node = m_edicao.Selecionado();
-    if (!HabilitadaArquivo() || !m_edicao.Permite(QStringLiteral("Arquivos Musicais - remover")))
-        return;
     const std::optional<ArquivosMusicais::Arquivo> a = m_arquivos.Carrega(node->Data()->Codigo());
     const NavTreeNode *musica = noDaMusica(node);
     if (!a || !musica)
         return;
-    m_estado.SetStatusText(QStringLiteral("Removendo arquivo..."));
-    if (m_arquivos.RemoveDaMusica(musica->Data()->Codigo(), *a, musica->Text())) {
+    m_estado.SetStatusText(status);
+    if ((m_arquivos.*retira)(musica->Data()->Codigo(), *a, musica->Text())) {
         m_estado.SetFormStatus(stExcluindo);
         NavTreeNode *grupo = node->Parent();
         m_edicao.Arvore()->Delete(node);

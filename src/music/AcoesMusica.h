@@ -207,4 +207,7 @@ private:
     };
     std::optional<Vinculo> m_vinculo;
     void fimDoVinculo();
+    // The selected file taken from its song by one of the two ways, the node with it.
+    using Retirada = bool (ArquivosMusicais::*)(int codMusica, const ArquivosMusicais::Arquivo &, const QString &nomeMusica);
+    void tiraDaMusica(const QString &status, Retirada retira);
 };
