@@ -8,6 +8,8 @@
 #include "reports/eventos/TrelAutoriaMusica.h"
 #include "reports/eventos/TrelEventosXMusicas.h"
 #include "reports/eventos/TrelMusicasExecutadas.h"
+#include "reports/eventos/TrelMusicasExecutadasPelosParticipantes.h"
+#include "reports/eventos/TrelMusicasXArquivos.h"
 #include "reports/eventos/TrelTemasXMusicas.h"
 #include "reports/eventos/TrelEquipesNosEventos.h"
 #include "reports/eventos/TrelParticXFuncoesNoEvento.h"
@@ -185,6 +187,8 @@ private slots:
     void temasXMusicas();
     void musicasExecutadas();
     void eventosXMusicas();
+    void musicasDosParticipantes();
+    void musicasXArquivos();
     void linhaDeAutoria_data();
     void linhaDeAutoria();
     void autoresXMusicas();
@@ -611,6 +615,51 @@ void tst_RelatoriosDeEventos::eventosXMusicas()
     contemEmOrdem(texto, {QStringLiteral("Eventos X Músicas no Período de 01/03/2026 a 31/03/2026"), QStringLiteral("Culto de Domingo"),
                           QStringLiteral("De: 01/03/2026 19:00"), QStringLiteral("Até: 01/03/2026 21:00"),
                           QStringLiteral("1 Castelo Forte"), QStringLiteral("2 Grande é o Senhor"), QStringLiteral("3")});
+}
+
+void tst_RelatoriosDeEventos::musicasDosParticipantes()
+{
+    Mes m;
+    m.f.addParticipanteNoEvento(m.domingo, m.carla, m.vocal);
+    TrelMusicasExecutadasPelosParticipantes musicas(m.f.db());
+    musicas.Abre(m.marco());
+    const QStringList paginas = paginasImpressas(musicas.Layout(m.f.settings));
+    // Ana, Bruno and Carla, a page for each person and function; Carla under
+    // every item of the service, also the one without a song.
+    QCOMPARE(paginas.size(), 3);
+    QCOMPARE(musicas.Titulo(), QStringLiteral("Músicas Executadas no Período de 01/03/2026 a 31/03/2026"));
+    contemEmOrdem(paginas.at(0), {QStringLiteral("Participante/Função: Ana Lima / Vocal"), QStringLiteral("Música: Castelo Forte"),
+                                  QStringLiteral("Data/Hora: 01/03/2026 19:00 - Culto de Domingo"),
+                                  QStringLiteral("Total de Execuções: 1")});
+    contemEmOrdem(paginas.at(2), {QStringLiteral("Participante/Função: Carla Dias / Vocal"), QStringLiteral("Música:"),
+                                  QStringLiteral("Total de Execuções: 1"), QStringLiteral("Música: Castelo Forte"),
+                                  QStringLiteral("Música: Grande é o Senhor")});
+    QCOMPARE(paginas.at(2).count(QStringLiteral("Total de Execuções: 1")), 3);
+    QVERIFY(!tudo(paginas).contains(QStringLiteral("Davi")));
+}
+
+void tst_RelatoriosDeEventos::musicasXArquivos()
+{
+    Mes m;
+    m.f.addArquivo(m.castelo, QStringLiteral("H"), QStringLiteral("Cifras/castelo-c.txt"), QStringLiteral("C"), QStringLiteral("Com introdução"));
+    m.f.addArquivo(m.castelo, QStringLiteral("L"), QStringLiteral("Letras/castelo.rtf"), QStringLiteral("C#"), QString());
+    m.f.addArquivo(m.castelo, QStringLiteral("P"), QStringLiteral("Partituras/castelo.pdf"), QString(), QString());
+    m.f.addArquivo(m.castelo, QStringLiteral("H"), QStringLiteral("Cifras/castelo-d.txt"), QStringLiteral("D"), QString());
+    TrelMusicasXArquivos arquivos(m.f.db());
+    arquivos.Abre({});
+    QSizeF tamanho;
+    const QString texto = tudo(paginasImpressas(arquivos.Layout(m.f.settings), &tamanho));
+    QVERIFY(tamanho.width() > tamanho.height());
+    // By key, not by kind: the chord charts' heading comes twice.
+    contemEmOrdem(texto, {QStringLiteral("Músicas X Arquivos"), QStringLiteral("Castelo Forte"), QStringLiteral("Partituras"),
+                          QStringLiteral("Arquivo: Partituras/castelo.pdf"), QStringLiteral("Cifras"),
+                          QStringLiteral("Arquivo: Cifras/castelo-c.txt Tom: C"), QStringLiteral("Descrição: Com introdução"),
+                          QStringLiteral("Letras"), QStringLiteral("Arquivo: Letras/castelo.rtf Tom: C#"), QStringLiteral("Cifras"),
+                          QStringLiteral("Arquivo: Cifras/castelo-d.txt Tom: D")});
+    QCOMPARE(texto.count(QStringLiteral("Tom:")), 3);  // not for the score without a key
+    QCOMPARE(texto.count(QStringLiteral("Descrição:")), 1);
+    QCOMPARE(TrelMusicasXArquivos::NomeTipoArquivo(QStringLiteral("A")), QStringLiteral("Gravações Digitalizadas"));
+    QCOMPARE(TrelMusicasXArquivos::NomeTipoArquivo(QStringLiteral("X")), QString());
 }
 
 void tst_RelatoriosDeEventos::linhaDeAutoria_data()

@@ -10,6 +10,8 @@
 #include "reports/eventos/TrelAutoriaMusica.h"
 #include "reports/eventos/TrelEventosXMusicas.h"
 #include "reports/eventos/TrelMusicasExecutadas.h"
+#include "reports/eventos/TrelMusicasExecutadasPelosParticipantes.h"
+#include "reports/eventos/TrelMusicasXArquivos.h"
 #include "reports/eventos/TrelTemasXMusicas.h"
 #include "reports/eventos/TrelEquipesNosEventos.h"
 #include "reports/eventos/TrelParticXFuncoesNoEvento.h"
@@ -169,6 +171,10 @@ void RamosDeEventos::Registra(RamosDeRelatorio &ramos, const TMainSettings &sett
         {11, "relMusicasExecutadasPelaEquipe", [](JetConnection &db) {
              return std::make_unique<TrelMusicasExecutadas>(db, TrelMusicasExecutadas::Por::Equipe);
          }},
+        {31, "relMusicasExecutadasPelosParticipantes", [](JetConnection &db) {
+             return std::make_unique<TrelMusicasExecutadasPelosParticipantes>(db);
+         }},
+        {34, "relMusicasXArquivos", [](JetConnection &db) { return std::make_unique<TrelMusicasXArquivos>(db); }},
         {12, "relEventosXMusicas", [](JetConnection &db) { return std::make_unique<TrelEventosXMusicas>(db); }},
         {23, "relResumoEvento", [](JetConnection &db) { return std::make_unique<TrelResumoEvento>(db); }},
         {32, "relAjusteSom", [](JetConnection &db) { return std::make_unique<TrelAjusteSom>(db, TrelAjusteSom::Nota::Mesa); }},

@@ -16,7 +16,7 @@ RelatEventosFixture::RelatEventosFixture()
     Cria({"Eventos", "TiposEvento", "DatasHorasEventos", "Agenda", "Musicas", "Funcoes", "TiposFuncao",
           "ParticipantesXFuncoesNaMusica", "ParticipantesXFuncoesNoEvento", "EquipesNoEvento", "EquipesNaMusica",
           "Equipes", "EquipesXParticipantes", "Participantes", "ParticipanteXFuncoes", "RecursosReservados",
-          "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "EstadosCivis", "GrausDeInstrucao", "MusicasXTemas", "Hinarios"},
+          "RecursosTecnicos", "TiposRecursoTecnico", "GruposRecursoTecnico", "EstadosCivis", "GrausDeInstrucao", "MusicasXTemas", "Hinarios", "MusicasXArquivos", "ArquivosMusicais"},
          [](JetConnection &db) {
              db.Execute("INSERT INTO TiposFuncao (Codigo, Nome, ExecucaoMusical) VALUES (1, 'Vocal', 'S'), "
                         "(2, 'Instrumental', 'S'), (5, 'Apoio', 'N')");
@@ -150,4 +150,12 @@ void RelatEventosFixture::addTema(int musica, const QString &tema)
 void RelatEventosFixture::alteraMusica(int musica, const QString &coluna, const QVariant &valor)
 {
     exec(QStringLiteral("UPDATE Musicas SET %1 = :v WHERE Codigo = :c").arg(coluna), {{"v", valor}, {"c", musica}});
+}
+
+void RelatEventosFixture::addArquivo(int musica, const QString &tipo, const QString &caminho, const QString &tom,
+                                     const QString &descricao)
+{
+    exec("INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Tom, Descricao) VALUES (:c, :t, :k, :d)",
+         {{"c", caminho}, {"t", tipo}, {"k", tom}, {"d", descricao}});
+    exec("INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) VALUES (:m, :a)", {{"m", musica}, {"a", db().LastInsertCode()}});
 }

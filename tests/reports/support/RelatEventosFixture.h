@@ -48,6 +48,7 @@ public:
     void addTema(int musica, const QString &tema);
     // A column of a song (its hymnal, number, credits).
     void alteraMusica(int musica, const QString &coluna, const QVariant &valor);
+    void addArquivo(int musica, const QString &tipo, const QString &caminho, const QString &tom, const QString &descricao);
     // A performer's sound notes for one of his functions.
     void addNotasDeSom(int pessoa, int funcao, const QString &mesa, const QString &palco);
 };
