@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class JetConnection;
 class Relatorio;
 class TMainSettings;
@@ -38,6 +40,11 @@ protected:
     {
         return !filtra || (!valor.isNull() && valor.toInt() == codigo);
     }
+    // The performers of each song, and those of the whole event (functions
+    // of kinds 1 to 3) under every programme item of it: one selection made
+    // over both sources (X the performer, A the item, E the event), united.
+    using Selecao = std::function<QString(const QString &de, const QString &condicao)>;
+    static QString ParticipantesDasMusicas(const Selecao &selecao);
     // The event-type and event tests, by the row's CodTipoEvento and Codigo.
     static bool DoEventoEscolhido(const QVariantMap &linha, const ParametrosRelatEventos &p)
     {

@@ -23,15 +23,7 @@ void TrelMusicasExecutadasPelosParticipantes::Abre(const ParametrosRelatEventos 
 {
     m_linhas.clear();
     m_periodo = NoPeriodo(p);
-    const QString sql =
-        parte(QStringLiteral("ParticipantesXFuncoesNaMusica AS X INNER JOIN Agenda AS A ON X.CodAgenda = A.Codigo "
-                             "INNER JOIN Eventos AS E ON A.CodEvento = E.Codigo"),
-              QString())
-        + QStringLiteral(" UNION ")
-        + parte(QStringLiteral("ParticipantesXFuncoesNoEvento AS X INNER JOIN Eventos AS E ON X.CodEvento = E.Codigo "
-                               "INNER JOIN Agenda AS A ON A.CodEvento = E.Codigo"),
-                QStringLiteral(" WHERE F.TipoFuncao BETWEEN 1 AND 3"))
-        + QStringLiteral(" ORDER BY CodParticipante, CodFuncao, NomeMusica, DataInicial");
+    const QString sql = ParticipantesDasMusicas(parte) + QStringLiteral(" ORDER BY CodParticipante, CodFuncao, NomeMusica, DataInicial");
     for (QVariantMap l : Le(sql)) {
         if (!EventoNoPeriodo(l, p) || !Igual(p.FiltraPorTipoEvento, l.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
             || !Igual(p.FiltraPorParticipante, l.value(QStringLiteral("CodParticipante")), p.ParamCodParticipante)

@@ -22,15 +22,7 @@ QString parte(const QString &de, const QString &condicao)
 void TrelParticipantesXFuncoesNaMusica::Abre(const ParametrosRelatEventos &p)
 {
     m_linhas.clear();
-    const QString sql =
-        parte(QStringLiteral("ParticipantesXFuncoesNaMusica AS X INNER JOIN Agenda AS A ON X.CodAgenda = A.Codigo "
-                             "INNER JOIN Eventos AS E ON A.CodEvento = E.Codigo"),
-              QString())
-        + QStringLiteral(" UNION ")
-        + parte(QStringLiteral("ParticipantesXFuncoesNoEvento AS X INNER JOIN Eventos AS E ON X.CodEvento = E.Codigo "
-                               "INNER JOIN Agenda AS A ON A.CodEvento = E.Codigo"),
-                QStringLiteral(" WHERE F.TipoFuncao BETWEEN 1 AND 3"))
-        + QStringLiteral(" ORDER BY DataInicial, Codigo, NomeParticipante, NomeMusica");
+    const QString sql = ParticipantesDasMusicas(parte) + QStringLiteral(" ORDER BY DataInicial, Codigo, NomeParticipante, NomeMusica");
     for (const QVariantMap &l : Le(sql)) {
         if (DoEventoEscolhido(l, p) && Igual(p.FiltraPorMusica, l.value(QStringLiteral("CodMusica")), p.ParamCodMusica))
             m_linhas.append(l);
