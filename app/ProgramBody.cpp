@@ -130,6 +130,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     GraficosSubsystem *graficos =
         context.Own(std::make_unique<GraficosSubsystem>(abreAjuda, *context.services().clipboard));
     mail->SetClipboard(context.services().clipboard);
+    // "Participante(s) Cadastrado(s)..." chooses its people in the reports' parameter window.
+    mail->SetEscolhaDeDestinatarios(relatorios);
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
                             context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail, graficos};

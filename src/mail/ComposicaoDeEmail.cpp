@@ -1,6 +1,8 @@
 #include "mail/ComposicaoDeEmail.h"
 
 #include "core/db/JetRecordset.h"
+#include "core/db/StoredDate.h"
+#include "core/mainsettings/TMainSettings.h"
 #include "mail/CatalogoDeVariaveis.h"
 #include "mail/PessoaDaConsulta.h"
 #include "mail/dtmEmails.h"
@@ -82,13 +84,28 @@ int ComposicaoDeEmail::IncluiDestinatario(const Destinatario &modelo, const QStr
     return incluidos;
 }
 
-QStringList ComposicaoDeEmail::IncluiCadastrados(const JetRecordset &pessoas)
+int ComposicaoDeEmail::IncluiSuporte(const QString &assunto)
+{
+    if (!assunto.contains(QStringLiteral("Suporte ao Quorvelle:")))
+        return -1;
+    Destinatario suporte;
+    suporte.nome = QStringLiteral("Suporte Orvix");
+    if (IncluiDestinatario(suporte, m_settings.EmailOrvix()) == 0)
+        return -1;
+    return int(m_destinatarios.size()) - 1;
+}
+
+QStringList ComposicaoDeEmail::IncluiCadastrados(const JetRecordset &pessoas,
+                                              const std::function<bool(const QDate &)> &aceita)
 {
     QStringList avisos;
     const auto texto = [&pessoas](int r, const char *coluna) {
         return pessoas.text(r, pessoas.columnIndex(QString::fromLatin1(coluna)));
     };
+    const int nascimento = pessoas.columnIndex(QStringLiteral("DataNasc"));
     for (int r = 0; r < pessoas.RecordCount(); ++r) {
+        if (aceita && !aceita(StoredDate::dateOf(pessoas.value(r, nascimento))))
+            continue;
         const QString nome = texto(r, "NomeEmail");
         const QString enderecos = texto(r, "EMail100");
         if (JaExisteEmail(nome, enderecos)) {

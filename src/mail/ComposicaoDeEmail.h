@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class ClockService;
 class JetConnection;
 class JetRecordset;
@@ -81,9 +83,14 @@ public:
     // One row per address of the text (split at ";"); an address already
     // listed under that name and a piece without "@" are left out. The rows added.
     int IncluiDestinatario(const Destinatario &modelo, const QString &enderecos);
-    // The rows of registered people (the columns of TdmEmails::DestinatariosEmail):
-    // the messages of those already listed, and the lines of those without a valid address.
-    QStringList IncluiCadastrados(const JetRecordset &pessoas);
+    // The rows of registered people (the columns of TdmEmails::DestinatariosEmail)
+    // whose birth date the test accepts (empty test: all): the messages of
+    // those already listed, and the lines of those without a valid address.
+    QStringList IncluiCadastrados(const JetRecordset &pessoas,
+                                  const std::function<bool(const QDate &nascimento)> &aceita = {});
+    // A subject about the program's support gets the support mailbox as its
+    // recipient; the row added, or -1.
+    int IncluiSuporte(const QString &assunto);
     // The performers of the event (TdmEmails::ParticipantesLocaisDoEvento):
     // the messages of those without a valid address.
     QStringList IncluiParticipantesDoEvento(const JetRecordset &participantes);

@@ -14,6 +14,7 @@
 #include "core/services/ClockService.h"
 #include "core/services/MessageService.h"
 #include "mail/CatalogoDeVariaveis.h"
+#include "mail/ComandosDeEdicao.h"
 #include "mail/dtmEmails.h"
 #include "mail/formDestinatario.h"
 #include "mail/formEscolheEquipeEMail.h"
@@ -127,6 +128,8 @@ void Janela::criaMenus(QVBoxLayout &layout)
 {
     auto *barra = new QMenuBar(this);
     barra->addMenu(QStringLiteral("Ar&quivo"))->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    // Every other letter of "Edição" is a command of the window already.
+    new ComandosDeEdicao(*barra->addMenu(QStringLiteral("Edi&ção")));
     m_mnuDestinatarios = barra->addMenu(QStringLiteral("&Destinatários"));
     m_mnuDestinatarios->addAction(QStringLiteral("&Participante(s) Cadastrado(s)..."), this, &Janela::AdicionaCadastrados);
     m_mnuDestinatarios->addAction(QStringLiteral("Participantes do &Evento"), this, &Janela::AdicionaParticipantesDoEvento);
@@ -361,6 +364,10 @@ void Janela::NovoEmail()
     atualizaDestinatarios(-1);
     SetFrmEmailStatus(ComposicaoDeEmail::Compondo);
     escolheTipo();
+    // A message to the program's support goes to the support mailbox by itself.
+    const int suporte = m_composicao.IncluiSuporte(m_assuntoMsg->text());
+    if (suporte >= 0)
+        atualizaDestinatarios(suporte);
 }
 
 void Janela::TrocaTipo()
@@ -495,7 +502,7 @@ void Janela::AdicionaCadastrados()
         executa(chooser);
         if (escolha.EscolheuEntidade())
             consulta = EscolhaDeDestinatarios::Consulta{TdmEmails::SQLDestinatariosEmail(QStringLiteral("Codigo = :codigo")),
-                                                        {{QStringLiteral("codigo"), escolha.CodEntidadeFilha()}}};
+                                                        {{QStringLiteral("codigo"), escolha.CodEntidadeFilha()}}, {}};
     }
     if (!consulta)
         return;
@@ -503,7 +510,8 @@ void Janela::AdicionaCadastrados()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_semPrevia = true;
-        avisos = m_composicao.IncluiCadastrados(m_ctx.emails.DestinatariosEmail(consulta->sql, consulta->valores));
+        avisos = m_composicao.IncluiCadastrados(m_ctx.emails.DestinatariosEmail(consulta->sql, consulta->valores),
+                                                consulta->aceita);
         m_semPrevia = false;
         QApplication::restoreOverrideCursor();
     }

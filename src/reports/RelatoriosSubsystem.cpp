@@ -7,6 +7,7 @@
 #include "mainwindow/registry/RegistrationPoints.h"
 #include "mainwindow/peopletree/PeopleListCommands.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
+#include "reports/RamoDestinatariosDeEmail.h"
 #include "reports/RamoFiltragemDePessoas.h"
 #include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
@@ -53,6 +54,7 @@ void RelatoriosSubsystem::Prepara(TSessao &sessao, const TMainSettings *settings
         m_condicoes = form.CriteriosEscolhidos().CalculaWhereSQLTarefa();
         form.Fecha();
     });
+    RamoDestinatariosDeEmail::Registra(m_ramos, m_parametros);
 }
 
 TfrmRelatParamVertical *RelatoriosSubsystem::Formulario()
@@ -131,6 +133,17 @@ std::optional<CondicoesDeTarefas> RelatoriosSubsystem::EscolheCondicoes(bool naP
         form->SetNaPaginaDoEvento(naPaginaDoEvento);
     MostraParametros(TiposDeRelatorio::kFiltragemDeTarefas, QStringLiteral("Filtragem de Tarefas"));
     return m_condicoes;
+}
+
+std::optional<EscolhaDeDestinatarios::Consulta> RelatoriosSubsystem::EscolheDestinatarios(QWidget *)
+{
+    m_parametros.SQLFiltraDestinatarios.clear();
+    m_parametros.ParametrosFiltraDestinatarios.clear();
+    MostraParametros(RamoDestinatariosDeEmail::kTipo, QStringLiteral("Destinatários de e-mail"));
+    if (m_parametros.SQLFiltraDestinatarios.isEmpty())
+        return std::nullopt;
+    return Consulta{m_parametros.SQLFiltraDestinatarios, m_parametros.ParametrosFiltraDestinatarios,
+                    RamoDestinatariosDeEmail::Aceita(m_parametros)};
 }
 
 // A submenu found by its caption or made in its designed place; the deeper

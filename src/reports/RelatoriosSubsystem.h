@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interfaces/EscolhaDeDestinatarios.h"
 #include "core/interfaces/FiltragemDeTarefas.h"
 #include "core/services/ClipboardService.h"
 #include "mainwindow/registry/Subsystem.h"
@@ -20,8 +21,9 @@ class TSessao;
 // The reports in the main window: the items of the "Relatórios" menu, each
 // checking its permission and opening the one report-parameter window for
 // its kind; the dispatcher's branches of every report family; and the task
-// editor's filter, which the same window chooses as "Filtragem de Tarefas".
-class RelatoriosSubsystem : public Subsystem, public FiltragemDeTarefas
+// editor's filter, which the same window chooses as "Filtragem de Tarefas",
+// and the e-mail composer's registered recipients ("Destinatários de e-mail").
+class RelatoriosSubsystem : public Subsystem, public FiltragemDeTarefas, public EscolhaDeDestinatarios
 {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ public:
     // laid out for the kind, with the report's title on its sheet.
     void MostraParametros(quint8 tipo, const QString &titulo);
     std::optional<CondicoesDeTarefas> EscolheCondicoes(bool naPaginaDoEvento, QWidget *pai) override;
+    std::optional<Consulta> EscolheDestinatarios(QWidget *pai) override;
 
     ParametrosDosRelatorios &Parametros() { return m_parametros; }
     RamosDeRelatorio &Ramos() { return m_ramos; }

@@ -291,7 +291,7 @@ int TfraTipoParticipante::codigoDoTexto(const QComboBox *combo)
 void TfraTipoParticipante::criaNomeECongregacao()
 {
     auto *grade = static_cast<QGridLayout *>(layout());
-    m_nomeContem = caixa("chkNomeContem", QStringLiteral("Nome contém"), false);
+    m_nomeContem = caixa("chkNomeContem", QStringLiteral("&Nome contém"), false);
     m_nome = new QLineEdit(this);
     m_nome->setObjectName(QStringLiteral("edtNomeContem"));
     auto *modo = new QGroupBox(this);

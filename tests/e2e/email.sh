@@ -2,15 +2,18 @@
 # A new user opens "Mala Direta > Via E-mail", creates the message type
 # "Aniversário" with the person's name and birthday in it, is refused
 # deleting the system's own type "Em Branco", then starts a new e-mail of the
-# new type, adds a registered person and sees the text written for her.
+# new type, chooses its registered recipients in "Destinatários de e-mail"
+# by a part of the name and sees the text written for the one chosen.
 source "$(dirname "$0")/drive.sh"
 e2e_begin email
 e2e_copy_folder "$E2E_BASE"
 codigo=$(( $(e2e_sql "SELECT Max(Codigo) FROM Participantes") + 1 ))
 e2e_sql "INSERT INTO Participantes (Codigo, Nome, NomeEmail, Email100, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc)
          VALUES ($codigo, 'Maria Aparecida Lima', 'Maria', 'maria@exemplo.org', 'F', 'F', 'M', 'S',
-                 '1985-03-25 00:00:00');
-         UPDATE ValoresChave SET UltimoCodigo = $codigo WHERE Tabela = 'Participantes'" >/dev/null
+                 '1985-03-25 00:00:00'),
+                ($((codigo + 1)), 'Marcos Pereira', 'Marcos', 'marcos@exemplo.org', 'F', 'M', 'M', 'S',
+                 '1979-08-02 00:00:00');
+         UPDATE ValoresChave SET UltimoCodigo = $((codigo + 1)) WHERE Tabela = 'Participantes'" >/dev/null
 tipos_antes=$(e2e_sql "SELECT Count(*) FROM TipoEmail")
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
@@ -65,11 +68,15 @@ e2e_focus "$ger"
 e2e_key alt+d
 sleep 0.3
 e2e_key p
-pessoa=$(e2e_wait_window "^$E2E_TITULO\$")
+# The people filter of the report parameters: "Nome contém" "Maria" leaves Marcos out.
+pessoas=$(e2e_wait_window "^$E2E_TITULO\$")
+sleep 0.4
+e2e_key alt+n
+e2e_key Tab
 e2e_type 'Maria'
-e2e_shot 6-escolha-da-pessoa "$pessoa" >/dev/null
+e2e_shot 6-destinatarios-de-email "$pessoas" >/dev/null
 e2e_key Return
-e2e_wait_gone "$pessoa"
+e2e_wait_gone "$pessoas"
 # The check of missing values is not wanted now.
 verificacao=$(e2e_wait_window '^Confirmação$')
 e2e_shot 7-verificacao "$verificacao" >/dev/null

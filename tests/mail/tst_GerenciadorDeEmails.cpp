@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -302,6 +303,74 @@ private slots:
         QCOMPARE(nomesNaLista(), QStringList{"Ana"});
         f->messages().answerDialog(MessageService::mrYes);
         QVERIFY(janela->close());
+    }
+
+    void umAssuntoDeSuporteVaiAoSuporte()
+    {
+        f->settings.SetEmailOrvix(QStringLiteral("ajuda@orvix.com.br"));
+        f->exec("INSERT INTO TipoEmail (Nome, Assunto, Corpo, Sistema) VALUES ('Dúvida', 'Suporte ao Quorvelle: "
+                "etiquetas', 'Como imprimo etiquetas?', 'N')");
+        dm->AbreTipos();
+        respostas << tipo(QStringLiteral("Dúvida"));
+        janela->NovoEmail();
+        QTreeWidgetItem *suporte = janela->lstvwParticipantes()->currentItem();
+        QVERIFY(suporte);
+        QCOMPARE(nomesNaLista(), QStringList{"Suporte Orvix"});
+        QCOMPARE(suporte->text(1), QStringLiteral("ajuda@orvix.com.br"));
+        QCOMPARE(janela->Composicao().Destinatarios().first().codigo, -9999);
+        QCOMPARE(janela->lblDestinatarios()->text(), QStringLiteral("Destinatários(1)"));
+        QCOMPARE(janela->lbledtAssuntoMsg()->text(), QStringLiteral("Suporte ao Quorvelle: etiquetas"));
+        // Any other subject gets no recipient by itself.
+        f->messages().answerDialog(MessageService::mrYes);
+        respostas << tipo(QStringLiteral("Aniversário"));
+        janela->NovoEmail();
+        QCOMPARE(nomesNaLista(), QStringList());
+    }
+
+    void osComandosDeEdicaoAgemNoCampoComFoco()
+    {
+        respostas << tipo(QStringLiteral("Aniversário"));
+        janela->NovoEmail();
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        QMenu *edicao = nullptr;
+        for (QMenu *m : janela->findChildren<QMenu *>())
+            if (m->title() == QStringLiteral("Edi&ção"))
+                edicao = m;
+        QVERIFY(edicao);
+        const auto comando = [edicao](const QString &texto) {
+            emit edicao->aboutToShow();
+            for (QAction *a : edicao->actions())
+                if (a->text() == texto)
+                    return a;
+            return static_cast<QAction *>(nullptr);
+        };
+        const QString corpo = janela->mmEmail()->toPlainText();
+        janela->mmEmail()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), janela->mmEmail());
+        QVERIFY(!comando(QStringLiteral("&Copiar"))->isEnabled()); // nothing selected
+        QCOMPARE(comando(QStringLiteral("&Seleciona Tudo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        comando(QStringLiteral("&Seleciona Tudo"))->trigger();
+        QVERIFY(comando(QStringLiteral("&Copiar"))->isEnabled());
+        comando(QStringLiteral("&Copiar"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), corpo);
+        comando(QStringLiteral("Recor&tar"))->trigger();
+        QCOMPARE(janela->mmEmail()->toPlainText(), QString());
+        comando(QStringLiteral("&Desfazer"))->trigger();
+        QCOMPARE(janela->mmEmail()->toPlainText(), corpo);
+        janela->mmEmail()->moveCursor(QTextCursor::End);
+        comando(QStringLiteral("C&olar"))->trigger();
+        QCOMPARE(janela->mmEmail()->toPlainText(), corpo + corpo);
+        // A read-only field is copied from, never cut.
+        janela->lbledtNomeEvento()->setText(QStringLiteral("Culto de Natal"));
+        janela->lbledtNomeEvento()->setFocus();
+        comando(QStringLiteral("&Seleciona Tudo"))->trigger();
+        QVERIFY(!comando(QStringLiteral("Recor&tar"))->isEnabled());
+        comando(QStringLiteral("Recor&tar"))->trigger();
+        QCOMPARE(janela->lbledtNomeEvento()->text(), QStringLiteral("Culto de Natal"));
+        comando(QStringLiteral("&Copiar"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Culto de Natal"));
+        f->messages().answerDialog(MessageService::mrYes);
     }
 };
 
