@@ -22,7 +22,7 @@ main=$(e2e_login master "$E2E_SENHA")
 e2e_key alt+m
 sleep 0.3
 e2e_shot 1-menu-mala-direta >/dev/null
-e2e_key Return
+e2e_key v   # "&Via E-mail"
 ger=$(e2e_wait_window "^$E2E_TITULO - Criação/Envio de E-Mails\$")
 sleep 0.4
 e2e_focus "$ger"

@@ -53,7 +53,7 @@ e2e_sql "INSERT INTO Participantes (Codigo, Nome, NomeEmail, Email100, TipoPesso
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 e2e_key alt+m
-e2e_key Return
+e2e_key v   # "&Via E-mail"
 ger=$(e2e_wait_window "^$E2E_TITULO - Criação/Envio de E-Mails\$")
 sleep 0.4
 e2e_focus "$ger"
