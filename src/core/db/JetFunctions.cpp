@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/ComparadorPtBr.h"
 #include "core/helpers/TextoPtBr.h"
 
 #include <QHash>
@@ -14,7 +15,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -694,12 +694,10 @@ void edgeFinal(sqlite3_context *context)
     delete *slot;
 }
 
-int collate(void *, int lengthA, const void *a, int lengthB, const void *b)
+int collate(void *comparador, int lengthA, const void *a, int lengthB, const void *b)
 {
-    if (lengthA == lengthB && std::memcmp(a, b, size_t(lengthA)) == 0)
-        return 0;
-    return JetFunctions::compareText(QString::fromUtf8(static_cast<const char *>(a), lengthA),
-                                     QString::fromUtf8(static_cast<const char *>(b), lengthB));
+    return static_cast<const ComparadorPtBr *>(comparador)->Compara(QByteArrayView(static_cast<const char *>(a), lengthA),
+                                               QByteArrayView(static_cast<const char *>(b), lengthB));
 }
 
 void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
@@ -815,7 +813,8 @@ void registerAll(sqlite3 *db)
     for (int argc : {2, 3})
         sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
                                    nullptr, nullptr, nullptr);
-    sqlite3_create_collation_v2(db, JetTranslator::kCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+    sqlite3_create_collation_v2(db, JetTranslator::kCollation, SQLITE_UTF8,
+                                const_cast<ComparadorPtBr *>(&ComparadorPtBr::Instancia()), collate, nullptr);
 }
 
 bool isJetFunction(const QString &name)

@@ -1,6 +1,6 @@
 #include "core/helpers/TextoPtBr.h"
 
-#include <QCollator>
+#include "core/helpers/ComparadorPtBr.h"
 
 namespace TextoPtBr {
 
@@ -16,15 +16,7 @@ const QLocale &Locale()
 
 int Compara(const QString &a, const QString &b)
 {
-    // A collator is not safe to share between threads; SQLite may call the
-    // collation from any thread that holds a connection.
-    thread_local const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        return c;
-    }();
-    return collator.compare(a, b);
+    return ComparadorPtBr::Instancia().Compara(QStringView(a), QStringView(b));
 }
 
 } // namespace TextoPtBr

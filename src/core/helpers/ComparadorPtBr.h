@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QCollator>
+#include <QStringView>
+
+#include <array>
+
+// The order of texts in Portuguese (Brazil), without regard to case, with
+// regard to accents: the order of the system's collator, compared without
+// making a new string each time. Names written in plain letters, digits,
+// signs and the accented letters of Portuguese (and the other Western ones
+// made of one letter and one accent) are compared straight from their bytes
+// with tables taken from the collator itself; any other text goes to the
+// collator, decoded into a buffer on the stack.
+//
+// The tables are made once and shared; the collator, which is not safe to
+// share between threads, is one per thread.
+class ComparadorPtBr
+{
+public:
+    ComparadorPtBr();
+
+    static const ComparadorPtBr &Instancia();
+
+    // <0, 0 or >0.
+    int Compara(QStringView a, QStringView b) const;
+    int Compara(QByteArrayView utf8A, QByteArrayView utf8B) const;
+    // The collator itself (the calling thread's), for the texts the tables do not cover.
+    static const QCollator &Collator();
+
+private:
+    // What the tables know of one character: its place in the order of base
+    // characters (0: the tables do not know it) and its accent (0: none).
+    struct Peso
+    {
+        quint8 base = 0;
+        quint8 acento = 0;
+    };
+
+    void montaTabelas();
+
+    // Code points 0 to 255.
+    std::array<Peso, 256> m_pesos{};
+    // The bytes of UTF-8 that belong to characters the tables know: the
+    // printable ASCII ones, Latin-1's lead byte and its letters' second bytes.
+    std::array<bool, 256> m_bytesConhecidos{};
+};

@@ -1,0 +1,109 @@
+#include "core/db/JetConnection.h"
+#include "core/helpers/ComparadorPtBr.h"
+#include "support/DbFixture.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+
+// Names sort as the Portuguese collator has always sorted them, both in the
+// database's ORDER BY and in the program's own lists: the comparer's short
+// way over plain and accented letters gives exactly the collator's answer,
+// and every other text goes to the collator itself.
+class TestOrdemDosNomes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void orderByKeepsTheOrder();
+    void shortWayAgreesWithTheCollator();
+};
+
+namespace {
+
+QCollator collatorDeSempre()
+{
+    QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    c.setNumericMode(false);
+    return c;
+}
+
+int sinal(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+void TestOrdemDosNomes::orderByKeepsTheOrder()
+{
+    // Accents, capitals, "ç", blanks, signs, numbers and letters outside
+    // Portuguese, in the order the collator gave before the short way.
+    const QStringList esperado = {
+        "", "  espaço", " Espaco", "10 de maio", "1º de maio", "2ª turma", "Alvaro", "alvaro", "Álvaro",
+        "Ana", "ana maria", "Ana Maria", "Anamaria", "Angela", "Ângela", "c", "Ç", "Cecília", "ceu", "Céu",
+        "Conceicao", "Conceição", "Coral Jovem", "Coral-Jovem", "Coraljovem", "D'Ávila", "Dávila", "Éder",
+        "Elida", "Élida", "Joana", "Joao", "João", "JOÃO", "Maria 10", "Maria 2", "Maria1", "Ñandu", "Núbia",
+        "Øystein", "Salvio", "Sálvio", "Straße", "ze", "Zé", "Zeca", "Zoë"};
+    QStringList embaralhado = esperado;
+    std::shuffle(embaralhado.begin(), embaralhado.end(), *QRandomGenerator::global());
+
+    DbFixture f;
+    JetConnection &db = f.db();
+    for (int i = 0; i < embaralhado.size(); ++i)
+        db.Execute(QStringLiteral("INSERT INTO Equipes (Codigo, Nome) VALUES (:codigo, :nome)"),
+                   {{"codigo", 100 + esperado.indexOf(embaralhado[i])}, {"nome", embaralhado[i]}});
+    const JetRecordset rs = db.Query(QStringLiteral("SELECT Nome FROM Equipes WHERE Codigo >= 100 ORDER BY Nome, Codigo"));
+    QStringList lidos;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        lidos << rs.text(r, 0);
+    QCOMPARE(lidos, esperado);
+
+    // The collator of before, asked directly, agrees with the table.
+    const QCollator antes = collatorDeSempre();
+    for (int i = 1; i < esperado.size(); ++i)
+        QVERIFY2(antes.compare(esperado[i - 1], esperado[i]) <= 0, qPrintable(esperado[i]));
+}
+
+void TestOrdemDosNomes::shortWayAgreesWithTheCollator()
+{
+    // Plain and accented letters, digits and signs, and a few characters the
+    // short way leaves to the collator (ß, ª, ø, œ, a combining accent, a tab).
+    const QString alfabeto = QStringLiteral("aAbBcCeEnNoOsSzZ09 -'.,/&çÇáÁàâÂãéÉêíóôõÕúüñÿåÅÝ")
+                             + QStringLiteral("ßªøœ\u0301\t");
+    const QCollator antes = collatorDeSempre();
+    const ComparadorPtBr &comparador = ComparadorPtBr::Instancia();
+    QRandomGenerator gerador(38);
+    auto letra = [&] { return alfabeto[int(gerador.bounded(alfabeto.size()))]; };
+    for (int caso = 0; caso < 200000; ++caso) {
+        QString a;
+        for (int n = int(gerador.bounded(7)); n > 0; --n)
+            a += letra();
+        // Mostly a near copy: the cases where letters tie and accents decide.
+        QString b = a;
+        switch (gerador.bounded(4)) {
+        case 0:
+            b = QString();
+            for (int n = int(gerador.bounded(7)); n > 0; --n)
+                b += letra();
+            break;
+        case 1:
+            b += letra();
+            break;
+        default:
+            if (!b.isEmpty())
+                b[int(gerador.bounded(b.size()))] = letra();
+        }
+        const int esperado = sinal(antes.compare(a, b));
+        const int utf16 = sinal(comparador.Compara(QStringView(a), QStringView(b)));
+        const int utf8 = sinal(comparador.Compara(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8())));
+        if (utf16 != esperado || utf8 != esperado)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" x \"%2\": %3 e %4, o collator dá %5")
+                                 .arg(a, b).arg(utf16).arg(utf8).arg(esperado)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOrdemDosNomes)
+#include "tst_OrdemDosNomes.moc"
