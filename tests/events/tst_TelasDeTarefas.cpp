@@ -27,6 +27,7 @@ class TstTelasDeTarefas : public QObject
 private slots:
     void paginaDeTarefasDoEvento();
     void executorSoMudaOAndamento();
+    void caixasDePessoasLidasAoAbrir();
     void tarefasDoTipoDeEvento();
     void cadastroDeProjetos();
 };
@@ -125,6 +126,44 @@ void TstTelasDeTarefas::executorSoMudaOAndamento()
     pagina.actSalvaTarefa()->trigger();
     QCOMPARE(f.count(QStringLiteral("SELECT PercentConclusao FROM Tarefas")), 60);
     QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Lida FROM Tarefas")).toString(), QStringLiteral("S"));
+}
+
+// The page is built with the event page at start: its manager and executor
+// boxes hold only the person they show until the user opens one.
+void TstTelasDeTarefas::caixasDePessoasLidasAoAbrir()
+{
+    TarefasFixture f;
+    f.addTipoTarefa(16, QStringLiteral("Definir preletores"));
+    f.addPessoa(QStringLiteral("Administrador"));
+    f.addPessoa(QStringLiteral("Pastor"));
+    f.addPessoa(QStringLiteral("Bia"));
+    f.addTarefa(QStringLiteral("Preletores"), 16, 1, 2, QStringLiteral("E"), 9);
+    TdmProjetos dm(f.sessao());
+    TfrmCadastroTarefas pagina(dm, nullptr, true);
+    pagina.show();
+    auto *executor = static_cast<QComboBox *>(pagina.Campo(QStringLiteral("CodExecutor")));
+    auto *gestor = static_cast<QComboBox *>(pagina.Campo(QStringLiteral("Gestor")));
+    QCOMPARE(executor->count(), 1);
+    pagina.MostraEvento(9, 0);
+    emit pagina.Grade()->cellDoubleClicked(0, 0);
+    QCOMPARE(executor->currentText(), QStringLiteral("Pastor"));
+    QCOMPARE(gestor->currentText(), QStringLiteral("Administrador"));
+    QCOMPARE(executor->count(), 2);
+
+    pagina.actAlteraTarefa()->trigger();
+    executor->showPopup();
+    executor->hidePopup();
+    QCOMPARE(executor->count(), 4);
+    QCOMPARE(executor->currentText(), QStringLiteral("Pastor"));
+    QCOMPARE(gestor->count(), 2);
+    escolhe(executor, QStringLiteral("Bia"));
+    pagina.actSalvaTarefa()->trigger();
+    QCOMPARE(f.count(QStringLiteral("SELECT CodExecutor FROM Tarefas")), 3);
+
+    // Another event: the list is read again at the next opening.
+    pagina.MostraEvento(9, 0);
+    QCOMPARE(executor->count(), 2);
+    QCOMPARE(executor->currentText(), QStringLiteral("Bia"));
 }
 
 void TstTelasDeTarefas::tarefasDoTipoDeEvento()

@@ -447,3 +447,9 @@ QVector<TdmProjetos::Item> TdmProjetos::Pessoas() const
 {
     return lista(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
 }
+
+QString TdmProjetos::NomeDaPessoa(int codigo) const
+{
+    return m_sessao.Conexao().Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :codigo"),
+                                     {{"codigo", codigo}}).toString();
+}

@@ -91,6 +91,8 @@ public:
     // The lookups of the editor.
     QVector<Item> TiposTarefa() const;
     QVector<Item> Pessoas() const;
+    // The name of one person (empty when there is none of the code).
+    QString NomeDaPessoa(int codigo) const;
 
 signals:
     // The list or the record or its state changed: the editor shows them again.

@@ -3,6 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/helpers/HourglassCursor.h"
 #include "events/tasks/CaixaData.h"
+#include "events/tasks/CaixaDePessoa.h"
 #include "events/tasks/CodigosTarefa.h"
 #include "events/tasks/dtmProjetos.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"
@@ -156,7 +157,18 @@ QLineEdit *TfrmCadastroTarefas::texto(const QString &nome, const QString &campo)
 
 QComboBox *TfrmCadastroTarefas::lista(const QString &nome, const QString &campo)
 {
-    auto *c = new QComboBox(this);
+    return liga(new QComboBox(this), nome, campo);
+}
+
+QComboBox *TfrmCadastroTarefas::pessoa(const QString &nome, const QString &campo)
+{
+    return liga(new CaixaDePessoa([this] { return m_dm.Pessoas(); },
+                                  [this](int codigo) { return m_dm.NomeDaPessoa(codigo); }, this),
+                nome, campo);
+}
+
+QComboBox *TfrmCadastroTarefas::liga(QComboBox *c, const QString &nome, const QString &campo)
+{
     c->setObjectName(nome);
     m_widgets.insert(campo, c);
     connect(c, &QComboBox::activated, this, [this, c, campo](int i) { m_dm.SetCampo(campo, c->itemData(i)); });
@@ -201,8 +213,8 @@ QWidget *TfrmCadastroTarefas::criaDetalhe()
     };
     linha(0, 0, QStringLiteral("Tipo"), lista(QStringLiteral("dblcTipoTarefa"), QStringLiteral("TipoTarefa")), 3);
     linha(1, 0, QStringLiteral("Nome"), texto(QStringLiteral("dbedtNomeTarefa"), QStringLiteral("Nome")), 3);
-    linha(2, 0, QStringLiteral("Gestor"), lista(QStringLiteral("dblcGestor"), QStringLiteral("Gestor")));
-    linha(2, 2, QStringLiteral("Executor"), lista(QStringLiteral("dblcExecutor"), QStringLiteral("CodExecutor")));
+    linha(2, 0, QStringLiteral("Gestor"), pessoa(QStringLiteral("dblcGestor"), QStringLiteral("Gestor")));
+    linha(2, 2, QStringLiteral("Executor"), pessoa(QStringLiteral("dblcExecutor"), QStringLiteral("CodExecutor")));
     linha(3, 0, QStringLiteral("Início previsto"), data(QStringLiteral("dtpckInicioPrevisto"), QStringLiteral("InicioPrevisto")));
     linha(3, 2, QStringLiteral("Fim previsto"), data(QStringLiteral("dtpckFimPrevisto"), QStringLiteral("FimPrevisto")));
     linha(4, 0, QStringLiteral("Início efetivo"), data(QStringLiteral("dtpckInicioEfetivo"), QStringLiteral("InicioEfetivo")));
@@ -252,9 +264,9 @@ void TfrmCadastroTarefas::carregaListas()
             c->addItem(i.nome, i.codigo);
     };
     enche(QStringLiteral("TipoTarefa"), m_dm.TiposTarefa());
-    const QVector<TdmProjetos::Item> pessoas = m_dm.Pessoas();
-    enche(QStringLiteral("Gestor"), pessoas);
-    enche(QStringLiteral("CodExecutor"), pessoas);
+    // The people are read when a box of them is opened.
+    for (const QString &campo : {QStringLiteral("Gestor"), QStringLiteral("CodExecutor")})
+        static_cast<CaixaDePessoa *>(m_widgets.value(campo))->Esquece();
     for (auto [campo, itens] : {std::pair{QStringLiteral("Status"), &CodigosTarefa::Status()},
                                 std::pair{QStringLiteral("Prioridade"), &CodigosTarefa::Prioridades()}}) {
         auto *c = static_cast<QComboBox *>(m_widgets.value(campo));
@@ -386,6 +398,8 @@ void TfrmCadastroTarefas::mostraCampos()
         } else if (auto *m = qobject_cast<QPlainTextEdit *>(it.value())) {
             if (m->toPlainText() != v.toString())
                 m->setPlainText(v.toString());
+        } else if (auto *p = qobject_cast<CaixaDePessoa *>(it.value())) {
+            p->SetCodigo(v);
         } else if (auto *c = qobject_cast<QComboBox *>(it.value())) {
             const int i = v.isNull() ? 0
                 : kListasDeCodigos.contains(it.key()) ? c->findData(v.toInt())

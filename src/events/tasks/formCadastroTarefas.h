@@ -69,6 +69,8 @@ private:
     QAction *acao(const char *nome, const QString &texto, const QString &hint, void (TfrmCadastroTarefas::*slot)());
     QLineEdit *texto(const QString &nome, const QString &campo);
     QComboBox *lista(const QString &nome, const QString &campo);
+    QComboBox *pessoa(const QString &nome, const QString &campo);
+    QComboBox *liga(QComboBox *c, const QString &nome, const QString &campo);
     CaixaData *data(const QString &nome, const QString &campo);
     QPlainTextEdit *memo(const QString &nome, const QString &campo);
     void carregaListas();

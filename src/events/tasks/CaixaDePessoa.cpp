@@ -1,0 +1,89 @@
+#include "events/tasks/CaixaDePessoa.h"
+
+#include "core/helpers/HourglassCursor.h"
+
+#include <QListView>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace {
+
+// Sized by a few letters, never measured against every name: the layout
+// widens it to the room it has.
+constexpr int kLetrasVisiveis = 12;
+
+} // namespace
+
+CaixaDePessoa::CaixaDePessoa(Lista lista, Nome nome, QWidget *parent)
+    : QComboBox(parent), m_lista(std::move(lista)), m_nome(std::move(nome))
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kLetrasVisiveis);
+    auto *vista = new QListView(this);
+    vista->setUniformItemSizes(true);
+    setView(vista);
+    addItem(QString(), QVariant());
+}
+
+void CaixaDePessoa::SetCodigo(const QVariant &codigo)
+{
+    const QSignalBlocker bloqueio(this);
+    if (codigo.isNull()) {
+        setCurrentIndex(0);
+        return;
+    }
+    const int codigoDaPessoa = codigo.toInt();
+    int i = findData(codigoDaPessoa);
+    if (i < 0 && !m_cheia) {
+        // Only the blank and the person shown until the box is opened.
+        if (count() > 1)
+            removeItem(1);
+        addItem(m_nome(codigoDaPessoa), codigoDaPessoa);
+        i = 1;
+    }
+    setCurrentIndex(qMax(0, i));
+}
+
+void CaixaDePessoa::Esquece()
+{
+    if (!m_cheia)
+        return;
+    const QVariant atual = currentData();
+    const QString nome = currentText();
+    const QSignalBlocker bloqueio(this);
+    clear();
+    addItem(QString(), QVariant());
+    if (!atual.isNull())
+        addItem(nome, atual);
+    setCurrentIndex(count() - 1);
+    m_cheia = false;
+}
+
+void CaixaDePessoa::showPopup()
+{
+    enche();
+    QComboBox::showPopup();
+}
+
+void CaixaDePessoa::focusInEvent(QFocusEvent *event)
+{
+    enche();
+    QComboBox::focusInEvent(event);
+}
+
+void CaixaDePessoa::enche()
+{
+    if (m_cheia)
+        return;
+    HourglassCursor ampulheta;
+    const QVariant atual = currentData();
+    const QVector<TdmProjetos::Item> pessoas = m_lista();
+    const QSignalBlocker bloqueio(this);
+    clear();
+    addItem(QString(), QVariant());
+    for (const TdmProjetos::Item &p : pessoas)
+        addItem(p.nome, p.codigo);
+    m_cheia = true;
+    setCurrentIndex(qMax(0, atual.isNull() ? 0 : findData(atual)));
+}
