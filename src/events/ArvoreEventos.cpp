@@ -356,8 +356,7 @@ void ArvoreEventos::ExpandePessoasDaMusica(NavTreeModel &tree, NavTreeNode *node
     std::vector<NavTreeModel::NovoNo> nos;
     for (int i = 0; i < rs.RecordCount(); ++i)
         nos.push_back({pessoaEFuncao(rs, i),
-                       std::make_unique<TParticipanteXFuncaoNaMusica>(rs.text(i, 1), QString(), QString(), QString(),
-                                                                      QString(), QString(), rs.value(i, 0).toInt(),
+                       std::make_unique<TParticipanteXFuncaoNaMusica>(rs.text(i, 1), QString(), rs.value(i, 0).toInt(),
                                                                       rs.value(i, 2).toInt(), kSemMusica),
                        kImagemPessoa, kImagemPessoa, false});
     adicionaFolhas(tree, node, std::move(nos));

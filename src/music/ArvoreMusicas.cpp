@@ -246,8 +246,7 @@ NavTreeNode *ArvoreMusicas::AdicionaUsuario(NavTreeModel &tree, NavTreeNode *gru
                                 1, 1, false});
     const int icone = PersonIcons::IconePessoaFisica(sexo, falecido);
     return tree.Add(grupo, {nome,
-                            std::make_unique<TParticipante>(ntParticipante, nome, QString(), QString(), QString(),
-                                                            QString(), sexo, QStringLiteral("F"), codigo),
+                            std::make_unique<TParticipante>(ntParticipante, nome, sexo, QStringLiteral("F"), codigo),
                             icone, icone, false});
 }
 

@@ -116,8 +116,7 @@ void GruposDaPessoa::CriaNosFamiliares(NavTreeModel &tree, NavTreeNode *node, co
                                     kImagemRelacao, kImagemRelacao, true});
         const int imagem = PersonIcons::IconePessoaFisica(f.sexo, StoredDate::dateOf(f.dataFalec).isValid());
         tree.Add(grupo, {legendaDoFamiliar(f.nome, f.dataNasc),
-                         std::make_unique<TParticipante>(ntParticipante, f.nome, f.email, f.endereco, f.obs, f.tel, f.sexo,
-                                                         f.tipoPessoa, f.codigo),
+                         std::make_unique<TParticipante>(ntParticipante, f.nome, f.sexo, f.tipoPessoa, f.codigo),
                          imagem, imagem, true});
     }
     tree.EndUpdate();

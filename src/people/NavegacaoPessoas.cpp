@@ -50,7 +50,6 @@ void NavegacaoPessoas::CriaNoProvisorio()
         tree->Expand(pai);
     NavTreeNode *no = tree->Add(pai, {QStringLiteral("Nova Pessoa"),
                                       std::make_unique<TParticipante>(NodeKind::ntParticipante, QString(), QString(),
-                                                                      QString(), QString(), QString(), QString(),
                                                                       QStringLiteral("F"), kCodigoProvisorio),
                                       kImagemPessoa, kImagemPessoa, false});
     tree->Select(no);
@@ -73,10 +72,6 @@ void NavegacaoPessoas::AtualizaNo(const TdmParticipantes::NoGravado &no)
         const bool novo = p->Codigo() == kCodigoProvisorio;
         p->SetCodigo(no.codigo);
         p->SetNome(no.nome);
-        p->SetEmail(no.email);
-        p->SetTel(no.tel);
-        p->SetObs(no.obs);
-        p->SetEnderecoCompleto(no.enderecoCompleto);
         p->SetSexo(no.sexo);
         p->SetTipoPessoa(no.tipoPessoa);
         if (novo)

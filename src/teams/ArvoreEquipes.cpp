@@ -293,9 +293,8 @@ void ArvoreEquipes::criaAfiliados(NavTreeModel &tree, NavTreeNode *node)
             abre = conta(QStringLiteral("SELECT Count(*) FROM EntidadesXFuncoes WHERE CodPessoaJur = :codigo"), c) > 0;
         const int imagem = PersonIcons::RetornaIconePessoaJuridica(r.at(1).toString());
         tree.Add(node, {r.at(2).toString(),
-                        std::make_unique<TParticipante>(ntParticipante, r.at(2).toString(), r.at(3).toString(),
-                                                        r.at(4).toString(), r.at(5).toString(), r.at(6).toString(),
-                                                        r.at(8).toString(), r.at(7).toString(), r.at(0).toInt()),
+                        std::make_unique<TParticipante>(ntParticipante, r.at(2).toString(), r.at(8).toString(),
+                                                        r.at(7).toString(), r.at(0).toInt()),
                         imagem, imagem, abre});
     }
     tree.EndUpdate();

@@ -107,7 +107,7 @@ void tst_PeopleTree::membersList()
     QCOMPARE(ana->Codigo(), 1);
     QCOMPARE(ana->Nome(), QStringLiteral("Ana"));
     QCOMPARE(ana->Sexo(), QStringLiteral("F"));
-    QCOMPARE(ana->Tel(), QStringLiteral("3333-0000"));
+    QCOMPARE(ana->TipoPessoa(), QStringLiteral("F"));
     QCOMPARE(raiz()->Item(0)->ImageIndex(), 89);
     QVERIFY(raiz()->Item(0)->HasChildren());
 }

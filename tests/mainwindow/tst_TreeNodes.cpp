@@ -38,9 +38,9 @@ void tst_TreeNodes::fixedKinds()
     QCOMPARE(encontrada.NodeType(), quint8(ntMusicaEmPotencial));
     QCOMPARE(encontrada.CaminhoArquivo(), QStringLiteral("/a/b.rtf"));
     QCOMPARE(encontrada.CodArquivo(), 9);
-    TParticipanteXFuncaoNaMusica naMusica("Rui", "rui@x", "Rua A", "obs", "123", "M", 4, 8, 12);
+    TParticipanteXFuncaoNaMusica naMusica("Rui", "M", 4, 8, 12);
     QCOMPARE(naMusica.NodeType(), quint8(ntParticipanteXFuncaoNaMusica));
-    QCOMPARE(naMusica.Email(), QStringLiteral("rui@x"));
+    QCOMPARE(naMusica.Codigo(), 4);
     QCOMPARE(naMusica.Sexo(), QStringLiteral("M"));
     QVERIFY(naMusica.TipoPessoa().isEmpty());
     QCOMPARE(naMusica.CodMusica(), 12);
@@ -54,8 +54,7 @@ void tst_TreeNodes::personWithFunctionHasEmptyPersonFields()
     QCOMPARE(p.CodEquipe(), 7);
     QCOMPARE(p.NomeFuncao(), QStringLiteral("Líder"));
     QCOMPARE(p.NomeEquipe(), QStringLiteral("Coral"));
-    QVERIFY(p.Tel().isEmpty() && p.Email().isEmpty() && p.Sexo().isEmpty());
-    QVERIFY(p.Obs().isEmpty() && p.EnderecoCompleto().isEmpty() && p.TipoPessoa().isEmpty());
+    QVERIFY(p.Sexo().isEmpty() && p.TipoPessoa().isEmpty());
 }
 
 void tst_TreeNodes::constructorsKeepArgumentOrder()

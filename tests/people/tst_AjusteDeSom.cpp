@@ -105,7 +105,7 @@ NavTreeNode *tst_AjusteDeSom::executante(int tipo, const QString &ajuste)
     NavTreeNode *grupo = tree->Add(raiz, {"Funções Exercidas", std::make_unique<TBasicNode>(ntGrupoFuncional, "Funções Exercidas", kCodigoNenhum), 81, 81, true});
     NavTreeNode *f = tree->Add(grupo, {"Função", std::make_unique<TFuncao>(ntFuncao, "Função", funcao), 81, 81, true});
     NavTreeNode *pessoas = tree->Add(f, {"Pessoas", std::make_unique<TBasicNode>(ntPessoas, "Pessoas", kCodigoNenhum), 45, 45, true});
-    NavTreeNode *rui = tree->Add(pessoas, {"Rui", std::make_unique<TParticipante>(ntParticipante, "Rui", "", "", "", "", "M", "F", kRui), 7, 7, false});
+    NavTreeNode *rui = tree->Add(pessoas, {"Rui", std::make_unique<TParticipante>(ntParticipante, "Rui", "M", "F", kRui), 7, 7, false});
     tree->Select(rui);
     acoes->AoDespachar(rui);
     return rui;

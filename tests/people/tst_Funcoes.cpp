@@ -358,7 +358,7 @@ NavTreeNode *tst_Funcoes::pessoaComGrupo(const QString &grupo, int codPessoa, co
 {
     tree = std::make_unique<NavTreeModel>(TreeId::tvParticipantes);
     host->tree = tree.get();
-    NavTreeNode *p = tree->Add(nullptr, {nome + " [M]", std::make_unique<TParticipante>(ntParticipante, nome, "", "", "", "", "F", "F", codPessoa), 7, 7, true});
+    NavTreeNode *p = tree->Add(nullptr, {nome + " [M]", std::make_unique<TParticipante>(ntParticipante, nome, "F", "F", codPessoa), 7, 7, true});
     return tree->Add(p, {grupo, std::make_unique<TBasicNode>(ntGrupoFuncional, grupo, kCodigoNenhum), 82, 82, true});
 }
 

@@ -238,9 +238,8 @@ void tst_ArvoreEquipes::network()
     Arvores a(f);
     a.protocolo.RedeComPessoas = comPessoas;
     NavTreeNode *raiz = a.rede.Add(nullptr, {QStringLiteral("Sede"),
-                                             std::make_unique<TParticipante>(ntParticipante, QStringLiteral("Sede"), QString(),
-                                                                             QString(), QString(), QString(), QStringLiteral("M"),
-                                                                             QStringLiteral("J"), sede),
+                                             std::make_unique<TParticipante>(ntParticipante, QStringLiteral("Sede"),
+                                                                             QStringLiteral("M"), QStringLiteral("J"), sede),
                                              93, 93, true});
     QTEST(a.abre(a.rede, raiz), "filhos");
     QTEST(a.filho(raiz, "Escola Bíblica")->HasChildren(), "abreEscola");

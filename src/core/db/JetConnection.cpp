@@ -552,14 +552,20 @@ int JetConnection::executeBound(const PreparedPtr &p, const QVector<int> &indexe
     return stepToEnd(*p);
 }
 
+int JetConnection::firstStep(Prepared &p, const QVariantMap &params)
+{
+    bindAll(m_db, p.stmt, p.params, params, p.texts);
+    const int rc = sqlite3_step(p.stmt);
+    // "SELECT *" after the table changed: the columns are the new ones.
+    if (sqlite3_stmt_status(p.stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != p.reprepares)
+        p.describe();
+    return rc;
+}
+
 JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &params)
 {
     RunGuard guard(*p);
-    bindAll(m_db, p->stmt, p->params, params, p->texts);
-    int rc = sqlite3_step(p->stmt);
-    // "SELECT *" after the table changed: the columns are the new ones.
-    if (sqlite3_stmt_status(p->stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != p->reprepares)
-        p->describe();
+    int rc = firstStep(*p, params);
     const int columnCount = int(p->columns.size());
     JetRecordset::Builder rs(p->columns);
     for (; rc == SQLITE_ROW && (m_rowLimit == 0 || rs.RecordCount() < m_rowLimit); rc = sqlite3_step(p->stmt)) {
@@ -570,6 +576,21 @@ JetRecordset JetConnection::queryOn(const PreparedPtr &p, const QVariantMap &par
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(m_db);
     return rs.finish();
+}
+
+int JetConnection::QueryEach(const QString &jetSql, const QVariantMap &params,
+                            const std::function<void(const JetRow &)> &each)
+{
+    const PreparedPtr p = commandStatement(jetSql);
+    RunGuard guard(*p);
+    int rc = firstStep(*p, params);
+    const JetRow row(p->stmt, p->columns, p->dateColumns);
+    int rows = 0;
+    for (; rc == SQLITE_ROW && (m_rowLimit == 0 || rows < m_rowLimit); rc = sqlite3_step(p->stmt), ++rows)
+        each(row);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(m_db);
+    return rows;
 }
 
 int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)

@@ -3,6 +3,7 @@
 #include "core/db/JetCatalogue.h"
 #include "core/db/JetLockFile.h"
 #include "core/db/JetRecordset.h"
+#include "core/db/JetRow.h"
 
 #include <QHash>
 #include <QString>
@@ -47,6 +48,11 @@ public:
     // Runs a statement that returns no rows; returns the rows it changed.
     int Execute(const QString &jetSql, const QVariantMap &params = {});
     JetRecordset Query(const QString &jetSql, const QVariantMap &params = {});
+    // Runs a query and hands each row to `each` as SQLite steps to it, read
+    // where SQLite keeps it and kept nowhere: a list of every person holds
+    // what it shows and no copy of the rows. Plain statements only (no DDL,
+    // no crosstab); the number of rows.
+    int QueryEach(const QString &jetSql, const QVariantMap &params, const std::function<void(const JetRow &)> &each);
     // The first column of the first row, or an invalid QVariant.
     QVariant Scalar(const QString &jetSql, const QVariantMap &params = {});
     // The code the last INSERT on this connection gave its row.
@@ -116,6 +122,8 @@ private:
     int executeBound(const PreparedPtr &p, const QVector<int> &indexes, const QVariant *values, qsizetype count);
     // Changes whenever prepared statements are dropped: a command prepares again.
     quint64 generation() const { return m_generation; }
+    // Binds the values and steps to the first row; SQLite's code.
+    int firstStep(Prepared &p, const QVariantMap &params);
     JetRecordset queryOn(const PreparedPtr &p, const QVariantMap &params);
     JetRecordset crosstab(const QString &jetSql, const QVariantMap &params);
     void clearCache();

@@ -183,14 +183,18 @@ const QStringList &JetRecordset::columns() const
     return m_storage->columns;
 }
 
-int JetRecordset::columnIndex(const QString &name) const
+int JetRecordset::columnIndexIn(const QStringList &names, const QString &name)
 {
-    const QStringList &names = columns();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
+}
+
+int JetRecordset::columnIndex(const QString &name) const
+{
+    return columnIndexIn(columns(), name);
 }
 
 JetRecordset::Kind JetRecordset::kind(int row, int column) const
@@ -206,29 +210,43 @@ QByteArrayView JetRecordset::bytes(int row, int column) const
     return QByteArrayView(c.bytes, c.size);
 }
 
+QVariant JetRecordset::valueOf(Kind kind, qint64 integer, double real, QByteArrayView bytes)
+{
+    switch (kind) {
+    case Kind::Null:
+    case Kind::Variant:
+        return QVariant();
+    case Kind::Integer:
+        return QVariant::fromValue<qlonglong>(integer);
+    case Kind::Float:
+        return real;
+    case Kind::Text:
+        return QString::fromUtf8(bytes);
+    case Kind::Date: {
+        const QDateTime date = StoredDate::parse(bytes);
+        return date.isValid() ? QVariant(date) : QVariant(QString::fromUtf8(bytes));
+    }
+    case Kind::Blob: // an empty blob is a null byte array, as SQLite gives it
+        return bytes.isEmpty() ? QByteArray() : bytes.toByteArray();
+    }
+    return QVariant();
+}
+
 QVariant JetRecordset::value(int row, int column) const
 {
     const Cell &c = m_storage->cell(row, column);
     switch (c.kind) {
-    case Kind::Null:
-        return QVariant();
     case Kind::Integer:
-        return QVariant::fromValue<qlonglong>(c.integer);
+        return valueOf(c.kind, c.integer, 0.0, {});
     case Kind::Float:
-        return c.real;
-    case Kind::Text:
-        return QString::fromUtf8(c.bytes, c.size);
-    case Kind::Date: {
-        const QByteArrayView utf8(c.bytes, c.size);
-        const QDateTime date = StoredDate::parse(utf8);
-        return date.isValid() ? QVariant(date) : QVariant(QString::fromUtf8(utf8));
-    }
-    case Kind::Blob: // an empty blob is a null byte array, as SQLite gives it
-        return c.size == 0 ? QByteArray() : QByteArray(c.bytes, c.size);
+        return valueOf(c.kind, 0, c.real, {});
     case Kind::Variant:
         return m_storage->values.at(c.index);
+    case Kind::Null:
+        return QVariant();
+    default:
+        return valueOf(c.kind, 0, 0.0, QByteArrayView(c.bytes, c.size));
     }
-    return QVariant();
 }
 
 QVariant JetRecordset::value(int row, const QString &column) const

@@ -69,6 +69,11 @@ public:
     QByteArrayView bytes(int row, int column) const;
 
     QVector<QVariant> row(int row) const;
+
+    // How a value SQLite gave reads (Null, Integer, Float, Text, Date, Blob),
+    // the same in a result and in a row read as the query steps.
+    static QVariant valueOf(Kind kind, qint64 integer, double real, QByteArrayView bytes);
+    static int columnIndexIn(const QStringList &columns, const QString &name);
     // Every value made once, for callers that walk the whole result.
     const QVector<QVector<QVariant>> &rows() const;
 

@@ -9,7 +9,7 @@ class TParticipanteXFuncao : public TParticipante
 {
 public:
     TParticipanteXFuncao(quint8 nodeType, const QString &nome, int codigo, int codFuncao, const QString &nomeFuncao)
-        : TParticipante(nodeType, nome, QString(), QString(), QString(), QString(), QString(), QString(), codigo)
+        : TParticipante(nodeType, nome, QString(), QString(), codigo)
         , m_CodFuncao(codFuncao)
         , m_NomeFuncao(nomeFuncao)
     {

@@ -6,8 +6,8 @@
 class TParticipanteXFuncaoNaMusica : public TParticipante
 {
 public:
-    TParticipanteXFuncaoNaMusica(const QString &nome, const QString &email, const QString &enderecoCompleto, const QString &obs, const QString &tel, const QString &sexo, int codigo, int codFuncao, int codMusica)
-        : TParticipante(NodeKind::ntParticipanteXFuncaoNaMusica, nome, email, enderecoCompleto, obs, tel, sexo, QString(), codigo)
+    TParticipanteXFuncaoNaMusica(const QString &nome, const QString &sexo, int codigo, int codFuncao, int codMusica)
+        : TParticipante(NodeKind::ntParticipanteXFuncaoNaMusica, nome, sexo, QString(), codigo)
         , m_CodFuncao(codFuncao)
         , m_CodMusica(codMusica)
     {

@@ -16,6 +16,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 #include <charconv>
 
 using namespace NodeKind;
@@ -34,6 +37,33 @@ const QString kCampos = QStringLiteral(
     "WHERE X.CodParticipante = P.Codigo), 0) AS NumEquipes FROM Participantes P");
 
 const QString kOrdem = QStringLiteral(" ORDER BY P.Nome");
+
+// A one-letter code ("M", "F", "J") as a text shared by every node that
+// holds it, rather than a new one per person.
+QString letra(const JetRow &row, int coluna)
+{
+    static const std::array<QString, 128> letras = [] {
+        std::array<QString, 128> todas;
+        for (int c = 1; c < 128; ++c)
+            todas[size_t(c)] = QString(QChar(c));
+        return todas;
+    }();
+    if (coluna < 0)
+        return QString();
+    const QByteArrayView bytes = row.bytes(coluna);
+    if (bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) < 128)
+        return letras[static_cast<unsigned char>(bytes[0])];
+    return row.text(coluna);
+}
+
+// The column holds something (a date of death, say), read without making its text.
+bool preenchida(const JetRow &row, int coluna)
+{
+    if (coluna < 0 || row.isNull(coluna))
+        return false;
+    const JetRecordset::Kind kind = row.kind(coluna);
+    return kind == JetRecordset::Kind::Integer || kind == JetRecordset::Kind::Float || !row.bytes(coluna).isEmpty();
+}
 
 bool legendaComIdade(const QString &codVinculo)
 {
@@ -188,50 +218,58 @@ QString PeopleTree::Legenda(const QString &nome, const QString &tipoPessoa,
     return legenda;
 }
 
-void PeopleTree::adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rows,
-                          const std::function<bool(int)> &aceita, const QString &tipoLegenda,
-                          bool semFilhos)
+PeopleTree::Colunas::Colunas(const JetRow &row)
+    : codigo(row.columnIndex("Codigo")), nome(row.columnIndex("Nome")), sexo(row.columnIndex("Sexo")),
+      tipo(row.columnIndex("TipoPessoa")), vinculo(row.columnIndex("CodVinculo")),
+      nascimento(row.columnIndex("DataNasc")), falecimento(row.columnIndex("DataFalec")),
+      equipes(row.columnIndex("NumEquipes"))
 {
-    const int cCodigo = rows.columnIndex("Codigo"), cNome = rows.columnIndex("Nome"),
-              cEmail = rows.columnIndex("Email100"), cEnd = rows.columnIndex("EnderecoCompleto"),
-              cObs = rows.columnIndex("Obs"), cTel = rows.columnIndex("Tel"),
-              cSexo = rows.columnIndex("Sexo"), cTipo = rows.columnIndex("TipoPessoa"),
-              cVinc = rows.columnIndex("CodVinculo"), cNasc = rows.columnIndex("DataNasc"),
-              cFalec = rows.columnIndex("DataFalec"), cEquipes = rows.columnIndex("NumEquipes");
-    auto texto = [&](int row, int c) { return c < 0 ? QString() : rows.text(row, c); };
-    const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
-    const bool membros = tipoLegenda == QLatin1String("M");
+}
 
+NavTreeModel::NovoNo PeopleTree::no(const JetRow &row, const Colunas &c, const QDate &hoje,
+                                    const QString &tipoLegenda, bool semFilhos) const
+{
+    auto texto = [&row](int coluna) { return coluna < 0 ? QString() : row.text(coluna); };
+    const int codigo = row.value(c.codigo).toInt();
+    const QString nome = texto(c.nome), codVinculo = texto(c.vinculo);
+    const QString tipo = letra(row, c.tipo), sexo = letra(row, c.sexo);
+    const bool juridica = tipo == QLatin1String("J");
+    const QDate nascimento = c.nascimento < 0 ? QDate() : StoredDate::dateOf(row.value(c.nascimento));
+    const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje);
+    const QString &tipoDaLegenda = tipoLegenda == QLatin1String("F") || tipoLegenda == QLatin1String("J")
+                                       ? tipoLegenda : tipo;
+    const QString vinculo = tipoDaLegenda == QLatin1String("J") ? codVinculo
+                            : tipoLegenda == QLatin1String("M") ? QString() : NomeDoVinculo(codVinculo);
+    const bool falecida = preenchida(row, c.falecimento);
+    const int imagem = juridica ? PersonIcons::RetornaIconePessoaJuridica(codVinculo)
+                                : PersonIcons::IconePessoaFisica(sexo, falecida);
+    bool filhos = !juridica;
+    if (juridica)
+        filhos = c.equipes >= 0 ? row.value(c.equipes).toInt() > 0
+                                : m_expansao.PossuiFilhos(QStringLiteral(
+                                      "SELECT Count(*) AS NumRec FROM EquipesXParticipantes "
+                                      "WHERE CodParticipante = :codigo"), {{"codigo", codigo}});
+    // One small node a person: what the tree shows and the few texts its
+    // actions ask of the node; the person's page reads the rest.
+    return {Legenda(nome, tipoDaLegenda, vinculo, idade),
+            std::make_unique<TParticipante>(ntParticipante, nome, sexo, tipo, codigo),
+            imagem, imagem, filhos && !semFilhos};
+}
+
+std::vector<NavTreeModel::NovoNo> PeopleTree::nos(const QString &sql, const QVariantMap &params,
+                                                  const std::function<bool(const JetRow &)> &aceita,
+                                                  const QString &tipoLegenda, bool semFilhos) const
+{
+    const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
     std::vector<NavTreeModel::NovoNo> novos;
-    novos.reserve(size_t(rows.RecordCount()));
-    for (int r = 0; r < rows.RecordCount(); ++r) {
-        if (aceita && !aceita(r))
-            continue;
-        const int codigo = rows.value(r, cCodigo).toInt();
-        const QString nome = texto(r, cNome), tipo = texto(r, cTipo), sexo = texto(r, cSexo),
-                      codVinculo = texto(r, cVinc);
-        const bool juridica = tipo == QLatin1String("J");
-        const QDate nascimento = cNasc < 0 ? QDate() : StoredDate::dateOf(rows.value(r, cNasc));
-        const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje);
-        const QString tipoDaLegenda = tipoLegenda == QLatin1String("F") || tipoLegenda == QLatin1String("J")
-                                          ? tipoLegenda : tipo;
-        const QString vinculo = tipoDaLegenda == QLatin1String("J") ? codVinculo
-                                : membros ? QString() : NomeDoVinculo(codVinculo);
-        const int imagem = juridica ? PersonIcons::RetornaIconePessoaJuridica(codVinculo)
-                                    : PersonIcons::IconePessoaFisica(sexo, !texto(r, cFalec).isEmpty());
-        bool filhos = !juridica;
-        if (juridica)
-            filhos = cEquipes >= 0 ? rows.value(r, cEquipes).toInt() > 0
-                                   : m_expansao.PossuiFilhos(QStringLiteral(
-                                         "SELECT Count(*) AS NumRec FROM EquipesXParticipantes "
-                                         "WHERE CodParticipante = :codigo"), {{"codigo", codigo}});
-        novos.push_back({Legenda(nome, tipoDaLegenda, vinculo, idade),
-                         std::make_unique<TParticipante>(ntParticipante, nome, texto(r, cEmail),
-                                                         texto(r, cEnd), texto(r, cObs), texto(r, cTel),
-                                                         sexo, tipo, codigo),
-                         imagem, imagem, filhos && !semFilhos});
-    }
-    tree.AddMany(node, std::move(novos));
+    std::optional<Colunas> colunas;
+    m_sessao.Conexao().QueryEach(sql, params, [&](const JetRow &row) {
+        if (!colunas)
+            colunas.emplace(row);
+        if (!aceita || aceita(row))
+            novos.push_back(no(row, *colunas, hoje, tipoLegenda, semFilhos));
+    });
+    return novos;
 }
 
 void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Filtro filtro,
@@ -246,16 +284,15 @@ void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Fil
         if (!sql.isEmpty()) {
             const QVariantMap params =
                 sql.contains(QLatin1String(":codigo")) ? QVariantMap{{"codigo", codigo}} : QVariantMap();
-            const JetRecordset rows = m_sessao.Conexao().Query(sql, params);
-            std::function<bool(int)> aceita;
+            std::function<bool(const JetRow &)> aceita;
             if (FiltraMarcado && filtro != Filtro::Membros && m_aceita)
-                aceita = [&](int r) { return m_aceita(rows, r); };
+                aceita = m_aceita;
             const NavTreeModel *atual = m_nav.TreeViewAtual();
             const bool semFilhos = atual && (atual->Id() == TreeId::tvHinarios
                                              || atual->Id() == TreeId::tvMusicas
                                              || atual->Id() == TreeId::tvFuncoes);
-            adiciona(tree, node, rows, aceita, filtro == Filtro::Membros ? QStringLiteral("M") : QString(),
-                     semFilhos);
+            tree.AddMany(node, nos(sql, params, aceita,
+                                   filtro == Filtro::Membros ? QStringLiteral("M") : QString(), semFilhos));
         }
     } catch (...) {
         tree.EndUpdate();
@@ -272,17 +309,19 @@ void PeopleTree::CriaNosParticipantesFiltrados(NavTreeModel &tree)
         return;
     tree.BeginUpdate();
     try {
-        const JetRecordset rows = m_sessao.Conexao().Query(SQLParticipantesFiltrados, ParametrosParticipantesFiltrados);
-        tree.DeleteChildren(raiz);
         const PeopleListFilter &faixa = m_nav.FiltroPessoas;
         const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
-        const int cNasc = rows.columnIndex("DataNasc");
-        std::function<bool(int)> aceita;
+        std::function<bool(const JetRow &)> aceita;
         if (faixa.Ativo())
-            aceita = [&](int r) {
-                return faixa.Aceita(cNasc < 0 ? QDate() : StoredDate::dateOf(rows.value(r, cNasc)), hoje);
+            aceita = [&](const JetRow &row) {
+                const int cNasc = row.columnIndex("DataNasc");
+                return faixa.Aceita(cNasc < 0 ? QDate() : StoredDate::dateOf(row.value(cNasc)), hoje);
             };
-        adiciona(tree, raiz, rows, aceita, TipoPessoaEscolhido, false);
+        // Read whole before the old nodes go: a statement that fails leaves the tree as it was.
+        std::vector<NavTreeModel::NovoNo> novos = nos(SQLParticipantesFiltrados, ParametrosParticipantesFiltrados, aceita,
+                                                      TipoPessoaEscolhido, false);
+        tree.DeleteChildren(raiz);
+        tree.AddMany(raiz, std::move(novos));
     } catch (...) {
         tree.EndUpdate();
         throw;

@@ -13,7 +13,7 @@
 class ClockService;
 class CriaNosTreeViews;
 class TSessao;
-class JetRecordset;
+class JetRow;
 class PeopleListFilter;
 class RecordStateProtocol;
 class TMainSettings;
@@ -54,7 +54,8 @@ public:
     QString SQLFiltraPessoasAnterior;
     // The "Filtra..." item of the people menu: the report form's person filter applies.
     bool FiltraMarcado = false;
-    void SetAceitaParticipante(std::function<bool(const JetRecordset &, int row)> aceita)
+    // Which people of the list the tree keeps, asked of each row as it is read.
+    void SetAceitaParticipante(std::function<bool(const JetRow &)> aceita)
     {
         m_aceita = std::move(aceita);
     }
@@ -73,9 +74,18 @@ public:
     QString NomeDoVinculo(const QString &codigo) const;
 
 private:
-    void adiciona(NavTreeModel &tree, NavTreeNode *node, const JetRecordset &rows,
-                  const std::function<bool(int)> &aceita, const QString &tipoLegenda,
-                  bool semFilhos);
+    // Where a people statement's columns are.
+    struct Colunas
+    {
+        explicit Colunas(const JetRow &row);
+        int codigo, nome, sexo, tipo, vinculo, nascimento, falecimento, equipes;
+    };
+    // The nodes of a people statement's rows, read as the statement steps.
+    std::vector<NavTreeModel::NovoNo> nos(const QString &sql, const QVariantMap &params,
+                                          const std::function<bool(const JetRow &)> &aceita,
+                                          const QString &tipoLegenda, bool semFilhos) const;
+    NavTreeModel::NovoNo no(const JetRow &row, const Colunas &colunas, const QDate &hoje,
+                            const QString &tipoLegenda, bool semFilhos) const;
     bool podeConsultar() const;
 
     CriaNosTreeViews &m_expansao;
@@ -84,6 +94,6 @@ private:
     TSessao &m_sessao;
     const TMainSettings &m_settings;
     const ClockService *m_clock;
-    std::function<bool(const JetRecordset &, int)> m_aceita;
+    std::function<bool(const JetRow &)> m_aceita;
     std::function<void()> m_filtraPessoas;
 };

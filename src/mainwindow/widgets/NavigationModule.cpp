@@ -100,9 +100,8 @@ void NavigationModule::criaRaizDaRede(NavTreeModel &tree)
     const TMainSettings &s = *m_contexto.settings;
     NavTreeNode *igreja = tree.Add(
         nullptr, {s.NomeIgreja(),
-                  std::make_unique<TParticipante>(ntParticipante, s.NomeIgreja(), s.EmailIgreja(),
-                                                  s.EndIgreja(), QString(), s.TelIgreja(),
-                                                  QStringLiteral("M"), QStringLiteral("J"), kCodigoNenhum),
+                  std::make_unique<TParticipante>(ntParticipante, s.NomeIgreja(), QStringLiteral("M"),
+                                                  QStringLiteral("J"), kCodigoNenhum),
                   93, 93, true});
     tree.Select(igreja);
 }

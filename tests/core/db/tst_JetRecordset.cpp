@@ -1,3 +1,4 @@
+#include "core/db/DbError.h"
 #include "core/db/JetCommand.h"
 #include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
@@ -5,10 +6,12 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 // A result keeps SQLite's values and makes them into QVariants only when
 // read: every kind of value reads back as the layer has always given it,
-// through each way of reading, and long results and long texts read whole
-// across the blocks they are kept in.
+// through each way of reading and in a row read as the query steps, and long
+// results and long texts read whole across the blocks they are kept in.
 class TestJetRecordset : public QObject
 {
     Q_OBJECT
@@ -16,6 +19,7 @@ class TestJetRecordset : public QObject
 private slots:
     void everyKindReadsAsBefore_data();
     void everyKindReadsAsBefore();
+    void steppedRows();
     void longResultsReadWhole();
 };
 
@@ -73,6 +77,54 @@ void TestJetRecordset::everyKindReadsAsBefore()
     QCOMPARE(given.value(0, 1), expected);
     QCOMPARE(given.isNull(0, 1), expected.isNull());
     QCOMPARE(given.text(0, 1), expected.toString());
+    // Stepped, the row reads as the result's.
+    const int rows = db.QueryEach(
+        QStringLiteral("SELECT Codigo, %1 AS Valor, Nome FROM Pessoas WHERE Codigo = 1").arg(expression), {},
+        [&](const JetRow &row) {
+            QCOMPARE(row.columns(), rs.columns());
+            QCOMPARE(row.columnIndex(QStringLiteral("VALOR")), 1);
+            QCOMPARE(row.kind(1), rs.kind(0, 1));
+            QCOMPARE(row.value(1), expected);
+            QCOMPARE(row.value(1).typeId(), expected.typeId());
+            QCOMPARE(row.isNull(1), expected.isNull());
+            QCOMPARE(row.text(1), expected.toString());
+            QCOMPARE(row.bytes(1), rs.bytes(0, 1));
+        });
+    QCOMPARE(rows, 1);
+}
+
+void TestJetRecordset::steppedRows()
+{
+    DbFixture f;
+    JetConnection &db = f.db();
+    const QString sql = QStringLiteral("SELECT Codigo, Nome FROM Pessoas WHERE Codigo > :c ORDER BY Nome");
+    const JetRecordset whole = db.Query(sql, {{"c", 0}});
+    // Each row in its turn, the same statement run again inside the walk.
+    QStringList names;
+    int inner = 0;
+    const int rows = db.QueryEach(sql, {{"c", 0}}, [&](const JetRow &row) {
+        names << row.text(1);
+        inner += db.QueryEach(sql, {{"c", row.value(0)}}, [](const JetRow &) {});
+    });
+    QCOMPARE(rows, whole.RecordCount());
+    QStringList expected;
+    for (int r = 0; r < whole.RecordCount(); ++r)
+        expected << whole.text(r, 1);
+    QCOMPARE(names, expected);
+    QCOMPARE(inner, 1 + 2 + 3 + 4 + 5);
+    // The connection's row limit holds; an error of the caller's stops the walk
+    // and leaves the statement ready for its next run.
+    db.SetRowLimit(2);
+    QCOMPARE(db.QueryEach(sql, {{"c", 0}}, [](const JetRow &) {}), 2);
+    db.SetRowLimit(0);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.QueryEach(sql, {{"c", 0}}, [](const JetRow &) {
+        throw std::runtime_error("parou");
+    }));
+    QCOMPARE(db.QueryEach(sql, {{"c", 0}}, [](const JetRow &) {}), whole.RecordCount());
+    // Statements with no fixed text of their own are read whole.
+    QVERIFY_THROWS_EXCEPTION(DbError, db.QueryEach(QStringLiteral("TRANSFORM Sum(Valor) SELECT Pessoa FROM Vendas "
+                                                                  "GROUP BY Pessoa PIVOT Mes"),
+                                                   {}, [](const JetRow &) {}));
 }
 
 void TestJetRecordset::longResultsReadWhole()
