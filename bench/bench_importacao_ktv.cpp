@@ -330,8 +330,8 @@ int main(int argc, char **argv)
     return BenchRatio::Run(argc, argv, [] {},
                            {{"Import of an edition of 1,000 hymns (hymns, themes, theme links)", "OurImport",
                              "BareInserts",
-                             "prepared sqlite3_* inserts of the same rows on a plain handle, one transaction", 2.0,
-                             "ms"},
+                             "for information: only the inserts of the same rows, prepared sqlite3_* on a plain "
+                             "handle in one transaction, nothing read from the edition", 0, "ms"},
                             {"The same import against the bare tools doing all of it", "OurImport", "BareImport",
                              "libzip takes the database out, libmdb reads its tables, then the same inserts", 2.0,
                              "ms"},

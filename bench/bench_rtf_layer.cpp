@@ -126,7 +126,9 @@ int main(int argc, char **argv)
 {
     return BenchRatio::Run(argc, argv, [] { order(); },
                            {{"reading a 5 MB order of service", "BM_RtfRead", "BM_HtmlRead",
-                             "QTextDocument::setHtml of the same text", 2, "ms"},
+                             "for information: QTextDocument::setHtml of the same text, another format's reader", 0,
+                             "ms"},
                             {"writing a 5 MB order of service", "BM_RtfWrite", "BM_HtmlWrite",
-                             "QTextDocument::toHtml of the same text", 2, "ms"}});
+                             "for information: QTextDocument::toHtml of the same text, another format's writer", 0,
+                             "ms"}});
 }

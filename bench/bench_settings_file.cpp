@@ -1,3 +1,11 @@
+// A start's reads of a settings file that carries one line of 10 MB (a pasted
+// text), against reading the file's bytes once; and the shared settings
+// editor's save, against writing the whole file's text once. The file is written again
+// before each repetition, so every repetition of ours reads and parses it
+// fresh, as a start does; the reads after the first are served by the
+// parsed file, as at a start.
+#include "BenchRatio.h"
+
 #include "core/settings/IniFile.h"
 #include "core/settings/SharedSettings.h"
 
@@ -7,10 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
-// A start reads some forty keys of a settings file; here the file carries one
-// line of 10 MB (a pasted text), which every key read used to parse again.
 constexpr int kKeys = 40;
 
 struct LargeSettingsFile
@@ -27,6 +36,14 @@ struct LargeSettingsFile
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
     }
+
+    // A new modification time: the next reader takes the file for changed.
+    void touch()
+    {
+        static long nanoseconds = 0;
+        const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, ++nanoseconds % 1000000000}};
+        utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    }
 };
 
 LargeSettingsFile &largeFile()
@@ -35,33 +52,37 @@ LargeSettingsFile &largeFile()
     return file;
 }
 
-} // namespace
-
 // The bare thing: reading the file's bytes once.
-static void BM_PlainFileRead(benchmark::State &state)
+void BM_PlainFileRead(benchmark::State &state)
 {
-    const QString path = largeFile().path;
+    LargeSettingsFile &f = largeFile();
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
+        state.PauseTiming();
+        f.touch();
+        state.ResumeTiming();
+        QFile file(f.path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("no settings file");
         benchmark::DoNotOptimize(file.readAll());
     }
 }
-BENCHMARK(BM_PlainFileRead)->Unit(benchmark::kMillisecond);
 
 // A start's reads, each through a new IniFile as the settings classes make them.
-static void BM_IniFileStartReads(benchmark::State &state)
+void BM_IniFileStartReads(benchmark::State &state)
 {
-    const QString path = largeFile().path;
+    LargeSettingsFile &f = largeFile();
     for (auto _ : state) {
-        for (int i = 0; i < kKeys; ++i)
-            benchmark::DoNotOptimize(
-                IniFile(path).ReadString(QStringLiteral("BD"), QStringLiteral("Chave%1").arg(i), QString()));
+        state.PauseTiming();
+        f.touch();
+        state.ResumeTiming();
+        for (int i = 0; i < kKeys; ++i) {
+            const QString value = IniFile(f.path).ReadString(QStringLiteral("BD"), QStringLiteral("Chave%1").arg(i),
+                                                             QString());
+            if (value != QString::number(i))
+                state.SkipWithError("wrong value read");
+        }
     }
 }
-BENCHMARK(BM_IniFileStartReads)->Unit(benchmark::kMillisecond);
-
-namespace {
 
 // What the shared settings editor saves: a value for every key of the file's table.
 QList<std::pair<QString, QString>> editorKeys()
@@ -77,11 +98,9 @@ QString valueOf(int i, qint64 round)
     return QStringLiteral("Valor %1 da gravação %2").arg(i).arg(round);
 }
 
-} // namespace
-
 // The bare thing: the whole file's text written to a temporary file and
 // renamed into place.
-static void BM_PlainFileSave(benchmark::State &state)
+void BM_PlainFileSave(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QuorvelleRemoto.ini"));
@@ -104,11 +123,10 @@ static void BM_PlainFileSave(benchmark::State &state)
         ++round;
     }
 }
-BENCHMARK(BM_PlainFileSave)->Unit(benchmark::kMillisecond);
 
 // The editor's save: every key in one batch, under the settings lock, in one
 // replacement of the file.
-static void BM_EditorSaveInOneBatch(benchmark::State &state)
+void BM_EditorSaveInOneBatch(benchmark::State &state)
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
@@ -122,10 +140,9 @@ static void BM_EditorSaveInOneBatch(benchmark::State &state)
         ++round;
     }
 }
-BENCHMARK(BM_EditorSaveInOneBatch)->Unit(benchmark::kMillisecond);
 
 // The same keys written one at a time, each its own locked replacement.
-static void BM_EditorSaveKeyByKey(benchmark::State &state)
+void BM_EditorSaveKeyByKey(benchmark::State &state)
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("QuorvelleRemoto.ini")));
@@ -137,6 +154,25 @@ static void BM_EditorSaveKeyByKey(benchmark::State &state)
         ++round;
     }
 }
-BENCHMARK(BM_EditorSaveKeyByKey)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_PlainFileRead)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(BenchRatio::Repeated);
+BENCHMARK(BM_IniFileStartReads)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(BenchRatio::Repeated);
+BENCHMARK(BM_PlainFileSave)->Unit(benchmark::kMillisecond)->Apply(BenchRatio::Repeated);
+BENCHMARK(BM_EditorSaveInOneBatch)->Unit(benchmark::kMillisecond)->Apply(BenchRatio::Repeated);
+BENCHMARK(BM_EditorSaveKeyByKey)->Unit(benchmark::kMillisecond)->Apply(BenchRatio::Repeated);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return BenchRatio::Run(argc, argv, [] { largeFile(); },
+                           {{"a start's forty reads of a settings file with a 10 MB line, read fresh",
+                             "BM_IniFileStartReads", "BM_PlainFileRead",
+                             "for information: the file's bytes read once, nothing parsed", 0, "ms"},
+                            {"the shared settings editor's save, every key in one batch", "BM_EditorSaveInOneBatch",
+                             "BM_PlainFileSave", "the whole file's text written to a temporary file and renamed", 0,
+                             "ms"},
+                            {"for information: the same keys saved one at a time", "BM_EditorSaveKeyByKey",
+                             "BM_PlainFileSave", "the whole file's text written to a temporary file and renamed", 0,
+                             "ms"}});
+}
