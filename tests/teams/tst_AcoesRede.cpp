@@ -45,7 +45,8 @@ struct Rede
         f.exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:s, :n, 12)"),
                {{QStringLiteral("s"), sede}, {QStringLiteral("n"), norte}});
         raiz = tree.Add(nullptr, {QStringLiteral("Sede"),
-                                  std::make_unique<TParticipante>(ntParticipante, QStringLiteral("Sede"), QStringLiteral("M"), QStringLiteral("J"), sede),
+                                  std::make_unique<TParticipante>(ntParticipante, QStringLiteral("Sede"), QStringLiteral("M"),
+                                                                  QStringLiteral("J"), sede),
                                   93, 93, true});
         protocolo.Expanding(tree, raiz);
     }
