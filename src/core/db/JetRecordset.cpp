@@ -26,16 +26,30 @@ struct Cell
 
 // Cells and bytes are kept in blocks that never move once made, so a text
 // is found where it was written and nothing is copied as the result grows.
-// Each block is twice the one before: a row read alone costs one small
-// block, 50,000 rows a few large ones.
+// Each block is twice the one before up to a largest size, then all are of
+// that size: a row read alone costs one small block, 50,000 rows a few large
+// ones, and no result holds more than one block it does not fill.
 constexpr qsizetype kFirstCells = 64;
+constexpr int kDoublings = 10;                                  // blocks of cells that double
+constexpr qsizetype kLargestCells = kFirstCells << kDoublings;  // 65,536 cells, 1 MB
+constexpr qsizetype kDoubledCells = kFirstCells * ((qsizetype(1) << (kDoublings + 1)) - 1);
 constexpr qsizetype kFirstBytes = 1024;
+constexpr qsizetype kLargestBytes = 1024 * 1024;
 
 // The block of cell `i` and its place in it.
 std::pair<size_t, qsizetype> place(qsizetype i)
 {
+    if (i >= kDoubledCells) {
+        const qsizetype beyond = i - kDoubledCells;
+        return {size_t(kDoublings + 1 + beyond / kLargestCells), beyond % kLargestCells};
+    }
     const int block = std::bit_width(quint64(i / kFirstCells) + 1) - 1;
     return {size_t(block), i - kFirstCells * ((qsizetype(1) << block) - 1)};
+}
+
+qsizetype cellsOfBlock(size_t block)
+{
+    return block <= size_t(kDoublings) ? kFirstCells << block : kLargestCells;
 }
 
 } // namespace
@@ -65,14 +79,14 @@ struct JetRecordsetStorage
     {
         const auto [block, at] = place(cellCount++);
         if (block == cells.size())
-            cells.push_back(std::make_unique_for_overwrite<Cell[]>(size_t(kFirstCells << block)));
+            cells.push_back(std::make_unique_for_overwrite<Cell[]>(size_t(cellsOfBlock(block))));
         return cells[block][at];
     }
 
     const char *copy(QByteArrayView data)
     {
         if (data.size() > room) {
-            const qsizetype next = bytes.empty() ? kFirstBytes : 2 * blockBytes;
+            const qsizetype next = bytes.empty() ? kFirstBytes : std::min(2 * blockBytes, kLargestBytes);
             const qsizetype block = std::max(next, data.size());
             blockBytes = block;
             bytes.push_back(std::make_unique_for_overwrite<char[]>(size_t(block)));

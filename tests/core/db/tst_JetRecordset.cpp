@@ -131,11 +131,12 @@ void TestJetRecordset::longResultsReadWhole()
 {
     DbFixture f;
     JetConnection &db = f.db();
-    // More cells than one block holds, texts around the size of a block of
-    // bytes and one larger than a block, among short ones.
-    constexpr int kRows = 3000;
+    // More cells than the blocks that double hold (the later ones are all
+    // of one size), texts around the size of a block of bytes and one larger
+    // than a block, among short ones.
+    constexpr int kRows = 40000;
     const auto obs = [](int i) {
-        switch (i % 1000) {
+        switch (i <= 3000 ? i % 1000 : i % 1000 == 9 ? 9 : 0) {
         case 7: return QString(256 * 1024 - 3, QLatin1Char('x'));
         case 8: return QString(300 * 1024, QChar(0x00E7)); // ç, two bytes each
         case 9: return QString();
