@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
+#include "core/db/JetRow.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
@@ -27,7 +28,7 @@ RamoFiltragemDePessoas::RamoFiltragemDePessoas(PeopleTree &arvore, PeopleListCom
                                                const TMainSettings &settings, const ParametrosDosRelatorios &parametros)
     : m_arvore(arvore), m_comandos(comandos), m_nav(nav), m_settings(settings), m_parametros(parametros)
 {
-    m_arvore.SetAceitaParticipante([this](const JetRecordset &rows, int row) { return aceita(rows, row); });
+    m_arvore.SetAceitaParticipante([this](const JetRow &row) { return aceita(row); });
 }
 
 RamoFiltragemDePessoas::Sql RamoFiltragemDePessoas::DaArvore(const CriteriosDePessoas &c, const TMainSettings &settings)
@@ -101,19 +102,19 @@ void RamoFiltragemDePessoas::Cancelou()
     m_nav.FiltragemParticipantes = 5;
 }
 
-bool RamoFiltragemDePessoas::aceita(const JetRecordset &rows, int row) const
+bool RamoFiltragemDePessoas::aceita(const JetRow &row) const
 {
     const auto texto = [&](const char *coluna) {
-        const int c = rows.columnIndex(QLatin1String(coluna));
-        return c < 0 ? QString() : rows.text(row, c);
+        const int c = row.columnIndex(QLatin1String(coluna));
+        return c < 0 ? QString() : row.text(c);
     };
     const auto numero = [&](const char *coluna) {
-        const int c = rows.columnIndex(QLatin1String(coluna));
-        return c < 0 || rows.value(row, c).isNull() ? CriteriosDePessoas::kNenhum : rows.value(row, c).toInt();
+        const int c = row.columnIndex(QLatin1String(coluna));
+        return c < 0 || row.isNull(c) ? CriteriosDePessoas::kNenhum : row.value(c).toInt();
     };
     const auto data = [&](const char *coluna) {
-        const int c = rows.columnIndex(QLatin1String(coluna));
-        return c < 0 ? QDate() : StoredDate::dateOf(rows.value(row, c));
+        const int c = row.columnIndex(QLatin1String(coluna));
+        return c < 0 ? QDate() : StoredDate::dateOf(row.value(c));
     };
     CriteriosDePessoas::Registro r;
     r.Codigo = numero("Codigo");

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-class JetRecordset;
+class JetRow;
 class PeopleListCommands;
 class PeopleTree;
 class TfrmRelatParamVertical;
@@ -39,7 +39,7 @@ public:
     Sql DaLista(const CriteriosDePessoas &c) const;
 
 private:
-    bool aceita(const JetRecordset &rows, int row) const;
+    bool aceita(const JetRow &row) const;
 
     PeopleTree &m_arvore;
     PeopleListCommands &m_comandos;
