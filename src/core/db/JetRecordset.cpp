@@ -12,16 +12,35 @@ namespace {
 
 using Kind = JetRecordset::Kind;
 
+// A cell in eight bytes: its kind in the three low bits and, above them, the
+// value itself (an integer of up to 61 bits), the address of its text (kept
+// at an address that leaves the low bits free, its length just before it) or
+// the place of a value kept aside (a real, a larger integer, a value given
+// whole). A list of 50,000 people with seventy columns holds 3.5 million cells.
+constexpr quint64 kKindBits = 3;
+constexpr quint64 kKindMask = (quint64(1) << kKindBits) - 1;
+constexpr quint64 kLargeInteger = 7; // an integer kept aside
+constexpr qsizetype kTextAlignment = 8;
+static_assert(quint64(Kind::Variant) < kLargeInteger);
+
 struct Cell
 {
-    union {
-        qint64 integer;
-        double real;
-        const char *bytes;
-        qsizetype index; // of a value given whole
-    };
-    quint32 size; // of the bytes
-    Kind kind;
+    quint64 bits;
+
+    quint64 tag() const { return bits & kKindMask; }
+    Kind kind() const { return tag() == kLargeInteger ? Kind::Integer : Kind(tag()); }
+    qint64 payload() const { return qint64(bits) >> kKindBits; }
+    const char *text() const { return reinterpret_cast<const char *>(bits & ~kKindMask) + sizeof(quint32); }
+    quint32 size() const
+    {
+        quint32 n;
+        std::memcpy(&n, reinterpret_cast<const char *>(bits & ~kKindMask), sizeof n);
+        return n;
+    }
+    QByteArrayView view() const { return QByteArrayView(text(), size()); }
+
+    static Cell of(Kind kind, qint64 payload) { return {(quint64(payload) << kKindBits) | quint64(kind)}; }
+    static bool fits(qint64 value) { return value == (qint64(quint64(value) << kKindBits) >> kKindBits); }
 };
 
 // Cells and bytes are kept in blocks that never move once made, so a text
@@ -31,7 +50,7 @@ struct Cell
 // ones, and no result holds more than one block it does not fill.
 constexpr qsizetype kFirstCells = 64;
 constexpr int kDoublings = 10;                                  // blocks of cells that double
-constexpr qsizetype kLargestCells = kFirstCells << kDoublings;  // 65,536 cells, 1 MB
+constexpr qsizetype kLargestCells = kFirstCells << kDoublings;  // 65,536 cells, 512 kB
 constexpr qsizetype kDoubledCells = kFirstCells * ((qsizetype(1) << (kDoublings + 1)) - 1);
 constexpr qsizetype kFirstBytes = 1024;
 constexpr qsizetype kLargestBytes = 1024 * 1024;
@@ -65,6 +84,8 @@ struct JetRecordsetStorage
     qsizetype room = 0;      // how many bytes are left there
     qsizetype blockBytes = 0; // the size of that block
     QVector<QVariant> values;
+    std::vector<double> reals;
+    std::vector<qint64> largeIntegers;
     mutable QVector<QVector<QVariant>> rows; // made at the first call of rows()
     mutable bool rowsMade = false;
 
@@ -83,21 +104,26 @@ struct JetRecordsetStorage
         return cells[block][at];
     }
 
+    // The text with its length in front, at an address whose low bits are free.
     const char *copy(QByteArrayView data)
     {
-        if (data.size() > room) {
+        const qsizetype needed = qsizetype(sizeof(quint32)) + data.size();
+        const qsizetype padded = (needed + kTextAlignment - 1) / kTextAlignment * kTextAlignment;
+        if (padded > room) {
             const qsizetype next = bytes.empty() ? kFirstBytes : std::min(2 * blockBytes, kLargestBytes);
-            const qsizetype block = std::max(next, data.size());
+            const qsizetype block = std::max(next, padded);
             blockBytes = block;
             bytes.push_back(std::make_unique_for_overwrite<char[]>(size_t(block)));
             free = bytes.back().get();
             room = block;
         }
         char *at = free;
+        const quint32 size = quint32(data.size());
+        std::memcpy(at, &size, sizeof size);
         if (!data.isEmpty())
-            std::memcpy(at, data.data(), size_t(data.size()));
-        free += data.size();
-        room -= data.size();
+            std::memcpy(at + sizeof size, data.data(), size_t(data.size()));
+        free += padded;
+        room -= padded;
         return at;
     }
 };
@@ -121,36 +147,33 @@ JetRecordset::Builder::~Builder() = default;
 
 void JetRecordset::Builder::appendNull()
 {
-    m_storage->append().kind = Kind::Null;
+    m_storage->append() = Cell::of(Kind::Null, 0);
 }
 
 void JetRecordset::Builder::appendInteger(qint64 value)
 {
-    Cell &c = m_storage->append();
-    c.kind = Kind::Integer;
-    c.integer = value;
+    if (Cell::fits(value)) {
+        m_storage->append() = Cell::of(Kind::Integer, value);
+        return;
+    }
+    m_storage->append() = {(quint64(m_storage->largeIntegers.size()) << kKindBits) | kLargeInteger};
+    m_storage->largeIntegers.push_back(value);
 }
 
 void JetRecordset::Builder::appendFloat(double value)
 {
-    Cell &c = m_storage->append();
-    c.kind = Kind::Float;
-    c.real = value;
+    m_storage->append() = Cell::of(Kind::Float, qint64(m_storage->reals.size()));
+    m_storage->reals.push_back(value);
 }
 
 void JetRecordset::Builder::appendText(QByteArrayView utf8, Kind kind)
 {
-    Cell &c = m_storage->append();
-    c.kind = kind;
-    c.bytes = m_storage->copy(utf8);
-    c.size = quint32(utf8.size());
+    m_storage->append() = {quint64(quintptr(m_storage->copy(utf8))) | quint64(kind)};
 }
 
 void JetRecordset::Builder::appendVariant(const QVariant &value)
 {
-    Cell &c = m_storage->append();
-    c.kind = Kind::Variant;
-    c.index = m_storage->values.size();
+    m_storage->append() = Cell::of(Kind::Variant, m_storage->values.size());
     m_storage->values.append(value);
 }
 
@@ -213,15 +236,16 @@ int JetRecordset::columnIndex(const QString &name) const
 
 JetRecordset::Kind JetRecordset::kind(int row, int column) const
 {
-    return m_storage->cell(row, column).kind;
+    return m_storage->cell(row, column).kind();
 }
 
 QByteArrayView JetRecordset::bytes(int row, int column) const
 {
     const Cell &c = m_storage->cell(row, column);
-    if (c.kind != Kind::Text && c.kind != Kind::Date && c.kind != Kind::Blob)
+    const Kind k = c.kind();
+    if (k != Kind::Text && k != Kind::Date && k != Kind::Blob)
         return {};
-    return QByteArrayView(c.bytes, c.size);
+    return c.view();
 }
 
 QVariant JetRecordset::valueOf(Kind kind, qint64 integer, double real, QByteArrayView bytes)
@@ -249,17 +273,19 @@ QVariant JetRecordset::valueOf(Kind kind, qint64 integer, double real, QByteArra
 QVariant JetRecordset::value(int row, int column) const
 {
     const Cell &c = m_storage->cell(row, column);
-    switch (c.kind) {
-    case Kind::Integer:
-        return valueOf(c.kind, c.integer, 0.0, {});
-    case Kind::Float:
-        return valueOf(c.kind, 0, c.real, {});
-    case Kind::Variant:
-        return m_storage->values.at(c.index);
-    case Kind::Null:
+    switch (c.tag()) {
+    case quint64(Kind::Integer):
+        return valueOf(Kind::Integer, c.payload(), 0.0, {});
+    case kLargeInteger:
+        return valueOf(Kind::Integer, m_storage->largeIntegers[size_t(c.payload())], 0.0, {});
+    case quint64(Kind::Float):
+        return valueOf(Kind::Float, 0, m_storage->reals[size_t(c.payload())], {});
+    case quint64(Kind::Variant):
+        return m_storage->values.at(c.payload());
+    case quint64(Kind::Null):
         return QVariant();
     default:
-        return valueOf(c.kind, 0, 0.0, QByteArrayView(c.bytes, c.size));
+        return valueOf(c.kind(), 0, 0.0, c.view());
     }
 }
 
@@ -274,17 +300,17 @@ QVariant JetRecordset::value(int row, const QString &column) const
 bool JetRecordset::isNull(int row, int column) const
 {
     const Cell &c = m_storage->cell(row, column);
-    return c.kind == Kind::Null || (c.kind == Kind::Variant && m_storage->values.at(c.index).isNull());
+    return c.kind() == Kind::Null || (c.kind() == Kind::Variant && m_storage->values.at(c.payload()).isNull());
 }
 
 QString JetRecordset::text(int row, int column) const
 {
     const Cell &c = m_storage->cell(row, column);
-    switch (c.kind) {
+    switch (c.kind()) {
     case Kind::Null:
         return QString();
     case Kind::Text:
-        return QString::fromUtf8(c.bytes, c.size);
+        return QString::fromUtf8(c.view());
     default:
         return value(row, column).toString();
     }

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <stdexcept>
 
 // A result keeps SQLite's values and makes them into QVariants only when
@@ -31,6 +32,10 @@ void TestJetRecordset::everyKindReadsAsBefore_data()
     QTest::newRow("null") << "NULL" << QVariant();
     QTest::newRow("integer") << "42" << QVariant::fromValue<qlonglong>(42);
     QTest::newRow("negative integer") << "-9000000000" << QVariant::fromValue<qlonglong>(-9000000000LL);
+    QTest::newRow("largest integer") << "9223372036854775807"
+                                     << QVariant::fromValue<qlonglong>(std::numeric_limits<qint64>::max());
+    QTest::newRow("smallest integer") << "-9223372036854775807 - 1"
+                                      << QVariant::fromValue<qlonglong>(std::numeric_limits<qint64>::min());
     QTest::newRow("double") << "-7.25" << QVariant(-7.25);
     QTest::newRow("text") << "'São João'" << QVariant(QStringLiteral("São João"));
     QTest::newRow("text beyond the basic plane") << "'\U0001D11E clave'" << QVariant(QStringLiteral("\U0001D11E clave"));
