@@ -395,13 +395,18 @@ e2e_login() {
   local w
   w=$(e2e_wait_window "^$E2E_TITULO\$" 60)
   e2e_shot login "$w" >/dev/null
-  e2e_type "$1"; e2e_key Tab; e2e_type "$2"; e2e_key Return
-  local main note
-  main=$(e2e_wait_window "^$E2E_TITULO - Usuário: " 60)
-  # The first activation tells the birthdays of the day.
-  note=$(e2e_wait_window "^$E2E_TITULO\$" 10)
-  e2e_shot aniversariantes "$note" >/dev/null
+  e2e_type "$1"; e2e_key Tab; e2e_type "$2"
+  local main note inicio
+  inicio=$(date +%s%N)
   e2e_key Return
+  main=$(e2e_wait_window "^$E2E_TITULO - Usuário: " 60)
+  # The wait gives the window 0.3 s to settle before it answers.
+  e2e_log "login: janela principal em $(( ($(date +%s%N) - inicio) / 1000000 - 300 )) ms"
+  # The first activation tells the birthdays of the day: a note when there
+  # are none, else the window that lists them.
+  note=$(e2e_wait_window "^($E2E_TITULO|Aniversariantes do dia)\$" 10)
+  e2e_shot aniversariantes "$note" >/dev/null
+  if [[ $(e2e_title "$note") == 'Aniversariantes do dia' ]]; then e2e_key Escape; else e2e_key Return; fi
   e2e_wait_gone "$note"
   e2e_focus "$main"
   echo "$main"
