@@ -304,6 +304,7 @@ void TfrmGensetterQuorvelle::criaCorreio()
     connect(m_edtIntervalo, &QLineEdit::editingFinished, this, &TfrmGensetterQuorvelle::aoSairDoIntervalo);
     m_campos.Outro([this](const SettingsFile &f) { m_edtIntervalo->setText(QString::number(f.Read(IntervaloEnvio))); },
                    [this](SettingsFile &f) { f.Write(IntervaloEnvio, m_edtIntervalo->text().trimmed().toInt()); });
+    marca(form, u8("Pedir confirmação de leitura dos e-mails enviados"), ConfirmacaoLeitura);
     fimDaPagina(m_pgCorreio);
 }
 
