@@ -101,7 +101,7 @@ void tst_ConsultaSQL::recusas_data()
     QTest::addColumn<QString>("message");
     const QString command = QStringLiteral("Você não pode utilizar nenhuma instrução contendo o comando \"%1\"! Você só "
                                            "pode executar instruções de seleção de registros!");
-    QTest::newRow("palavra dentro de um nome") << "SELECT Nome AS DataCreated FROM Participantes" << command.arg("Create");
+    QTest::newRow("comando depois de um comentário") << "SELECT 1 -- nada\nDROP TABLE Participantes" << command.arg("Drop");
     QTest::newRow("update") << "update Participantes set Nome = 'x'" << command.arg("Update");
     QTest::newRow("segunda instrução") << "SELECT Nome FROM Participantes; DELETE FROM Participantes" << command.arg("Delete");
     QTest::newRow("attach") << "ATTACH DATABASE '/tmp/outro.db' AS o" << command.arg("Attach");
@@ -142,6 +142,12 @@ void tst_ConsultaSQL::consultaBoaEPermissoes_data()
     QTest::newRow("servidor de e-mail") << "SELECT SMTP FROM Usuarios" << QStringList() << false;
     QTest::newRow("asterisco lê as anotações") << "SELECT * FROM Participantes" << QStringList{kTestemunho, kNecOracao} << false;
     QTest::newRow("asterisco sem testemunho") << "SELECT p.* FROM Participantes p" << QStringList() << false;
+    // Commands and fields are words of the statement, never pieces of a text or a name.
+    QTest::newRow("comando dentro de um texto")
+        << "SELECT Nome FROM Participantes WHERE Nome LIKE '%update%' OR Nome <> 'delete'" << QStringList() << true;
+    QTest::newRow("palavra dentro de um nome") << "SELECT Nome AS DataCreated FROM Participantes" << QStringList() << true;
+    QTest::newRow("campo dentro de um comentário")
+        << "SELECT Nome FROM Participantes /* sem Anotacoes nem Testemunho */" << QStringList() << true;
     QTest::newRow("testemunho permitido") << "SELECT Nome, Testemunho FROM Participantes" << QStringList{kTestemunho} << true;
     QTest::newRow("financeiro permitido") << "SELECT Count(*) FROM Movimento" << QStringList{kFinanceiro} << true;
     QTest::newRow("duas instruções") << "SELECT 1; SELECT 2" << QStringList() << false;

@@ -326,7 +326,7 @@ void JetConnection::configure()
     // A double-quoted text the translator missed must fail, not read a column.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    JetFunctions::registerAll(m_db);
+    JetFunctions::registerAll(m_db, &m_interrupted);
     if (m_mode == Mode::ReadOnly)
         sqlite3_set_authorizer(m_db, authorize, this);
     if (IsReadOnly()) {
@@ -377,6 +377,19 @@ void JetConnection::requireOpen() const
 {
     if (!m_db)
         throw DbError(QStringLiteral("O banco de dados não está aberto."));
+}
+
+void JetConnection::startRun()
+{
+    requireOpen();
+    m_interrupted = false;
+}
+
+void JetConnection::Interrupt()
+{
+    m_interrupted = true;
+    if (m_db)
+        sqlite3_interrupt(m_db);
 }
 
 void JetConnection::run(const QString &sqliteSql)
@@ -595,7 +608,7 @@ int JetConnection::QueryEach(const QString &jetSql, const QVariantMap &params,
 
 int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)
 {
-    requireOpen();
+    startRun();
     if (const PreparedPtr p = cachedJet(jetSql))
         return executeOn(p, params);
     if (!m_translations.contains(jetSql)) {
@@ -615,7 +628,7 @@ int JetConnection::Execute(const QString &jetSql, const QVariantMap &params)
 
 JetRecordset JetConnection::Query(const QString &jetSql, const QVariantMap &params)
 {
-    requireOpen();
+    startRun();
     if (const PreparedPtr p = cachedJet(jetSql))
         return queryOn(p, params);
     if (!m_translations.contains(jetSql)) {
@@ -654,13 +667,13 @@ QVariant JetConnection::Scalar(const QString &jetSql, const QVariantMap &params)
 
 int JetConnection::ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params)
 {
-    requireOpen();
+    startRun();
     return executeOn(prepared(sqliteSql), params);
 }
 
 JetRecordset JetConnection::QuerySqlite(const QString &sqliteSql, const QVariantMap &params)
 {
-    requireOpen();
+    startRun();
     return queryOn(prepared(sqliteSql), params);
 }
 

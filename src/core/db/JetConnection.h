@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -62,6 +63,11 @@ public:
     int ExecuteSqlite(const QString &sqliteSql, const QVariantMap &params = {});
     JetRecordset QuerySqlite(const QString &sqliteSql, const QVariantMap &params = {});
 
+    // Stops the statement another thread runs on this connection: SQLite's
+    // own work and the layer's long functions (a LIKE on a long text, a
+    // Replace) end with the interrupted error. The next statement runs anew.
+    void Interrupt();
+
     // How long a statement waits for another station's write before it gives
     // up with the busy message (15 seconds unless set).
     void SetBusyTimeout(int milliseconds);
@@ -109,6 +115,8 @@ private:
     void configure();
     void run(const QString &sqliteSql);
     void requireOpen() const;
+    // Every statement from outside begins here: open, and no stop pending.
+    void startRun();
     const QString &translated(const QString &jetSql);
     PreparedPtr prepared(const QString &sqliteSql);
     // The prepared statement of a Jet statement already run, or null.
@@ -136,6 +144,7 @@ private:
     int m_busyTimeoutMs;
     int m_rowLimit = 0;
     int m_transLevel = 0;
+    std::atomic<bool> m_interrupted{false};
     quint64 m_generation = 0;
     std::unique_ptr<JetLockFile> m_lock;
     QStringList m_protected;

@@ -14,13 +14,22 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace {
 
-using Args = QVariantList;
+// The arguments of one call, and what the call may use besides them: the
+// longest text it may build (SQLite's length limit of the connection) and
+// the connection's stop request, which long work looks at as it goes.
+struct Args : QVariantList
+{
+    qsizetype maxLength = std::numeric_limits<int>::max();
+    const std::atomic<bool> *stop = nullptr;
+};
 using Function = std::function<QVariant(const Args &)>;
 
 struct FunctionDef
@@ -40,6 +49,37 @@ struct FunctionDef
 [[noreturn]] void typeMismatch()
 {
     throw DbError(QStringLiteral("Tipos incompatíveis."));
+}
+
+[[noreturn]] void overflow()
+{
+    throw DbError(QStringLiteral("Estouro: o valor está fora do intervalo permitido."));
+}
+
+[[noreturn]] void invalidArgument()
+{
+    throw DbError(QStringLiteral("Argumento inválido."));
+}
+
+const QString &interruptedMessage()
+{
+    static const QString text = QStringLiteral("A operação no banco de dados foi interrompida.");
+    return text;
+}
+
+void checkStop(const std::atomic<bool> *stop)
+{
+    if (stop && stop->load(std::memory_order_relaxed))
+        throw DbError(interruptedMessage());
+}
+
+// A text of this many characters may be built, or the call fails before it
+// asks for the memory.
+void checkLength(const Args &a, qlonglong length)
+{
+    if (length > a.maxLength)
+        throw DbError(QStringLiteral("O texto resultante ultrapassa o tamanho máximo de %1 caracteres.")
+                          .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qlonglong(a.maxLength))));
 }
 
 bool isNull(const QVariant &v)
@@ -95,12 +135,37 @@ double numberOf(const QVariant &v)
     double d;
     if (!parseNumber(v, d))
         typeMismatch();
+    if (!std::isfinite(d))
+        overflow();
     return d;
 }
 
 qlonglong integerOf(const QVariant &v)
 {
-    return qlonglong(std::llround(numberOf(v)));
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    const double rounded = std::nearbyint(numberOf(v));
+    // 2^63 itself is one past the largest integer.
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
+        overflow();
+    return qlonglong(rounded);
+}
+
+int intOf(const QVariant &v)
+{
+    const qlonglong n = integerOf(v);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        overflow();
+    return int(n);
+}
+
+// Int and Fix: the whole part, which must fit an integer.
+qlonglong wholePart(double value, double (*cut)(double))
+{
+    const double whole = cut(value);
+    if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0))
+        overflow();
+    return qlonglong(whole);
 }
 
 const QDateTime &dayZero()
@@ -172,8 +237,13 @@ QVariant dateResult(const QDate &date, const QTime &time = QTime(0, 0))
 // Jet's rounding: halves go to the even neighbour.
 double bankersRound(double value, int digits)
 {
+    if (digits < 0)
+        invalidArgument();
     const double scale = std::pow(10.0, digits);
     const double scaled = value * scale;
+    // More decimals than a double holds leave it as it is.
+    if (!std::isfinite(scaled))
+        return value;
     const double rounded = std::nearbyint(scaled); // FE_TONEAREST: ties to even
     return rounded / scale;
 }
@@ -181,9 +251,25 @@ double bankersRound(double value, int digits)
 QVariant checkedInteger(double value, qlonglong min, qlonglong max)
 {
     const double rounded = std::nearbyint(value);
-    if (rounded < double(min) || rounded > double(max))
-        throw DbError(QStringLiteral("Estouro."));
+    if (!(rounded >= double(min) && rounded <= double(max)))
+        overflow();
     return qlonglong(rounded);
+}
+
+// Currency keeps four decimals within the range Jet's Currency holds.
+double currency(double value)
+{
+    if (!(std::fabs(value) <= 922337203685477.5807))
+        overflow();
+    return bankersRound(value, 4);
+}
+
+// Jet's dates run from the year 100 to the year 9999.
+QDateTime checkedDate(const QDateTime &dt)
+{
+    if (!dt.isValid() || dt.date().year() < 100 || dt.date().year() > 9999)
+        overflow();
+    return dt;
 }
 
 QString foldCase(const QString &text)
@@ -194,7 +280,10 @@ QString foldCase(const QString &text)
 int firstDayShift(const Args &a, int index)
 {
     // vbSunday (1) is the default first day of the week.
-    return a.size() > index && !isNull(a.at(index)) ? int(integerOf(a.at(index))) : 1;
+    const int day = a.size() > index && !isNull(a.at(index)) ? intOf(a.at(index)) : 1;
+    if (day < 0 || day > 7)
+        invalidArgument();
+    return day == 0 ? 1 : day;
 }
 
 int weekday(const QDate &date, int firstDay)
@@ -203,9 +292,25 @@ int weekday(const QDate &date, int firstDay)
     return (sundayBased - firstDay + 7) % 7 + 1;
 }
 
+// How many of each interval the whole range of Jet's dates holds: more can
+// only fall outside it (and would overflow Qt's arithmetic on the way).
+qlonglong intervalsInRange(const QString &i)
+{
+    constexpr qlonglong days = 3652059;
+    static const QHash<QString, qlonglong> counts = {
+        {QStringLiteral("yyyy"), 9900}, {QStringLiteral("q"), 39600}, {QStringLiteral("m"), 118800},
+        {QStringLiteral("y"), days},    {QStringLiteral("d"), days},  {QStringLiteral("w"), days},
+        {QStringLiteral("ww"), days / 7 + 1}, {QStringLiteral("h"), days * 24}, {QStringLiteral("n"), days * 1440},
+        {QStringLiteral("s"), days * 86400}};
+    return counts.value(i, -1);
+}
+
 QDateTime dateAdd(const QString &interval, qlonglong n, const QDateTime &dt)
 {
     const QString i = interval.toLower();
+    const qlonglong most = intervalsInRange(i);
+    if (most >= 0 && (n > most || n < -most))
+        overflow();
     if (i == u"yyyy")
         return dt.addYears(int(n));
     if (i == u"q")
@@ -352,6 +457,8 @@ QString formatNumber(double value, const QString &pattern)
     }
     if (format.contains(u'%'))
         value *= 100;
+    if (!std::isfinite(value))
+        overflow();
     const int point = format.indexOf(u'.');
     const QString intPart = point < 0 ? format : format.left(point);
     const QString fracPart = point < 0 ? QString() : format.mid(point + 1);
@@ -360,7 +467,9 @@ QString formatNumber(double value, const QString &pattern)
     const int minDigits = int(intPart.count(u'0'));
     const bool grouping = intPart.contains(u',');
 
-    const double rounded = std::round(std::fabs(value) * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    // Beyond what a double scales without overflow, its own decimal digits are exact enough.
+    const double scaled = std::fabs(value) * std::pow(10.0, decimals);
+    const double rounded = std::isfinite(scaled) ? std::round(scaled) / std::pow(10.0, decimals) : std::fabs(value);
     QString digits = QString::number(rounded, 'f', decimals);
     QString whole = digits.section(u'.', 0, 0);
     QString frac = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
@@ -442,7 +551,7 @@ QVariant instr(const Args &a)
     int start = 1;
     int at = 0;
     if (a.size() >= 3 && isNumber(a.at(0))) {
-        start = int(integerOf(a.at(0)));
+        start = intOf(a.at(0));
         at = 1;
     }
     const QVariant &text = a.at(at), &sought = a.at(at + 1);
@@ -450,7 +559,7 @@ QVariant instr(const Args &a)
         return QVariant();
     const bool binary = a.size() > at + 2 && !isNull(a.at(at + 2)) && integerOf(a.at(at + 2)) == 0;
     if (start < 1)
-        throw DbError(QStringLiteral("Argumento inválido."));
+        invalidArgument();
     const qsizetype pos = textOf(text).indexOf(textOf(sought), start - 1,
                                                binary ? Qt::CaseSensitive : Qt::CaseInsensitive);
     return qlonglong(pos + 1);
@@ -487,6 +596,8 @@ QVariant val(const QString &text)
         }
     }
     const double d = QLocale::c().toDouble(s.left(end));
+    if (!std::isfinite(d))
+        overflow();
     if (d == std::floor(d) && std::fabs(d) < 1e15)
         return qlonglong(d);
     return d;
@@ -513,8 +624,38 @@ Function nullOr(F f)
 QString midText(const QString &text, qlonglong start, qlonglong length)
 {
     if (start < 1 || length < 0)
-        throw DbError(QStringLiteral("Argumento inválido."));
+        invalidArgument();
     return text.mid(qsizetype(start - 1), qsizetype(length));
+}
+
+QString space(const Args &a, qlonglong n)
+{
+    if (n < 0)
+        invalidArgument();
+    checkLength(a, n);
+    return QString(qsizetype(n), u' ');
+}
+
+// Replace without regard to case, built piece by piece so that a result too
+// long fails before it is made and a stop request is heard on the way.
+QString replace(const Args &a, const QString &text, const QString &sought, const QString &with)
+{
+    if (sought.isEmpty())
+        return text;
+    QString out;
+    qsizetype from = 0;
+    qsizetype at = text.indexOf(sought, from, Qt::CaseInsensitive);
+    for (int found = 1; at >= 0; ++found) {
+        checkLength(a, qlonglong(out.size()) + (at - from) + with.size() + (text.size() - at - sought.size()));
+        out += QStringView(text).mid(from, at - from);
+        out += with;
+        from = at + sought.size();
+        if (found % 4096 == 0)
+            checkStop(a.stop);
+        at = text.indexOf(sought, from, Qt::CaseInsensitive);
+    }
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 const QVector<FunctionDef> &definitions()
@@ -535,11 +676,14 @@ const QVector<FunctionDef> &definitions()
         {"Time", 0, 0, false, [](const Args &) { return dateResult(StoredDate::dayZero(), QTime::currentTime()); }},
         {"Now", 0, 0, false, [](const Args &) { return dateResult(QDateTime::currentDateTime()); }},
         {"DateSerial", 3, 3, true, [](const Args &a) {
-             const QDate d = QDate(int(integerOf(a.at(0))), 1, 1).addMonths(int(integerOf(a.at(1)) - 1)).addDays(integerOf(a.at(2)) - 1);
-             return dateResult(d); }},
+             const int year = intOf(a.at(0)), month = intOf(a.at(1)), day = intOf(a.at(2));
+             if (year < 100 || year > 9999 || std::abs(month) > 120000 || std::abs(day) > 3652059)
+                 overflow();
+             const QDate d = QDate(year, 1, 1).addMonths(month - 1).addDays(qint64(day) - 1);
+             return dateResult(checkedDate(QDateTime(d, QTime(0, 0))).date()); }},
         {"DateAdd", 3, 3, true, [](const Args &a) -> QVariant {
              if (isNull(a.at(2))) return QVariant();
-             return dateResult(dateAdd(a.at(0).toString(), integerOf(a.at(1)), dateOf(a.at(2)))); }},
+             return dateResult(checkedDate(dateAdd(a.at(0).toString(), integerOf(a.at(1)), dateOf(a.at(2))))); }},
         {"DateDiff", 3, 4, true, [](const Args &a) -> QVariant {
              if (isNull(a.at(1)) || isNull(a.at(2))) return QVariant();
              return dateDiff(a.at(0).toString(), dateOf(a.at(1)), dateOf(a.at(2)), firstDayShift(a, 3)); }},
@@ -549,7 +693,7 @@ const QVector<FunctionDef> &definitions()
         {"Format", 1, 2, true, format},
         {"Mid", 2, 3, true, nullOr([](const Args &a) { return midText(textOf(a.at(0)), integerOf(a.at(1)), a.size() > 2 && !isNull(a.at(2)) ? integerOf(a.at(2)) : std::numeric_limits<int>::max()); })},
         {"Left", 2, 2, true, nullOr([](const Args &a) { return midText(textOf(a.at(0)), 1, integerOf(a.at(1))); })},
-        {"Right", 2, 2, true, nullOr([](const Args &a) { const qlonglong n = integerOf(a.at(1)); if (n < 0) throw DbError(QStringLiteral("Argumento inválido.")); return textOf(a.at(0)).right(qsizetype(n)); })},
+        {"Right", 2, 2, true, nullOr([](const Args &a) { const qlonglong n = integerOf(a.at(1)); if (n < 0) invalidArgument(); return textOf(a.at(0)).right(qsizetype(n)); })},
         {"Len", 1, 1, true, nullOr([](const Args &a) { return qlonglong(textOf(a.at(0)).size()); })},
         {"InStr", 2, 4, true, instr},
         {"UCase", 1, 1, true, nullOr([](const Args &a) { return textOf(a.at(0)).toUpper(); })},
@@ -557,8 +701,8 @@ const QVector<FunctionDef> &definitions()
         {"Trim", 1, 1, true, nullOr([](const Args &a) { QString s = textOf(a.at(0)); while (s.startsWith(u' ')) s.remove(0, 1); while (s.endsWith(u' ')) s.chop(1); return s; })},
         {"LTrim", 1, 1, true, nullOr([](const Args &a) { QString s = textOf(a.at(0)); while (s.startsWith(u' ')) s.remove(0, 1); return s; })},
         {"RTrim", 1, 1, true, nullOr([](const Args &a) { QString s = textOf(a.at(0)); while (s.endsWith(u' ')) s.chop(1); return s; })},
-        {"Space", 1, 1, true, [](const Args &a) { return QString(qsizetype(integerOf(a.at(0))), u' '); }},
-        {"Replace", 3, 3, true, nullOr([](const Args &a) { QString s = textOf(a.at(0)); return s.replace(textOf(a.at(1)), textOf(a.at(2)), Qt::CaseInsensitive); })},
+        {"Space", 1, 1, true, [](const Args &a) { return space(a, integerOf(a.at(0))); }},
+        {"Replace", 3, 3, true, nullOr([](const Args &a) { return replace(a, textOf(a.at(0)), textOf(a.at(1)), textOf(a.at(2))); })},
         {"StrComp", 2, 3, true, [](const Args &a) -> QVariant {
              if (isNull(a.at(0)) || isNull(a.at(1))) return QVariant();
              const int c = JetFunctions::compareText(textOf(a.at(0)), textOf(a.at(1)));
@@ -570,23 +714,28 @@ const QVector<FunctionDef> &definitions()
         {"CLng", 1, 1, true, [](const Args &a) { return checkedInteger(numberOf(a.at(0)), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()); }},
         {"CDbl", 1, 1, true, [](const Args &a) { return numberOf(a.at(0)); }},
         {"CSng", 1, 1, true, [](const Args &a) { return double(float(numberOf(a.at(0)))); }},
-        {"CCur", 1, 1, true, [](const Args &a) { return bankersRound(numberOf(a.at(0)), 4); }},
+        {"CCur", 1, 1, true, [](const Args &a) { return currency(numberOf(a.at(0))); }},
         {"CBool", 1, 1, true, [](const Args &a) { return qlonglong(numberOf(a.at(0)) != 0 ? -1 : 0); }},
-        {"Int", 1, 1, true, nullOr([](const Args &a) { return QVariant(qlonglong(std::floor(numberOf(a.at(0))))); })},
-        {"Fix", 1, 1, true, nullOr([](const Args &a) { return QVariant(qlonglong(std::trunc(numberOf(a.at(0))))); })},
+        {"Int", 1, 1, true, nullOr([](const Args &a) { return wholePart(numberOf(a.at(0)), std::floor); })},
+        {"Fix", 1, 1, true, nullOr([](const Args &a) { return wholePart(numberOf(a.at(0)), std::trunc); })},
         {"Abs", 1, 1, true, nullOr([](const Args &a) { return a.at(0).typeId() == QMetaType::LongLong ? QVariant(qAbs(a.at(0).toLongLong())) : QVariant(std::fabs(numberOf(a.at(0)))); })},
         {"Sgn", 1, 1, true, nullOr([](const Args &a) { const double d = numberOf(a.at(0)); return qlonglong(d > 0 ? 1 : d < 0 ? -1 : 0); })},
         {"Sqr", 1, 1, true, nullOr([](const Args &a) { return std::sqrt(numberOf(a.at(0))); })},
-        {"Round", 1, 2, true, nullOr([](const Args &a) { return bankersRound(numberOf(a.at(0)), a.size() > 1 ? int(integerOf(a.at(1))) : 0); })},
-        {"Asc", 1, 1, true, nullOr([](const Args &a) { const QString s = textOf(a.at(0)); if (s.isEmpty()) throw DbError(QStringLiteral("Argumento inválido.")); return qlonglong(s.at(0).unicode()); })},
-        {"Chr", 1, 1, true, [](const Args &a) { return QString(QChar(char16_t(integerOf(a.at(0))))); }},
+        {"Round", 1, 2, true, nullOr([](const Args &a) { return bankersRound(numberOf(a.at(0)), a.size() > 1 ? intOf(a.at(1)) : 0); })},
+        {"Asc", 1, 1, true, nullOr([](const Args &a) { const QString s = textOf(a.at(0)); if (s.isEmpty()) invalidArgument(); return qlonglong(s.at(0).unicode()); })},
+        {"Chr", 1, 1, true, [](const Args &a) { const qlonglong c = integerOf(a.at(0)); if (c < 0 || c > 0xFFFF) invalidArgument(); return QString(QChar(char16_t(c))); }},
         {"IsNumeric", 1, 1, true, [](const Args &a) { double d; return qlonglong(!isNull(a.at(0)) && parseNumber(a.at(0), d) ? -1 : 0); }},
         {"IsDate", 1, 1, true, [](const Args &a) { QDateTime d; return qlonglong(!isNull(a.at(0)) && !isNumber(a.at(0)) && parseDate(a.at(0), d) ? -1 : 0); }},
         {"Concat", 0, 255, true, [](const Args &a) -> QVariant {
              QString out;
              bool any = false;
              for (const QVariant &v : a) {
-                 if (!isNull(v)) { out += textOf(v); any = true; }
+                 if (isNull(v))
+                     continue;
+                 const QString part = textOf(v);
+                 checkLength(a, qlonglong(out.size()) + part.size());
+                 out += part;
+                 any = true;
              }
              return any ? QVariant(out) : QVariant(); }},
     };
@@ -643,23 +792,57 @@ void resultError(sqlite3_context *context, const QString &message)
     sqlite3_result_error(context, (kOwnErrorMark + message).toUtf8().constData(), -1);
 }
 
+// What a registered function carries: its definition (none for LIKE) and
+// the stop request of the connection it was registered on.
+struct Registered
+{
+    const FunctionDef *def;
+    const std::atomic<bool> *stop;
+};
+
+void forget(void *registered)
+{
+    delete static_cast<Registered *>(registered);
+}
+
+// Runs work for SQLite, which is C: nothing may be thrown through it. Our
+// own errors carry their message; running out of memory or any other
+// failure is reported as an error of the statement.
+template <typename Work>
+void guarded(sqlite3_context *context, Work work)
+{
+    try {
+        work();
+    } catch (const DbError &e) {
+        resultError(context, e.message());
+    } catch (const std::bad_alloc &) {
+        resultError(context, QStringLiteral("Não há memória suficiente para calcular o valor pedido."));
+    } catch (...) {
+        resultError(context, QStringLiteral("Não foi possível calcular o valor pedido."));
+    }
+}
+
+Args argumentsOf(sqlite3_context *context, const Registered &registered, int argc, sqlite3_value **argv)
+{
+    Args args;
+    args.maxLength = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
+    args.stop = registered.stop;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args.append(argument(argv[i]));
+    return args;
+}
+
 void callFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    const auto *def = static_cast<const FunctionDef *>(sqlite3_user_data(context));
+    const auto &registered = *static_cast<const Registered *>(sqlite3_user_data(context));
+    const FunctionDef *def = registered.def;
     if (argc < def->minArgs || argc > def->maxArgs) {
         resultError(context, QStringLiteral("Número de argumentos errado na função %1.")
                                  .arg(QString::fromLatin1(def->name)));
         return;
     }
-    Args args;
-    args.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        args.append(argument(argv[i]));
-    try {
-        result(context, def->body(args));
-    } catch (const DbError &e) {
-        resultError(context, e.message());
-    }
+    guarded(context, [&] { result(context, def->body(argumentsOf(context, registered, argc, argv))); });
 }
 
 // First and Last: the value of the first (last) row of the group.
@@ -675,12 +858,14 @@ void edgeStep(sqlite3_context *context, int, sqlite3_value **argv)
     auto **slot = static_cast<Edge **>(sqlite3_aggregate_context(context, sizeof(Edge *)));
     if (!slot)
         return;
-    if (!*slot)
-        *slot = new Edge;
-    if (Last || !(*slot)->seen) {
-        (*slot)->value = argument(argv[0]);
-        (*slot)->seen = true;
-    }
+    guarded(context, [&] {
+        if (!*slot)
+            *slot = new Edge;
+        if (Last || !(*slot)->seen) {
+            (*slot)->value = argument(argv[0]);
+            (*slot)->seen = true;
+        }
+    });
 }
 
 void edgeFinal(sqlite3_context *context)
@@ -690,7 +875,7 @@ void edgeFinal(sqlite3_context *context)
         sqlite3_result_null(context);
         return;
     }
-    result(context, (*slot)->value);
+    guarded(context, [&] { result(context, (*slot)->value); });
     delete *slot;
 }
 
@@ -707,17 +892,19 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         sqlite3_result_null(context);
         return;
     }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = argument(argv[2]).toString();
-        if (e.size() != 1) {
-            resultError(context, QStringLiteral("ESCAPE deve ser um só caractere."));
-            return;
+    const auto &registered = *static_cast<const Registered *>(sqlite3_user_data(context));
+    guarded(context, [&] {
+        QChar escape;
+        if (argc == 3) {
+            const QString e = argument(argv[2]).toString();
+            if (e.size() != 1)
+                throw DbError(QStringLiteral("ESCAPE deve ser um só caractere."));
+            escape = e.at(0);
         }
-        escape = e.at(0);
-    }
-    const bool match = JetFunctions::like(textOf(argument(argv[1])), textOf(argument(argv[0])), escape);
-    sqlite3_result_int(context, match ? 1 : 0);
+        const bool match = JetFunctions::like(textOf(argument(argv[1])), textOf(argument(argv[0])), escape,
+                                              registered.stop);
+        sqlite3_result_int(context, match ? 1 : 0);
+    });
 }
 
 // [abc], [!abc], [a-z] at pattern[i]; returns the index after ']' or -1.
@@ -749,70 +936,105 @@ int matchClass(const QString &pattern, int i, QChar c, bool &matched)
     return j + 1;
 }
 
-bool likeAt(const QString &v, int vi, const QString &p, int pi, QChar escape)
+// One place of a LIKE pattern: a character, "_", a [list] or "%".
+struct LikeToken
 {
-    while (pi < p.size()) {
+    enum class Kind { Character, AnyOne, List, AnyRun } kind;
+    QChar character;
+    int listAt = 0;  // where the [list] starts in the pattern
+};
+
+QVector<LikeToken> likeTokens(const QString &p, QChar escape)
+{
+    QVector<LikeToken> tokens;
+    for (int pi = 0; pi < p.size();) {
         const QChar pc = p.at(pi);
+        bool unused = false;
         if (!escape.isNull() && pc == escape && pi + 1 < p.size()) {
-            if (vi >= v.size() || v.at(vi) != p.at(pi + 1))
-                return false;
-            ++vi;
+            tokens.append({LikeToken::Kind::Character, p.at(pi + 1)});
             pi += 2;
         } else if (pc == u'%') {
-            while (pi < p.size() && p.at(pi) == u'%')
-                ++pi;
-            if (pi == p.size())
-                return true;
-            for (int k = vi; k <= v.size(); ++k) {
-                if (likeAt(v, k, p, pi, escape))
-                    return true;
-            }
-            return false;
-        } else if (vi >= v.size()) {
-            return false;
-        } else if (pc == u'_') {
-            ++vi;
+            if (tokens.isEmpty() || tokens.last().kind != LikeToken::Kind::AnyRun)
+                tokens.append({LikeToken::Kind::AnyRun, {}});
             ++pi;
-        } else if (pc == u'[') {
-            bool matched = false;
-            const int next = matchClass(p, pi, v.at(vi), matched);
-            if (next < 0) {
-                if (v.at(vi) != pc)
-                    return false;
-                ++pi;
-            } else {
-                if (!matched)
-                    return false;
-                pi = next;
-            }
-            ++vi;
+        } else if (pc == u'_') {
+            tokens.append({LikeToken::Kind::AnyOne, {}});
+            ++pi;
+        } else if (const int next = pc == u'[' ? matchClass(p, pi, QChar(), unused) : -1; next >= 0) {
+            tokens.append({LikeToken::Kind::List, {}, pi});
+            pi = next;
         } else {
-            if (v.at(vi) != pc)
-                return false;
-            ++vi;
+            tokens.append({LikeToken::Kind::Character, pc});  // a "[" without its "]" too
             ++pi;
         }
     }
-    return vi == v.size();
+    return tokens;
+}
+
+bool matchesOne(const LikeToken &t, const QString &p, QChar c)
+{
+    switch (t.kind) {
+    case LikeToken::Kind::Character:
+        return c == t.character;
+    case LikeToken::Kind::AnyOne:
+        return true;
+    case LikeToken::Kind::List: {
+        bool matched = false;
+        matchClass(p, t.listAt, c, matched);
+        return matched;
+    }
+    case LikeToken::Kind::AnyRun:
+        break;
+    }
+    return false;
+}
+
+// Every place but "%" takes one character, so only the last "%" seen needs
+// trying again on a mismatch: at most pattern times text steps, never the
+// exponential search that trying every "%" again would be.
+bool likeTokensMatch(const QString &v, const QString &p, const QVector<LikeToken> &tokens,
+                     const std::atomic<bool> *stop)
+{
+    const qsizetype n = v.size(), m = tokens.size();
+    qsizetype vi = 0, ti = 0, runAt = -1, runFrom = 0;
+    for (quint32 steps = 1; vi < n; ++steps) {
+        if (steps % 65536 == 0)
+            checkStop(stop);
+        if (ti < m && tokens.at(ti).kind == LikeToken::Kind::AnyRun) {
+            runAt = ti++;
+            runFrom = vi;
+        } else if (ti < m && matchesOne(tokens.at(ti), p, v.at(vi))) {
+            ++ti;
+            ++vi;
+        } else if (runAt >= 0) {
+            ti = runAt + 1;
+            vi = ++runFrom;
+        } else {
+            return false;
+        }
+    }
+    while (ti < m && tokens.at(ti).kind == LikeToken::Kind::AnyRun)
+        ++ti;
+    return ti == m;
 }
 
 } // namespace
 
 namespace JetFunctions {
 
-void registerAll(sqlite3 *db)
+void registerAll(sqlite3 *db, const std::atomic<bool> *stop)
 {
     for (const FunctionDef &def : definitions()) {
         const QByteArray name = sqliteName(QString::fromLatin1(def.name)).toUtf8();
         const int flags = SQLITE_UTF8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
-        sqlite3_create_function_v2(db, name.constData(), -1, flags, const_cast<FunctionDef *>(&def),
-                                   callFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, name.constData(), -1, flags, new Registered{&def, stop}, callFunction, nullptr,
+                                   nullptr, forget);
     }
     sqlite3_create_function_v2(db, "jet_first", 1, SQLITE_UTF8, nullptr, nullptr, edgeStep<false>, edgeFinal, nullptr);
     sqlite3_create_function_v2(db, "jet_last", 1, SQLITE_UTF8, nullptr, nullptr, edgeStep<true>, edgeFinal, nullptr);
     for (int argc : {2, 3})
-        sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
-                                   nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new Registered{nullptr, stop},
+                                   likeFunction, nullptr, nullptr, forget);
     sqlite3_create_collation_v2(db, JetTranslator::kCollation, SQLITE_UTF8,
                                 const_cast<ComparadorPtBr *>(&ComparadorPtBr::Instancia()), collate, nullptr);
 }
@@ -841,11 +1063,11 @@ int compareText(const QString &a, const QString &b)
     return TextoPtBr::Compara(a, b);
 }
 
-bool like(const QString &value, const QString &pattern, QChar escape)
+bool like(const QString &value, const QString &pattern, QChar escape, const std::atomic<bool> *stop)
 {
     const QString v = foldCase(value);
     const QString p = foldCase(pattern);
-    return likeAt(v, 0, p, 0, escape.isNull() ? escape : escape.toCaseFolded());
+    return likeTokensMatch(v, p, likeTokens(p, escape.isNull() ? escape : escape.toCaseFolded()), stop);
 }
 
 QString ownErrorMessage(const QString &sqliteMessage)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+
 struct sqlite3;
 
 // Jet's functions, our text collation and a LIKE with Jet's rules, registered
@@ -11,7 +13,9 @@ struct sqlite3;
 // translated SQL (so none of them can clash with a built-in of SQLite).
 namespace JetFunctions {
 
-void registerAll(sqlite3 *db);
+// A function that works long looks at `stop` as it goes (the connection's
+// stop request) and fails as interrupted once it is set.
+void registerAll(sqlite3 *db, const std::atomic<bool> *stop = nullptr);
 // True when the name is one of Jet's functions we carry (Left, Year, Nz ...).
 bool isJetFunction(const QString &name);
 // The name the translated SQL calls: jet_ and the name in lower case.
@@ -22,7 +26,9 @@ QString sqliteName(const QString &jetName);
 int compareText(const QString &a, const QString &b);
 // Jet's LIKE with the ANSI wildcards % and _, [list] and [!list], without
 // regard to case (Unicode rules) but with regard to accents.
-bool like(const QString &value, const QString &pattern, QChar escape = QChar());
+// It takes at most pattern times text steps.
+bool like(const QString &value, const QString &pattern, QChar escape = QChar(),
+          const std::atomic<bool> *stop = nullptr);
 
 // The errors our functions raise are written for the user already; SQLite
 // passes them on with a mark in front. The message without the mark, or an

@@ -1,12 +1,14 @@
 #include "mainwindow/savedsql/dtmConsultaSQL.h"
 
 #include "core/db/DbError.h"
+#include "core/db/JetLexer.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "core/services/OperacaoEmAndamento.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -50,6 +52,29 @@ const QStringList &tabelasDoFinanceiro()
     return tables;
 }
 
+// The statement as the database reads it: texts and comments hold no
+// command and no name, so a search for "%update%" is a search.
+struct Instrucao
+{
+    QSet<QString> palavras;  // upper case
+    QString nomes;           // everything but texts and comments, upper case
+};
+
+Instrucao instrucaoDe(const QString &sql)
+{
+    Instrucao instrucao;
+    for (const JetToken &token : JetLexer::tokenize(sql)) {
+        if (token.type == JetToken::Type::String || token.type == JetToken::Type::Comment) {
+            instrucao.nomes += QLatin1Char(' ');
+            continue;
+        }
+        if (token.type == JetToken::Type::Word)
+            instrucao.palavras.insert(token.text.toUpper());
+        instrucao.nomes += token.text.toUpper();
+    }
+    return instrucao;
+}
+
 bool usaFinanceiro(const QString &upper)
 {
     for (const QString &line : upper.split(QLatin1Char('\n')))
@@ -67,6 +92,7 @@ TdmConsultaSQL::TdmConsultaSQL(TSessao &sessao, MessageService &messages) : m_se
 {
     m_leitura.Open(m_sessao.Conexao().path(), JetConnection::Mode::ReadOnly);
     m_leitura.SetRowLimit(kLimiteDeRegistros + 1);
+    sqlite3_limit(m_leitura.handle(), SQLITE_LIMIT_LENGTH, kMaiorValor);
     carrega();
     Escolhe(0);
 }
@@ -201,9 +227,15 @@ void TdmConsultaSQL::SalvaSQLDaLista(const QString &statement)
 
 QString TdmConsultaSQL::Recusa(const QString &sql)
 {
-    const QString upper = sql.toUpper();
+    Instrucao instrucao;
+    try {
+        instrucao = instrucaoDe(sql);
+    } catch (const DbError &error) {
+        return MensagemDeErro(error.message());
+    }
+    const QString &upper = instrucao.nomes;
     for (const QString &word : comandosProibidos())
-        if (upper.contains(word.toUpper()))
+        if (instrucao.palavras.contains(word.toUpper()))
             return QStringLiteral("Você não pode utilizar nenhuma instrução contendo o comando \"%1\"! Você só pode "
                                   "executar instruções de seleção de registros!")
                 .arg(word);
@@ -259,13 +291,21 @@ QStringList TdmConsultaSQL::camposProtegidos()
 JetRecordset TdmConsultaSQL::ConsultaSomenteLeitura(const QString &sql)
 {
     m_interrompida = false;
-    return m_leitura.Query(sql);
+    try {
+        return m_leitura.Query(sql);
+    } catch (const DbError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw DbError(QStringLiteral("Não há memória suficiente para o resultado desta consulta."));
+    } catch (...) {
+        throw DbError(QStringLiteral("Não foi possível executar a consulta."));
+    }
 }
 
 void TdmConsultaSQL::Interrompe()
 {
     m_interrompida = true;
-    sqlite3_interrupt(m_leitura.handle());
+    m_leitura.Interrupt();
 }
 
 QString TdmConsultaSQL::MensagemDeErro(const QString &reason)

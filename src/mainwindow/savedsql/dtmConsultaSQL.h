@@ -30,6 +30,8 @@ public:
 
     // Results longer than this are cut, and the status says so.
     static constexpr int kLimiteDeRegistros = 100000;
+    // No text or value a query reads or makes may be longer (in bytes).
+    static constexpr int kMaiorValor = 64 * 1024 * 1024;
 
     // Opens the read-only connection on the session's database file.
     TdmConsultaSQL(TSessao &sessao, MessageService &messages);

@@ -146,6 +146,7 @@ void TfrmConsultaSQL::actSQLExecutaExecute()
     {
         HourglassCursor hourglass;
         QProgressDialog progress(QStringLiteral("Executando a consulta..."), QStringLiteral("Cancelar"), 0, 0, this);
+        progress.setWindowTitle(windowTitle());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         connect(&progress, &QProgressDialog::canceled, this, [this] { m_dm.Interrompe(); });
