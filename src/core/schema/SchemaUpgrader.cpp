@@ -116,6 +116,20 @@ bool SchemaUpgrader::HasPendingSteps(JetConnection &db, const IniFile &shared)
     return false;
 }
 
+bool SchemaUpgrader::PendingInDatabase(JetConnection &db, const IniFile &shared)
+{
+    if (HasPendingSteps(db, shared))
+        return true;
+    if (!db.IsReadOnly()) {
+        try {
+            markFinishedWhenAllDone(db);
+        } catch (const DbError &) {
+            // Another station holds the database: the next start clears it.
+        }
+    }
+    return false;
+}
+
 bool SchemaUpgrader::UpgradeUnfinished(JetConnection &db)
 {
     return UpgradeRecord(db).UpgradeUnfinished();
@@ -136,6 +150,31 @@ void SchemaUpgrader::prepareRecord(UpgradeContext &context)
         transaction.Commit();
     }
     redoRequested(context);
+    readFacts(context);
+}
+
+namespace {
+
+const QString kRebuiltSongNameIndex = QStringLiteral("IndiceNomeDasMusicasRefeito");
+const QString kCreatedCaminhoFoto = QStringLiteral("CaminhoFotoCriado");
+
+} // namespace
+
+void SchemaUpgrader::rememberFacts(const UpgradeContext &context)
+{
+    UpgradeRecord record(context.db);
+    if (context.rebuiltSongNameIndex)
+        record.RememberFact(kRebuiltSongNameIndex);
+    if (context.createdCaminhoFoto)
+        record.RememberFact(kCreatedCaminhoFoto);
+}
+
+// The facts are what the database holds: a step rolled back leaves none.
+void SchemaUpgrader::readFacts(UpgradeContext &context)
+{
+    const QStringList facts = UpgradeRecord(context.db).Facts();
+    context.rebuiltSongNameIndex = facts.contains(kRebuiltSongNameIndex);
+    context.createdCaminhoFoto = facts.contains(kCreatedCaminhoFoto);
 }
 
 // The database's record wins over the flags, so a step runs again only when
@@ -217,12 +256,23 @@ SchemaUpgrader::Outcome SchemaUpgrader::runInTransaction(const UpgradeStep &step
             // restart keeps the copies taken before it.
             record.MarkUpgradeStarted();
             step.run(context);
+            rememberFacts(context);
             record.MarkDone(step.flag);
         });
         return Outcome::Done;
     } catch (const std::exception &error) {
         reportFailure(step, context, errorText(error));
+        forgetFactsOfFailedStep(context);
         return step.fatal ? Outcome::Fatal : Outcome::Failed;
+    }
+}
+
+void SchemaUpgrader::forgetFactsOfFailedStep(UpgradeContext &context)
+{
+    try {
+        readFacts(context);
+    } catch (const std::exception &) {
+        // What the database cannot tell now, the next start reads.
     }
 }
 

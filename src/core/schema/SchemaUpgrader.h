@@ -35,10 +35,10 @@ public:
     QStringList FlagKeys() const override { return Keys(); }
     bool RunBeforeLogin(UpgradeContext &context) override;
     bool RunAfterLogin(UpgradeContext &context) override;
-    bool PendingInDatabase(JetConnection &db, const IniFile &shared) override
-    {
-        return HasPendingSteps(db, shared);
-    }
+    // Asked at every start: once no step is pending, what an upgrade killed
+    // after its last step left behind is cleared, so that the next upgrade
+    // takes its copies again.
+    bool PendingInDatabase(JetConnection &db, const IniFile &shared) override;
 
     // True when a step is pending by the flags or by the database's record,
     // or an administrator asked for a step to run again.
@@ -63,6 +63,9 @@ private:
     static void prepareRecord(UpgradeContext &context);
     static void redoRequested(UpgradeContext &context);
     static void markFinishedWhenAllDone(JetConnection &db);
+    static void rememberFacts(const UpgradeContext &context);
+    static void readFacts(UpgradeContext &context);
+    static void forgetFactsOfFailedStep(UpgradeContext &context);
     static void runAfterCommit(const UpgradeStep &step, UpgradeContext &context);
     static void writeFlag(const UpgradeStep &step, UpgradeContext &context);
 

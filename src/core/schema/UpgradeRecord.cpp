@@ -18,6 +18,12 @@ const QString &UpgradeRecord::UnfinishedTableName()
     return name;
 }
 
+const QString &UpgradeRecord::FactsTableName()
+{
+    static const QString name = QStringLiteral("qv_FatosDaAtualizacao");
+    return name;
+}
+
 namespace {
 
 bool hasTable(JetConnection &db, const QString &name)
@@ -73,6 +79,26 @@ void UpgradeRecord::MarkUpgradeStarted()
 void UpgradeRecord::MarkUpgradeFinished()
 {
     m_db.ExecuteSqlite(QStringLiteral("DROP TABLE IF EXISTS %1").arg(UnfinishedTableName()));
+    m_db.ExecuteSqlite(QStringLiteral("DROP TABLE IF EXISTS %1").arg(FactsTableName()));
+}
+
+QStringList UpgradeRecord::Facts() const
+{
+    QStringList facts;
+    if (!hasTable(m_db, FactsTableName()))
+        return facts;
+    const JetRecordset rs = m_db.QuerySqlite(QStringLiteral("SELECT Fato FROM %1").arg(FactsTableName()));
+    for (const auto &row : rs.rows())
+        facts << row.at(0).toString();
+    return facts;
+}
+
+void UpgradeRecord::RememberFact(const QString &fact)
+{
+    m_db.ExecuteSqlite(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Fato TEXT NOT NULL PRIMARY KEY)")
+                           .arg(FactsTableName()));
+    m_db.ExecuteSqlite(QStringLiteral("INSERT OR IGNORE INTO %1 (Fato) VALUES (:fato)").arg(FactsTableName()),
+                       {{QStringLiteral("fato"), fact}});
 }
 
 void UpgradeRecord::MarkDone(const QString &flag)

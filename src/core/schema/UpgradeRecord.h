@@ -14,6 +14,7 @@ class UpgradeRecord
 public:
     static const QString &TableName();
     static const QString &UnfinishedTableName();
+    static const QString &FactsTableName();
 
     explicit UpgradeRecord(JetConnection &db) : m_db(db) {}
 
@@ -30,7 +31,14 @@ public:
     // copies taken before it are the ones to keep.
     bool UpgradeUnfinished() const;
     void MarkUpgradeStarted();
+    // Also forgets the facts of the steps.
     void MarkUpgradeFinished();
+
+    // What a step found or did that a later step of the same upgrade must
+    // know, kept with the step's own transaction so that a restart between
+    // the two still knows it.
+    QStringList Facts() const;
+    void RememberFact(const QString &fact);
 
 private:
     JetConnection &m_db;

@@ -19,7 +19,9 @@ struct UpgradeContext
     IniFile &shared;          // "QuorvelleRemoto.ini", where the step flags live
     MessageService &messages;
     QString programFolder;
-    // What step 20 did in this same run (step 220 looks at them).
+    // What step 20 did in this same upgrade (step 220 looks at them); the
+    // runner keeps them in the database with the step, so that a restart
+    // between the two reads them back.
     bool rebuiltSongNameIndex = false;
     bool createdCaminhoFoto = false;
     // The logged-in user running the upgrade (the author of the notes that

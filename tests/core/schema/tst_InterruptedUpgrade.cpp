@@ -280,24 +280,23 @@ bool TestInterruptedUpgrade::killWorkerAt(const QString &folder, qint64 statemen
 void TestInterruptedUpgrade::nextStartEndsTheUpgrade_data()
 {
     QTest::addColumn<QList<KillPoint>>("kills");
-    QTest::addColumn<QString>("songNameIndex");
     // Step 20 (about a thousand statements) in its middle; a step before it;
     // the first step after the login (so 20 and 220 run in two starts, and
-    // 220 names the song index its own way); a long step after the login;
-    // and two kills in a row, the second in the start that resumes the first.
-    QTest::newRow("step 20") << QList<KillPoint>{{QStringLiteral("Versao20"), 0.5}} << QStringLiteral("Nome");
-    QTest::newRow("BD3") << QList<KillPoint>{{QStringLiteral("BD3"), 0.5}} << QStringLiteral("Nome");
-    QTest::newRow("step 203") << QList<KillPoint>{{QStringLiteral("Versao203"), 0.5}} << QStringLiteral("NomeMusica");
-    QTest::newRow("step 30") << QList<KillPoint>{{QStringLiteral("Versao30"), 0.3}} << QStringLiteral("Nome");
+    // 220 must still know that 20 rebuilt the song index); a long step after
+    // the login; and two kills in a row, the second in the start that
+    // resumes the first.
+    QTest::newRow("step 20") << QList<KillPoint>{{QStringLiteral("Versao20"), 0.5}};
+    QTest::newRow("BD3") << QList<KillPoint>{{QStringLiteral("BD3"), 0.5}};
+    QTest::newRow("step 203") << QList<KillPoint>{{QStringLiteral("Versao203"), 0.5}};
+    QTest::newRow("step 220") << QList<KillPoint>{{QStringLiteral("Versao220"), 0.5}};
+    QTest::newRow("step 30") << QList<KillPoint>{{QStringLiteral("Versao30"), 0.3}};
     QTest::newRow("step 20, then step 2100")
-        << QList<KillPoint>{{QStringLiteral("Versao20"), 0.9}, {QStringLiteral("Versao2100"), 0.5}}
-        << QStringLiteral("Nome");
+        << QList<KillPoint>{{QStringLiteral("Versao20"), 0.9}, {QStringLiteral("Versao2100"), 0.5}};
 }
 
 void TestInterruptedUpgrade::nextStartEndsTheUpgrade()
 {
     QFETCH(QList<KillPoint>, kills);
-    QFETCH(QString, songNameIndex);
     static const QList<QPair<QString, qint64>> starts = stepStarts();
     QVERIFY2(starts.size() > 30, "the whole start did not run in the worker");
 
@@ -332,7 +331,7 @@ void TestInterruptedUpgrade::nextStartEndsTheUpgrade()
     for (const QString &text : next.messages.texts())
         QVERIFY2(!text.startsWith(QStringLiteral("Erro")), qPrintable(text));
     JetConnection &db = next.dm.adcSeguranca();
-    const QStringList problems = ReferenceSchemaCheck::Problems(db, songNameIndex);
+    const QStringList problems = ReferenceSchemaCheck::Problems(db);
     for (const QString &problem : problems)
         qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), "the schema differs from the reference (warnings above)");

@@ -36,6 +36,8 @@ private slots:
     void databaseWithoutRecordAdoptsTheFlags();
     void flagThatCannotBeWrittenIsWrittenAtTheNextStart();
     void pendingStepsByFlagsOrByTheRecord();
+    void startAfterTheLastStepClearsTheUnfinishedMark();
+    void factsOfAStepOutliveARestart();
 
 private:
     UpgradeStep insertStep(const QString &flag, UpgradeStep::Shape shape, bool fails = false,
@@ -322,6 +324,57 @@ void TestSchemaUpgrader::pendingStepsByFlagsOrByTheRecord()
     for (const QString &key : SchemaUpgrader::Keys())
         record.MarkDone(key);
     QVERIFY(!SchemaUpgrader::HasPendingSteps(*m_db, *m_ini));
+}
+
+// A kill after the last step's commit and before the mark was cleared: the
+// next start, with nothing pending, clears it (or the next upgrade would take
+// the mark for its own and skip its copies).
+void TestSchemaUpgrader::startAfterTheLastStepClearsTheUnfinishedMark()
+{
+    UpgradeRecord record(*m_db);
+    record.Create();
+    record.MarkUpgradeStarted();
+    record.RememberFact(QStringLiteral("CaminhoFotoCriado"));
+    SchemaUpgrader upgrader({}, {});
+    QVERIFY(upgrader.PendingInDatabase(*m_db, *m_ini));
+    QVERIFY(record.UpgradeUnfinished());
+    for (const QString &key : SchemaUpgrader::Keys()) {
+        m_ini->WriteBool(QStringLiteral("Correcoes"), key, true);
+        record.MarkDone(key);
+    }
+    SchemaUpgrader next({}, {});
+    QVERIFY(!next.PendingInDatabase(*m_db, *m_ini));
+    QVERIFY(!record.UpgradeUnfinished());
+    QVERIFY(record.Facts().isEmpty());
+}
+
+// What step 20 did reaches step 220 across a kill between the two: the fact
+// is written with step 20's transaction and read back by the next start.
+void TestSchemaUpgrader::factsOfAStepOutliveARestart()
+{
+    const auto step = [](const QString &flag, bool fails, std::function<void(UpgradeContext &)> body) {
+        return UpgradeStep{flag, UpgradeStep::Shape::Transactional, QString(), false, [fails, body](UpgradeContext &c) {
+                               body(c);
+                               if (fails)
+                                   throw DbError(QStringLiteral("falhou"));
+                           }};
+    };
+    SchemaUpgrader first({step(QStringLiteral("Versao20"), true, [](UpgradeContext &c) { c.createdCaminhoFoto = true; }),
+                          step(QStringLiteral("BD1"), false, [](UpgradeContext &c) { c.rebuiltSongNameIndex = true; })},
+                         {});
+    QVERIFY(first.RunBeforeLogin(*m_context));
+
+    // The next start: a new context, as after a kill.
+    UpgradeContext restarted{*m_db, *m_ddl, *m_ini, *m_messages, m_dir->path()};
+    bool seen = false, photo = true;
+    SchemaUpgrader second({}, {step(QStringLiteral("Versao220"), false, [&](UpgradeContext &c) {
+                                   seen = c.rebuiltSongNameIndex;
+                                   photo = c.createdCaminhoFoto;
+                               })});
+    QVERIFY(second.RunAfterLogin(restarted));
+    QVERIFY(seen);
+    // A step that failed left nothing of itself, its facts neither.
+    QVERIFY(!photo);
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrader)
