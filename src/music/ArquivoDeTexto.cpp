@@ -37,6 +37,16 @@ bool utf8Valido(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A word processor's line break (vertical tab) and page break (form feed),
+// saved as plain text, part two lines: kept as they are, a slide or a
+// liturgy would join the words around them.
+QString comQuebrasDeLinha(QString texto)
+{
+    texto.replace(QLatin1Char('\v'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    return texto;
+}
+
 } // namespace
 
 QString ArquivoDeTexto::Linhas(const QTextDocument &documento)
@@ -71,10 +81,10 @@ std::optional<ArquivoDeTexto::Conteudo> ArquivoDeTexto::Le(const QString &caminh
         return Conteudo{Linhas(documento), Formato::Rtf, bytes};
     }
     if (bytes.startsWith(kMarcaUtf8))
-        return Conteudo{QString::fromUtf8(bytes.mid(kMarcaUtf8.size())), Formato::Utf8ComMarca, {}};
+        return Conteudo{comQuebrasDeLinha(QString::fromUtf8(bytes.mid(kMarcaUtf8.size()))), Formato::Utf8ComMarca, {}};
     if (utf8Valido(bytes))
-        return Conteudo{QString::fromUtf8(bytes), Formato::Utf8, {}};
-    return Conteudo{RtfCodePage::Decode(bytes, 1252), Formato::Windows1252, {}};
+        return Conteudo{comQuebrasDeLinha(QString::fromUtf8(bytes)), Formato::Utf8, {}};
+    return Conteudo{comQuebrasDeLinha(RtfCodePage::Decode(bytes, 1252)), Formato::Windows1252, {}};
 }
 
 bool ArquivoDeTexto::Grava(const QString &caminho, const Conteudo &conteudo, QString *erro)

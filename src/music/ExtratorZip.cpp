@@ -1,5 +1,7 @@
 #include "music/ExtratorZip.h"
 
+#include "mainwindow/backup/EntradaZipLimitada.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +16,6 @@ namespace {
 struct FechaZip
 {
     void operator()(zip_t *z) const { zip_discard(z); }
-};
-
-struct FechaEntrada
-{
-    void operator()(zip_file_t *f) const { zip_fclose(f); }
 };
 
 // The index of the entry whose file name is the one asked for; -1 when absent.
@@ -84,22 +81,30 @@ QString ExtratorZip::ExtraiUmArquivo(const QString &nomeArquivo, const QString &
     const zip_int64_t indice = procuraEntrada(z.get(), nome);
     if (indice < 0)
         return QString();
-    const std::unique_ptr<zip_file_t, FechaEntrada> entrada(zip_fopen_index(z.get(), zip_uint64_t(indice), 0));
-    if (!entrada)
+    // An entry that inflates past the limit is no file of the hymnal: it
+    // would only fill the disk.
+    EntradaZipLimitada entrada(z.get(), quint64(indice));
+    if (!entrada.isOpen())
         return QString();
     const QString destino = QDir(pastaDestino).filePath(nome);
     QSaveFile arquivo(destino);
     if (!arquivo.open(QIODevice::WriteOnly))
         return QString();
     char bloco[64 * 1024];
-    zip_int64_t lidos = 0;
-    while ((lidos = zip_fread(entrada.get(), bloco, sizeof bloco)) > 0) {
+    qint64 lidos = 0;
+    while ((lidos = entrada.read(bloco, sizeof bloco)) > 0) {
         if (arquivo.write(bloco, lidos) != lidos) {
             arquivo.cancelWriting();
             return QString();
         }
     }
-    if (lidos < 0 || !arquivo.commit())
+    if (!entrada.LidaInteira()) {
+        arquivo.cancelWriting();
+        if (entrada.PassouDoLimite())
+            m_erro += QLatin1Char(' ') + entrada.errorString();
+        return QString();
+    }
+    if (!arquivo.commit())
         return QString();
     m_erro.clear();
     return destino;

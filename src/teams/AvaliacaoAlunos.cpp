@@ -249,30 +249,53 @@ AvaliacaoAlunos::Importacao AvaliacaoAlunos::ImportaNotas(int turma, const QStri
     if (!PodeAvaliar(turma))
         return resultado;
     const int linha = celula.linha.toInt(), coluna = celula.coluna.toInt();
-    QStringList relatorio{QStringLiteral("Os seguintes alunos não possuem planilhas e não tiveram suas notas importadas:"),
-                          QString()};
+    QStringList semPlanilha, naoLidas;
     for (const Aluno &aluno : Alunos(turma)) {
         const QString caminho = CaminhoDaPlanilha(modelo, aluno);
         if (!QFileInfo::exists(caminho)) {
-            relatorio << QStringLiteral("  - ") + aluno.nome;
+            semPlanilha << QStringLiteral("  - ") + aluno.nome;
             grava(turma, aluno.pessoa, "Nota", QVariant());
             continue;
         }
-        const std::unique_ptr<LeitorDePlanilha> leitor = m_leitorPara(caminho);
-        const LeitorDePlanilha::Leitura lida = leitor ? leitor->Celula(caminho, linha, coluna)
-                                                      : LeitorDePlanilha::Leitura{false, {}, QStringLiteral(
-                                                            "O formato da planilha \"%1\" não é reconhecido.").arg(caminho)};
-        if (!lida.ok || (!lida.valor.isNull() && lida.valor.typeId() != QMetaType::Double)) {
-            // The import ends here; the grades already written stay.
-            m_mensagens.Mostra(lida.ok ? QStringLiteral("A célula do resultado da planilha \"%1\" não contém um número.")
-                                             .arg(caminho)
-                                       : lida.erro);
-            return resultado;
+        // A spreadsheet that cannot be read keeps the student's grade as it
+        // was; the import goes on with the next one.
+        const LeitorDePlanilha::Leitura lida = leNota(caminho, linha, coluna);
+        if (!lida.ok) {
+            naoLidas << QStringLiteral("  - %1: %2").arg(aluno.nome, lida.erro);
+            continue;
         }
         grava(turma, aluno.pessoa, "Nota", lida.valor.isNull() ? 0.0 : lida.valor.toDouble());
     }
     resultado.feita = true;
-    if (relatorio.size() > 2)
-        resultado.relatorio = relatorio.join(QLatin1Char('\n'));
+    resultado.relatorio = relatorioDaImportacao(semPlanilha, naoLidas);
     return resultado;
+}
+
+LeitorDePlanilha::Leitura AvaliacaoAlunos::leNota(const QString &caminho, int linha, int coluna) const
+{
+    const std::unique_ptr<LeitorDePlanilha> leitor = m_leitorPara(caminho);
+    if (!leitor)
+        return {false, {}, QStringLiteral("O formato da planilha \"%1\" não é reconhecido.").arg(caminho)};
+    LeitorDePlanilha::Leitura lida = leitor->Celula(caminho, linha, coluna);
+    if (lida.ok && !lida.valor.isNull() && lida.valor.typeId() != QMetaType::Double)
+        lida = {false, {}, QStringLiteral("A célula do resultado da planilha \"%1\" não contém um número.").arg(caminho)};
+    return lida;
+}
+
+QString AvaliacaoAlunos::relatorioDaImportacao(const QStringList &semPlanilha, const QStringList &naoLidas)
+{
+    QStringList partes;
+    if (!semPlanilha.isEmpty())
+        partes << (QStringList{QStringLiteral("Os seguintes alunos não possuem planilhas e não tiveram suas notas "
+                                              "importadas:"),
+                               QString()}
+                   + semPlanilha)
+                      .join(QLatin1Char('\n'));
+    if (!naoLidas.isEmpty())
+        partes << (QStringList{QStringLiteral("As planilhas dos seguintes alunos não puderam ser lidas e suas notas não "
+                                              "foram importadas:"),
+                               QString()}
+                   + naoLidas)
+                      .join(QLatin1Char('\n'));
+    return partes.join(QStringLiteral("\n\n"));
 }

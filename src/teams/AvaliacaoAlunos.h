@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/LeitorDePlanilha.h"
 #include "teams/MensagensDaTurma.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class LeitorDePlanilha;
 class TMainSettings;
 class TSessao;
 
@@ -47,8 +47,9 @@ public:
     };
 
     // What ImportaNotas tells: the field to bring forward when it refused,
-    // and the report of the students without spreadsheets (empty when every
-    // student had one).
+    // and the report of the students without spreadsheets and of those whose
+    // spreadsheets could not be read, each with the reason (empty when every
+    // student's grade was read).
     struct Importacao
     {
         bool feita = false;
@@ -103,6 +104,9 @@ private:
     bool grava(int turma, int pessoa, const char *coluna, const QVariant &valor);
     int presencas(int turma, int pessoa) const;
     int aulas(int turma) const;
+    // The grade cell of one spreadsheet: a number or empty, else not read.
+    LeitorDePlanilha::Leitura leNota(const QString &caminho, int linha, int coluna) const;
+    static QString relatorioDaImportacao(const QStringList &semPlanilha, const QStringList &naoLidas);
 
     TSessao &m_sessao;
     const TMainSettings &m_settings;

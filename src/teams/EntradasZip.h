@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QByteArray>
+#include "mainwindow/backup/EntradaZipLimitada.h"
+
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 struct zip;
 
 // The entries of a ZIP archive read by name (libzip), for the spreadsheet
-// formats that are ZIP packages of XML parts.
+// formats that are ZIP packages of XML parts. Each entry is a stream with
+// the limit of EntradaZipLimitada, to be parsed while it inflates.
 class EntradasZip
 {
 public:
@@ -18,8 +20,8 @@ public:
     EntradasZip &operator=(const EntradasZip &) = delete;
 
     bool Aberto() const { return m_zip != nullptr; }
-    // The whole entry; empty when the archive has none of that name.
-    std::optional<QByteArray> Le(const QString &nome) const;
+    // The entry as a stream; null when the archive has none of that name.
+    std::unique_ptr<EntradaZipLimitada> Abre(const QString &nome) const;
 
 private:
     zip *m_zip = nullptr;

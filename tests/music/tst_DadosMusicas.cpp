@@ -1,5 +1,7 @@
 #include "support/MusicasFixture.h"
 
+#include "ArquivoDeTeste.h"
+
 #include "core/services/RecordingProcessService.h"
 #include "music/ArquivoDeTexto.h"
 #include "music/ArquivosMusicais.h"
@@ -43,6 +45,8 @@ private slots:
     void removeKeepsFileAndRecordTogether();
     void textFilesKeepTheirEncoding_data();
     void textFilesKeepTheirEncoding();
+    void lyricsBreaksOfAWordProcessor_data();
+    void lyricsBreaksOfAWordProcessor();
     void openingGoesOnlyToPlainFiles();
 };
 
@@ -597,6 +601,27 @@ void TestDadosMusicas::textFilesKeepTheirEncoding()
     QVERIFY(ArquivoDeTexto::Grava(rtf, {texto + "\n\nG       D/F#", ArquivoDeTexto::Formato::Rtf, {}}));
     QCOMPARE(ArquivoDeTexto::Le(rtf)->texto, texto + "\n\nG       D/F#");
     QCOMPARE(int(ArquivoDeTexto::Le(rtf)->formato), int(ArquivoDeTexto::Formato::Rtf));
+}
+
+void TestDadosMusicas::lyricsBreaksOfAWordProcessor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("Senhor\vDeus\fTodo-poderoso");
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBFSenhor\vDeus\fTodo-poderoso");
+    QTest::newRow("Windows-1252") << QByteArray("Senhor\vDeus\fTodo-poderoso \xE9");
+}
+
+// A line break (vertical tab) or a page break (form feed) a word processor
+// saved in the lyrics parts two lines; the words never run together.
+void TestDadosMusicas::lyricsBreaksOfAWordProcessor()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("letra.txt"));
+    ArquivoDeTeste::Grava(caminho, bytes);
+    const QStringList linhas = ArquivoDeTexto::Le(caminho)->texto.split(QLatin1Char('\n'));
+    QCOMPARE(linhas.mid(0, 2), (QStringList{QStringLiteral("Senhor"), QStringLiteral("Deus")}));
+    QVERIFY(linhas.at(2).startsWith(QStringLiteral("Todo-poderoso")));
 }
 
 void TestDadosMusicas::openingGoesOnlyToPlainFiles()

@@ -7,6 +7,7 @@
 #include "music/AcaoKTVDigital.h"
 #include "music/DesinstalacaoKTV.h"
 #include "music/EdicaoZip.h"
+#include "mainwindow/backup/EntradaZipLimitada.h"
 #include "music/ExtratorZip.h"
 #include "music/ImportacaoKTV.h"
 #include "music/LeitorMdbTools.h"
@@ -152,6 +153,7 @@ private slots:
     void arquivosRuins();
     void semCifrasNaoReclama();
     void atualizacaoSubstituiEntradas();
+    void entradaQueInflaDemaisNaoEExtraida();
     void desinstalaSoOQueVeioDaImportacao();
     void desinstalacaoQueFalhaNadaExclui();
     void menuKTVDigital_data();
@@ -520,6 +522,23 @@ void TestImportacaoKTV::semCifrasNaoReclama()
 }
 
 // The edition's correction archive replaces its four entries in their archives; deleting an entry keeps the others.
+// An entry of the hymnal's archives that inflates past the limit (a few
+// hundred kilobytes that would fill the disk) is not taken out at all.
+void TestImportacaoKTV::entradaQueInflaDemaisNaoEExtraida()
+{
+    QTemporaryDir saida;
+    const QString zip = saida.filePath(QStringLiteral("LETRTF.zip"));
+    EdicaoKTVDeTeste::EscreveZip(zip, {{QStringLiteral("KTVLetra001.rtf"), QByteArray(EntradaZipLimitada::kLimite + 1, 'a')},
+                                       {QStringLiteral("KTVLetra002.rtf"), QByteArray(EntradaZipLimitada::kLimite, 'b')}});
+    ExtratorZip extrator;
+    QVERIFY(extrator.ExtraiUmArquivo(QStringLiteral("KTVLetra001.rtf"), zip, saida.path()).isEmpty());
+    QVERIFY2(extrator.Erro().contains(QStringLiteral("passa de 128 MB")), qPrintable(extrator.Erro()));
+    QVERIFY(!QFile::exists(saida.filePath(QStringLiteral("KTVLetra001.rtf"))));
+    // Exactly the limit is still a file of the hymnal.
+    const QString extraido = extrator.ExtraiUmArquivo(QStringLiteral("KTVLetra002.rtf"), zip, saida.path());
+    QCOMPARE(QFileInfo(extraido).size(), EntradaZipLimitada::kLimite);
+}
+
 void TestImportacaoKTV::atualizacaoSubstituiEntradas()
 {
     QDir().mkpath(m_importacao);

@@ -27,7 +27,7 @@ private slots:
     void readsXlsFormulaResults();
     void gradeImport_data();
     void gradeImport();
-    void importStopsAtText();
+    void importListsTextAsUnread();
     void importNeedsTheResultCell();
     void spreadsheetNames();
 };
@@ -208,9 +208,9 @@ void tst_AvaliacaoAlunos::readsEachFormat()
     QCOMPARE(media.valor.toDouble(), esperada);
     QCOMPARE(leitor->Celula(caminho, 1, 2).valor.toString(), nome);
     QCOMPARE(leitor->Celula(caminho, 2, 1).valor.toString(), QStringLiteral("Prova 1"));
-    QVERIFY(leitor->Celula(caminho, 10, 2).ok);
-    QVERIFY(leitor->Celula(caminho, 10, 2).valor.isNull());
-    QVERIFY(leitor->Celula(caminho, 4, 7).valor.isNull());
+    // Past what the sheet holds: not read (a grade of 0 nobody gave).
+    QVERIFY(!leitor->Celula(caminho, 10, 2).ok);
+    QVERIFY(!leitor->Celula(caminho, 4, 7).ok);
     // Not a workbook at all.
     QVERIFY(!leitor->Celula(fixture(QStringLiteral("xlsx.csv")), 1, 1).ok);
     QVERIFY(!LeitorDePlanilha::ParaArquivo(QStringLiteral("notas.csv")));
@@ -239,7 +239,6 @@ void tst_AvaliacaoAlunos::gradeImport_data()
     QTest::newRow("ods") << ".ods" << "notas.ods" << 4 << 6.96;
     QTest::newRow("xls") << ".xls" << "notas.xls" << 4 << 9.5;
     QTest::newRow("xls, a formula's result") << ".xls" << "medias.xls" << 4 << 6.75;
-    QTest::newRow("an empty result cell") << ".xlsx" << "notas.xlsx" << 10 << 0.0;
 }
 
 void tst_AvaliacaoAlunos::gradeImport()
@@ -269,7 +268,7 @@ void tst_AvaliacaoAlunos::gradeImport()
     QVERIFY(a.ImportaNotas(c.turma, modelo, {linha, 2}).relatorio.isEmpty());
 }
 
-void tst_AvaliacaoAlunos::importStopsAtText()
+void tst_AvaliacaoAlunos::importListsTextAsUnread()
 {
     EquipesFixture f;
     Classe c(f);
@@ -281,10 +280,12 @@ void tst_AvaliacaoAlunos::importStopsAtText()
     const QString modelo = QStringLiteral("Curso.ods");
     for (const AvaliacaoAlunos::Aluno &aluno : a.Alunos(c.turma))
         QVERIFY(QFile::copy(fixture(QStringLiteral("notas.ods")), a.CaminhoDaPlanilha(modelo, aluno)));
-    // B1 holds the student's name: the import ends there and keeps the grades.
+    // B1 holds the student's name: each student is listed as not read and
+    // keeps the grade he had.
     const AvaliacaoAlunos::Importacao r = a.ImportaNotas(c.turma, modelo, {1, 2});
-    QVERIFY(!r.feita);
-    QVERIFY(f.messages().lastText().contains(QStringLiteral("não contém um número")));
+    QVERIFY(r.feita);
+    QCOMPARE(r.relatorio.count(QStringLiteral("não contém um número")), 2);
+    QVERIFY(r.relatorio.startsWith(QStringLiteral("As planilhas dos seguintes alunos não puderam ser lidas")));
     QCOMPARE(c.campo("Nota", c.bia).toDouble(), 5.0);
 }
 
