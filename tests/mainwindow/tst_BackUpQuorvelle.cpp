@@ -57,6 +57,7 @@ private slots:
     void duasExecucoesUsamAMesmaPasta();
     void falhaDoBancoAindaFazOsArquivos();
     void pastaDeHarmoniasSemArquivos();
+    void nomesQueSairiamDaPasta();
 };
 
 // Another station keeps inserting people in batches of ten while the copy is
@@ -306,6 +307,28 @@ void tst_BackUpQuorvelle::pastaDeHarmoniasSemArquivos()
     QVERIFY(!f.backUp->BackUpArquivos());
     QCOMPARE(f.messages.texts(), QStringList{"Impossível encontrar a pasta \"..\\Quorvelle\"! Não foi possível "
                                              "concluir o backup dos arquivos."});
+}
+
+// A file name that holds a "\\" or begins with a drive would be taken out of
+// its folder by an extractor that reads "\\" as a separator: it stays out of
+// the archive and the log names it.
+void tst_BackUpQuorvelle::nomesQueSairiamDaPasta()
+{
+    BackUpFixture f;
+    f.escreve("Arquivos/Harmonias/Hino 1.txt", "C G");
+    f.escreve("Arquivos/Harmonias/..\\..\\evil.txt", "fora");
+    f.escreve("Arquivos/Letras/C:\\evil.txt", "fora");
+    f.escreve("Arquivos/Letras/D:evil.txt", "fora");
+    const QString zip = f.pastaDoBackUp() + QStringLiteral("/Arquivos.zip");
+    f.messages.answerFile(zip);
+    QVERIFY(f.backUp->BackUpArquivos());
+    const QStringList entries = executa(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(entries, QStringList({"Harmonias/Hino 1.txt"}));
+    const QStringList refused = f.backUp->Log().filter(QStringLiteral("  não incluído: "));
+    QCOMPARE(refused.size(), 3);
+    QVERIFY2(refused.first().contains(QStringLiteral("\"Harmonias/..\\..\\evil.txt\"")), qPrintable(refused.first()));
+    QCOMPARE(f.backUp->ArquivosIncluidos(), 1);
+    QVERIFY(ArquivosDoBackUp::NomeSeguro(QStringLiteral("Fotos/Família/Ana: retrato.jpg")));
 }
 
 QTEST_GUILESS_MAIN(tst_BackUpQuorvelle)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -13,6 +14,12 @@ bool dentroDaRaiz(const QString &relativo)
 }
 
 } // namespace
+
+bool ArquivosDoBackUp::NomeSeguro(const QString &entrada)
+{
+    static const QRegularExpression unidade(QStringLiteral("(^|/)[A-Za-z]:"));
+    return !entrada.contains(QLatin1Char('\\')) && !unidade.match(entrada).hasMatch();
+}
 
 const QStringList &ArquivosDoBackUp::Pastas()
 {
@@ -25,7 +32,8 @@ const QStringList &ArquivosDoBackUp::Pastas()
     return folders;
 }
 
-QList<ArquivosDoBackUp::Entrada> ArquivosDoBackUp::Lista(const QString &root, const QString &excluido)
+QList<ArquivosDoBackUp::Entrada> ArquivosDoBackUp::Lista(const QString &root, const QString &excluido,
+                                                         QStringList *recusadas)
 {
     const QDir base(root);
     const QString skip = excluido.isEmpty() ? QString() : QFileInfo(excluido).absoluteFilePath();
@@ -34,8 +42,12 @@ QList<ArquivosDoBackUp::Entrada> ArquivosDoBackUp::Lista(const QString &root, co
         if (info.isSymLink() || !info.isFile() || info.absoluteFilePath() == skip)
             return;
         const QString relative = base.relativeFilePath(info.absoluteFilePath());
-        if (dentroDaRaiz(relative))
+        if (!dentroDaRaiz(relative))
+            return;
+        if (NomeSeguro(relative))
             entries.append({info.absoluteFilePath(), relative});
+        else if (recusadas)
+            *recusadas << relative;
     };
     for (const QString &folder : Pastas()) {
         if (folder.isEmpty()) {

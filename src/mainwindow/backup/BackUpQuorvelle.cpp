@@ -337,7 +337,12 @@ bool BackUpQuorvelle::compactaArquivos(const QString &root, const QString &zipFi
     };
     if (!zip.Abre(zipFile))
         return fail();
-    const QList<ArquivosDoBackUp::Entrada> entries = ArquivosDoBackUp::Lista(root, zipFile);
+    QStringList recusadas;
+    const QList<ArquivosDoBackUp::Entrada> entries = ArquivosDoBackUp::Lista(root, zipFile, &recusadas);
+    for (const QString &nome : recusadas)
+        L(QStringLiteral("  não incluído: \"%1\" (um nome com \"\\\" ou com unidade de disco seria extraído fora da "
+                         "sua pasta; renomeie o arquivo)")
+              .arg(nome));
     for (const ArquivosDoBackUp::Entrada &entry : entries) {
         if (!zip.AdicionaArquivo(entry.arquivo, entry.entrada))
             return fail();
