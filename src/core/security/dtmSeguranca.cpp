@@ -195,6 +195,7 @@ bool TdmSeguranca::executaInicio()
         return false;
     if (principalComPendencias() && !rodaCorrecoes(false))
         return false;
+    completaGrupoDaPrimeiraExecucao();
     if (!limpaMarcaDeAtualizacao())
         return false;
     return true;
@@ -947,17 +948,8 @@ void TdmSeguranca::CriaGrupoAdministradores()
                                 "VALUES (:g, :u, :t)"),
                  {{QStringLiteral("g"), grupo}, {QStringLiteral("u"), usuario},
                   {QStringLiteral("t"), m_horaLogin}});
-    const QString concede = QStringLiteral(
-        "INSERT INTO GruposXPermissoes (CodPermissao, CodGrupo, Permite, APartirDe, "
-        "DataCriacaoPerm, UserNameCriacao) SELECT Codigo, :g, 'S', %1, :t, 'sistema' "
-        "FROM Permissoes WHERE Habilitada = 'S' AND %2");
-    const QVariantMap params{{QStringLiteral("g"), grupo}, {QStringLiteral("t"), m_horaLogin}};
-    QVariantMap comRaiz = params;
-    comRaiz.insert(QStringLiteral("r"), m_codigoEquipeRaiz);
-    m_db.Execute(concede.arg(QStringLiteral(":r"), QStringLiteral("APartirDe = 'E'")), comRaiz);
-    m_db.Execute(concede.arg(QStringLiteral("Null"),
-                             QStringLiteral("(APartirDe Is Null OR APartirDe <> 'E')")),
-                 params);
+    m_grupoDaPrimeiraExecucao = grupo;
+    concedeTodasAsPermissoes(grupo);
     const QString ajusta = QStringLiteral(
         "UPDATE GruposXPermissoes SET APartirDe = :a WHERE CodGrupo = :g AND CodPermissao = :p");
     for (int permissao : kPermissoesOutrasEquipes) {
@@ -970,6 +962,39 @@ void TdmSeguranca::CriaGrupoAdministradores()
                                      {QStringLiteral("g"), grupo},
                                      {QStringLiteral("p"), permissao}});
     }
+}
+
+// An active grant of every enabled permission: the missing ones are added and
+// the placeholders an upgrade step wrote ("N") are turned on.
+void TdmSeguranca::concedeTodasAsPermissoes(qint64 grupo)
+{
+    const QVariantMap params{{QStringLiteral("g"), grupo},
+                             {QStringLiteral("t"), m_horaLogin},
+                             {QStringLiteral("r"), m_codigoEquipeRaiz}};
+    const QString aPartirDe = QStringLiteral("IIf(p.APartirDe = 'E', :r, Null)");
+    m_db.Execute(QStringLiteral("UPDATE GruposXPermissoes SET Permite = 'S', APartirDe = "
+                                "(SELECT %1 FROM Permissoes p WHERE p.Codigo = GruposXPermissoes.CodPermissao) "
+                                "WHERE CodGrupo = :g AND Permite = 'N' AND DataExtincaoPerm IS NULL AND CodPermissao IN "
+                                "(SELECT Codigo FROM Permissoes WHERE Habilitada = 'S')")
+                     .arg(aPartirDe),
+                 params);
+    m_db.Execute(QStringLiteral("INSERT INTO GruposXPermissoes (CodPermissao, CodGrupo, Permite, APartirDe, "
+                                "DataCriacaoPerm, UserNameCriacao) SELECT p.Codigo, :g, 'S', %1, :t, 'sistema' "
+                                "FROM Permissoes p WHERE p.Habilitada = 'S' AND NOT EXISTS (SELECT * FROM "
+                                "GruposXPermissoes x WHERE x.CodPermissao = p.Codigo AND x.CodGrupo = :g)")
+                     .arg(aPartirDe),
+                 params);
+}
+
+// The steps after the first login add permissions with placeholders for the
+// groups that exist; the group of this first run keeps holding all of them.
+void TdmSeguranca::completaGrupoDaPrimeiraExecucao()
+{
+    if (m_grupoDaPrimeiraExecucao == 0)
+        return;
+    JetTransaction transaction(m_db);
+    concedeTodasAsPermissoes(m_grupoDaPrimeiraExecucao);
+    transaction.Commit();
 }
 
 // --------------------------------------------------------- data services

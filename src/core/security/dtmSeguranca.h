@@ -169,6 +169,8 @@ private:
     static QString horaDaEspera(const QDateTime &ate);
     bool usuarioExiste(const QString &userName);
     bool executaSemTransacao(const QString &statement, const QVariantMap &params);
+    void concedeTodasAsPermissoes(qint64 grupo);
+    void completaGrupoDaPrimeiraExecucao();
     QString perguntaNome(const QString &prompt, const QString &proposal,
                          const QString &refusal);
     QString perguntaSenhaMestre();
@@ -219,6 +221,7 @@ private:
     int m_maxLen = 10;
     int m_trocaObrigatoria = 0;
     int m_codigoEquipeRaiz = 0;
+    qint64 m_grupoDaPrimeiraExecucao = 0; // the administrators' group made by this run
     QDateTime m_horaLogin;
 
     bool m_bloqueado = false;

@@ -78,6 +78,13 @@ void TestFirstStart::newInstallationUpToThePermissionList()
     QVERIFY(enabled > 100);
     const QString some = db.Scalar(QStringLiteral("SELECT Nome FROM Permissoes WHERE Codigo = 56")).toString();
     QVERIFY(dm.AbreSessao()->Permissoes().PodeAcessarProcesso(some));
+    // ... also those the steps after the first login added with placeholders.
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Count(*) FROM Permissoes p INNER JOIN GruposXPermissoes x "
+                                      "ON x.CodPermissao = p.Codigo WHERE p.Habilitada = 'S' AND x.Permite = 'S' "
+                                      "AND x.DataExtincaoPerm IS NULL AND x.CodGrupo = "
+                                      "(SELECT Codigo FROM Grupos WHERE Nome = 'Administradores')")).toInt(),
+             enabled);
+    QVERIFY(dm.AbreSessao()->Permissoes().PodeAcessarProcesso(QStringLiteral("Equipes - Reativar equipes")));
 }
 
 QTEST_GUILESS_MAIN(TestFirstStart)
