@@ -53,17 +53,18 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
     m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
     m_historicoEquipes = std::make_unique<HistoricoDasEquipes>(*m_familia, pontos.sessao.Conexao());
-    // The bond after a movement changes as any change of the person: its right, its checks, its stamps.
+    // The bond after a movement is written alone, under the right to change people: an
+    // old record that another rule would now refuse (a missing phone) still takes it.
     TSessao &sessaoDoVinculo = pontos.sessao;
     m_familia->SetMudaVinculo([this, &sessaoDoVinculo](const QString &codigo) {
         if (!sessaoDoVinculo.Permissoes().PodeAcessarProcesso(QString::fromUtf8(AcoesParticipante::kAlterar)))
             return false;
-        m_acoes->actParticipanteAltera();
-        if (!m_dm->EmEdicao())
+        const std::optional<TdmParticipantes::NoGravado> no = m_dm->MudaVinculo(codigo, m_navegacao->ContextoLegenda());
+        if (!no)
             return false;
-        m_dm->SetCampo(QStringLiteral("CodVinculo"), codigo);
-        m_acoes->actParticipanteSalva();
-        return !m_dm->EmEdicao();
+        m_navegacao->AtualizaNo(*no);
+        m_navegacao->MostraPagina();
+        return true;
     });
     RecordStateProtocol &estado = pontos.estado;
     connect(m_dm.get(), &TdmParticipantes::statusTexto, &estado, &RecordStateProtocol::SetStatusText);

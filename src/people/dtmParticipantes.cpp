@@ -204,6 +204,15 @@ void TdmParticipantes::CancelaPastor()
         m_pastores.Cancel();
 }
 
+// The phone box starts with the configured mask as a hint: left as it was,
+// it holds no phone.
+void TdmParticipantes::limpaMascaraDoTelefone()
+{
+    const QString mascara = m_settings.MascaraTelefones().trimmed();
+    if (!mascara.isEmpty() && Texto(QStringLiteral("Tel")).trimmed() == mascara)
+        m_participantes.SetFieldValue(QStringLiteral("Tel"), QVariant());
+}
+
 void TdmParticipantes::carimba()
 {
     m_participantes.SetFieldValue(QStringLiteral("UltimaAtualizacao"), StoredDate::wallClock(m_sessao.DataHoraSistema()));
@@ -275,11 +284,32 @@ std::optional<TdmParticipantes::NoGravado> TdmParticipantes::Grava(const Legenda
     return no;
 }
 
+// The bond alone, in one statement: none of the person's other checks can
+// refuse it, and the record is read again as stored.
+std::optional<TdmParticipantes::NoGravado> TdmParticipantes::MudaVinculo(const QString &codigoVinculo,
+                                                                          const LegendaParticipante::Contexto &contexto)
+{
+    if (EmEdicao() || !m_participantes.Active() || m_participantes.IsEmpty())
+        return std::nullopt;
+    const int codigo = Campo(QStringLiteral("Codigo")).toInt();
+    try {
+        m_sessao.Conexao().Execute(QStringLiteral("UPDATE Participantes SET CodVinculo = :vinculo WHERE Codigo = :codigo"),
+                                   {{QStringLiteral("vinculo"), codigoVinculo}, {QStringLiteral("codigo"), codigo}});
+    } catch (const DbError &e) {
+        m_sessao.Mensagens().ShowMessage(e.message());
+        return std::nullopt;
+    }
+    AbreParticipante(codigo);
+    m_ultimoCodigo = codigo;
+    return noGravado(contexto);
+}
+
 void TdmParticipantes::gravaNaTransacao()
 {
     if (Modificado()) {
         if (!ImportacaoEmAndamento())
             carimba();
+        limpaMascaraDoTelefone();
         m_participantes.Post();
         m_participantes.ApplyUpdates();
         postaEAplica(m_pastores);

@@ -74,6 +74,8 @@ public:
     // in edit as it was; the result is then empty.
     std::optional<NoGravado> Grava(const LegendaParticipante::Contexto &contexto);
     void Cancela();
+    // Changes only the bond of the person shown (after a movement).
+    std::optional<NoGravado> MudaVinculo(const QString &codigoVinculo, const LegendaParticipante::Contexto &contexto);
     // Deletes the loaded person when the refusal checks let it, with the rows
     // that only make sense with the person, in one transaction. False when
     // refused, declined or failed (the user has been told why).
@@ -125,6 +127,7 @@ signals:
 private:
     void defaultsDeInclusao();
     void carimba();
+    void limpaMascaraDoTelefone();
     void gravaNaTransacao();
     void restauraEdicao(JetDataset::State estado, const QVector<QVariant> &valores);
     NoGravado noGravado(const LegendaParticipante::Contexto &contexto) const;

@@ -24,6 +24,9 @@ private slots:
     void automaticNumberOnInsert();
     void bondReminder_data();
     void bondReminder();
+    void bondChangeWritesTheBondAlone();
+    void untouchedPhoneMaskSavesEmpty_data();
+    void untouchedPhoneMaskSavesEmpty();
     void kinshipOffer_data();
     void kinshipOffer();
     void savedNode();
@@ -217,6 +220,53 @@ void tst_TdmParticipantes::bondReminder()
     dm.SetCampo("Tel", "99");
     QVERIFY(dm.Grava({}));
     QCOMPARE(f.messages().texts().filter("ao desligar ou excluir alguém").size(), lembra ? 1 : 0);
+}
+
+// After a movement the bond is written by itself: an old record without a
+// phone takes it, no other column or stamp changes, and the reminder about
+// teams is left to the movement (told once).
+void tst_TdmParticipantes::bondChangeWritesTheBondAlone()
+{
+    PessoasFixture f;
+    const int c = f.addPessoa("Carlos");
+    f.exec("UPDATE Participantes SET Tel = Null, UltimaAtualizacao = Null WHERE Codigo = :c", {{"c", c}});
+    TdmParticipantes dm(f.sessao(), f.settings);
+    dm.AbreParticipante(c);
+    const std::optional<TdmParticipantes::NoGravado> no = dm.MudaVinculo("D", {});
+    QVERIFY(no);
+    QCOMPARE(no->codigo, c);
+    QCOMPARE(dm.Texto("CodVinculo"), QString("D"));
+    QCOMPARE(f.db().Scalar("SELECT CodVinculo FROM Participantes WHERE Codigo = :c", {{"c", c}}).toString(), QString("D"));
+    QVERIFY(f.db().Scalar("SELECT Tel FROM Participantes WHERE Codigo = :c", {{"c", c}}).isNull());
+    QVERIFY(f.db().Scalar("SELECT UltimaAtualizacao FROM Participantes WHERE Codigo = :c", {{"c", c}}).isNull());
+    QVERIFY(f.messages().texts().isEmpty());
+    // A record being edited is not written behind the user's back.
+    dm.Altera();
+    QVERIFY(!dm.MudaVinculo("M", {}));
+}
+
+void tst_TdmParticipantes::untouchedPhoneMaskSavesEmpty_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QVariant>("gravado");
+    QTest::newRow("left as the mask") << QString() << QVariant();
+    QTest::newRow("the mask with blanks around") << " ()(res) (cel) (com) (rec) " << QVariant();
+    QTest::newRow("a phone typed into the mask") << "(21)(res) 2222-3333 (cel) (com) (rec)"
+                                                 << QVariant("(21)(res) 2222-3333 (cel) (com) (rec)");
+    QTest::newRow("a phone") << "NI" << QVariant("NI");
+}
+
+void tst_TdmParticipantes::untouchedPhoneMaskSavesEmpty()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QVariant, gravado);
+    PessoasFixture f;
+    TdmParticipantes dm(f.sessao(), f.settings);
+    novaPessoa(dm, "Rute Alves");
+    if (!digitado.isNull())
+        dm.SetCampo("Tel", digitado);
+    QVERIFY(dm.Grava({}));
+    QCOMPARE(f.db().Scalar("SELECT Tel FROM Participantes WHERE Nome = 'Rute Alves'"), gravado);
 }
 
 void tst_TdmParticipantes::kinshipOffer_data()
