@@ -135,23 +135,17 @@ bool TestesPreRequisitos::TestaTempoMembro(int pessoa, int meses, QString &motiv
 
 bool TestesPreRequisitos::TestaTempoMembro(const FichasDeAdmissao::Ficha &ficha, int meses, QString &motivo) const
 {
-    // Membership runs from the last admission that no dismissal followed.
+    // Time as a member counts from the earliest entry into the church.
     QDateTime entrada;
-    bool algumaEntrada = false;
     for (const FichasDeAdmissao::Movimento &m : ficha.movimentos) {
-        if (!m.interno || m.data.isNull())
+        if (!m.interno || m.data.isNull() || m.sentido != QLatin1String("A"))
             continue;
-        if (m.sentido == QLatin1String("A")) {
-            entrada = StoredDate::wallClock(m.data);
-            algumaEntrada = true;
-        } else if (m.sentido == QLatin1String("D")) {
-            entrada = QDateTime();
-        }
+        const QDateTime data = StoredDate::wallClock(m.data);
+        if (!entrada.isValid() || data < entrada)
+            entrada = data;
     }
-    if (!algumaEntrada)
-        return recusa(motivo, QStringLiteral("  -  Não possui nenhum registro de entrada na igreja;"));
     if (!entrada.isValid())
-        return recusa(motivo, QStringLiteral("  -  Não possui registro de entrada na igreja após sua última saída;"));
+        return recusa(motivo, QStringLiteral("  -  Não possui nenhum registro de entrada na igreja;"));
     return MesesEntre(agora(), entrada) >= meses
            || recusa(motivo,
                      QStringLiteral("  -  Não possui tempo como membro suficiente para participar desta turma;"));

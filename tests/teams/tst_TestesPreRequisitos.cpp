@@ -159,15 +159,14 @@ void tst_TestesPreRequisitos::membershipTime_data()
                                          << nenhuma;
     QTest::newRow("entry without the external mark") << QVector<Mov>{{QDate(2000, 1, 1), A, QString()}} << 12 << true
                                                       << QString();
-    QTest::newRow("readmitted: counts from the last entry")
+    QTest::newRow("readmitted: counts from the earliest entry")
         << QVector<Mov>{{QDate(2000, 1, 1), A, N}, {QDate(2010, 1, 1), D, N}, {QDate(2026, 1, 1), A, N}} << 12
-        << false << curto;
-    QTest::newRow("readmitted long ago")
-        << QVector<Mov>{{QDate(2000, 1, 1), A, N}, {QDate(2010, 1, 1), D, N}, {QDate(2012, 1, 1), A, N}} << 12 << true
-        << QString();
-    QTest::newRow("dismissed after the last entry")
-        << QVector<Mov>{{QDate(2000, 1, 1), A, N}, {QDate(2010, 1, 1), D, N}} << 0 << false
-        << QStringLiteral("  -  Não possui registro de entrada na igreja após sua última saída;");
+        << true << QString();
+    QTest::newRow("the earliest entry typed last")
+        << QVector<Mov>{{QDate(2026, 1, 1), A, N}, {QDate(2001, 6, 1), A, N}} << 290 << true << QString();
+    QTest::newRow("the earliest entry still too recent")
+        << QVector<Mov>{{QDate(2025, 12, 1), A, N}, {QDate(2026, 1, 1), A, N}} << 12 << false << curto;
+    QTest::newRow("a dismissal alone is no entry") << QVector<Mov>{{QDate(2010, 1, 1), D, N}} << 0 << false << nenhuma;
 }
 
 void tst_TestesPreRequisitos::membershipTime()
