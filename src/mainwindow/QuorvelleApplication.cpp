@@ -15,6 +15,7 @@ QuorvelleApplication::QuorvelleApplication(int &argc, char **argv) : QApplicatio
     // program still runs.
     if (m_traducaoQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_traducaoQt);
+    installEventFilter(&m_digitacaoDeDatas);
 }
 
 void QuorvelleApplication::SetTratadorDeExcecoes(std::function<void(const QString &message)> handler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frames/DigitacaoDeDatas.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -8,7 +10,8 @@
 // The application object: every exception that escapes an event handler ends
 // here and goes to the installed handler (the main window's), so the program
 // tells the user and goes on instead of ending. Qt's own widgets (file
-// dialogs, text-box menus) speak Brazilian Portuguese like the rest.
+// dialogs, text-box menus) speak Brazilian Portuguese like the rest, and
+// every date box takes a typed date.
 class QuorvelleApplication : public QApplication
 {
     Q_OBJECT
@@ -25,4 +28,5 @@ public:
 private:
     std::function<void(const QString &message)> m_handler;
     QTranslator m_traducaoQt;
+    DigitacaoDeDatas m_digitacaoDeDatas;
 };
