@@ -37,6 +37,7 @@ void AcoesParticipante::actParticipanteNovo()
     m_dm.Novo();
     m_nav.CarregaPagina();
     m_nav.SetFormStatus(kIncluindo);
+    m_nav.FocaNome(true);
 }
 
 void AcoesParticipante::actParticipanteAltera()
@@ -53,6 +54,7 @@ void AcoesParticipante::actParticipanteAltera()
     m_dm.Altera();
     m_nav.MarcaEdicao(true);
     m_nav.SetFormStatus(kAlterando);
+    m_nav.FocaNome(false);
 }
 
 void AcoesParticipante::actParticipanteSalva()

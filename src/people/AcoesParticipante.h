@@ -35,6 +35,9 @@ public:
         // Lists everybody under the people root and selects the person's node; false when none shows it.
         virtual bool SelecionaPessoa(int codigo) = 0;
         virtual void MostraFoco(const SalvaParticipante::Foco &foco) = 0;
+        // The name box takes the focus, once the menu that asked has closed: on the
+        // first tabs, brought forward when asked, else only when they already show.
+        virtual void FocaNome(bool trazAsPrimeirasAbas) = 0;
         // Shows the page of the selected node again.
         virtual void MostraPagina() = 0;
         // The person page shows the record the people module holds now.

@@ -154,6 +154,12 @@ void NavegacaoPessoas::MostraFoco(const SalvaParticipante::Foco &foco)
         m_pagina->MostraFoco(foco);
 }
 
+void NavegacaoPessoas::FocaNome(bool trazAsPrimeirasAbas)
+{
+    if (m_pagina)
+        m_pagina->FocaNome(trazAsPrimeirasAbas);
+}
+
 void NavegacaoPessoas::MostraPagina()
 {
     if (const NavTreeNode *node = selecionado())

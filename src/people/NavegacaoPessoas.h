@@ -32,6 +32,7 @@ public:
     void SelecionaRaiz() override;
     bool SelecionaPessoa(int codigo) override;
     void MostraFoco(const SalvaParticipante::Foco &foco) override;
+    void FocaNome(bool trazAsPrimeirasAbas) override;
     void MostraPagina() override;
     void SetStatus(const QString &texto) override;
     void SetFormStatus(int status) override;

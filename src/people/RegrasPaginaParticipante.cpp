@@ -79,9 +79,13 @@ QSet<QString> RegrasPaginaParticipante::AbasVisiveis(const Situacao &s, TPermiss
         abas.unite(conjunto({"tsNumeros", "tsHistoricoPartic"}));
         if (s.fisica)
             abas.insert(QStringLiteral("tsMovimentacao"));
-        if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar anotações")))
-            abas.insert(QStringLiteral("tsAnotacoes"));
     }
+    // Pastoral notes are read while browsing and written while the person is
+    // edited (they are saved with the person): each by its own right.
+    const bool escreveNotas = permissoes.PossuiPermissao(QStringLiteral("Pessoas - Cadastrar anotações"));
+    if (s.navegando ? escreveNotas || permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar anotações"))
+                    : escreveNotas)
+        abas.insert(QStringLiteral("tsAnotacoes"));
     if (s.ajusteSom)
         abas.insert(QStringLiteral("tsAjusteSom"));
     if (permissoes.PossuiPermissao(QStringLiteral("Pessoas - Consultar contribuições"))

@@ -13,6 +13,7 @@
 #include "people/RegrasPaginaParticipante.h"
 #include "people/dtmParticipantes.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -600,6 +601,20 @@ void TfraParticipante::MostraFoco(const SalvaParticipante::Foco &foco)
             w->setFocus();
             return;
         }
+}
+
+void TfraParticipante::FocaNome(bool trazAsPrimeirasAbas)
+{
+    const bool nasPrimeiras = m_pcParticipante->currentIndex() == 0 && m_pcDadosPessoais->currentIndex() == 0;
+    if (!trazAsPrimeirasAbas && !nasPrimeiras)
+        return;
+    m_pcParticipante->setCurrentIndex(0);
+    m_pcDadosPessoais->setCurrentIndex(0);
+    QTimer::singleShot(0, this, [this] {
+        QWidget *nome = Campos(QStringLiteral("Nome")).value(0);
+        if (nome && nome->isVisible())
+            nome->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TfraParticipante::aplicaDependentes(const QString &mudou)

@@ -32,6 +32,9 @@ public:
     void Carrega();
     void HabilitaPessoaFisica(bool fisica);
     void MostraFoco(const SalvaParticipante::Foco &foco);
+    // The name box takes the focus after the events under way (a closing menu
+    // gives the focus back to the tree); see AcoesParticipante::Navegacao.
+    void FocaNome(bool trazAsPrimeirasAbas);
 
     // The boxes of a column (a column may show on two tabs).
     QList<QWidget *> Campos(const QString &coluna) const { return m_campos.values(coluna); }

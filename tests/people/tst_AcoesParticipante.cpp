@@ -45,6 +45,7 @@ public:
         return true;
     }
     void MostraFoco(const SalvaParticipante::Foco &foco) override { eventos << "foco " + foco.subAba + "/" + foco.campo; }
+    void FocaNome(bool trazAsPrimeirasAbas) override { eventos << (trazAsPrimeirasAbas ? "nome nas primeiras abas" : "nome"); }
     void MostraPagina() override { eventos << "pagina"; }
     // The page shows the record as it is now: a new person with the defaults already set.
     void CarregaPagina() override { eventos << "carrega " + (dm ? dm->Texto("CodVinculo") + dm->Texto("Ativo") : QString()); }
@@ -117,7 +118,7 @@ void tst_AcoesParticipante::cancelRemovesTheProvisionalNode()
     Cenario c;
     c.novo("Caio");
     c.acoes.actParticipanteCancela();
-    QCOMPARE(c.nav.eventos, (QStringList{"provisorio", "carrega MS", "remove provisorio"}));
+    QCOMPARE(c.nav.eventos, (QStringList{"provisorio", "carrega MS", "nome nas primeiras abas", "remove provisorio"}));
     QVERIFY(!c.acoes.IncluindoPessoa());
     QCOMPARE(c.nav.formStatus, 0);
     QVERIFY(!c.dm.EmEdicao());

@@ -18,6 +18,8 @@ private slots:
     void emailName();
     void contributionsTab_data();
     void contributionsTab();
+    void notesTab_data();
+    void notesTab();
     void statusFlags_data();
     void statusFlags();
 };
@@ -115,6 +117,32 @@ void tst_RegrasPaginaParticipante::contributionsTab()
     const auto abas = RegrasPaginaParticipante::AbasVisiveis({fisica, vinculo, QString(), QString(), true}, permissoes);
     QCOMPARE(abas.contains("tsContribuicoes"), mostra);
     QVERIFY(!abas.contains("tsAnotacoes"));  // not granted here
+}
+
+void tst_RegrasPaginaParticipante::notesTab_data()
+{
+    QTest::addColumn<QStringList>("permissoes");
+    QTest::addColumn<bool>("navegando");
+    QTest::addColumn<bool>("mostra");
+    const QString consulta = "Pessoas - Consultar anotações", cadastra = "Pessoas - Cadastrar anotações";
+    QTest::newRow("reader, browsing") << QStringList{consulta} << true << true;
+    QTest::newRow("reader, editing") << QStringList{consulta} << false << false;
+    QTest::newRow("writer, browsing") << QStringList{cadastra} << true << true;
+    QTest::newRow("writer, editing") << QStringList{cadastra} << false << true;
+    QTest::newRow("neither, browsing") << QStringList{} << true << false;
+    QTest::newRow("neither, editing") << QStringList{} << false << false;
+}
+
+void tst_RegrasPaginaParticipante::notesTab()
+{
+    QFETCH(QStringList, permissoes);
+    QFETCH(bool, navegando);
+    QFETCH(bool, mostra);
+    ScriptedMessageService messages;
+    TPermissoesFixas fixas(messages, QSet<QString>(permissoes.cbegin(), permissoes.cend()));
+    const auto abas = RegrasPaginaParticipante::AbasVisiveis({true, "M", QString(), QString(), false, navegando}, fixas);
+    QCOMPARE(abas.contains("tsAnotacoes"), mostra);
+    QVERIFY(messages.texts().isEmpty());
 }
 
 using Marcadas = QHash<QString, bool>;

@@ -36,6 +36,8 @@ private slots:
     void documentFormattedOnLeaving_data();
     void documentFormattedOnLeaving();
     void focusOfAFailedCheck();
+    void nameTakesTheFocus_data();
+    void nameTakesTheFocus();
     void postalCodeOpensTheChooser_data();
     void postalCodeOpensTheChooser();
     void lookupBoxesFollowTheirChoice_data();
@@ -174,8 +176,11 @@ void tst_TfraParticipante::editingHidesTheSatelliteTabs()
     Pagina p;
     p.abre(p.f.addPessoa("Ana", "F", "C", "F"));
     p.dm.Altera();
-    for (const char *aba : {"tsAnotacoes", "tsHistoricoPartic", "tsNumeros", "tsMovimentacao"})
+    for (const char *aba : {"tsHistoricoPartic", "tsNumeros", "tsMovimentacao"})
         QVERIFY2(!p.pagina.AbaVisivel(aba), aba);
+    // The pastoral notes are written while the person is edited, by who may.
+    QVERIFY(p.pagina.AbaVisivel("tsAnotacoes"));
+    QVERIFY(!p.pagina.findChild<QPlainTextEdit *>("dbmAnotacoes")->isReadOnly());
     QVERIFY(!static_cast<QLineEdit *>(p.pagina.Campos("Tel").first())->isReadOnly());
     // A congregant is offered discipline but not transit.
     QVERIFY(p.mostra("EmDisciplina"));
@@ -275,6 +280,40 @@ void tst_TfraParticipante::focusOfAFailedCheck()
     p.pagina.MostraFoco({"tsDadosPessoais", "tsDocumentacao", "CPF"});
     QCOMPARE(p.pagina.pcDadosPessoais()->currentWidget()->objectName(), QString("tsDocumentacao"));
     QCOMPARE(p.pagina.pcParticipante()->currentWidget()->objectName(), QString("tsDadosPessoais"));
+}
+
+// "Novo" brings the first tabs forward and the name box takes the focus
+// after the menu has closed; "Altera" only when those tabs show already.
+void tst_TfraParticipante::nameTakesTheFocus_data()
+{
+    QTest::addColumn<bool>("trazAbas");
+    QTest::addColumn<bool>("emOutraAba");
+    QTest::addColumn<bool>("focaNome");
+    QTest::newRow("new, on another tab") << true << true << true;
+    QTest::newRow("change, on the first tabs") << false << false << true;
+    QTest::newRow("change, on another tab") << false << true << false;
+}
+
+void tst_TfraParticipante::nameTakesTheFocus()
+{
+    QFETCH(bool, trazAbas);
+    QFETCH(bool, emOutraAba);
+    QFETCH(bool, focaNome);
+    Pagina p;
+    p.abre(p.f.addPessoa("Caio"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.pagina));
+    p.pagina.activateWindow();
+    p.dm.Altera();
+    if (emOutraAba)
+        p.naAba("tsDocumentacao");
+    QWidget *antes = p.pagina.Campos("Tel").first();
+    antes->setFocus();
+    p.pagina.FocaNome(trazAbas);
+    QWidget *nome = p.pagina.Campos("Nome").first();
+    QVERIFY(nome->isVisible() || !focaNome);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(QApplication::focusWidget() == nome, focaNome);
+    QCOMPARE(p.pagina.pcDadosPessoais()->currentIndex() == 0, focaNome);
 }
 
 void tst_TfraParticipante::postalCodeOpensTheChooser_data()
@@ -593,6 +632,11 @@ void tst_TfraParticipante::noteTakesTodaysDate()
     // The file server's day, as every stamp of the person.
     const QString hoje = p.f.sessao().DataHoraSistema().date().toString("dd/MM/yyyy");
     QCOMPARE(memo->toPlainText(), "Visita: " + hoje + "\n\n");
+    // Saved with the person, and read again with it.
+    QVERIFY(p.dm.Grava({}));
+    p.abre(p.dm.Campo("Codigo").toInt());
+    QCOMPARE(memo->toPlainText(), "Visita: " + hoje + "\n\n");
+    QVERIFY(memo->isReadOnly());
 }
 
 void tst_TfraParticipante::catalogueLookups_data()
