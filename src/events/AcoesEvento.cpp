@@ -127,8 +127,7 @@ QString AcoesEvento::LegendaAbreArquivo(int qual) const
     const LegendasArquivosEvento::Legendas l =
         LegendasArquivosEvento::Para(node ? node->Text() : QString(), QString(), qual == 1 ? proprio : QString(),
                                      qual == 2 ? proprio : QString());
-    const QString nome = qual == 1 ? l.arquivo1 : l.arquivo2;
-    return QStringLiteral("Abre ") + nome.at(0).toLower() + nome.mid(1);
+    return qual == 1 ? l.abreArquivo1 : l.abreArquivo2;
 }
 
 void AcoesEvento::novoNo(const QString &legenda, int imagem, quint8 kind)

@@ -63,6 +63,15 @@ QString DiasDoEvento::AvisoDias(const QDateTime &inicio, const QDateTime &fim, i
     return QString();
 }
 
+qint64 DiasDoEvento::Deslocamento(const QDateTime &inicioAntigo, const QDateTime &fimAntigo, const QDateTime &inicio,
+                                  const QDateTime &fim)
+{
+    if (!inicioAntigo.isValid() || !fimAntigo.isValid())
+        return 0;
+    const qint64 dias = inicioAntigo.date().daysTo(inicio.date());
+    return dias == fimAntigo.date().daysTo(fim.date()) ? dias : 0;
+}
+
 QString DiasDoEvento::ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim,
                                           qint64 deslocamento) const
 {

@@ -45,6 +45,11 @@ public:
     // The first row of the event outside the period refuses it (empty: all
     // inside). The rows are taken `deslocamento` days later: where a move of
     // the event will put them.
+    // How many days the rows move with a new period: an event moved whole
+    // (start and end by the same days) takes its rows along; a period only
+    // widened or narrowed keeps every row on its day.
+    static qint64 Deslocamento(const QDateTime &inicioAntigo, const QDateTime &fimAntigo, const QDateTime &inicio,
+                               const QDateTime &fim);
     QString ValidaPeriodoEvento(int codEvento, const QDateTime &inicio, const QDateTime &fim,
                                 qint64 deslocamento = 0) const;
     int DiasComHorario(int codEvento) const;

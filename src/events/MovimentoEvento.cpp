@@ -4,6 +4,7 @@
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
+#include "events/DiasDoEvento.h"
 #include "events/resources/ReservasDeRecursos.h"
 
 namespace {
@@ -59,11 +60,16 @@ QVector<MovimentoEvento::Conflito> MovimentoEvento::Conflitos(int codEvento, con
 void MovimentoEvento::moveDias(int codEvento, const QDateTime &inicio, const QDateTime &fim)
 {
     const QVariantMap evento{{QStringLiteral("evento"), codEvento}};
-    const QDateTime antigo = StoredDate::wallClock(
-        m_db.Scalar(QStringLiteral("SELECT DataInicial FROM Eventos WHERE Codigo = :evento"), evento));
-    const qint64 deslocamento = antigo.isValid() ? antigo.date().daysTo(inicio.date()) : 0;
+    const JetRecordset antigo =
+        m_db.Query(QStringLiteral("SELECT DataInicial, DataFinal FROM Eventos WHERE Codigo = :evento"), evento);
+    const qint64 deslocamento =
+        antigo.rows().isEmpty() ? 0
+                                : DiasDoEvento::Deslocamento(StoredDate::wallClock(antigo.value(0, 0)),
+                                                             StoredDate::wallClock(antigo.value(0, 1)), inicio, fim);
     m_db.Execute(QStringLiteral("UPDATE Eventos SET DataInicial = :inicio, DataFinal = :fim WHERE Codigo = :evento"),
                  {{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}, {QStringLiteral("evento"), codEvento}});
+    if (deslocamento == 0)
+        return;
     const JetRecordset dias = m_db.Query(
         QStringLiteral("SELECT Codigo, Dia FROM DatasHorasEventos WHERE CodEvento = :evento"), evento);
     for (const QVector<QVariant> &d : dias.rows())

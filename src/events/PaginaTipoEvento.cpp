@@ -4,6 +4,7 @@
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/startup/QuorvelleVersion.h"
+#include "events/LegendasArquivosEvento.h"
 #include "events/dtmProgramacao.h"
 
 #include <QCheckBox>
@@ -63,7 +64,6 @@ PaginaTipoEvento::PaginaTipoEvento(TdmProgramacao &dm, MessageService &mensagens
 
     m_modelo = new TfraRTFQuorvelle(mensagens, QuorvelleVersion::ApplicationTitle(), this);
     m_modelo->setObjectName(QStringLiteral("fraRTFTipoEvento"));
-    m_modelo->SetLegenda(QStringLiteral("Modelo do texto da programação (ordem de culto, roteiro padrão, etc)"));
     // Every change of the template reaches the record, not only the first one.
     connect(m_modelo->rchedtDesc()->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_carregando)
@@ -95,6 +95,7 @@ void PaginaTipoEvento::Mostra()
     m_horario->setTime(StoredDate::wallClock(m_dm.CampoTipo(QStringLiteral("HorarioPadrao"))).time());
     m_semanal->setChecked(m_dm.CampoTipo(QStringLiteral("Semanal")).toString() == QLatin1String("S"));
     m_dia->setCurrentIndex(qMax(0, m_dia->findData(m_dm.CampoTipo(QStringLiteral("DiaDaSemana")).toString())));
+    m_modelo->SetLegenda(LegendasArquivosEvento::Para(m_dm.CampoTipo(QStringLiteral("Nome")).toString()).modelo);
     m_modelo->SetMudouDimensoes(true);  // the edit grows to the text loaded
     if (m_dm.TextoModelo().trimmed().isEmpty())
         m_modelo->Limpa();

@@ -108,17 +108,20 @@ void TdmProgramacao::NovoEvento(const std::optional<Periodo> &periodoPai, int co
     emit eventoMudou();
 }
 
-bool TdmProgramacao::alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido, const QString &mensagem)
+bool TdmProgramacao::alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido)
 {
-    const int codigo = lido.value(QStringLiteral("Codigo")).toInt();
-    if (leRegistro(tabela, codigo) == lido)
-        return false;
+    return leRegistro(tabela, lido.value(QStringLiteral("Codigo")).toInt()) != lido;
+}
+
+// Told once the write transaction is over, so that no other station waits on
+// the user's answer; the record is read again as stored.
+void TdmProgramacao::avisaAlteradoPorOutraEstacao(const QString &tabela, int codigo, const QString &mensagem)
+{
     m_sessao.Mensagens().ShowMessage(mensagem);
     if (tabela == kEventos)
         AbreEvento(codigo);
     else
         AbreTipo(codigo);
-    return true;
 }
 
 TdmProgramacao::~TdmProgramacao() = default;
@@ -268,8 +271,7 @@ bool TdmProgramacao::verificaEvento()
     }
     if (IncluindoEvento())
         return true;
-    // The day rows move with the event's start day.
-    const qint64 deslocamento = m_periodoAntigo.inicio.isValid() ? m_periodoAntigo.inicio.date().daysTo(inicio.date()) : 0;
+    const qint64 deslocamento = DiasDoEvento::Deslocamento(m_periodoAntigo.inicio, m_periodoAntigo.fim, inicio, fim);
     const QString fora = DiasDoEvento(m_sessao.Conexao())
                              .ValidaPeriodoEvento(CampoEvento(QStringLiteral("Codigo")).toInt(), inicio, fim, deslocamento);
     return fora.isEmpty() || recusa(fora, QStringLiteral("DataInicial"));
@@ -296,29 +298,31 @@ bool TdmProgramacao::gravaEventoNoBanco()
     if (moveReservas)
         for (const MovimentoEvento::Conflito &c : movimento.Conflitos(codigo, inicio, fim))
             excluir.insert(c.codReserva, confirma(MovimentoEvento::Pergunta(c.nomeRecurso)));
+    std::optional<int> gravado;
+    QString relatorio;
     try {
         JetTransaction transacao(db);
-        QString relatorio;
-        if (!incluindo
-            && alteradoPorOutraEstacao(kEventos, m_eventoLido,
-                                       QStringLiteral("Este evento foi alterado ou excluído por outro usuário!")))
-            return false;
-        if (moveu) {
-            campos.insert(QStringLiteral("DataInicial"), m_periodoAntigo.inicio);
-            campos.insert(QStringLiteral("DataFinal"), m_periodoAntigo.fim);
+        if (incluindo || !alteradoPorOutraEstacao(kEventos, m_eventoLido)) {
+            if (moveu) {
+                campos.insert(QStringLiteral("DataInicial"), m_periodoAntigo.inicio);
+                campos.insert(QStringLiteral("DataFinal"), m_periodoAntigo.fim);
+            }
+            gravado = grava(kEventos, campos, incluindo);
+            if (moveu)
+                relatorio = MovimentoEvento::Relatorio(movimento.Move(*gravado, inicio, fim, moveReservas, excluir));
+            transacao.Commit();
         }
-        const int gravado = grava(kEventos, campos, incluindo);
-        if (moveu) {
-            relatorio = MovimentoEvento::Relatorio(movimento.Move(gravado, inicio, fim, moveReservas, excluir));
-        }
-        transacao.Commit();
-        // Told once stored, not while the write lock is held.
-        if (!relatorio.isEmpty())
-            emit reservasMovidas(relatorio);
-        m_evento.insert(QStringLiteral("Codigo"), gravado);
     } catch (const DbError &e) {
         return recusa(e.message());
     }
+    if (!gravado) {
+        avisaAlteradoPorOutraEstacao(kEventos, codigo, QStringLiteral("Este evento foi alterado ou excluído por outro usuário!"));
+        return false;
+    }
+    // Told once stored, not while the write lock is held.
+    if (!relatorio.isEmpty())
+        emit reservasMovidas(relatorio);
+    m_evento.insert(QStringLiteral("Codigo"), *gravado);
     return true;
 }
 
@@ -362,22 +366,23 @@ bool TdmProgramacao::ExcluiEvento(const QString &legenda)
     emit statusTexto(QStringLiteral("Excluindo evento..."));
     bool excluido = false;
     if (confirma(QStringLiteral("Confirma a exclusão do evento \"%1\"?").arg(legenda))) {
+        QString motivo;
         try {
             // Counted inside the transaction that deletes: nothing another
             // station adds between a check and the delete is left behind.
             JetTransaction transacao(m_sessao.Conexao());
-            const QString motivo = RecusaExclusaoEvento(m_sessao.Conexao()).MotivoEvento(codigo);
+            motivo = RecusaExclusaoEvento(m_sessao.Conexao()).MotivoEvento(codigo);
             if (motivo.isEmpty()) {
                 m_sessao.Conexao().Execute(QStringLiteral("DELETE FROM Eventos WHERE Codigo = :codigo"),
                                            {{QStringLiteral("codigo"), codigo}});
                 transacao.Commit();
                 excluido = true;
-            } else {
-                recusa(motivo);
             }
         } catch (const DbError &e) {
-            recusa(e.message());
+            motivo = e.message();
         }
+        if (!motivo.isEmpty())
+            recusa(motivo);  // the transaction is over
     }
     emit statusTexto(QString());
     if (excluido) {
@@ -479,14 +484,17 @@ std::optional<int> TdmProgramacao::GravaTipo()
     int codigo = 0;
     try {
         JetTransaction transacao(m_sessao.Conexao());
-        if (!IncluindoTipo()
-            && alteradoPorOutraEstacao(kTipos, m_tipoLido,
-                                       QStringLiteral("Este tipo de evento foi alterado ou excluído por outro usuário!")))
-            return std::nullopt;
-        codigo = grava(kTipos, m_tipo, IncluindoTipo());
-        transacao.Commit();
+        if (IncluindoTipo() || !alteradoPorOutraEstacao(kTipos, m_tipoLido)) {
+            codigo = grava(kTipos, m_tipo, IncluindoTipo());
+            transacao.Commit();
+        }
     } catch (const DbError &e) {
         recusa(e.message());
+        return std::nullopt;
+    }
+    if (codigo == 0) {
+        avisaAlteradoPorOutraEstacao(kTipos, m_tipoLido.value(QStringLiteral("Codigo")).toInt(),
+                                     QStringLiteral("Este tipo de evento foi alterado ou excluído por outro usuário!"));
         return std::nullopt;
     }
     if (m_textoModeloModificado)

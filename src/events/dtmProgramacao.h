@@ -103,7 +103,8 @@ private:
     const TMainSettings &m_settings;
     // True (after telling the user) when another station changed or deleted
     // the row since this one read it; the record shows what is stored now.
-    bool alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido, const QString &mensagem);
+    bool alteradoPorOutraEstacao(const QString &tabela, const QVariantMap &lido);
+    void avisaAlteradoPorOutraEstacao(const QString &tabela, int codigo, const QString &mensagem);
 
     QVariantMap m_evento, m_tipo;
     QVariantMap m_eventoLido, m_tipoLido;  // the rows as read when their change began

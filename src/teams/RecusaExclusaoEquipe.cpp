@@ -73,6 +73,16 @@ bool RecusaExclusaoEquipe::confirma(const QString &texto)
         == MessageService::mrYes;
 }
 
+QString RecusaExclusaoEquipe::Recusa(int codigo, const Decisao &decisao)
+{
+    for (const Verificacao &v : kVerificacoes)
+        if (possui(v.contagem, codigo))
+            return QString::fromUtf8(v.texto);
+    if (!decisao.excluiAulas && possui("SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = :codigo", codigo))
+        return QStringLiteral("Esta equipe foi alterada ou excluída por outro usuário!");
+    return QString();
+}
+
 RecusaExclusaoEquipe::Decisao RecusaExclusaoEquipe::Verifica(int codigo, const QString &legenda)
 {
     Decisao decisao;

@@ -258,12 +258,15 @@ bool TdmEquipes::Exclui(const QString &legenda)
     JetConnection &db = m_sessao.Conexao();
     emit statusTexto(QStringLiteral("Excluindo equipe..."));
     bool excluida = false;
+    RecusaExclusaoEquipe recusa(db, m_sessao.Mensagens());
+    const RecusaExclusaoEquipe::Decisao decisao = recusa.Verifica(codigo, legenda);
+    QString motivo;
     try {
-        // The checks count inside the transaction that deletes: nothing another
-        // station adds between a check and the delete is left behind.
+        // The checks count again inside the transaction that deletes: nothing
+        // another station adds meanwhile is left behind.
         JetTransaction transacao(db);
-        const RecusaExclusaoEquipe::Decisao decisao = RecusaExclusaoEquipe(db, m_sessao.Mensagens()).Verifica(codigo, legenda);
-        if (decisao.permitida) {
+        motivo = decisao.permitida ? recusa.Recusa(codigo, decisao) : QString();
+        if (decisao.permitida && motivo.isEmpty()) {
             if (decisao.excluiAulas) {
                 // Leaders go with their lessons, so no later lesson finds them.
                 db.Execute(QStringLiteral("DELETE FROM LiderancaAulasEReunioes WHERE CodAulaReuniao IN "
@@ -279,8 +282,10 @@ bool TdmEquipes::Exclui(const QString &legenda)
         }
     } catch (const DbError &e) {
         m_equipes.CancelUpdates();
-        m_sessao.Mensagens().ShowMessage(e.message());
+        motivo = e.message();
     }
+    if (!motivo.isEmpty())
+        m_sessao.Mensagens().ShowMessage(motivo);
     emit statusTexto(QString());
     if (excluida)
         AbreEquipe(codigo);

@@ -20,6 +20,8 @@ private slots:
     void savingTheNewPeriodMoves();
     void reservationsKeptWhenTheUserSaysNo();
     void dayRowsFollowTheSavedMove();
+    void startMovedAloneKeepsTheDayRows_data();
+    void startMovedAloneKeepsTheDayRows();
 };
 
 namespace {
@@ -225,6 +227,40 @@ void tst_MovimentoEvento::dayRowsFollowTheSavedMove()
     dm.SetCampoEvento(QStringLiteral("DataFinal"), EventosFixture::em(2026, 3, 7, 23));
     QVERIFY(!dm.GravaEvento());
     QVERIFY(f.messages().texts().last().contains(QStringLiteral("maiores")));
+}
+
+// A three-day event whose start alone moves: its day rows stay on their days
+// (none falls off the end), and a start moved into the first day is no
+// refusal while every row is still inside.
+void tst_MovimentoEvento::startMovedAloneKeepsTheDayRows_data()
+{
+    QTest::addColumn<int>("dias");  // the start moved by so many days, the end kept
+    QTest::addColumn<int>("horas");
+    QTest::addColumn<bool>("aceita");
+    QTest::newRow("one day earlier") << -1 << 0 << true;
+    QTest::newRow("two hours earlier, the same day") << 0 << -2 << true;
+    QTest::newRow("one day later leaves the first row out") << 1 << 0 << false;
+}
+
+void tst_MovimentoEvento::startMovedAloneKeepsTheDayRows()
+{
+    QFETCH(int, dias);
+    QFETCH(int, horas);
+    QFETCH(bool, aceita);
+    EventosFixture f;
+    const QDateTime inicio = EventosFixture::em(2027, 1, 15, 19), fim = EventosFixture::em(2027, 1, 17, 22);
+    const int evento = f.addEvento(QStringLiteral("Congresso"), f.addTipo(QStringLiteral("Congresso")), inicio, fim);
+    for (int d = 0; d < 3; ++d)
+        f.addDia(evento, QDate(2027, 1, 15 + d), QTime(19, 0), QTime(22, 0));
+    TdmProgramacao dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreEvento(evento));
+    dm.AlteraEvento();
+    dm.SetCampoEvento(QStringLiteral("DataInicial"), inicio.addDays(dias).addSecs(horas * 3600));
+    QCOMPARE(bool(dm.GravaEvento()), aceita);
+    for (int d = 0; d < 3; ++d)
+        QCOMPARE(f.lido(kDia, d + 1).date(), QDate(2027, 1, 15 + d));
+    if (!aceita)
+        QVERIFY(f.messages().texts().last().contains(QStringLiteral("menores")));
 }
 
 QTEST_GUILESS_MAIN(tst_MovimentoEvento)

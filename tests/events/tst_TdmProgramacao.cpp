@@ -342,12 +342,29 @@ void tst_TdmProgramacao::captions_data()
     QTest::addColumn<QString>("nomeArquivo1");
     QTest::addColumn<QStringList>("esperado");
 
-    QTest::newRow("a service in any case") << "culto de domingo" << "" << QStringList{"Ordem de culto", "Arquivo final da ordem de culto", "Boletim"};
-    QTest::newRow("meeting before service") << "Reunião do culto" << "" << QStringList{"Pauta", "Lista de Ações", "Arquivo 2"};
-    QTest::newRow("a rehearsal") << "Ensaio do coral" << "" << QStringList{"Lista de músicas", "Letras", "Cifras"};
-    QTest::newRow("Sunday school") << "Escola Dominical" << "" << QStringList{"Lição", "Arquivo 1", "Arquivo 2"};
-    QTest::newRow("a new event") << "Novo Evento" << "" << QStringList{"Roteiro", "Arquivo 1", "Arquivo 2"};
-    QTest::newRow("the type's own name") << "Culto" << "Slides" << QStringList{"Ordem de culto", "Slides", "Boletim"};
+    // text, first and second file of the page; the type's template; the two items of the event's menu.
+    QTest::newRow("a service in any case") << "culto de domingo" << ""
+        << QStringList{"Ordem de culto", "Arquivo final da ordem de culto", "Boletim", "Modelo de Ordem de culto",
+                       "Abre arquivo final da ordem de culto", "Abre boletim"};
+    QTest::newRow("an assembly") << "Assembléia ordinária" << ""
+        << QStringList{"Ata", "Arquivo 1", "Arquivo 2", "Modelo de Ata", "Abre Arquivo 1", "Abre arquivo 2"};
+    QTest::newRow("meeting before service") << "Reunião do culto" << ""
+        << QStringList{"Pauta", "Lista de Ações", "Arquivo 2", "Modelo de Pauta", "Abre lista de ações", "Abre arquivo 2"};
+    QTest::newRow("a congress") << "Congresso de jovens" << ""
+        << QStringList{"Programa", "Lista de Tarefas", "Folheto", "Modelo de Programa", "Abre lista de tarefas",
+                       "Abre folheto"};
+    QTest::newRow("a baptism") << "Batismo" << ""
+        << QStringList{"Ordem de culto", "Lista de candidatos ao batismo", "Boletim", "Modelo de Ordem de culto",
+                       "Abre lista de candidatos ao batismo", "Abre boletim"};
+    QTest::newRow("a rehearsal") << "Ensaio do coral" << ""
+        << QStringList{"Lista de músicas", "Letras", "Cifras", "Roteiro do Ensaio", "Abre arquivo com letras",
+                       "Abre arquivo com cifras"};
+    QTest::newRow("Sunday school") << "Escola Dominical" << ""
+        << QStringList{"Lição", "Arquivo 1", "Arquivo 2", "Modelo de Lição", "Abre arquivo 1", "Abre arquivo 2"};
+    QTest::newRow("a new event") << "Novo Evento" << ""
+        << QStringList{"Roteiro", "Arquivo 1", "Arquivo 2", "Roteiro Base", "Abre arquivo 1", "Abre arquivo 2"};
+    QTest::newRow("the type's own name") << "Culto" << "Slides"
+        << QStringList{"Ordem de culto", "Slides", "Boletim", "Modelo de Ordem de culto", "Abre Slides", "Abre boletim"};
 }
 
 void tst_TdmProgramacao::captions()
@@ -356,7 +373,7 @@ void tst_TdmProgramacao::captions()
     QFETCH(QString, nomeArquivo1);
     QFETCH(QStringList, esperado);
     const LegendasArquivosEvento::Legendas l = LegendasArquivosEvento::Para(legenda, QString(), nomeArquivo1);
-    QCOMPARE((QStringList{l.texto, l.arquivo1, l.arquivo2}), esperado);
+    QCOMPARE((QStringList{l.texto, l.arquivo1, l.arquivo2, l.modelo, l.abreArquivo1, l.abreArquivo2}), esperado);
 }
 
 void tst_TdmProgramacao::leavingTheStart_data()

@@ -30,6 +30,7 @@ private slots:
     void deleteChainInOrder();
     void deleteWithLessons_data();
     void deleteWithLessons();
+    void deleteAsksBeforeItsTransaction();
     void walksEnd_data();
     void walksEnd();
     void historyType_data();
@@ -379,6 +380,33 @@ void tst_TdmEquipes::deleteWithLessons()
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = :c"), {{QStringLiteral("c"), coral}}),
              aulas && !excluida ? 2 : 0);
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = :o"), {{QStringLiteral("o"), outra}}), 1);
+}
+
+// The questions of a delete are all answered before its transaction opens,
+// so no other station waits on the user; a member another station adds
+// while the user answers still stops the delete, told after the rollback.
+void tst_TdmEquipes::deleteAsksBeforeItsTransaction()
+{
+    EquipesFixture f;
+    const int coral = f.addEquipe(QStringLiteral("Coral"), f.igreja);
+    f.exec(QStringLiteral("INSERT INTO AulasEReunioes (Codigo, CodEquipe) VALUES (2, :c)"), {{QStringLiteral("c"), coral}});
+    int emTransacao = 0;
+    f.messages().setObserver([&](const ScriptedMessageService::Entry &e) {
+        emTransacao += f.db().InTransaction() ? 1 : 0;
+        if (e.text.startsWith(QStringLiteral("Existe uma ou mais aulas")))
+            f.exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (:c, 1)"),
+                   {{QStringLiteral("c"), coral}});
+    });
+    TdmEquipes dm(f.sessao(), f.settings);
+    dm.AbreEquipe(coral);
+    f.messages().answerDialog(MessageService::mrYes);
+    f.messages().answerDialog(MessageService::mrYes);
+    QVERIFY(!dm.Exclui(QStringLiteral("Coral")));
+    QCOMPARE(f.messages().entries().size(), 3);
+    QVERIFY(f.messages().lastText().startsWith(QStringLiteral("Você não pode excluir esta equipe")));
+    QCOMPARE(emTransacao, 0);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), coral}}), 1);
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = :c"), {{QStringLiteral("c"), coral}}), 1);
 }
 
 void tst_TdmEquipes::walksEnd_data()

@@ -21,9 +21,16 @@ void ScriptedMessageService::clear()
     m_fileAnswers.clear();
 }
 
+void ScriptedMessageService::registra(const Entry &entry)
+{
+    m_entries.append(entry);
+    if (m_observer)
+        m_observer(entry);
+}
+
 void ScriptedMessageService::ShowMessage(const QString &text)
 {
-    m_entries.append({Kind::Message, text, QString(), DlgType::Custom, mbOK, {}, {}});
+    registra({Kind::Message, text, QString(), DlgType::Custom, mbOK, {}, {}});
 }
 
 int ScriptedMessageService::MessageDlg(const QString &text, DlgType type, Buttons buttons)
@@ -34,7 +41,7 @@ int ScriptedMessageService::MessageDlg(const QString &text, DlgType type, Button
 int ScriptedMessageService::MessageBox(const QString &text, const QString &caption,
                                        DlgType type, Buttons buttons)
 {
-    m_entries.append({Kind::Dialog, text, caption, type, buttons, {}, {}});
+    registra({Kind::Dialog, text, caption, type, buttons, {}, {}});
     if (!m_dialogAnswers.isEmpty())
         return m_dialogAnswers.dequeue();
     if (buttons & mbCancel)
@@ -47,7 +54,7 @@ int ScriptedMessageService::MessageBox(const QString &text, const QString &capti
 bool ScriptedMessageService::InputQuery(const QString &caption, const QString &prompt,
                                         QString &value, bool /*password*/)
 {
-    m_entries.append({Kind::Input, prompt, caption, DlgType::Custom, mbOK | mbCancel, {}, {}});
+    registra({Kind::Input, prompt, caption, DlgType::Custom, mbOK | mbCancel, {}, {}});
     if (m_inputAnswers.isEmpty())
         return false;
     const auto [accepted, text] = m_inputAnswers.dequeue();
@@ -59,7 +66,7 @@ bool ScriptedMessageService::InputQuery(const QString &caption, const QString &p
 QString ScriptedMessageService::nextFile(Kind kind, const QString &caption, const QString &path,
                                          const QString &filter)
 {
-    m_entries.append({kind, caption, caption, DlgType::Custom, mbOK | mbCancel, path, filter});
+    registra({kind, caption, caption, DlgType::Custom, mbOK | mbCancel, path, filter});
     return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.dequeue();
 }
 

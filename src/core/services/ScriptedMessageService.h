@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // The test double: records every text shown or asked, and answers each
 // question from the script in order. A question with no scripted answer is
 // recorded and answered with the cancel-like default, so a missing answer
@@ -31,6 +33,10 @@ public:
     void cancelInput() { m_inputAnswers.enqueue({false, QString()}); }
     void answerFile(const QString &path) { m_fileAnswers.enqueue(path); }
 
+    // Called as each text is shown or asked, before it is answered: a test
+    // looks at the state the program is in at that moment.
+    void setObserver(std::function<void(const Entry &)> observer) { m_observer = std::move(observer); }
+
     const QList<Entry> &entries() const { return m_entries; }
     QStringList texts() const;
     QString lastText() const { return m_entries.isEmpty() ? QString() : m_entries.last().text; }
@@ -50,10 +56,12 @@ public:
     QString ExistingFolder(const QString &caption, const QString &folder) override;
 
 private:
+    void registra(const Entry &entry);
     QString nextFile(Kind kind, const QString &caption, const QString &path, const QString &filter);
 
     QList<Entry> m_entries;
     QQueue<int> m_dialogAnswers;
     QQueue<QPair<bool, QString>> m_inputAnswers;
     QQueue<QString> m_fileAnswers;
+    std::function<void(const Entry &)> m_observer;
 };
