@@ -1,9 +1,11 @@
 #include "ProgramBody.h"
 
+#include "mainwindow/MapaDeMenus.h"
 #include "mainwindow/QuorvelleApplication.h"
 
 int main(int argc, char *argv[])
 {
     QuorvelleApplication app(argc, argv);
+    MapaDeMenus::InstalaSePedido(app);
     return ProgramBody::Run();
 }

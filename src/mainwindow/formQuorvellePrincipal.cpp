@@ -2,6 +2,7 @@
 #include "core/helpers/HourglassCursor.h"
 
 #include "mainwindow/AniversariantesDoDia.h"
+#include "mainwindow/MenusSemItens.h"
 #include "mainwindow/backup/BackUpQuorvelle.h"
 #include "mainwindow/backup/MenuBackUp.h"
 #include "mainwindow/export/U_OV_Exportacao.h"
@@ -46,8 +47,10 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -266,6 +269,7 @@ void TfrmQuorvellePrincipal::criaMenus()
     criaMenuVisoes();
     criaMenuUtilitarios();
     criaAjuda();
+    new MenusSemItens(*menuBar());
 }
 
 void TfrmQuorvellePrincipal::criaMenuVisoes()
@@ -436,7 +440,10 @@ void TfrmQuorvellePrincipal::criaExportacao()
     U_OV_Exportacao::Servicos servicos;
     servicos.messages = m_ctx.services.messages;
     servicos.processes = m_ctx.services.processes;
-    servicos.pasta = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/Quorvelle");
+    // The user's own documents, never a temporary folder every user of the machine shares.
+    servicos.pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (servicos.pasta.isEmpty())
+        servicos.pasta = QDir::homePath();
     servicos.agora = [this] { return m_ctx.services.clock->Now(); };
     m_exportacao = std::make_unique<U_OV_Exportacao>(std::move(servicos));
     m_actExcel = m_mnuFerramentas->addAction(QStringLiteral("Exportação para o MS Excel e Calc (brOffice/Open Office)"),
@@ -445,6 +452,12 @@ void TfrmQuorvellePrincipal::criaExportacao()
     m_actExcel->setIconText(QStringLiteral("Exporta para o MS Excel e Calc (brOffice/Open Office)"));
     m_actExcel->setToolTip(QStringLiteral("Exporta a tabela selecionada para o MS Excel ou brOffice Calc"));
     m_actExcel->setEnabled(false);
+    m_actCopiaGrade = m_mnuFerramentas->addAction(QStringLiteral("Copia a tabela para a área de transferência"), this,
+                                                  &TfrmQuorvellePrincipal::actCopiaGradeExecute);
+    m_actCopiaGrade->setObjectName(QStringLiteral("actCopiaGrade"));
+    m_actCopiaGrade->setToolTip(QStringLiteral("Copia a tabela selecionada, com os títulos das colunas, para a área de "
+                                               "transferência"));
+    m_actCopiaGrade->setEnabled(false);
     if (auto *bar = findChild<QToolBar *>(QStringLiteral("tlbPrincipal"))) {
         bar->addAction(m_actExcel);
         if (QWidget *button = bar->widgetForAction(m_actExcel))
@@ -456,8 +469,28 @@ void TfrmQuorvellePrincipal::criaExportacao()
             return;
         m_gradeAtual = qobject_cast<QTableView *>(now);
         m_actExcel->setEnabled(m_gradeAtual && m_gradeAtual->model());
+        m_actCopiaGrade->setEnabled(m_actExcel->isEnabled());
     });
     criaPopupDaLista();
+    criaPopupDasGrades();
+}
+
+// The popup of the grids of the pages that have none of their own.
+void TfrmQuorvellePrincipal::criaPopupDasGrades()
+{
+    m_pumGrids = new QMenu(this);
+    m_pumGrids->setObjectName(QStringLiteral("pumGrids"));
+    m_pumGrids->addActions({m_actExcel, m_actCopiaGrade});
+}
+
+QTableView *TfrmQuorvellePrincipal::gradeDoMenu(QObject *watched) const
+{
+    auto *viewport = qobject_cast<QWidget *>(watched);
+    auto *grade = viewport ? qobject_cast<QTableView *>(viewport->parentWidget()) : nullptr;
+    if (!grade || grade->viewport() != viewport || grade->window() != this || !grade->model()
+        || grade->contextMenuPolicy() != Qt::DefaultContextMenu)
+        return nullptr;
+    return grade;
 }
 
 // The popup of the home list: the export, and its statement kept as a saved query.
@@ -465,7 +498,7 @@ void TfrmQuorvellePrincipal::criaPopupDaLista()
 {
     m_pumTabelas = new QMenu(m_lstvwRegistros);
     m_pumTabelas->setObjectName(QStringLiteral("pumTabelas"));
-    m_pumTabelas->addAction(m_actExcel);
+    m_pumTabelas->addActions({m_actExcel, m_actCopiaGrade});
     QAction *salva = m_pumTabelas->addAction(QStringLiteral("Salva SQL"), this, &TfrmQuorvellePrincipal::SalvaSQL1Click);
     salva->setObjectName(QStringLiteral("SalvaSQL1"));
     connect(m_pumTabelas, &QMenu::aboutToShow, this,
@@ -577,6 +610,14 @@ void TfrmQuorvellePrincipal::criaGeracaoAutomatica()
 void TfrmQuorvellePrincipal::actExcelExecute()
 {
     ExportaParaPlanilha(m_gradeAtual ? m_gradeAtual->model() : nullptr);
+}
+
+void TfrmQuorvellePrincipal::actCopiaGradeExecute()
+{
+    if (!m_gradeAtual || !m_gradeAtual->model())
+        return;
+    U_OV_Exportacao::CopyDBGridToClipboard(*m_gradeAtual->model(), true, false, {}, *m_ctx.services.clipboard);
+    m_ctx.services.messages->ShowMessage(QStringLiteral("A tabela foi copiada para a área de transferência."));
 }
 
 void TfrmQuorvellePrincipal::ExportaParaPlanilha(const QAbstractItemModel *origem)
@@ -1462,5 +1503,11 @@ bool TfrmQuorvellePrincipal::eventFilter(QObject *watched, QEvent *event)
         if (widget && widget->window() == this && (widget == focus || (!focus && widget == this)))
             AbreAjuda(PaginaDeAjudaDaArvore(TreeViewAtual()));
     }
+    if (event->type() == QEvent::ContextMenu)
+        if (QTableView *grade = gradeDoMenu(watched)) {
+            grade->setFocus(Qt::PopupFocusReason);
+            m_pumGrids->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
     return QMainWindow::eventFilter(watched, event);
 }

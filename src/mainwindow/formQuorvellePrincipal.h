@@ -102,6 +102,8 @@ public:
     // The spreadsheet export of the grid that has (or last had) the focus,
     // and of a given grid's model.
     void actExcelExecute();
+    // The grid or list that has the focus, copied to the clipboard with its titles.
+    void actCopiaGradeExecute();
     void ExportaParaPlanilha(const QAbstractItemModel *origem);
     // The import of a standard list (by its place in the import menu).
     void ImportaLista(int indice);
@@ -208,6 +210,8 @@ private:
     void criaBackUp();
     void criaExportacao();
     void criaPopupDaLista();
+    void criaPopupDasGrades();
+    QTableView *gradeDoMenu(QObject *watched) const;
     void releDados();
     void criaGeracaoAutomatica();
     void criaComandosDeFerramentas();
@@ -247,7 +251,9 @@ private:
     QAction *m_actControlePagtos = nullptr;
     std::unique_ptr<ImportacaoDeListas> m_importacao;
     QAction *m_actExcel = nullptr;
+    QAction *m_actCopiaGrade = nullptr;
     QMenu *m_pumTabelas = nullptr;
+    QMenu *m_pumGrids = nullptr;
     QPointer<QAbstractItemView> m_gradeAtual;
     QList<std::function<void()>> m_gravacoesPendentes;
     std::function<int(QDialog &)> m_execDialog;

@@ -75,6 +75,7 @@ e2e_display_taken() {
 e2e_begin() {
   E2E_NAME=$1
   E2E_DIR=$(mktemp -d "/tmp/quorvelle-e2e-$E2E_NAME.XXXXXX") || exit 1
+  E2E_MENUS=$E2E_DIR/menus.tsv
   E2E_PIDS=""
   mkdir -p "$E2E_SHOTS" "$E2E_DIR/fb"
   trap e2e_cleanup EXIT
@@ -137,6 +138,7 @@ e2e_copy_folder() {
 e2e_start() {
   local programa=${1:-quorvelle}
   ( cd "$E2E_FOLDER" && XDG_RUNTIME_DIR="$E2E_DIR/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+      QUORVELLE_MAPA_DE_MENUS="$E2E_MENUS" \
       exec setsid "./$programa" ) >>"$E2E_DIR/program.log" 2>&1 </dev/null &
   E2E_APP=$!
   E2E_ADOPTED=0
@@ -264,27 +266,49 @@ e2e_key() {
   sleep 0.25
 }
 
-# e2e_menu_at X,Y: the id of the program's popup menu whose corner is at that
-# screen point, once it shows (a busy machine may take a while).
-e2e_menu_at() {
-  local i w
+# e2e_menu_item CAPTION [SHOT]: a click on the item of that caption (as
+# shown, without its mnemonic mark) of the program's open popup menus, the
+# newest first, once it shows; a shot of the screen before the click. An item
+# that is no submenu closes the menus: the click returns once they closed.
+# The program describes its open menus in $E2E_MENUS (see MapaDeMenus), so a
+# scenario never counts rows and a new item never moves its target.
+e2e_menu_item() {
+  local i linha x y w h ativo submenu
   for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
-    for w in $(xdotool search --onlyvisible --maxdepth 1 --class quorvelle 2>/dev/null); do
-      [[ $(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                   END {print x "," y}') == "$1" ]] && { echo "$w"; return 0; }
-    done
+    linha=$(awk -F'\t' -v c="$1" '$1 == c {l = $0} END {print l}' "$E2E_MENUS" 2>/dev/null)
+    [[ -n $linha ]] && break
     sleep 0.1
   done
-  e2e_fail "o menu não abriu em $1"
+  [[ -n $linha ]] || e2e_fail "nenhum item \"$1\" nos menus abertos ($(cut -f1 "$E2E_MENUS" 2>/dev/null | paste -sd '|'))"
+  IFS=$'\t' read -r _ x y w h ativo submenu <<<"$linha"
+  [[ $ativo == 1 ]] || e2e_fail "o item \"$1\" do menu está desabilitado"
+  sleep 0.2
+  [[ -n ${2:-} ]] && e2e_shot "$2" >/dev/null
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1 || e2e_fail "clique no item \"$1\""
+  if [[ $submenu == 1 ]]; then
+    sleep 0.3
+    return 0
+  fi
+  xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1))
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    [[ -s $E2E_MENUS ]] || return 0
+    sleep 0.1
+  done
+  e2e_fail "os menus não fecharam depois de \"$1\""
 }
 
-# e2e_visao WINDOW N: the N-th item of the main window's menu "Visões".
-e2e_visao() {
+# e2e_menu_bar MAIN KEY CAPTION [SHOT]: the item CAPTION of the menu-bar menu
+# opened by KEY (alt+v, alt+u ...).
+e2e_menu_bar() {
   e2e_focus "$1"
-  e2e_key alt+v
-  local keys=() d
-  for ((d = 0; d < $2; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
+  rm -f "$E2E_MENUS"
+  e2e_key "$2"
+  e2e_menu_item "$3" "${4:-}"
+}
+
+# e2e_visao WINDOW CAPTION: the item of that caption of the menu "Visões".
+e2e_visao() {
+  e2e_menu_bar "$1" alt+v "$2"
   sleep 0.5
 }
 
@@ -301,19 +325,14 @@ e2e_raiz_pessoas() {
 
 # e2e_tree_row N: the window y of row N of the main window's trees.
 e2e_tree_row() { echo $((95 + 18 * $1)); }
-# e2e_tree_menu MAIN ROW OFFSET [SHOT]: the menu a right click opens on a row
-# of the tree (at x 300), a shot of it, and a click on its item OFFSET pixels
-# below the row.
+# e2e_tree_menu MAIN ROW CAPTION [SHOT]: the menu a right click opens on a
+# row of the tree (at x 300), a shot of it, and a click on its item CAPTION.
 e2e_tree_menu() {
-  local y m topo
+  local y
   y=$(e2e_tree_row "$2")
-  topo=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  rm -f "$E2E_MENUS"
   e2e_click "$1" 300 "$y" 3
-  m=$(e2e_menu_at "300,$((topo + y))")
-  sleep 0.2
-  [[ -n ${4:-} ]] && e2e_shot "$4" >/dev/null
-  e2e_click "$1" 340 $((y + $3))
-  e2e_wait_gone "$m"
+  e2e_menu_item "$3" "${4:-}"
 }
 # e2e_click WINDOW X Y [BUTTON]: a click at a point of a window.
 e2e_click() {

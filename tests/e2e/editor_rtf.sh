@@ -139,11 +139,8 @@ e2e_wait_gone "$cadastro"
 
 # A new event type's template, opened enlarged from its frame: the editor
 # offers the same terms, and what it hands back is the type's template.
-e2e_focus "$main"
-e2e_key alt+v                    # Visões > Tipos de evento (the seventh)
-e2e_key Down Down Down Down Down Down Down Return
-sleep 0.5
-e2e_tree_menu "$main" 0 10       # Novo Tipo de Evento, from the root
+e2e_visao "$main" "Tipos de Evento"
+e2e_tree_menu "$main" 0 "Novo Tipo de Evento"
 sleep 0.5
 e2e_click "$main" 805 77
 e2e_type 'Culto de domingo'
@@ -170,7 +167,7 @@ e2e_wait_gone "$modelo"
 sleep 0.3
 e2e_shot 16-modelo-devolvido >/dev/null
 # Saved from the new node's menu, no further type: the template file holds the term.
-e2e_tree_menu "$main" 4 54      # Salva
+e2e_tree_menu "$main" 4 Salva
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+n
 e2e_wait_gone "$w"

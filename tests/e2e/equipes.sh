@@ -10,18 +10,16 @@ e2e_copy_folder "$E2E_BASE"
 e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
          VALUES ('Diaconia', 'M', 1, 'S', 'N', 'N')"
 e2e_sql "INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) SELECT Codigo, 1 FROM Equipes WHERE Nome = 'Diaconia'"
-# Reactivating is a right of its own; the administrators are given it as the
-# access control would.
-e2e_sql "UPDATE GruposXPermissoes SET Permite = 'S'
-         WHERE CodPermissao = (SELECT Codigo FROM Permissoes WHERE Nome = 'Equipes - Reativar equipes')"
+# Reactivating is a right of its own, which the administrator of the first
+# run holds like every other.
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# The rows of the chart (window coordinates) and the items of the team menu
-# by their distance below the click that opened it.
+# The rows of the chart (window coordinates) and the items of the team menu.
 linha() { e2e_tree_row "$1"; }
-declare -A item=([altera]=10 [exclui]=32 [salva]=54 [nova]=100 [imprime]=124)
+declare -A item=([altera]=Altera [exclui]=Exclui [salva]=Salva [nova]='Nova Equipe' [turma]='Nova Turma'
+                 [imprime]='Imprimir...')
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
   e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"
@@ -66,7 +64,7 @@ e2e_type 'Curso de Teologia'
 e2e_key Tab
 e2e_type 'Cla'
 menu_no 3 salva
-menu_no 3 nova 3-menu-do-curso
+menu_no 3 turma 3-menu-do-curso
 e2e_type 'Turma 2027'
 e2e_shot 4-nova-turma >/dev/null
 menu_no 4 salva
@@ -131,10 +129,7 @@ e2e_expect "o ministério desativado, com a data de extinção" \
   "$(e2e_sql "SELECT Ativa, Date(DataFin) = Date('now', 'localtime') FROM Equipes WHERE Nome = 'Ministério de Louvor'")" "N|1"
 
 # ... and brought back from "Utilitários > Reativação de Equipes...".
-e2e_focus "$main"
-e2e_key alt+u
-e2e_shot 17-menu-utilitarios >/dev/null
-e2e_key Up Return
+e2e_menu_bar "$main" alt+u 'Reativação de Equipes...' 17-menu-utilitarios
 w=$(e2e_wait_window ' - Reativação de Equipes$')
 e2e_type 'Min'
 e2e_shot 18-reativacao "$w" >/dev/null

@@ -15,7 +15,7 @@ sleep 0.5
 
 linha() { echo $((95 + 18 * $1)); }
 
-e2e_visao "$main" 7
+e2e_visao "$main" "Tipos de Evento"
 e2e_shot 1-tipos-de-evento >/dev/null
 e2e_click "$main" 300 "$(linha 0)" 3
 sleep 0.4
@@ -47,7 +47,7 @@ e2e_expect "o tipo gravado com a sua duração, não semanal" \
   "$(e2e_sql "SELECT DuracaoPadrao || '|' || Semanal FROM TiposEvento WHERE Nome = 'Congresso'")" "026:00|N"
 
 # The agenda, with its root.
-e2e_visao "$main" 8
+e2e_visao "$main" Agenda
 e2e_shot 7-agenda >/dev/null
 raiz=276
 e2e_click "$main" 300 $raiz 3

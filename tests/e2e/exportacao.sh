@@ -15,7 +15,7 @@ for pessoa in 'Zélia Prado|1980-05-02|12|0012' 'Álvaro Reis|1975-11-30|3|0007'
            VALUES ($codigo, '$nome', 'F', 'F', 'M', 'S', '$nasc 00:00:00', $caixa, '$numid')" >/dev/null
 done
 # The desktop's opener of this session keeps what it is asked to open.
-mkdir -p "$E2E_DIR/bin" "$E2E_DIR/abertos" "$E2E_DIR/tmp"
+mkdir -p "$E2E_DIR/bin" "$E2E_DIR/abertos" "$E2E_DIR/tmp" "$E2E_DIR/home/Documents"
 cat >"$E2E_DIR/bin/xdg-open" <<EOF
 #!/usr/bin/python3
 import shutil, sys, urllib.parse
@@ -25,29 +25,28 @@ if alvo.startswith("file:"):
 shutil.copy(alvo, "$E2E_DIR/abertos/")
 EOF
 chmod +x "$E2E_DIR/bin/xdg-open"
-export PATH="$E2E_DIR/bin:$PATH" TMPDIR="$E2E_DIR/tmp"
+# The user's own folder, where the sheets are written.
+export PATH="$E2E_DIR/bin:$PATH" TMPDIR="$E2E_DIR/tmp" HOME="$E2E_DIR/home"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Cadastro, the root "Pessoas" opened: the list of everybody.
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
+e2e_visao "$main" Cadastro
 e2e_click "$main" 300 95
 e2e_key Right
 sleep 0.5
 e2e_shot 1-lista "$main" >/dev/null
 
-# exporta NAME KEYS...: the popup's first item, the spreadsheet chosen with
-# KEYS, every field; waits for the file the opener was given.
+# exporta NAME KEYS...: the popup's export item, the spreadsheet chosen with
+# KEYS, every field; waits for the file the opener was given, and the
+# message that says where it was written.
 exporta() {
   local nome=$1 antes dialogo campos i
   shift
   antes=$(ls "$E2E_DIR/abertos" | wc -l)
+  rm -f "$E2E_MENUS"
   e2e_click "$main" 600 175 3
-  sleep 0.3
-  e2e_shot "$nome-1-menu" >/dev/null
-  e2e_key Down Return
+  e2e_menu_item 'Exportação para o MS Excel e Calc (brOffice/Open Office)' "$nome-1-menu"
   dialogo=$(e2e_wait_window '^Exportação para planilha$')
   (($# > 0)) && e2e_key "$@"
   e2e_shot "$nome-2-planilha" "$dialogo" >/dev/null
@@ -60,10 +59,12 @@ exporta() {
   e2e_key Tab Tab space
   e2e_wait_gone "$campos"
   for ((i = 0; i < 100; i++)); do
-    (($(ls "$E2E_DIR/abertos" | wc -l) > antes)) && return 0
+    (($(ls "$E2E_DIR/abertos" | wc -l) > antes)) && break
     sleep 0.1
   done
-  e2e_fail "a planilha $nome não foi entregue ao programa de abertura"
+  (($(ls "$E2E_DIR/abertos" | wc -l) > antes)) || e2e_fail "a planilha $nome não foi entregue ao programa de abertura"
+  e2e_answer "$nome-4-gravada-em"
+  [[ -n $(ls "$E2E_DIR/home/Documents/"Exportacao* 2>/dev/null) ]] || e2e_fail "a planilha não está na pasta do usuário"
 }
 exporta excel
 exporta calc Down

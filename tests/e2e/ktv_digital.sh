@@ -29,7 +29,7 @@ sleep 0.5
 
 # The hymnals tree before the import: the partner hymnal, opened, has nothing
 # (and so loses its button).
-e2e_visao "$main" 6
+e2e_visao "$main" "Hinários"
 sleep 1
 e2e_click "$main" 300 "$(e2e_tree_row 0)"
 e2e_key Right

@@ -34,7 +34,7 @@ altera_evento() {
 }
 
 # The agenda ("Visões", 8th item) and a new event from its root's menu.
-e2e_visao "$main" 8
+e2e_visao "$main" Agenda
 raiz=276
 e2e_click "$main" 300 $raiz 3
 sleep 0.4

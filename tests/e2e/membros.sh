@@ -27,10 +27,10 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# The rows of the chart (window coordinates) and the items of the team menu
-# by their distance below the click that opened it.
+# The rows of the chart (window coordinates) and the items of the team menu.
 linha() { e2e_tree_row "$1"; }
-declare -A item=([adiciona]=148 [transfere]=172)
+declare -A item=([adiciona]='Adiciona Participantes/Qualificações...'
+                 [transfere]='Transferência/Remoção de Participantes entre/de Equipes')
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
   e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"

@@ -33,7 +33,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 # Visões > the agenda.
-e2e_visao "$main" 8
+e2e_visao "$main" Agenda
 raiz=276
 linha() { echo $((raiz + 18 * $1)); }
 # The root, the year, the month, the day and the event opened by the keyboard.

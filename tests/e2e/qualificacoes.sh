@@ -168,7 +168,7 @@ sleep 0.4
 e2e_click "$main" 300 "$(e2e_tree_row 0)"
 e2e_key Right
 sleep 0.4
-e2e_tree_menu "$main" 1 148 11-menu-coral
+e2e_tree_menu "$main" 1 'Adiciona Participantes/Qualificações...' 11-menu-coral
 inclusao=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
 e2e_key alt+i
 e2e_key alt+m

@@ -20,7 +20,7 @@ linha() { e2e_tree_row "$1"; }
 # Where the event-type filter button sits on the reservation page.
 FILTRO_X=975
 
-e2e_visao "$main" 9
+e2e_visao "$main" "Inventário"
 e2e_shot 1-inventario >/dev/null
 e2e_click "$main" 300 "$(linha 0)" 3
 sleep 0.4

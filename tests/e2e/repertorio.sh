@@ -29,7 +29,7 @@ menu() {
   sleep 0.5
 }
 
-e2e_visao "$main" 6
+e2e_visao "$main" "Hinários"
 e2e_shot 1-hinarios >/dev/null
 menu 0 Down
 e2e_shot 2-menu-raiz >/dev/null
@@ -156,7 +156,7 @@ resposta() {
 }
 
 # A keyword, then a theme, each from its tree's root; no second one.
-e2e_visao "$main" 4
+e2e_visao "$main" Palavras-Chave
 menu 0 Down
 e2e_key Return
 sleep 0.4
@@ -165,7 +165,7 @@ e2e_shot 20-nova-palavra >/dev/null
 menu 1 Down
 e2e_key Return
 resposta 21-outra-palavra alt+n
-e2e_visao "$main" 3
+e2e_visao "$main" Temas
 menu 0 Down
 e2e_key Return
 sleep 0.4
@@ -226,7 +226,7 @@ e2e_expect "o hino encontrado pela busca entra no tema" \
 
 # The first hymn's authors and usage lines, from its page in the hymnals tree:
 # they change while the hymn is changed ("Altera") and are saved with it.
-e2e_visao "$main" 6
+e2e_visao "$main" "Hinários"
 e2e_click "$main" 340 "$(linha 2)"
 sleep 0.5
 e2e_shot 31-pagina-do-hino >/dev/null

@@ -21,7 +21,7 @@ escolhe() {
 }
 
 # A new event type, saved from its node's menu, no further type.
-e2e_visao "$main" 7
+e2e_visao "$main" "Tipos de Evento"
 e2e_click "$main" 300 "$(e2e_tree_row 0)" 3
 sleep 0.4
 e2e_click "$main" 340 $(($(e2e_tree_row 0) + 10))
@@ -84,7 +84,7 @@ e2e_key Escape
 e2e_wait_gone "$projetos"
 
 # An event of the type in the agenda, saved.
-e2e_visao "$main" 8
+e2e_visao "$main" Agenda
 raiz=276
 e2e_click "$main" 300 $raiz 3
 sleep 0.4

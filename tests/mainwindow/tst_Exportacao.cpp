@@ -124,6 +124,7 @@ private slots:
     void idadeCalculadaDaDataDeNascimento();
     void comandoDeExportacao();
     void falhaNaGravacaoAvisada();
+    void semProgramaParaAbrir();
     void copiaParaAreaDeTransferencia_data();
     void copiaParaAreaDeTransferencia();
 };
@@ -136,6 +137,7 @@ void tst_Exportacao::xlsxLidoDeVolta()
     QVERIFY(path.endsWith(QStringLiteral("Exportacao 2026-01-15 10-00-00.xlsx")));
     QCOMPARE(e.processes.calls.size(), 1);
     QCOMPARE(e.processes.calls.first().program, path);
+    QCOMPARE(e.messages.texts(), QStringList{QStringLiteral("A planilha foi gravada em \"%1\".").arg(path)});
 
     const QHash<QString, Celula> cells = celulasXlsx(path);
     const QStringList shared = textosCompartilhados(path);
@@ -235,6 +237,19 @@ void tst_Exportacao::falhaNaGravacaoAvisada()
                  qPrintable(e.messages.lastText()));
     }
     QVERIFY(e.processes.calls.isEmpty());
+}
+
+// No program opens the sheet: the user is told so and where it is.
+void tst_Exportacao::semProgramaParaAbrir()
+{
+    Exportador e;
+    e.processes.openFailure = QStringLiteral("Nenhum programa associado.");
+    QVERIFY(e.exportacao->TransfExcelDataSet(tabela(), false));
+    QCOMPARE(e.messages.texts(),
+             QStringList{QStringLiteral("A planilha foi gravada em \"%1\", mas nenhum programa pôde abri-la: "
+                                        "Nenhum programa associado.")
+                             .arg(e.exportacao->UltimaPlanilha())});
+    QVERIFY(QFile::exists(e.exportacao->UltimaPlanilha()));
 }
 
 void tst_Exportacao::copiaParaAreaDeTransferencia_data()

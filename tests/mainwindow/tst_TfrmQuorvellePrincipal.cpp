@@ -697,8 +697,18 @@ private slots:
         auto *popup = w.findChild<QMenu *>("pumTabelas");
         QVERIFY(popup);
         auto *salva = w.findChild<QAction *>("SalvaSQL1");
-        QCOMPARE(popup->actions(), QList<QAction *>({actExcel, salva}));
+        auto *copia = w.findChild<QAction *>("actCopiaGrade");
+        QCOMPARE(popup->actions(), QList<QAction *>({actExcel, copia, salva}));
         QCOMPARE(salva->text(), QStringLiteral("Salva SQL"));
+        // The list copied to the clipboard: its titles, then one line a person.
+        QVERIFY(copia->isEnabled());
+        copia->trigger();
+        QCOMPARE(f.clipboard.Text().count('\n'), 5);
+        QVERIFY(f.clipboard.Text().contains(QStringLiteral("Zélia Prado")));
+        QCOMPARE(f.messages.lastText(), QStringLiteral("A tabela foi copiada para a área de transferência."));
+        // Any grid of a page without a menu of its own offers the same two items.
+        auto *grids = w.findChild<QMenu *>("pumGrids");
+        QCOMPARE(grids->actions(), QList<QAction *>({actExcel, copia}));
 
         f.messages.answerInput("Pessoas da lista");
         salva->trigger();

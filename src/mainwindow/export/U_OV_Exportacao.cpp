@@ -55,9 +55,11 @@ bool U_OV_Exportacao::TransfExcelDataSet(const TabelaParaExportacao &tabela, boo
     }
     m_ultima = path;
     const QString opened = m_servicos.processes->OpenDocument(path);
-    if (!opened.isEmpty())
-        m_servicos.messages->ShowMessage(
-            QStringLiteral("A planilha foi gravada em \"%1\", mas não pôde ser aberta: %2").arg(path, opened));
+    m_servicos.messages->ShowMessage(
+        opened.isEmpty()
+            ? QStringLiteral("A planilha foi gravada em \"%1\".").arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("A planilha foi gravada em \"%1\", mas nenhum programa pôde abri-la: %2")
+                  .arg(QDir::toNativeSeparators(path), opened));
     return true;
 }
 
