@@ -30,7 +30,7 @@ sleep 0.5
 # The rows of the chart (window coordinates) and the items of the team menu.
 linha() { e2e_tree_row "$1"; }
 declare -A item=([adiciona]='Adiciona Participantes/Qualificações...'
-                 [transfere]='Transferência/Remoção de Participantes entre/de Equipes')
+                 [transfere]='Transfere/Remove Participantes...')
 # menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
 menu_no() {
   e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"
