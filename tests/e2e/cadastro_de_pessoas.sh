@@ -14,16 +14,16 @@ main=$(e2e_login master "$E2E_SENHA")
 PESSOA='Conceição Araújo Lima'
 IGREJA='Igreja Batista do Ingá'
 
-# The menu of a tree node (a right click at X Y), then its item DY below the click.
+# The menu of a tree node (a right click at X Y), then its item of that caption.
 menu_do_no() {
+  rm -f "$E2E_MENUS"
   e2e_click "$main" "$1" "$2" 3
-  sleep 0.4
-  e2e_click "$main" $(($1 + 40)) $(($2 + $3))
+  e2e_menu_item "$3"
   sleep 0.5
 }
 # Items of the menus: the people root's and a person's.
-NOVO=10 BUSCA_NUMID=80
-ALTERA=10 EXCLUI=32 SALVA=54 CANCELA=76
+NOVO=Novo BUSCA_NUMID='Buscar pelo Nº Id...'
+ALTERA=Altera EXCLUI=Exclui SALVA=Salva CANCELA=Cancela
 # Nodes: the root and the rows under it.
 RAIZ_Y=95
 no_y() { echo $((RAIZ_Y + 18 * $1)); }
@@ -65,15 +65,13 @@ responde() {
 pessoa() { e2e_sql "SELECT $1 FROM Participantes WHERE Nome = '$2'"; }
 
 # Visões > Cadastro, the people root opened.
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
+e2e_visao "$main" Cadastro
 e2e_click "$main" 300 $RAIZ_Y
 e2e_key Right
 sleep 0.5
 
 # A new person: name, number, phone and CPF.
-menu_do_no 270 $RAIZ_Y $NOVO
+menu_do_no 270 $RAIZ_Y "$NOVO"
 e2e_shot 1-nova-pessoa >/dev/null
 digita_em 800 77 "$PESSOA"
 escolhe_em 728 343 'Casad'          # Estado civil
@@ -135,7 +133,7 @@ e2e_expect "o CPF inválido não foi gravado" "$(pessoa CPF "$PESSOA")" '529.982
 # Found by her number from the people root.
 e2e_click "$main" 270 $RAIZ_Y
 sleep 0.5
-menu_do_no 270 $RAIZ_Y $BUSCA_NUMID
+menu_do_no 270 $RAIZ_Y "$BUSCA_NUMID"
 w=$(e2e_wait_window '^QUORVELLE 3.0$')
 e2e_shot 10-busca "$w" >/dev/null
 e2e_type '101'

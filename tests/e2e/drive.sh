@@ -446,9 +446,7 @@ e2e_quit() {
 # e2e_people MAIN [NAME]: Visões > Cadastro, the people root opened, and
 # the person whose name begins with NAME found by typing it in the tree.
 e2e_people() {
-  e2e_key alt+v
-  e2e_key Down Down Return
-  sleep 0.4
+  e2e_visao "$1" Cadastro
   e2e_click "$1" 300 95
   e2e_key Right
   sleep 0.5

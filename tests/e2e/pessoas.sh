@@ -17,9 +17,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Cadastro
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
+e2e_visao "$main" Cadastro
 lista_vazia=$(e2e_shot 1-cadastro "$main" 433 100 590 645)
 arvore_fechada=$(e2e_shot 1-arvore "$main" 170 86 258 300)
 
