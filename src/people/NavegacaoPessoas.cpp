@@ -130,9 +130,10 @@ void NavegacaoPessoas::SelecionaRaiz()
 
 bool NavegacaoPessoas::SelecionaPessoa(int codigo)
 {
-    // The search lists everybody first, as the plain people list does.
-    if (const TdmPopUps::Acao *filtra = m_menus.AcaoDeNome(QString::fromLatin1(PeopleListCommands::kFiltra)))
-        filtra->executa();
+    // The search lists everybody first, as the plain people list does (a
+    // filtered list released), without the people filter's window.
+    if (const TdmPopUps::Acao *todos = m_menus.AcaoDeNome(QString::fromLatin1(PeopleListCommands::kListaTodos)))
+        todos->executa();
     NavTreeModel &tree = m_nav.Arvore(TreeId::tvParticipantes);
     NavTreeNode *raiz = tree.FirstNode();
     if (!raiz)

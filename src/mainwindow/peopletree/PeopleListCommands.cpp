@@ -34,6 +34,14 @@ void PeopleListCommands::Registra(TdmPopUps &popups)
     popups.RegistraAcao(QString::fromLatin1(kLimpaRegistros),
                         {QString::fromLatin1(kLimpaRegistros), QString(),
                          [this] { LimpaRegistros1Click(); }, {}});
+    popups.RegistraAcao(QString::fromLatin1(kListaTodos),
+                        {QString::fromLatin1(kListaTodos), QString(), [this] { ListaTodos(); }, {}});
+}
+
+void PeopleListCommands::ListaTodos()
+{
+    m_pessoas.FiltraMarcado = false;
+    FiltraPessoas();
 }
 
 void PeopleListCommands::selecionaRaiz()
@@ -48,8 +56,7 @@ void PeopleListCommands::Filtra1Click()
     // Without the people filter form the item cannot stay checked.
     m_pessoas.FiltraMarcado = m_filtragem && !m_pessoas.FiltraMarcado;
     if (!m_pessoas.FiltraMarcado) {
-        m_nav.FiltragemParticipantes = 2;
-        FiltraPessoas();
+        ListaTodos();
         return;
     }
     // Switched on: a cancel of the window switches it off again.

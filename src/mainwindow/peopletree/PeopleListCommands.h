@@ -22,6 +22,8 @@ public:
     static constexpr const char *kFiltra = "Filtra...";
     static constexpr const char *kMudaFiltro = "Muda Filtro...";
     static constexpr const char *kLimpaRegistros = "Limpa Registros";
+    // No item of a menu: the plain list of everybody, for a search to find a person in.
+    static constexpr const char *kListaTodos = "ListaTodasAsPessoas";
 
     PeopleListCommands(PeopleTree &pessoas, U_ChangeNode &nav, const TMainSettings &settings);
 
@@ -31,6 +33,8 @@ public:
     void Filtra1Click();
     void MudaFiltroClick();
     void LimpaRegistros1Click();
+    // Everybody, "Filtra..." unchecked, without the people filter's window.
+    void ListaTodos();
     // Builds and shows the people list by the check of "Filtra...".
     void FiltraPessoas();
     // The statement and values of the plain list of everybody, when the
