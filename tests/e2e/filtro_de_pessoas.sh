@@ -55,7 +55,7 @@ e2e_log "ok: três relatórios abriram e fecharam pelo Cancela"
 e2e_raiz_pessoas "$main"
 antes=$(e2e_shot 5-arvore-antes "$main" 170 86 258 300)
 # "Filtra..." (34 pixels below the root's row) opens "Filtragem de Pessoas".
-e2e_tree_menu "$main" 0 34 6-menu-pessoas
+e2e_tree_menu "$main" 0 'Filtra...' 6-menu-pessoas
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 e2e_shot 7-filtragem "$form" >/dev/null
@@ -113,7 +113,7 @@ e2e_quit "$main"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 e2e_raiz_pessoas "$main"
-e2e_tree_menu "$main" 0 34
+e2e_tree_menu "$main" 0 'Filtra...'
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 lembrado=$(e2e_shot 10-filtragem-lembrada "$form")
@@ -121,7 +121,7 @@ e2e_click "$form" 773 688        # OK
 e2e_wait_gone "$form"
 sleep 0.8
 e2e_same "$filtrado" "$(e2e_shot 11-arvore "$main" 170 86 258 300)" || e2e_fail "a árvore não voltou filtrada"
-e2e_tree_menu "$main" 0 56 12-menu-muda-filtro
+e2e_tree_menu "$main" 0 'Muda Filtro...' 12-menu-muda-filtro
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 e2e_same "$lembrado" "$(e2e_shot 13-muda-filtro "$form")" || e2e_fail "Muda Filtro... não trouxe as mesmas escolhas"
