@@ -43,7 +43,7 @@ main=$(e2e_login master "$E2E_SENHA")
 abaixo_de_150 "a janela principal aberta" "$(memoria)"
 
 # Visões > Cadastro, then the root "Pessoas" opened from the keyboard.
-e2e_visao "$main" 2
+e2e_visao "$main" Cadastro
 arvore_fechada=$(e2e_shot 1-arvore-fechada "$main" 170 86 198 300)
 e2e_click "$main" 300 95
 inicio=$(date +%s%N)
