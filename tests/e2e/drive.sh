@@ -325,14 +325,18 @@ e2e_raiz_pessoas() {
 
 # e2e_tree_row N: the window y of row N of the main window's trees.
 e2e_tree_row() { echo $((95 + 18 * $1)); }
+# e2e_click_menu WINDOW X Y BUTTON CAPTION [SHOT]: the menu a click of
+# BUTTON at a point of the window opens (a context menu, a button's menu), a
+# shot of it, and a click on its item CAPTION.
+e2e_click_menu() {
+  rm -f "$E2E_MENUS"
+  e2e_click "$1" "$2" "$3" "$4"
+  e2e_menu_item "$5" "${6:-}"
+}
 # e2e_tree_menu MAIN ROW CAPTION [SHOT]: the menu a right click opens on a
 # row of the tree (at x 300), a shot of it, and a click on its item CAPTION.
 e2e_tree_menu() {
-  local y
-  y=$(e2e_tree_row "$2")
-  rm -f "$E2E_MENUS"
-  e2e_click "$1" 300 "$y" 3
-  e2e_menu_item "$3" "${4:-}"
+  e2e_click_menu "$1" 300 "$(e2e_tree_row "$2")" 3 "$3" "${4:-}"
 }
 # e2e_click WINDOW X Y [BUTTON]: a click at a point of a window.
 e2e_click() {

@@ -58,9 +58,7 @@ e2e_log "ok: o arquivo gravado tem o título em negrito e o termo (lido pelo unr
 e2e_expect "o título da janela nomeia o arquivo" "$(e2e_title "$editor")" "$E2E_TITULO - Culto de Natal.rtf"
 
 # Arquivo > Imprimir...: to a PDF file, read back by pdftotext.
-e2e_focus "$editor"
-e2e_key alt+a
-e2e_key Down Down Down Down Down Return
+e2e_menu_bar "$editor" alt+a 'Imprimir...'
 impressao=$(e2e_wait_window '^Imprimir$')
 e2e_shot 6-imprimir "$impressao" >/dev/null
 pdf="$E2E_DIR/Culto de Natal.pdf"

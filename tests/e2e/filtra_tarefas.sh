@@ -22,9 +22,7 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
 # The tasks register: the user's four tasks.
-e2e_key alt+a
-sleep 0.3
-e2e_key Down Down Down Return
+e2e_menu_bar "$main" alt+a 'Cadastro de Tarefas'
 tarefas=$(e2e_wait_window "^$E2E_TITULO\$")
 sleep 0.4
 e2e_shot 1-quatro-tarefas "$tarefas" >/dev/null
@@ -49,16 +47,9 @@ e2e_key Escape
 e2e_wait_gone "$tarefas"
 
 # A task report's parameters from the report menu.
-e2e_focus "$main"
-e2e_key alt+r
-sleep 0.3
-e2e_key Right
-sleep 0.3
-# "Lista de Tarefas" stands below "Agenda Mensal...", "Eventos X Equipes..." and "Escalas das Equipes...".
-e2e_key Down Down Down Right
-sleep 0.3
-e2e_shot 5-menu-lista-de-tarefas >/dev/null
-e2e_key Return
+e2e_menu_bar "$main" alt+r 'Cultos e Eventos'
+e2e_menu_item 'Lista de Tarefas'
+e2e_menu_item 'Por Grupo...' 5-menu-lista-de-tarefas
 relatorio=$(e2e_wait_window "^$E2E_TITULO\$")
 e2e_shot 6-lista-de-tarefas-por-grupo "$relatorio" >/dev/null
 e2e_key Escape

@@ -9,18 +9,15 @@ antes=$(e2e_sql "SELECT Count(*) FROM TiposItemLiturgia")
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
-# importa N: Utilitários > Importação > the Nth list (from 0); prints the window.
+# importa CAPTION: Utilitários > Importação > the list CAPTION; prints the window.
 importa() {
-  e2e_focus "$main"
-  e2e_key alt+u
-  e2e_key Down Down Down Right
-  (($1 > 0)) && e2e_key $(printf 'Down %.0s' $(seq "$1"))
-  e2e_key Return
+  e2e_menu_bar "$main" alt+u 'Importação'
+  e2e_menu_item "$1"
   e2e_wait_window "^$E2E_TITULO - Importação de "
 }
 
 # Termos Liturgia: "Seleciona todos", "Inserir".
-w=$(importa 0)
+w=$(importa 'Termos Liturgia')
 e2e_shot 1-termos "$w" >/dev/null
 e2e_key Tab space Tab space
 e2e_answer 2-nada-mais
@@ -30,7 +27,7 @@ e2e_expect "todos os termos do arquivo foram inseridos" "$(e2e_sql "SELECT Count
   "$((antes + termos))"
 
 # Tipos de Evento: the first type chosen, its time typed again, inserted.
-w=$(importa 5)
+w=$(importa 'Tipos de Evento')
 e2e_key Home
 e2e_shot 3-tipo-escolhido "$w" >/dev/null
 e2e_key Tab

@@ -40,12 +40,11 @@ e2e_key Right
 sleep 0.5
 e2e_shot 0-hinario-vazio >/dev/null
 
-# ktv_digital: Utilitários > Importação > KTV Digital (the last item), the
-# edition's folder chosen; prints the import window.
+# ktv_digital: Utilitários > Importação > KTV Digital, the edition's folder
+# chosen; prints the import window.
 ktv_digital() {
-  e2e_focus "$main"
-  e2e_key alt+u
-  e2e_key Down Down Down Right Up Return
+  e2e_menu_bar "$main" alt+u 'Importação'
+  e2e_menu_item 'KTV Digital'
   local escolha
   escolha=$(e2e_wait_window '^Selecione o caminho dos arquivos onde se encontra o KTV Digital$')
   sleep 0.5
@@ -149,9 +148,7 @@ e2e_focus "$main"
 e2e_click "$main" 330 "$(e2e_tree_row 7)"
 e2e_key Right
 sleep 0.5
-e2e_click "$main" 350 "$(e2e_tree_row 8)" 3
-sleep 0.3
-e2e_key Down Return
+e2e_click_menu "$main" 350 "$(e2e_tree_row 8)" 3 'Abre no Visualizador PDF/MIDI Player'
 visualizador=$(e2e_wait_window '^QUORVELLE 2\.0 - Visualizador PDF$')
 sleep 1
 e2e_shot 7-partitura-importada "$visualizador" >/dev/null

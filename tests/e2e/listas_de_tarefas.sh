@@ -27,18 +27,11 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# abre_lista DOWNS: the item of "Lista de Tarefas" that many rows below "Por Grupo...".
+# abre_lista CAPTION [SHOT]: the item CAPTION of Relatórios > Cultos e Eventos > Lista de Tarefas.
 abre_lista() {
-  e2e_focus "$main"
-  e2e_key alt+r
-  sleep 0.3
-  e2e_key Right
-  sleep 0.3
-  # "Lista de Tarefas" stands below "Agenda Mensal...", "Eventos X Equipes..." and "Escalas das Equipes...".
-  e2e_key Down Down Down Right
-  sleep 0.3
-  local i
-  for ((i = 0; i < $1; i++)); do e2e_key Down; done
+  e2e_menu_bar "$main" alt+r 'Cultos e Eventos'
+  e2e_menu_item 'Lista de Tarefas'
+  e2e_menu_item "$1" "${2:-}"
 }
 
 # escolhe_evento FORM: the event frame ticked (when it is not yet) and "Culto de Páscoa" picked.
@@ -50,9 +43,7 @@ escolhe_evento() {
   sleep 0.3
 }
 
-abre_lista 0
-e2e_shot 1-menu-lista-de-tarefas >/dev/null
-e2e_key Return
+abre_lista 'Por Grupo...' 1-menu-lista-de-tarefas
 form=$(e2e_wait_window "^$E2E_TITULO\$")
 e2e_click "$form" "${OK_X:-509}" "${OK_Y:-296}"
 aviso=$(e2e_wait_window "^$E2E_TITULO\$" 10 "$form")
@@ -76,8 +67,7 @@ e2e_key Escape
 e2e_wait_gone "$form"
 
 # The window keeps the choices of the last run: the event comes back chosen.
-abre_lista 2
-e2e_key Return
+abre_lista 'Por Responsável c/ Detalhamento'
 form=$(e2e_wait_window "^$E2E_TITULO\$")
 sleep 0.3
 e2e_shot 5-evento-lembrado "$form" >/dev/null

@@ -69,18 +69,12 @@ e2e_shot 1-evento-gravado >/dev/null
 # The order of service on the "Programação" tab, its menu on the text.
 e2e_click "$main" 698 80
 sleep 0.4
-e2e_click "$main" 700 280 3
-sleep 0.4
-e2e_shot 2-menu-da-ordem-de-culto >/dev/null
-e2e_key Down Down Return          # Adiciona Hino...
+e2e_click_menu "$main" 700 280 3 'Adiciona Hino...' 2-menu-da-ordem-de-culto
 dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
 sleep 0.5
 e2e_shot 3-insercao-do-hino "$dialogo" >/dev/null
 # "Insere": the number and the lyrics with the name (the last form).
-e2e_click "$dialogo" 695 497
-sleep 0.4
-e2e_shot 4-formas-de-insercao >/dev/null
-e2e_key Down Down Down Down Return
+e2e_click_menu "$dialogo" 695 497 1 'Nome + Nº Hino + Letra' 4-formas-de-insercao
 e2e_wait_gone "$dialogo"
 sleep 0.5
 e2e_shot 5-hino-na-ordem-de-culto >/dev/null
@@ -100,10 +94,7 @@ editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")   # the frame's editor, capt
 sleep 0.5
 e2e_key ctrl+End
 e2e_shot 6-editor "$editor" >/dev/null
-e2e_click "$editor" 640 400 3
-sleep 0.4
-e2e_shot 7-menu-do-editor "$editor" >/dev/null
-e2e_key Down Down Down Return   # Adiciona Leitura Bíblica...
+e2e_click_menu "$editor" 640 400 3 'Adiciona Leitura Bíblica...' 7-menu-do-editor
 leitura=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Leituras Bíblicas na Ordem de Culto\$")
 e2e_key Down
 sleep 0.4

@@ -33,9 +33,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Músicas; the band "Todas as Músicas" under the tree; the song opened.
-e2e_key alt+v
-e2e_key Down Down Down Down Down Return
-sleep 0.4
+e2e_visao "$main" 'Músicas'
 e2e_click "$main" 250 652
 sleep 0.4
 e2e_click "$main" 290 113
@@ -68,13 +66,10 @@ e2e_log "ok: o arranjo toca e a barra anda"
 e2e_click "$main" 330 185
 e2e_key Right
 sleep 0.3
-e2e_click "$main" 350 203 3
-sleep 0.3
-e2e_shot 5-menu-partitura >/dev/null
 
 # "Abre no Visualizador PDF/MIDI Player": the score taken out of its archive,
 # with hymn 100's arrangement loaded in the viewer's player.
-e2e_key Down Return
+e2e_click_menu "$main" 350 203 3 'Abre no Visualizador PDF/MIDI Player' 5-menu-partitura
 visualizador=$(e2e_wait_window '^QUORVELLE 2\.0 - Visualizador PDF$')
 sleep 1
 e2e_shot 6-visualizador "$visualizador" >/dev/null

@@ -19,49 +19,21 @@ chmod +x "$E2E_DIR/bin/abre-com"
 export PATH="$E2E_DIR/bin:$PATH"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
-
-# e2e_question NAME KEY: the question the program asks now ("Confirmação"),
-# screenshot NAME, answered with KEY.
-e2e_question() {
-  local w
-  w=$(e2e_wait_window '^Confirmação$')
-  sleep 0.3
-  e2e_focus "$w"
-  e2e_shot "$1" "$w" >/dev/null
-  e2e_key "$2"
-  e2e_wait_gone "$w"
-  e2e_focus "$main"
-}
+source "$(dirname "$0")/musica_nova.sh"
 
 # relatorio_de_musicas SHOT: "Relatórios > Músicas (Cadastro) > Músicas Cadastradas",
 # the submenu screenshot as SHOT.
 relatorio_de_musicas() {
-  e2e_focus "$main"
-  e2e_key alt+r
-  sleep 0.4
-  # "Cultos e Eventos" comes first.
-  e2e_key Down Right
-  sleep 0.4
-  e2e_shot "$1" >/dev/null
-  e2e_key Return
+  e2e_menu_bar "$main" alt+r 'Músicas (Cadastro)'
+  e2e_menu_item 'Músicas Cadastradas' "$1"
 }
 relatorio_de_musicas 0-menu-relatorios
 e2e_answer 0-sem-musicas
 e2e_focus "$main"
 
-# Visões > Músicas
-e2e_key alt+v
-e2e_key Down Down Down Down Down Return
-sleep 0.4
-e2e_shot 1-musicas >/dev/null
-
-# "Nova Música" from the root's menu; the title and the original key typed.
-e2e_click "$main" 255 95 3
-sleep 0.3
-e2e_shot 2-menu-raiz >/dev/null
-e2e_key Down Return
-sleep 0.5
-e2e_type 'Castelo Forte'
+# Visões > Músicas; "Nova Música" from the root's menu; the title and the
+# original key typed.
+musica_nova 'Castelo Forte' 1-musicas 2-menu-raiz
 e2e_key Tab Tab Tab Tab Tab Tab Right Tab Tab
 e2e_type 'Sol'
 e2e_key Down
@@ -69,9 +41,7 @@ sleep 0.3
 e2e_shot 3-nova-musica >/dev/null
 
 # Saved from the song's menu; no next song.
-e2e_click "$main" 290 113 3
-e2e_shot 4-menu-musica >/dev/null
-e2e_key Down Return
+musica_menu 290 113 Salva 4-menu-musica
 e2e_question 4-outra-musica alt+n
 e2e_expect "a música foi gravada com o seu tom" \
   "$(e2e_sql "SELECT Nome || '|' || AlturaOriginal || '|' || Tipo FROM Musicas")" "Castelo Forte|Sol|C"
@@ -81,11 +51,8 @@ e2e_click "$main" 290 113
 e2e_key Right
 sleep 0.4
 e2e_shot 5-grupos >/dev/null
-e2e_click "$main" 300 149 3
-e2e_shot 6-menu-cifras >/dev/null
-e2e_key Down Right
-e2e_shot 6-submenu-cifras >/dev/null
-e2e_key Return
+musica_menu 300 149 'Adiciona Cifra' 6-menu-cifras
+e2e_menu_item 'Criar Arquivo .rtf (recomendado)' 6-submenu-cifras
 sleep 0.5
 e2e_shot 7-nova-cifra >/dev/null
 
@@ -103,9 +70,7 @@ sleep 0.3
 e2e_shot 8-cifra-digitada >/dev/null
 
 # Saved under the name the program proposes, in the charts folder.
-e2e_click "$main" 300 167 3
-e2e_shot 9-menu-cifra-nova >/dev/null
-e2e_key Down Down Down Return
+musica_menu 300 167 Salva 9-menu-cifra-nova
 dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
 sleep 0.5
 e2e_shot 10-salvamento "$dialogo" >/dev/null
@@ -119,29 +84,12 @@ e2e_expect "a cifra foi gravada com o nome proposto e o seu tom" \
   "$(e2e_sql "SELECT CaminhoArquivo || '|' || Tom FROM ArquivosMusicais")" "$emsol|G"
 [[ -f $emsol ]] || e2e_fail "o arquivo da cifra não foi gravado"
 
-# e2e_save NAME: accepts the name the save dialog proposes.
-e2e_save() {
-  local d
-  d=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
-  sleep 0.5
-  e2e_shot "$1" "$d" >/dev/null
-  e2e_key Return
-  e2e_wait_gone "$d"
-  e2e_focus "$main"
-  sleep 0.4
-}
-
 # "Transpõe para" > A: the chart rewritten in place, then saved under the
 # proposed name; the G file goes when asked.
-e2e_click "$main" 300 167 3
-e2e_key Down Down Right
-e2e_key Down Down Down Down Down Down Down Down Down Down Down
-e2e_shot 12-transpoe-para-la >/dev/null
-e2e_key Return
+musica_submenu 300 167 'Transpõe para' A 12-transpoe-para-la
 sleep 0.4
 e2e_shot 13-transposta-em-la >/dev/null
-e2e_click "$main" 300 167 3
-e2e_key Down Down Down Return
+musica_menu 300 167 Salva
 e2e_save 14-salvamento-la
 e2e_question 15-exclui-antigo alt+s
 emla="$E2E_FOLDER/Arquivos/Harmonias/Castelo Forte_Harm_A.rtf"
@@ -152,28 +100,20 @@ grep -q 'E/G#' "$emla" && grep -q 'Tom: A' "$emla" || e2e_fail "o arquivo em Lá
 e2e_shot 16-cifra-em-la >/dev/null
 
 # "Nova Cifra Transposta em" > G: a copy back in G beside the chart in A.
-e2e_click "$main" 300 167 3
-e2e_key Down Right
-e2e_key Down Down Down Down Down Down Down Down Down
-e2e_shot 17-nova-em-sol >/dev/null
-e2e_key Return
+musica_submenu 300 167 'Nova Cifra Transposta em' G 17-nova-em-sol
 sleep 0.4
 e2e_shot 18-copia-em-sol >/dev/null
-e2e_click "$main" 300 185 3
-e2e_key Down Down Down Return
+musica_menu 300 185 Salva
 e2e_save 19-salvamento-copia
 e2e_expect "a cópia em Sol fica ao lado da cifra em Lá" \
   "$(e2e_sql "SELECT Tom FROM ArquivosMusicais ORDER BY Codigo" | tr '\n' ',')" "A,G,"
 grep -q 'D/F#' "$emsol" || e2e_fail "a cópia em Sol não tem a cifra transposta"
 
 # "Cria Letra" from the chart in A: a new lyrics file, saved as proposed.
-e2e_click "$main" 300 167 3
-e2e_shot 20-menu-cifra >/dev/null
-e2e_key Down Down Down Down Down Return
+musica_menu 300 167 'Cria Letra' 20-menu-cifra
 sleep 0.4
 e2e_shot 21-letra-criada >/dev/null
-e2e_click "$main" 300 221 3
-e2e_key Down Return
+musica_menu 300 221 Salva
 e2e_save 22-salvamento-letra
 letra="$E2E_FOLDER/Arquivos/Letras/Castelo Forte_Letra.rtf"
 [[ -f $letra ]] || e2e_fail "o arquivo da letra não foi gravado"
@@ -187,9 +127,7 @@ e2e_shot 23-letra-salva >/dev/null
 e2e_click "$main" 300 167
 e2e_key Right
 sleep 0.3
-e2e_click "$main" 330 185 3
-e2e_shot 24-menu-usuarios >/dev/null
-e2e_key Down Return
+musica_menu 330 185 'Adiciona...' 24-menu-usuarios
 escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
 e2e_shot 25-escolha-usuario "$escolha" >/dev/null
 e2e_key Return
@@ -214,10 +152,7 @@ e2e_expect "a cifra abre pela página da música com o programa associado" "$(ca
   "file://${emla// /%20}"
 
 # "Abre com...": the program chosen gets the chart's path as its one argument.
-e2e_click "$main" 300 167 3
-e2e_key Down Down Down Down Down Down Down
-e2e_shot 29-menu-abre-com >/dev/null
-e2e_key Return
+musica_menu 300 167 'Abre com...' 29-menu-abre-com
 dialogo=$(e2e_wait_window '^Abre com\.\.\.$')
 sleep 0.5
 e2e_type "$E2E_DIR/bin/abre-com"
@@ -230,8 +165,7 @@ e2e_expect "o programa escolhido recebe o caminho da cifra como um só argumento
   "$(cat "$E2E_DIR/abre-com.txt" 2>/dev/null)" "$emla"
 
 # "Limpa" empties the tree; the bands of the songs view fill it again.
-e2e_click "$main" 255 95 3
-e2e_key Down Down Return
+musica_menu 255 95 Limpa
 sleep 0.4
 e2e_shot 31-arvore-limpa >/dev/null
 e2e_click "$main" 250 727

@@ -9,44 +9,15 @@ e2e_begin pagina_da_musica
 e2e_copy_folder "$E2E_BASE"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
+source "$(dirname "$0")/musica_nova.sh"
 
 # The song page's tabs and controls, in the main window.
 ABAS_Y=295 ABA_MUSICA=541 ABA_HISTORICO=696
 ANDAMENTO_X=706 ANDAMENTO_Y=523 COMPASSOS_X=975 COMPASSOS_Y=551 COMPASSO1_X=756
 HISTORICO_X=700 HISTORICO_Y=370 ZOOM_X=1002 ZOOM_Y=233 RETORNA_X=1205 RETORNA_Y=55
 
-# e2e_question NAME KEY: the question asked now, screenshot NAME, answered with KEY.
-e2e_question() {
-  local w
-  w=$(e2e_wait_window '^Confirmação$')
-  sleep 0.3
-  e2e_focus "$w"
-  e2e_shot "$1" "$w" >/dev/null
-  e2e_key "$2"
-  e2e_wait_gone "$w"
-  e2e_focus "$main"
-}
-
-# e2e_save NAME: accepts the name the save dialog proposes.
-e2e_save() {
-  local d
-  d=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
-  sleep 0.5
-  e2e_shot "$1" "$d" >/dev/null
-  e2e_key Return
-  e2e_wait_gone "$d"
-  e2e_focus "$main"
-  sleep 0.4
-}
-
 # Visões > Músicas; "Nova Música" from the root's menu, its title typed.
-e2e_key alt+v
-e2e_key Down Down Down Down Down Return
-sleep 0.4
-e2e_click "$main" 255 95 3
-e2e_key Down Return
-sleep 0.5
-e2e_type 'Grandioso És Tu'
+musica_nova 'Grandioso És Tu'
 
 # The tab "Música": the tempo value sets its class; the time signatures'
 # register looked at from its "..." and "4/4" chosen.
@@ -79,8 +50,7 @@ e2e_type 'Hino sueco de Carl Boberg, 1885.'
 e2e_shot 5-historico >/dev/null
 
 # Saved from the song's menu; no next song.
-e2e_click "$main" 290 113 3
-e2e_key Down Return
+musica_menu 290 113 Salva
 e2e_question 6-outra-musica alt+n
 e2e_expect "a música guarda o andamento, a classe e o compasso" \
   "$(e2e_sql "SELECT Nome || '|' || Andamento || '|' || CodAndamento || '|' || Compasso FROM Musicas")" \
@@ -95,9 +65,7 @@ e2e_shot 7-musica-salva >/dev/null
 e2e_click "$main" 290 113
 e2e_key Right
 sleep 0.4
-e2e_click "$main" 300 167 3
-e2e_key Down Right
-e2e_key Return
+musica_submenu 300 167 'Adiciona Letra' 'Criar Arquivo .rtf (recomendado)'
 sleep 0.5
 for linha in 'Senhor meu Deus, quando eu maravilhado' 'Contemplo a tua imensa criação' \
              'Então minha alma canta a ti, Senhor:' 'Quão grande és tu!'; do
@@ -119,8 +87,7 @@ e2e_click "$editor" "$RETORNA_X" "$RETORNA_Y"
 e2e_wait_gone "$editor"
 e2e_focus "$main"
 sleep 0.3
-e2e_click "$main" 300 185 3
-e2e_key Down Return
+musica_menu 300 185 Salva
 e2e_save 10-salvamento-letra
 letra="$E2E_FOLDER/Arquivos/Letras/Grandioso És Tu_Letra.rtf"
 [[ -f $letra ]] || e2e_fail "o arquivo da letra não foi gravado"
@@ -138,9 +105,7 @@ e2e_shot 11-letra-aberta-de-novo >/dev/null
 
 # A chart in E typed with its introduction against brackets, saved, then
 # "Transpõe para" F: every chord of the introduction moves.
-e2e_click "$main" 300 149 3
-e2e_key Down Right
-e2e_key Return
+musica_submenu 300 149 'Adiciona Cifra' 'Criar Arquivo .rtf (recomendado)'
 sleep 0.5
 for linha in 'Tom: E' 'Introducao: (E  B/D#  C#m)  2x' '' 'E          B/D#' 'Senhor meu Deus'; do
   [[ -n $linha ]] && e2e_type "$linha"
@@ -152,19 +117,13 @@ e2e_type 'E'
 e2e_key Down
 sleep 0.3
 e2e_shot 12-cifra-em-mi >/dev/null
-e2e_click "$main" 300 167 3
-e2e_key Down Down Down Return
+musica_menu 300 167 Salva
 e2e_save 13-salvamento-cifra
 e2e_expect "a cifra foi gravada em Mi" "$(e2e_sql "SELECT Tom FROM ArquivosMusicais WHERE TipoArquivo = 'H'")" "E"
-e2e_click "$main" 300 167 3
-e2e_key Down Down Right
-e2e_key Down Down Down Down Down Down
-e2e_shot 14-transpoe-para-fa >/dev/null
-e2e_key Return
+musica_submenu 300 167 'Transpõe para' F 14-transpoe-para-fa
 sleep 0.4
 e2e_shot 15-transposta-em-fa >/dev/null
-e2e_click "$main" 300 167 3
-e2e_key Down Down Down Return
+musica_menu 300 167 Salva
 e2e_save 16-salvamento-fa
 e2e_question 17-exclui-antigo alt+s
 emfa="$E2E_FOLDER/Arquivos/Harmonias/Grandioso És Tu_Harm_F.rtf"

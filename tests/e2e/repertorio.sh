@@ -20,41 +20,32 @@ linha() { echo $((95 + 18 * $1)); }
 # The song page's tabs and the buttons of its lines, in the main window.
 ABAS_Y=295 ABA_LETRA=481 ABA_OBSERVACOES=882
 AUTORES_X=951 AUTORES_Y=383 AUTORIA_X=963 AUTORIA_Y=497 USO_X=975 USO_Y=431
-# menu LINE KEYS...: the context menu of the node on LINE, walked with KEYS.
+# menu LINE CAPTION [SHOT]: the item CAPTION of the context menu of the node
+# on LINE (a shot of the menu first).
 menu() {
-  local l=$1; shift
-  e2e_click "$main" 300 "$(linha "$l")" 3
-  sleep 0.4
-  e2e_key "$@"
+  e2e_tree_menu "$main" "$1" "$2" "${3:-}"
   sleep 0.5
 }
 
 e2e_visao "$main" "Hinários"
 e2e_shot 1-hinarios >/dev/null
-menu 0 Down
-e2e_shot 2-menu-raiz >/dev/null
-e2e_key Return
+menu 0 'Novo Hinário' 2-menu-raiz
 sleep 0.5
 e2e_type 'Hinário da Igreja'
 e2e_shot 3-novo-hinario >/dev/null
-menu 1 Down
-e2e_shot 4-menu-hinario >/dev/null
-e2e_key Return
+menu 1 Salva 4-menu-hinario
 sleep 0.5
 e2e_shot 5-hinario-gravado >/dev/null
 e2e_expect "o hinário foi gravado" "$(e2e_sql "SELECT Nome || '|' || Importado FROM Hinarios")" "Hinário da Igreja|N"
 # hino LINE TITLE NUMBER: a new hymn from the hymnal's menu, saved from its own.
 hino() {
-  menu 1 Down Down Down
-  e2e_shot "$4-menu-nova-musica" >/dev/null
-  e2e_key Return
+  menu 1 'Nova Música' "$4-menu-nova-musica"
   sleep 0.5
   e2e_type "$2"
   e2e_key Tab Tab Tab Tab Tab
   e2e_type "$3"
   e2e_shot "$4-novo-hino" >/dev/null
-  menu "$1" Down
-  e2e_key Return
+  menu "$1" Salva
   sleep 0.5
   e2e_shot "$4-hino-gravado" >/dev/null
 }
@@ -64,9 +55,7 @@ e2e_expect "os dois hinos no hinário com os seus números" \
   "$(e2e_sql "SELECT Nome || '|' || NumHino || '|' || Tipo FROM Musicas ORDER BY NumHino" | tr '\n' ';')" \
   "Santo, Santo, Santo|000001|H;Paz do Céu|000002|H;"
 # The reading: number, title, its references from the sources window, its text.
-menu 1 Down Down Down Down
-e2e_shot 8-menu-nova-leitura >/dev/null
-e2e_key Return
+menu 1 'Nova Leitura Bíblica' 8-menu-nova-leitura
 sleep 0.5
 e2e_type '3'
 e2e_key Tab
@@ -93,8 +82,7 @@ e2e_focus "$main"
 e2e_click "$main" 790 450
 e2e_type 'O Senhor é o meu pastor; nada me faltará.'
 e2e_shot 13-leitura-preenchida >/dev/null
-menu 4 Down
-e2e_key Return
+menu 4 Salva
 sleep 0.5
 e2e_shot 14-leitura-gravada >/dev/null
 e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência" \
@@ -102,16 +90,13 @@ e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência
   "000003|Salmo 23|Sl 23.1-6|N"
 # Changed here while another station renames it: this change is not saved,
 # the user is told, and the hymnal shows the reading as the other station left it.
-menu 4 Down
-e2e_shot 14a-menu-leitura >/dev/null
-e2e_key Return
+menu 4 Altera 14a-menu-leitura
 sleep 0.5
 e2e_key Tab ctrl+a
 e2e_type 'Salmo 23 (Davi)'
 e2e_shot 14b-leitura-em-alteracao >/dev/null
 e2e_sql "UPDATE LeiturasBiblicas SET Nome = 'Salmo 23 - O bom pastor'"
-menu 4 Down
-e2e_key Return
+menu 4 Salva
 e2e_answer 14c-alterada-por-outro-usuario
 e2e_focus "$main"
 sleep 0.5
@@ -123,17 +108,15 @@ e2e_click "$main" 330 "$(linha 3)"
 e2e_key Right
 sleep 0.4
 e2e_shot 15-grupos-do-hino >/dev/null
-menu 6 Down Right
-e2e_shot 16-menu-letras >/dev/null
-e2e_key Return
+menu 6 'Adiciona Letra'
+e2e_menu_item 'Criar Arquivo .rtf (recomendado)' 16-menu-letras
 sleep 0.5
 for verso in 'Paz, paz, que paz do céu,' 'que Jesus nos dá;'; do
   e2e_type "$verso"
   e2e_key Return
 done
 e2e_shot 17-letra-digitada >/dev/null
-menu 7 Down
-e2e_key Return
+menu 7 Salva
 dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
 sleep 0.5
 e2e_shot 18-salvamento-letra "$dialogo" >/dev/null
@@ -157,21 +140,17 @@ resposta() {
 
 # A keyword, then a theme, each from its tree's root; no second one.
 e2e_visao "$main" Palavras-Chave
-menu 0 Down
-e2e_key Return
+menu 0 'Nova Palavra-Chave'
 sleep 0.4
 e2e_type 'paz'
 e2e_shot 20-nova-palavra >/dev/null
-menu 1 Down
-e2e_key Return
+menu 1 Salva
 resposta 21-outra-palavra alt+n
 e2e_visao "$main" Temas
-menu 0 Down
-e2e_key Return
+menu 0 'Novo Tema'
 sleep 0.4
 e2e_type 'Paz'
-menu 1 Down
-e2e_key Return
+menu 1 Salva
 resposta 22-outro-tema alt+n
 e2e_expect "a palavra-chave e o tema gravados" \
   "$(e2e_sql "SELECT (SELECT PalavraChave FROM PalavrasChave) || '|' || (SELECT Tema FROM Temas)")" "paz|Paz"
@@ -180,8 +159,7 @@ e2e_key Right
 sleep 0.4
 e2e_shot 23-grupos-do-tema >/dev/null
 # The first hymn added to the theme from the chooser of "Músicas do Tema".
-menu 2 Down
-e2e_key Return
+menu 2 'Adiciona Música...'
 escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
 sleep 0.3
 e2e_shot 24-escolha-musica "$escolha" >/dev/null
@@ -190,8 +168,7 @@ e2e_wait_gone "$escolha"
 e2e_focus "$main"
 sleep 0.4
 # The keyword chosen in the keyword dialog of "Palavras-Chave do Tema".
-menu 5 Down
-e2e_key Return
+menu 5 'Adiciona Palavra-Chave...'
 palavras=$(e2e_wait_window 'Inclusão de Palavras-Chave$')
 e2e_click "$palavras" 100 40
 e2e_key F1
@@ -208,16 +185,13 @@ e2e_expect "o primeiro hino e a palavra-chave ligados ao tema" \
   "$(e2e_sql "SELECT (SELECT Nome FROM Musicas INNER JOIN MusicasXTemas ON CodMusica = Codigo) || '|' || (SELECT PalavraChave FROM TemaXPalavraChave WHERE Tema = 'Paz')")" \
   "Santo, Santo, Santo|paz"
 # "Encontra Músicas": the hymn whose lyrics say "paz".
-menu 1 Down Down
-e2e_shot 27-menu-tema >/dev/null
-e2e_key Return
+menu 1 'Encontra Músicas' 27-menu-tema
 sleep 0.6
 e2e_shot 28-musicas-encontradas >/dev/null
 e2e_click "$main" 340 "$(linha 8)"
 sleep 0.5
 e2e_shot 29-letra-grifada >/dev/null
-menu 8 Down
-e2e_key Return
+menu 8 'Adiciona ao Tema'
 sleep 0.4
 e2e_shot 30-encontrada-no-tema >/dev/null
 e2e_expect "o hino encontrado pela busca entra no tema" \
@@ -230,9 +204,7 @@ e2e_visao "$main" "Hinários"
 e2e_click "$main" 340 "$(linha 2)"
 sleep 0.5
 e2e_shot 31-pagina-do-hino >/dev/null
-menu 2 Down
-e2e_shot 31a-menu-hino >/dev/null
-e2e_key Return
+menu 2 Altera 31a-menu-hino
 sleep 0.5
 # The tab "Observações" and its "Autores..." button.
 e2e_click "$main" "$ABA_OBSERVACOES" "$ABAS_Y"
@@ -299,8 +271,7 @@ e2e_focus "$main"
 sleep 0.3
 e2e_shot 37-linhas-no-hino >/dev/null
 # "Salva" from the hymn's menu writes the lines with the hymn.
-menu 2 Down
-e2e_key Return
+menu 2 Salva
 sleep 0.5
 e2e_shot 38-hino-salvo >/dev/null
 e2e_expect "a autoria da letra começa pelo autor" \

@@ -501,10 +501,15 @@ void TestAcoesMusica::songLinkOfAFile()
     for (quint8 kind : {ntHarmonia, ntLetra, ntPartitura, ntArqMIDI, ntArqAudio}) {
         const auto itens = menus.AbreMenu(menus.MenuDoNo(TreeId::tvMusicas, kind));
         QStringList vinculo;
-        for (const auto &item : itens)
-            if (item.caption == QStringLiteral("Vínculo com a Música"))
-                for (const auto &sub : item.itens)
-                    vinculo << sub.caption;
+        for (int i = 0; i < itens.size(); ++i) {
+            if (itens.at(i).caption != QStringLiteral("Vínculo com a Música"))
+                continue;
+            // Beside the file's own block, the link's four.
+            QVERIFY(i > 0);
+            QCOMPARE(itens.at(i - 1).caption, QStringLiteral("Cancela"));
+            for (const auto &sub : itens.at(i).itens)
+                vinculo << sub.caption;
+        }
         QCOMPARE(vinculo, (QStringList{"Altera", "Salva", "Exclui", "Cancela"}));
     }
     QVERIFY(j.acoes().HabilitadaVinculo());

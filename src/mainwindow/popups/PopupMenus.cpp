@@ -53,11 +53,11 @@ const std::pair<const char *, const char *> kMenus[] = {
     {"pumPartituras", "Adiciona Partitura{actPartituraRTFCriaNovo,actPartituraRTFIncluiArquivo,actPartituraOutrosNovo}|-|actAtualizaNoArvore"},
     {"pumArqsMIDI", "actArqMIDIAdiciona|-|actAtualizaNoArvore"},
     {"pumArqsAudio", "actArqAudioAdiciona|-|actAtualizaNoArvore"},
-    {"pumHarmonia", "Nova Cifra Transposta em{mnItNovaTranspC,mnItNovaTranspCSus,mnItNovaTranspDb,mnItNovaTranspD,mnItNovaTranspEb,mnItNovaTranspE,mnItNovaTranspF,mnItNovaTranspFSus,mnItNovaTranspGb,mnItNovaTranspG,mnItNovaTranspAb,mnItNovaTranspA,mnItNovaTranspBb,mnItNovaTranspB,mnItNovaTranspCm,mnItNovaTranspCSusm,mnItNovaTranspDm,mnItNovaTranspEbm,mnItNovaTranspEm,mnItNovaTranspFm,mnItNovaTranspFSusm,mnItNovaTranspGm,mnItNovaTranspAbm,mnItNovaTranspAm,mnItNovaTranspBbm,mnItNovaTranspBm}|Transpõe para{mnItTranspC,mnItTranspCSus,mnItTranspDb,mnItTranspD,mnItTranspEb,mnItTranspE,mnItTranspF,mnItTranspFSus,mnItTranspGb,mnItTranspG,mnItTranspAb,mnItTranspA,mnItTranspBb,mnItTranspB,mnItTranspCm,mnItTranspCSusm,mnItTranspDm,mnItTranspEbm,mnItTranspEm,mnItTranspFm,mnItTranspFSusm,mnItTranspGm,mnItTranspAbm,mnItTranspAm,mnItTranspBbm,mnItTranspBm}|-|%|-|actHarmoniaCriaLetra|-|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia...|-|Vínculo com a Música{actArquivoAltera,actArquivoSalva,actArquivoExclui,actArquivoCancela}"},
-    {"pumPartitura", "%|-|actArquivoMusicalAbrir|actPartituraAbrePDF=Abre no Visualizador PDF/MIDI Player|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia...|-|Vínculo com a Música{actArquivoAltera,actArquivoSalva,actArquivoExclui,actArquivoCancela}"},
-    {"pumLetra", "%|-|actArquivoMusicalAbrir|actAbrirCom|actLetraAbrePPT|-|actArquivoMusicalRenomear=Renomeia...|-|Vínculo com a Música{actArquivoAltera,actArquivoSalva,actArquivoExclui,actArquivoCancela}|-|actLetraExportaParaPPT=Cria Arquivo para Datashow (MS Power Point)..."},
-    {"pumArqMIDI", "%|-|actArqMIDIToca|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia...|-|Vínculo com a Música{actArquivoAltera,actArquivoSalva,actArquivoExclui,actArquivoCancela}"},
-    {"pumArqAudio", "%|-|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia...|-|Vínculo com a Música{actArquivoAltera,actArquivoSalva,actArquivoExclui,actArquivoCancela}"},
+    {"pumHarmonia", "Nova Cifra Transposta em{mnItNovaTranspC,mnItNovaTranspCSus,mnItNovaTranspDb,mnItNovaTranspD,mnItNovaTranspEb,mnItNovaTranspE,mnItNovaTranspF,mnItNovaTranspFSus,mnItNovaTranspGb,mnItNovaTranspG,mnItNovaTranspAb,mnItNovaTranspA,mnItNovaTranspBb,mnItNovaTranspB,mnItNovaTranspCm,mnItNovaTranspCSusm,mnItNovaTranspDm,mnItNovaTranspEbm,mnItNovaTranspEm,mnItNovaTranspFm,mnItNovaTranspFSusm,mnItNovaTranspGm,mnItNovaTranspAbm,mnItNovaTranspAm,mnItNovaTranspBbm,mnItNovaTranspBm}|Transpõe para{mnItTranspC,mnItTranspCSus,mnItTranspDb,mnItTranspD,mnItTranspEb,mnItTranspE,mnItTranspF,mnItTranspFSus,mnItTranspGb,mnItTranspG,mnItTranspAb,mnItTranspA,mnItTranspBb,mnItTranspB,mnItTranspCm,mnItTranspCSusm,mnItTranspDm,mnItTranspEbm,mnItTranspEm,mnItTranspFm,mnItTranspFSusm,mnItTranspGm,mnItTranspAbm,mnItTranspAm,mnItTranspBbm,mnItTranspBm}|-|%|-|actHarmoniaCriaLetra|-|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia..."},
+    {"pumPartitura", "%|-|actArquivoMusicalAbrir|actPartituraAbrePDF=Abre no Visualizador PDF/MIDI Player|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia..."},
+    {"pumLetra", "%|-|actArquivoMusicalAbrir|actAbrirCom|actLetraAbrePPT|-|actArquivoMusicalRenomear=Renomeia...|-|actLetraExportaParaPPT=Cria Arquivo para Datashow (MS Power Point)..."},
+    {"pumArqMIDI", "%|-|actArqMIDIToca|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia..."},
+    {"pumArqAudio", "%|-|actArquivoMusicalAbrir|actAbrirCom|-|actArquivoMusicalRenomear=Renomeia..."},
     {"pumParticipantesDoArquivo", "actArquivoMusicalAdicionaParticipante=Adiciona...|-|actAtualizaNoArvore"},
     {"pumEquipesDoArquivo", "actArquivoMusicalAdicionaParticipante=Adiciona Equipe...|-|actAtualizaNoArvore"},
     {"pumParticipanteDoArquivo", "actArquivoMusicalRemoveParticipante|-|actParticipanteAltera|actParticipanteSalva|actParticipanteCancela"},
@@ -99,11 +99,16 @@ void adiciona(QVector<Item> &itens, const QString &texto)
     if (texto == QLatin1String("-")) {
         itens.append({Item::Tipo::Separador, QString(), QString(), {}});
     } else if (texto.startsWith(QLatin1Char('#')) || texto == QLatin1String("%")) {
-        // The entity's four actions; "%" the song files' own four.
+        // The entity's four actions; "%" the song files' own four and their link to the song.
         if (texto == QLatin1String("%")) {
             for (const char *a : {"actArquivoMusicalAltera", "actArquivoMusicalRemoveDaMusica",
                                   "actArquivoMusicalSalva", "actArquivoMusicalCancela"})
                 itens.append(acao(QLatin1String(a)));
+            // The song's link to the file, on its own beside the file's block.
+            Item vinculo{Item::Tipo::Submenu, QStringLiteral("Vínculo com a Música"), QString(), {}};
+            for (const char *a : {"actArquivoAltera", "actArquivoSalva", "actArquivoExclui", "actArquivoCancela"})
+                vinculo.itens.append(acao(QLatin1String(a)));
+            itens.append(vinculo);
             return;
         }
         const QString entidade = texto.mid(1);
