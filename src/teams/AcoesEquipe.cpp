@@ -211,8 +211,11 @@ void AcoesEquipe::actEquipeSalva()
     if (!node || !m_dm.EmEdicao())
         return;
     const std::optional<TdmEquipes::NoGravado> no = m_dm.Grava();
-    if (!no)
+    if (!no) {
+        if (!m_dm.EmEdicao())
+            edicaoDesfeita(node);
         return;
+    }
     m_estado.SetFormStatus(stNavegando);
     if (no->desativada) {
         NavTreeNode *pai = node->Parent();
@@ -239,6 +242,34 @@ void AcoesEquipe::actEquipeCancela()
         m_estado.SetFormStatus(stNavegando);
     }
     m_estado.SetStatusText(QString());
+}
+
+// The change was given up (another station changed or deleted the team): the
+// tree leaves the edit and reads the parent's teams again, and the team, when
+// it still exists, is selected as it is stored now.
+void AcoesEquipe::edicaoDesfeita(NavTreeNode *node)
+{
+    NavTreeModel *tree = arvore();
+    const int codigo = node->Data()->Codigo();
+    tree->SetStateIndex(node, kSemMarca);
+    m_estado.SetFormStatus(stNavegando);
+    m_estado.SetStatusText(QString());
+    NavTreeNode *pai = node->Parent();
+    if (!pai)
+        return;
+    releFilhos(*tree, pai);
+    NavTreeNode *selecao = pai;
+    for (int i = 0; i < pai->Count(); ++i)
+        if (pai->Item(i)->Data() && pai->Item(i)->Data()->Codigo() == codigo)
+            selecao = pai->Item(i);
+    tree->Select(selecao);
+}
+
+void AcoesEquipe::releFilhos(NavTreeModel &tree, NavTreeNode *node)
+{
+    tree.DeleteChildren(node);
+    tree.SetHasChildren(node, true);
+    tree.Expand(node);
 }
 
 bool AcoesEquipe::AceitaArraste(NavTreeNode *origem, NavTreeNode *destino) const
@@ -269,13 +300,14 @@ bool AcoesEquipe::Solta(NavTreeNode *origem, NavTreeNode *destino)
     m_dm.AbreEquipe(origem->Data()->Codigo());
     m_dm.Altera();
     m_dm.SetCampo(QStringLiteral("CodEquipePai"), destino->Data()->Codigo());
-    if (!m_dm.Grava())
+    if (!m_dm.Grava()) {
+        if (!m_dm.EmEdicao())
+            edicaoDesfeita(origem);
         return false;
+    }
     tree->Delete(origem);
     tree->Select(destino);
-    tree->DeleteChildren(destino);
-    tree->SetHasChildren(destino, true);
-    tree->Expand(destino);
+    releFilhos(*tree, destino);
     m_host.ChangeNtbPrincipalPage(destino->Kind());
     return true;
 }
@@ -285,9 +317,7 @@ void AcoesEquipe::reconstroiRaizes(NavTreeModel &tree)
     for (int i = 0; i < tree.RootCount() && i < 2; ++i) {
         NavTreeNode *raiz = tree.Root(i);
         tree.Collapse(raiz);
-        tree.DeleteChildren(raiz);
-        tree.SetHasChildren(raiz, true);
-        tree.Expand(raiz);
+        releFilhos(tree, raiz);
     }
 }
 

@@ -60,6 +60,9 @@ private:
     QString pagina() const;
     void atualizaNo(NavTreeNode *node, const TdmEquipes::NoGravado &no);
     void reconstroiRaizes(NavTreeModel &tree);
+    void edicaoDesfeita(NavTreeNode *node);
+    // The node's children built again from the database.
+    static void releFilhos(NavTreeModel &tree, NavTreeNode *node);
 
     TdmEquipes &m_dm;
     TSessao &m_sessao;

@@ -192,6 +192,7 @@ std::optional<TdmEquipes::NoGravado> TdmEquipes::Grava()
 std::optional<TdmEquipes::NoGravado> TdmEquipes::aplica()
 {
     const bool incluindo = Incluindo();
+    const int codigo = Campo(QStringLiteral("Codigo")).toInt();
     QVector<QVariant> valores;
     for (const QString &campo : m_equipes.fields())
         valores << m_equipes.FieldValue(campo);
@@ -216,6 +217,8 @@ std::optional<TdmEquipes::NoGravado> TdmEquipes::aplica()
                                                  ? QStringLiteral("Erro: a equipe não foi incluída no banco de dados!")
                                                  : e.message());
         } else {
+            // The record shows the team as it is stored now (nothing, when deleted).
+            AbreEquipe(codigo);
             m_sessao.Mensagens().ShowMessage(e.code() == DbReconcileError::kCode
                                                  ? QStringLiteral("Esta equipe foi alterada ou excluída por outro usuário!")
                                                  : e.message());

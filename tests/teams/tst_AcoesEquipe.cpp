@@ -101,6 +101,8 @@ private slots:
     void permissionOfTheTopNode();
     void deactivatedTeamLeavesTheTree();
     void deleteRefusedWithMembers();
+    void changedByAnotherStationLeavesTheEdit_data();
+    void changedByAnotherStationLeavesTheEdit();
     void dragMovesAndRefuses();
     void supplierGroupMoves();
     void printedChart_data();
@@ -225,6 +227,55 @@ void tst_AcoesEquipe::permissionOfTheTopNode()
     o.atual->Select(node);
     o.acoes.actEquipeAltera();
     QTEST(o.dm.EmEdicao(), "altera");
+}
+
+void tst_AcoesEquipe::changedByAnotherStationLeavesTheEdit_data()
+{
+    QTest::addColumn<QString>("outraEstacao");  // what the second station does to the team :c
+    QTest::addColumn<QString>("selecionado");    // the node selected afterwards
+    QTest::newRow("renamed") << "UPDATE Equipes SET Nome = 'Coral Jovem' WHERE Codigo = :c" << "Coral Jovem";
+    QTest::newRow("deleted") << "DELETE FROM Equipes WHERE Codigo = :c" << "Igreja Central";
+}
+
+// The save refused, the tree and the page leave the edit: the team is shown
+// as stored, the tree moves, and the next change is saved.
+void tst_AcoesEquipe::changedByAnotherStationLeavesTheEdit()
+{
+    QFETCH(QString, outraEstacao);
+    QFETCH(QString, selecionado);
+    EquipesFixture f;
+    const int coral = f.addEquipe(QStringLiteral("Coral"), f.igreja);
+    f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    Organograma o(f);
+    NavTreeNode *node = o.abre(o.igreja, QStringLiteral("Coral"));
+    o.equipes.Select(node);
+    o.acoes.actEquipeAltera();
+    o.dm.SetCampo(QStringLiteral("Nome"), QStringLiteral("Coral Adulto"));
+    EquipesFixture::Estacao segunda(f);
+    segunda.db.Execute(outraEstacao, {{QStringLiteral("c"), coral}});
+    o.acoes.actEquipeSalva();
+    QCOMPARE(f.messages().lastText(), QStringLiteral("Esta equipe foi alterada ou excluída por outro usuário!"));
+    QCOMPARE(int(o.estado.FormStatus()), int(stNavegando));
+    QVERIFY(!o.dm.EmEdicao());
+    QCOMPARE(o.equipes.Selected()->Text(), selecionado);
+    QCOMPARE(o.equipes.Selected()->StateIndex(), -1);
+    QCOMPARE(Organograma::filhos(o.igreja).contains(QStringLiteral("Coral Adulto")), false);
+    QVERIFY(Organograma::filhos(o.igreja).contains(QStringLiteral("Louvor")));
+    if (selecionado == QLatin1String("Igreja Central"))
+        return;
+    QCOMPARE(o.dm.Texto(QStringLiteral("Nome")), QStringLiteral("Coral Jovem"));
+    // Altera, Salva and Cancela work again on the stored team.
+    QVERIFY(o.acoes.HabilitadaAlteraExclui());
+    o.acoes.actEquipeAltera();
+    QVERIFY(o.acoes.HabilitadaSalvaCancela());
+    o.acoes.actEquipeCancela();
+    QCOMPARE(int(o.estado.FormStatus()), int(stNavegando));
+    o.acoes.actEquipeAltera();
+    o.dm.SetCampo(QStringLiteral("Nome"), QStringLiteral("Coral Adulto"));
+    o.acoes.actEquipeSalva();
+    QCOMPARE(int(o.estado.FormStatus()), int(stNavegando));
+    QCOMPARE(o.equipes.Selected()->Text(), QStringLiteral("Coral Adulto"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM Equipes WHERE Nome = 'Coral Adulto'")), 1);
 }
 
 void tst_AcoesEquipe::deactivatedTeamLeavesTheTree()
