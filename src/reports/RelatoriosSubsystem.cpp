@@ -13,6 +13,7 @@
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/eventos/RamosDeEventos.h"
+#include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 #include "reports/pessoas/RamosDePessoas.h"
 #include "reports/recursos/RamosDeRecursos.h"
 
@@ -35,6 +36,7 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
     RamosDeEventos::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
     RamosDePessoas::Registra(m_ramos, pontos.settings, [this](QDialog &janela) { return m_executor(janela); },
                              &m_areaDeTransferencia);
+    RamosDeFamiliasEHistorico::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
     if (m_arvoreDePessoas) {
         PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
         m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,

@@ -23,7 +23,7 @@ QVector<QVariantMap> RelatorioDePessoas::Le(JetConnection &db, const CriteriosDe
         QVariantMap linha;
         for (int c = 0; c < colunas.size(); ++c)
             linha.insert(colunas.at(c), rs.value(i, c));
-        if (aceita(linha))
+        if (!aceita || aceita(linha))
             linhas.append(linha);
     }
     return linhas;

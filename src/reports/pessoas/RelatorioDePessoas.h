@@ -31,6 +31,10 @@ public:
     // The rows read, laid out under the header every report shares.
     virtual Relatorio Layout(const TMainSettings &settings) const;
 
+    // The rows of a statement that pass the test (every row without one).
+    using Teste = std::function<bool(const QVariantMap &)>;
+    static QVector<QVariantMap> Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita = {});
+
 protected:
     explicit RelatorioDePessoas(JetConnection &db) : m_db(db) {}
 
@@ -48,9 +52,6 @@ protected:
 
     // The age band and the birthday period as every list but the address ones test them.
     static bool AceitaIdadeEPeriodo(const QVariantMap &linha, const ParametrosRelatPessoas &parametros);
-    // The rows of a statement that pass the test.
-    using Teste = std::function<bool(const QVariantMap &)>;
-    static QVector<QVariantMap> Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita);
 
 private:
     JetConnection &m_db;

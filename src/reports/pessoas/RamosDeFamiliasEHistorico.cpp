@@ -1,0 +1,79 @@
+#include "reports/pessoas/RamosDeFamiliasEHistorico.h"
+
+#include "core/security/TSessao.h"
+#include "core/services/MessageService.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/RamosDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/formRelatParamVertical.h"
+#include "reports/framParametro.h"
+#include "reports/pessoas/TrelCasais.h"
+#include "reports/pessoas/TrelFamiliares.h"
+
+#include <QAbstractButton>
+#include <QSpinBox>
+
+bool RamosDeFamiliasEHistorico::Marcada(const TfrmRelatParamVertical &form, const QString &caixa)
+{
+    const auto *c = form.findChild<QAbstractButton *>(caixa);
+    return c && c->isChecked();
+}
+
+int RamosDeFamiliasEHistorico::Numero(const TfrmRelatParamVertical &form, const QString &campo)
+{
+    const auto *n = form.findChild<QSpinBox *>(campo);
+    return n ? n->value() : 0;
+}
+
+void RamosDeFamiliasEHistorico::Familias(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
+{
+    TrelFamiliares::Escolhas e;
+    e.lider = form.fraParamParticipante()->CodigoEscolhido();
+    e.esposaEFilhos = Marcada(form, QStringLiteral("rdbtnEsposaEFilhos"));
+    e.filtraIdadeDoLider = Marcada(form, QStringLiteral("chkFiltraIdadePai"));
+    e.idadeMinima = Numero(form, QStringLiteral("JvSpinEditIdadePaiInicial"));
+    e.idadeMaxima = Numero(form, QStringLiteral("JvSpinEditIdadePaiFinal"));
+    e.hoje = form.Sessao().DataHoraSistema().date();
+    TrelFamiliares familias(form.Sessao().Conexao(), settings);
+    if (!familias.Abre(e)) {
+        form.Mensagens().ShowMessage(
+            QStringLiteral("Não há nenhuma família a partir de nenhum líder familiar cadastrado no sistema!"));
+        return;
+    }
+    form.TestaNumRegRelatorio(familias.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(familias.Layout(), &form, executa, QStringLiteral("relFamiliares"));
+    });
+}
+
+void RamosDeFamiliasEHistorico::Casais(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
+{
+    const ParametrosDosRelatorios &p = form.Parametros();
+    TrelCasais::Escolhas e;
+    e.filtraIdadeDoMarido = Marcada(form, QStringLiteral("chkFiltraIdadePai"));
+    e.idadeMinima = Numero(form, QStringLiteral("JvSpinEditIdadePaiInicial"));
+    e.idadeMaxima = Numero(form, QStringLiteral("JvSpinEditIdadePaiFinal"));
+    e.filtraAnosDeCasados = Marcada(form, QStringLiteral("chkFiltraAnosDeCasados"));
+    e.anosMinimo = Numero(form, QStringLiteral("JvSpinEditAnosCasadosInicial"));
+    e.anosMaximo = Numero(form, QStringLiteral("JvSpinEditAnosCasadosFinal"));
+    e.filtraPeriodo = p.FiltraPeriodoFiltro;
+    e.inicio = p.DataInicialAniv;
+    e.fim = p.DataFinalAniv;
+    e.hoje = form.Sessao().DataHoraSistema().date();
+    TrelCasais casais(form.Sessao().Conexao(), settings);
+    casais.Abre(e);
+    form.TestaNumRegRelatorio(casais.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(casais.Layout(), &form, executa, QStringLiteral("relCasais"));
+    });
+}
+
+void RamosDeFamiliasEHistorico::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa)
+{
+    using Ramo = void (*)(TfrmRelatParamVertical &, const TMainSettings &, const Executor &);
+    const std::pair<quint8, Ramo> tabela[] = {{57, &Familias}, {58, &Casais}};
+    for (const auto &[tipo, ramo] : tabela) {
+        ramos.Registra(tipo, [ramo, &settings, executa](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            ramo(form, settings, executa);
+        });
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reports/engine/VisualizacaoDeRelatorio.h"
+
+class RamosDeRelatorio;
+class TMainSettings;
+class TfrmRelatParamVertical;
+
+// The branches of the family, history, contribution, qualification and
+// statistics reports of people: each takes the window's choices, reads its
+// rows and previews them through the window's empty-result check.
+class RamosDeFamiliasEHistorico
+{
+public:
+    using Executor = VisualizacaoDeRelatorio::Executor;
+
+    static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa);
+
+    // Kind 57: the families; a database without any relationship is told so.
+    static void Familias(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
+    // Kind 58: the couples.
+    static void Casais(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
+
+    // A box or a number of the window, by name (false and 0 when it has none).
+    static bool Marcada(const TfrmRelatParamVertical &form, const QString &caixa);
+    static int Numero(const TfrmRelatParamVertical &form, const QString &campo);
+};

@@ -1,0 +1,132 @@
+#include "support/ParametrosFixture.h"
+
+#include "ReferenceTables.h"
+#include "core/db/StoredDate.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/RamosDeRelatorio.h"
+#include "reports/TiposDeRelatorio.h"
+#include "reports/formRelatParamVertical.h"
+#include "reports/pessoas/RamosDeFamiliasEHistorico.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+const QString kNadaEncontrado = QStringLiteral(
+    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
+    "retire algum filtro e tente novamente.");
+
+} // namespace
+
+// The family, history, contribution, qualification and statistics reports
+// launched from the report-parameter window: each previews under its own
+// window name, or tells the user why there is nothing to print.
+class tst_RamosDeFamiliasEHistorico : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void despacho_data();
+    void despacho();
+    void familiasSemNenhumRelacionamento();
+
+private:
+    void mostra(quint8 tipo);
+    int pessoa(const QString &nome, const QString &sexo);
+
+    std::unique_ptr<ParametrosFixture> m_f;
+    ParametrosDosRelatorios m_p;
+    RamosDeRelatorio m_ramos;
+    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    QStringList m_janelas;
+};
+
+int tst_RamosDeFamiliasEHistorico::pessoa(const QString &nome, const QString &sexo)
+{
+    const int codigo = m_f->addPessoa(nome);
+    m_f->exec(QStringLiteral("UPDATE Participantes SET TipoPessoa = 'F', Sexo = :s, CodVinculo = 'M', Ativo = 'S', "
+                             "EstadoCivil = 1, LiderFamiliar = :l, DataNasc = :d, Congrega = 'L' WHERE Codigo = :c"),
+              {{"s", sexo}, {"l", sexo == QLatin1String("M") ? "S" : "N"},
+               {"d", StoredDate::wallClock(QDate(1980, 4, 1))}, {"c", codigo}});
+    return codigo;
+}
+
+void tst_RamosDeFamiliasEHistorico::init()
+{
+    m_f = std::make_unique<ParametrosFixture>();
+    ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento"});
+    m_f->exec(QStringLiteral("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, NumSeq) "
+                             "VALUES (8, 'Esposo', 'Esposa', 'Esposo', 'Esposa', 1)"));
+    m_f->exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:o, :d, 8)"),
+              {{"o", pessoa(QStringLiteral("Abel"), QStringLiteral("M"))}, {"d", pessoa(QStringLiteral("Bela"), QStringLiteral("F"))}});
+    m_p = ParametrosDosRelatorios();
+    m_ramos = RamosDeRelatorio();
+    m_janelas.clear();
+    RamosDeFamiliasEHistorico::Registra(m_ramos, m_f->settings, [this](QDialog &d) {
+        m_janelas << d.objectName();
+        return 0;
+    });
+    m_form = std::make_unique<TfrmRelatParamVertical>(
+        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+}
+
+void tst_RamosDeFamiliasEHistorico::cleanup()
+{
+    m_form.reset();
+    m_f.reset();
+}
+
+void tst_RamosDeFamiliasEHistorico::mostra(quint8 tipo)
+{
+    m_p.TipoRelatChamado = tipo;
+    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
+    m_form->FormShow();
+    m_form->show();
+}
+
+void tst_RamosDeFamiliasEHistorico::despacho_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("filtro"); // a box that, ticked, leaves nothing to print
+    QTest::newRow("famílias") << 57 << "relFamiliares" << "chkFiltraIdadePai";
+    QTest::newRow("casais") << 58 << "relCasais" << "chkFiltraAnosDeCasados"; // no wedding date
+}
+
+void tst_RamosDeFamiliasEHistorico::despacho()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, janela);
+    QFETCH(QString, filtro);
+    mostra(quint8(tipo));
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QCOMPARE(m_f->messages().texts(), QStringList());
+    QCOMPARE(m_janelas, QStringList{janela});
+
+    // The band of 0 to 10 years holds nobody here: the common message, no preview.
+    m_janelas.clear();
+    m_form->findChild<QCheckBox *>(filtro)->setChecked(true);
+    m_form->findChild<QSpinBox *>(QStringLiteral("JvSpinEditIdadePaiFinal"))->setValue(10);
+    m_form->btnOKClick();
+    QVERIFY(m_janelas.isEmpty());
+    QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
+}
+
+void tst_RamosDeFamiliasEHistorico::familiasSemNenhumRelacionamento()
+{
+    m_f->exec(QStringLiteral("DELETE FROM Relacionamentos"));
+    mostra(57);
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QVERIFY(m_janelas.isEmpty());
+    QCOMPARE(m_f->messages().texts(),
+             QStringList{"Não há nenhuma família a partir de nenhum líder familiar cadastrado no sistema!"});
+}
+
+QTEST_MAIN(tst_RamosDeFamiliasEHistorico)
+#include "tst_RamosDeFamiliasEHistorico.moc"
