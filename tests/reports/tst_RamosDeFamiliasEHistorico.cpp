@@ -1,11 +1,8 @@
+#include "support/JanelaDeParametros.h"
 #include "support/ParametrosFixture.h"
 
 #include "ReferenceTables.h"
 #include "core/db/StoredDate.h"
-#include "reports/ParametrosDosRelatorios.h"
-#include "reports/RamosDeRelatorio.h"
-#include "reports/TiposDeRelatorio.h"
-#include "reports/formRelatParamVertical.h"
 #include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 
 #include <QCheckBox>
@@ -35,13 +32,12 @@ private slots:
     void familiasSemNenhumRelacionamento();
 
 private:
-    void mostra(quint8 tipo);
+    void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
     int pessoa(const QString &nome, const QString &sexo);
 
     std::unique_ptr<ParametrosFixture> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_janela;
+    TfrmRelatParamVertical *m_form = nullptr;
     QStringList m_janelas;
 };
 
@@ -63,29 +59,20 @@ void tst_RamosDeFamiliasEHistorico::init()
                              "VALUES (8, 'Esposo', 'Esposa', 'Esposo', 'Esposa', 1)"));
     m_f->exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:o, :d, 8)"),
               {{"o", pessoa(QStringLiteral("Abel"), QStringLiteral("M"))}, {"d", pessoa(QStringLiteral("Bela"), QStringLiteral("F"))}});
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
     m_janelas.clear();
-    RamosDeFamiliasEHistorico::Registra(m_ramos, m_f->settings, [this](QDialog &d) {
+    m_janela = std::make_unique<JanelaDeParametros>();
+    RamosDeFamiliasEHistorico::Registra(m_janela->ramos, m_f->settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         return 0;
     });
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+    m_janela->Cria(m_f->sessao());
+    m_form = m_janela->form.get();
 }
 
 void tst_RamosDeFamiliasEHistorico::cleanup()
 {
-    m_form.reset();
+    m_janela.reset();
     m_f.reset();
-}
-
-void tst_RamosDeFamiliasEHistorico::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void tst_RamosDeFamiliasEHistorico::despacho_data()
