@@ -15,6 +15,7 @@
 #include "reports/FiltrosSalvos.h"
 #include "reports/framParametro.h"
 #include "reports/framTipoParticipante.h"
+#include "reports/pessoas/framVisualizarEstatisticas.h"
 #include "core/mainsettings/TMainSettings.h"
 
 #include <QCheckBox>
@@ -824,8 +825,8 @@ void TfrmRelatParamVertical::criaCelulas()
                                       {"chkProfessores", QStringLiteral("Professores"), true}});
     par(aluno->findChild<QCheckBox *>(QStringLiteral("chkMatriculados")), aluno->findChild<QCheckBox *>(QStringLiteral("chkVisitantes")),
         [] {});
-    grupoDeCaixas(QStringLiteral("grpbxEstatVisualizar"), QStringLiteral(" Visualizar "), QStringLiteral("tsEstatisticas"),
-                  {{"chkEstatIgreja", QStringLiteral("Igreja"), true}, {"chkEstatCongregacoes", QStringLiteral("Congregações"), true}});
+    QGroupBox *estatisticas = grupo(QStringLiteral("grpbxEstatVisualizar"), QStringLiteral(" Visualizar "), QStringLiteral("tsEstatisticas"));
+    estatisticas->layout()->addWidget(new TfraVisualizarEstatisticas(estatisticas));
 }
 
 // The family rule of a frame: its flag follows its box, its value the choice.

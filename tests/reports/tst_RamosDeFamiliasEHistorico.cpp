@@ -30,6 +30,7 @@ private slots:
     void despacho_data();
     void despacho();
     void familiasSemNenhumRelacionamento();
+    void estatisticas();
 
 private:
     void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
@@ -54,7 +55,7 @@ int tst_RamosDeFamiliasEHistorico::pessoa(const QString &nome, const QString &se
 void tst_RamosDeFamiliasEHistorico::init()
 {
     m_f = std::make_unique<ParametrosFixture>();
-    ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento"});
+    ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento", "FaixasEtarias"});
     m_f->exec(QStringLiteral("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, NumSeq) "
                              "VALUES (8, 'Esposo', 'Esposa', 'Esposo', 'Esposa', 1)"));
     m_f->exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:o, :d, 8)"),
@@ -113,6 +114,21 @@ void tst_RamosDeFamiliasEHistorico::familiasSemNenhumRelacionamento()
     QVERIFY(m_janelas.isEmpty());
     QCOMPARE(m_f->messages().texts(),
              QStringList{"Não há nenhuma família a partir de nenhum líder familiar cadastrado no sistema!"});
+}
+
+void tst_RamosDeFamiliasEHistorico::estatisticas()
+{
+    mostra(60);
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, QStringList{"relEstatisticas"});
+    // Every box unticked: no line, the common message.
+    m_janelas.clear();
+    for (const char *caixa : {"chkEstatTotGerais", "chkEstatIgreja", "chkEstatCong"})
+        m_form->findChild<QCheckBox *>(QString::fromLatin1(caixa))->setChecked(false);
+    m_form->btnOKClick();
+    QVERIFY(m_janelas.isEmpty());
+    QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
 }
 
 QTEST_MAIN(tst_RamosDeFamiliasEHistorico)

@@ -8,7 +8,9 @@
 #include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
 #include "reports/pessoas/TrelCasais.h"
+#include "reports/pessoas/TdmRelatsPessoas.h"
 #include "reports/pessoas/TrelFamiliares.h"
+#include "reports/pessoas/framVisualizarEstatisticas.h"
 
 #include <QAbstractButton>
 #include <QSpinBox>
@@ -66,10 +68,22 @@ void RamosDeFamiliasEHistorico::Casais(TfrmRelatParamVertical &form, const TMain
     });
 }
 
+void RamosDeFamiliasEHistorico::Estatisticas(TfrmRelatParamVertical &form, const TMainSettings &settings,
+                                             const Executor &executa)
+{
+    const auto *visualizar = form.findChild<TfraVisualizarEstatisticas *>();
+    TdmRelatsPessoas estatisticas(form.Sessao().Conexao(), settings);
+    estatisticas.MontaEstatisticaPessoal(visualizar ? visualizar->Escolhas() : TdmRelatsPessoas::Escolhas(),
+                                         form.Sessao().DataHoraSistema().date());
+    form.TestaNumRegRelatorio(int(estatisticas.Linhas().size()), [&] {
+        VisualizacaoDeRelatorio::Previa(estatisticas.Layout(), &form, executa, QStringLiteral("relEstatisticas"));
+    });
+}
+
 void RamosDeFamiliasEHistorico::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa)
 {
     using Ramo = void (*)(TfrmRelatParamVertical &, const TMainSettings &, const Executor &);
-    const std::pair<quint8, Ramo> tabela[] = {{57, &Familias}, {58, &Casais}};
+    const std::pair<quint8, Ramo> tabela[] = {{57, &Familias}, {58, &Casais}, {60, &Estatisticas}};
     for (const auto &[tipo, ramo] : tabela) {
         ramos.Registra(tipo, [ramo, &settings, executa](TfrmRelatParamVertical &form) {
             form.EntregaFiltros();

@@ -20,6 +20,8 @@ public:
     static void Familias(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     // Kind 58: the couples.
     static void Casais(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
+    // Kind 60: the profile of the church.
+    static void Estatisticas(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
 
     // A box or a number of the window, by name (false and 0 when it has none).
     static bool Marcada(const TfrmRelatParamVertical &form, const QString &caixa);
