@@ -19,12 +19,15 @@
 #include "people/formFaixasEtarias.h"
 #include "people/formParentesco.h"
 #include "people/HistoricoPessoal.h"
+#include "people/TravaDeAbas.h"
+#include "people/framContribuicoesParticipante.h"
 #include "people/framHistoricoParticipante.h"
 #include "people/framMovimentacaoParticipante.h"
 #include "people/framNumerosParticipante.h"
 
 #include <QApplication>
 #include <QTextDocument>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace NodeKind;
@@ -176,8 +179,6 @@ Aba *AcoesFamilia::instalaAba(QWidget *pagina, const char *nome, Aba *aba)
     }
     aba->setParent(lugar);
     (new QVBoxLayout(lugar))->addWidget(aba);
-    RecordStateProtocol &estado = m_pontos.estado;
-    aba->SetAoMudarEstado([&estado](int status) { estado.SetFormStatus(quint8(status)); });
     // The tab follows the person the page shows.
     QObject::connect(&m_participantes.cdsParticipantes(), &JetDataset::rowsChanged, aba,
                      [this, aba] { aba->SetPessoa(pessoaDaPagina()); });
@@ -185,12 +186,24 @@ Aba *AcoesFamilia::instalaAba(QWidget *pagina, const char *nome, Aba *aba)
     return aba;
 }
 
+template <typename Aba>
+Aba *AcoesFamilia::instalaAbaDeEdicao(QWidget *pagina, const char *nome, Aba *aba)
+{
+    aba = instalaAba(pagina, nome, aba);
+    RecordStateProtocol &estado = m_pontos.estado;
+    if (aba)
+        aba->SetAoMudarEstado([&estado](int status) { estado.SetFormStatus(quint8(status)); });
+    return aba;
+}
+
 void AcoesFamilia::InstalaAbas(QWidget *pagina)
 {
-    m_abaHistorico = instalaAba(pagina, "tsHistoricoPartic", new TfraHistoricoParticipante(m_historico, m_pontos.sessao));
-    m_abaMovimentacao = instalaAba(pagina, "tsMovimentacao",
-                                   new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
-    m_abaNumeros = instalaAba(pagina, "tsNumeros", new TfraNumerosParticipante(m_numeros, m_pontos.sessao));
+    m_abaHistorico =
+        instalaAbaDeEdicao(pagina, "tsHistoricoPartic", new TfraHistoricoParticipante(m_historico, m_pontos.sessao));
+    m_abaMovimentacao = instalaAbaDeEdicao(
+        pagina, "tsMovimentacao", new TfraMovimentacaoParticipante(m_movimentacao, m_pontos.sessao, m_pontos.settings));
+    m_abaNumeros = instalaAbaDeEdicao(pagina, "tsNumeros", new TfraNumerosParticipante(m_numeros, m_pontos.sessao));
+    instalaAba(pagina, "tsContribuicoes", new TfraContribuicoesParticipante(m_pontos.sessao.Conexao()));
     m_abaHistorico->SetAoEditarTipos([this] { actCadTiposHistorico(); });
     m_abaHistorico->SetAoMostrarHistorico([this](int pessoa) { MostraHistoricoPessoal(pessoa); });
     if (m_abaNumeros)
@@ -204,6 +217,11 @@ void AcoesFamilia::InstalaAbas(QWidget *pagina)
                || (movimentacao && movimentacao->EstadoAtual() != TfraMovimentacaoParticipante::Navegando)
                || (numeros && numeros->EstadoAtual() != TfraNumerosParticipante::Navegando);
     });
+    if (auto *abas = pagina->findChild<QTabWidget *>(QStringLiteral("pcParticipante")))
+        new TravaDeAbas(*abas, [](const QWidget *aba) {
+            const auto *linhas = aba->findChild<TfraAbaDaPessoa *>();
+            return linhas && linhas->EstadoAtual() != TfraAbaDaPessoa::Navegando;
+        }, m_pontos.sessao.Mensagens());
     if (numeros)
         numeros->SetLegendaPessoa([this] {
             const NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();

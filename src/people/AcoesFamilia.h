@@ -99,6 +99,9 @@ private:
     int pessoaDaPagina() const;
     template <typename Aba>
     Aba *instalaAba(QWidget *pagina, const char *nome, Aba *aba);
+    // A tab whose rows are edited: the tree holds still while one is.
+    template <typename Aba>
+    Aba *instalaAbaDeEdicao(QWidget *pagina, const char *nome, Aba *aba);
     static void reconstroi(NavTreeModel &tree, NavTreeNode *node);
 
     TdmParticipantes &m_participantes;
