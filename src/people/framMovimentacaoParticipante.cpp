@@ -57,6 +57,7 @@ TfraMovimentacaoParticipante::TfraMovimentacaoParticipante(MovimentacaoParticipa
     m_motivo = new QComboBox(this);
     m_motivo->setObjectName(QStringLiteral("dblcTipoMovimento"));
     m_motivo->setToolTip(QStringLiteral("Forma utilzada para a entrada ou motivo para a saída"));
+    m_motivo->installEventFilter(this);
     m_data = new QDateEdit(this);
     m_data->setObjectName(QStringLiteral("jvdtpckDataMov"));
     m_data->setCalendarPopup(true);
@@ -147,6 +148,27 @@ void TfraMovimentacaoParticipante::escolheSentido()
     for (const auto &t : m_movimentos.Tipos(m_estado == Navegando ? QString() : sentidoEscolhido()))
         m_motivo->addItem(t.nome, t.codigo);
     m_motivo->setCurrentIndex(m_motivo->findData(atual));
+}
+
+bool TfraMovimentacaoParticipante::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_motivo && pedeSentidoAntes(evento->type()))
+        return true;
+    return TfraAbaDaPessoa::eventFilter(objeto, evento);
+}
+
+bool TfraMovimentacaoParticipante::pedeSentidoAntes(QEvent::Type tipo)
+{
+    const bool entra = tipo == QEvent::FocusIn;
+    const bool abre = tipo == QEvent::MouseButtonPress || tipo == QEvent::KeyPress || tipo == QEvent::Wheel;
+    if ((!entra && !abre) || m_estado == Navegando || !sentidoEscolhido().isEmpty())
+        return false;
+    // A click gives the box the focus first: the message comes once, with the focus.
+    if (entra) {
+        m_sentido->buttons().first()->setFocus();
+        m_sessao.Mensagens().ShowMessage(QStringLiteral("Antes de escolher o movimento você deverá escolher o sentido!"));
+    }
+    return abre;
 }
 
 void TfraMovimentacaoParticipante::carrega(int linha)

@@ -3,6 +3,8 @@
 #include "people/framAbaDaPessoa.h"
 #include "people/MovimentacaoParticipante.h"
 
+#include <QEvent>
+
 #include <functional>
 
 class QButtonGroup;
@@ -54,8 +56,13 @@ public:
     QDateEdit *DataMovimento() const { return m_data; }
     QLineEdit *NumAta() const { return m_ata; }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void recarrega(int codigoSelecionado) override;
+    // The reason is chosen after the direction: entering its box first sends the user to the direction.
+    bool pedeSentidoAntes(QEvent::Type tipo);
     void carrega(int linha);
     void escolheSentido();
     void mudaEstado(Estado estado);

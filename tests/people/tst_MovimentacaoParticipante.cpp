@@ -7,9 +7,12 @@
 #include "people/formEscolheVinculo.h"
 #include "people/framMovimentacaoParticipante.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -31,6 +34,7 @@ private slots:
     void bondChooserPreset();
     void tabAdmitsAndChangesTheBond_data();
     void tabAdmitsAndChangesTheBond();
+    void reasonWaitsForTheDirection();
 };
 
 namespace {
@@ -213,6 +217,39 @@ void tst_MovimentacaoParticipante::tabAdmitsAndChangesTheBond()
     QCOMPARE(aba.Grade()->item(0, 1)->text(), f.settings.MovAdmissao());
     QCOMPARE(f.messages().texts(), depois);
     QCOMPARE(vinculo, escolhido);
+}
+
+void tst_MovimentacaoParticipante::reasonWaitsForTheDirection()
+{
+    Fixture f;
+    TdmParticipantes dm(f.sessao(), f.settings);
+    MovimentacaoParticipante mov(f.sessao(), dm);
+    TfraMovimentacaoParticipante aba(mov, f.sessao(), f.settings);
+    aba.show();
+    aba.SetPessoa(f.ana);
+    const QString pedido = "Antes de escolher o movimento você deverá escolher o sentido!";
+    const auto entraNoMotivo = [&] {
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(aba.Motivo(), &entra);
+        QTest::mouseClick(aba.Motivo(), Qt::LeftButton);
+    };
+    // Browsing: the box is not for choosing, nothing is asked.
+    entraNoMotivo();
+    QVERIFY(f.messages().texts().isEmpty());
+    aba.Novo();
+    entraNoMotivo();
+    QCOMPARE(f.messages().texts(), QStringList{pedido});
+    QVERIFY(!aba.Motivo()->view()->isVisible());  // the click opened no list
+    // With the direction chosen the reasons of that direction are offered at once.
+    f.messages().clear();
+    aba.Sentido()->button(1)->click();
+    entraNoMotivo();
+    QVERIFY(f.messages().texts().isEmpty());
+    QStringList motivos;
+    for (int i = 0; i < aba.Motivo()->count(); ++i)
+        motivos << aba.Motivo()->itemText(i);
+    QCOMPARE(motivos, (QStringList{"Carta de transferência", "Exclusão"}));
+    aba.Motivo()->hidePopup();
 }
 
 QTEST_MAIN(tst_MovimentacaoParticipante)

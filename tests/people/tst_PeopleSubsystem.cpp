@@ -5,11 +5,14 @@
 #include "mainwindow/registry/DuplicateRegistration.h"
 #include "people/AcoesParticipante.h"
 #include "people/PeopleSubsystem.h"
+#include "people/TravaDeAbas.h"
+#include "people/framMovimentacaoParticipante.h"
 
 #include "ReferenceTables.h"
 #include "support/PessoasFixture.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 // The people subsystem puts its person page in place of the people tree's
@@ -23,6 +26,7 @@ private slots:
     void personPageReplacesThePlaceholder();
     void needsThePlaceholder();
     void deletedPersonLeavesTheRootSelected();
+    void tabHeldWhileAMovementIsEdited();
 };
 
 void tst_PeopleSubsystem::personPageReplacesThePlaceholder_data()
@@ -100,6 +104,39 @@ void tst_PeopleSubsystem::deletedPersonLeavesTheRootSelected()
     QCOMPARE(tree.Selected(), raiz);
     QVERIFY(f.nav->PaginaAtual() != QString("Participante"));
     QCOMPARE(f.nav->State().FormStatus(), quint8(0));
+}
+
+void tst_PeopleSubsystem::tabHeldWhileAMovementIsEdited()
+{
+    NavigationFixture f;
+    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento",
+                                     "Movimentacoes", "TiposMovimento", "Movimento", "PlanoDeContas"});
+    PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
+    PeopleTreeModule arvore;
+    PeopleSubsystem pessoas;
+    f.Instala({&arvore, &pessoas});
+    f.principal.show();
+    arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes";
+    f.nav->Navegacao().FiltragemParticipantes = 2;
+    QVERIFY(f.nav->Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
+    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
+    tree.Expand(tree.FirstNode());
+    QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
+    auto *pc = f.principal.findChild<QTabWidget *>("pcParticipante");
+    QWidget *movimentacao = pc->findChild<QWidget *>("tsMovimentacao");
+    QWidget *contribuicoes = pc->findChild<QWidget *>("tsContribuicoes");
+    pc->setCurrentWidget(movimentacao);
+    auto *aba = movimentacao->findChild<TfraMovimentacaoParticipante *>();
+    aba->Novo();
+    pc->setCurrentWidget(contribuicoes);
+    QCOMPARE(pc->currentWidget(), movimentacao);
+    QCOMPARE(f.messages.texts(), QStringList{TravaDeAbas::kMensagem});
+    // Once the movement is cancelled the user goes where he likes.
+    f.messages.clear();
+    aba->Cancela();
+    pc->setCurrentWidget(contribuicoes);
+    QCOMPARE(pc->currentWidget(), contribuicoes);
+    QVERIFY(f.messages.texts().isEmpty());
 }
 
 QTEST_MAIN(tst_PeopleSubsystem)
