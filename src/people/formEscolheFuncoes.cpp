@@ -65,7 +65,7 @@ void TfrmEscolheFuncoes::Prepara(int codParticipante, const QString &grupo)
 {
     m_codParticipante = codParticipante;
     const TiposDeQualificacao::Grupo *g = TiposDeQualificacao::GrupoDaLegenda(grupo);
-    m_tipos->Marca(g ? QSet<int>{g->tipoEscolhido} : QSet<int>{});
+    m_tipos->Marca(g ? TiposDeQualificacao::TiposDoGrupo(*g) : QSet<int>{});
     if (g)
         m_mostrarApenas->setChecked(true);
     Reconstroi();

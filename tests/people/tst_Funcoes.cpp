@@ -305,12 +305,15 @@ void tst_Funcoes::chooserOpensOnTheGroupsKind()
     for (int i = 0; i < escolha.chklstTipos()->count(); ++i)
         if (escolha.chklstTipos()->item(i)->checkState() == Qt::Checked)
             marcados << escolha.chklstTipos()->item(i)->text();
-    QCOMPARE(marcados, QStringList{"Funções Administrativas"});
-    QCOMPARE(escolha.lstItens()->count(), 1);
-    QCOMPARE(escolha.lstItens()->item(0)->text(), QStringLiteral("Tesoureiro"));
-    // Checking another kind shows its items too; unchecking "Mostrar apenas" shows all.
-    escolha.chklstTipos()->item(TiposDeQualificacao::PosicaoDoTipo(Lista::Escolha, 3))->setCheckState(Qt::Checked);
+    // Every kind of the functions exercised, so that the list starts with all of them.
+    QCOMPARE(marcados.size(), TiposDeQualificacao::kPrimeiroTipoNaoExercido - 1);
+    QVERIFY(marcados.contains("Funções Administrativas") && marcados.contains("Funções Musicais (Regência)"));
+    QVERIFY(!marcados.contains("Línguas"));
     QCOMPARE(escolha.lstItens()->count(), 2);
+    QCOMPARE(escolha.lstItens()->item(0)->text(), QStringLiteral("Regente"));
+    // Unchecking a kind hides its items; unchecking "Mostrar apenas" shows all.
+    escolha.chklstTipos()->item(TiposDeQualificacao::PosicaoDoTipo(Lista::Escolha, 3))->setCheckState(Qt::Unchecked);
+    QCOMPARE(escolha.lstItens()->count(), 1);
     escolha.chkMostrarApenas()->click();
     QCOMPARE(escolha.lstItens()->count(), 3);
     QCOMPARE(escolha.lstItens()->item(0)->text(), QStringLiteral("Inglês"));
@@ -321,6 +324,10 @@ void tst_Funcoes::chooserOpensOnTheGroupsKind()
     escolha.Confirma();
     QCOMPARE(atualizado, 1);
     QCOMPARE(b->count("SELECT Count(*) FROM ParticipanteXFuncoes WHERE CodParticipante = :p", {{"p", ana}}), 2);
+    // Another group starts on its own kind alone.
+    escolha.Prepara(ana, "Línguas");
+    QCOMPARE(escolha.lstItens()->count(), 1);
+    QCOMPARE(escolha.lstItens()->item(0)->text(), QStringLiteral("Inglês"));
 }
 
 void tst_Funcoes::newItemFromTheDialog_data()

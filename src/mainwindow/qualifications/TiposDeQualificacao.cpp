@@ -48,22 +48,22 @@ const QVector<TiposDeQualificacao::Tipo> &TiposDeQualificacao::Tipos()
 const QVector<TiposDeQualificacao::Grupo> &TiposDeQualificacao::Grupos()
 {
     static const QVector<Grupo> grupos = {
-        {"Competências", 24, 79, "Nova Competência", 24, 3, "Adiciona Competência", "Remove a competência ",
+        {"Competências", 24, 79, "Nova Competência", 3, "Adiciona Competência", "Remove a competência ",
          "Confirma exclusão da competência "},
-        {"Deseja Atuar em", 27, 91, "Nova Área de Atuação", 27, 8, "Adiciona Área de Atuação",
+        {"Deseja Atuar em", 27, 91, "Nova Área de Atuação", 8, "Adiciona Área de Atuação",
          "Remove a área de atuação ", "Confirma exclusão da área de atuação "},
-        {"Dons Espirituais", 21, 80, "Novo Dom Espiritual", 21, 1, "Adiciona Dom Espiritual",
+        {"Dons Espirituais", 21, 80, "Novo Dom Espiritual", 1, "Adiciona Dom Espiritual",
          "Remove o dom espiritual ", "Confirma exclusão do dom espiritual "},
         // Sports and pastimes have no words of their own to remove an item.
-        {"Esportes", 28, 106, "Novo Esporte", 28, 9, "Adiciona Esporte", "", nullptr},
-        {"Formação", 26, 90, "Nova Formação", 26, 7, "Adiciona Formação", "Remove a formação ",
+        {"Esportes", 28, 106, "Novo Esporte", 9, "Adiciona Esporte", "", nullptr},
+        {"Formação", 26, 90, "Nova Formação", 7, "Adiciona Formação", "Remove a formação ",
          "Confirma exclusão da formação "},
-        {kExercidas, 0, 81, "Nova Função", 11, 2, "Adiciona Função", "Remove a função ",
+        {kExercidas, 0, 81, "Nova Função", 2, "Adiciona Função", "Remove a função ",
          "Confirma exclusão da função "},
-        {"Hobbies", 25, 84, "Novo Hobby", 25, 6, "Adiciona Hobby", "Remove o hobby ", "Confirma exclusão do hobby "},
-        {"Línguas", 23, 82, "Nova Língua", 23, 4, "Adiciona Língua", "Remove a língua ", "Confirma exclusão da língua "},
-        {"Passatempos", 29, 107, "Novo Passatempo", 29, 10, "Adiciona Passatempo", "", nullptr},
-        {"Profissões", 22, 83, "Nova Profissão", 22, 5, "Adiciona Profissão", "Remove a profissão ",
+        {"Hobbies", 25, 84, "Novo Hobby", 6, "Adiciona Hobby", "Remove o hobby ", "Confirma exclusão do hobby "},
+        {"Línguas", 23, 82, "Nova Língua", 4, "Adiciona Língua", "Remove a língua ", "Confirma exclusão da língua "},
+        {"Passatempos", 29, 107, "Novo Passatempo", 10, "Adiciona Passatempo", "", nullptr},
+        {"Profissões", 22, 83, "Nova Profissão", 5, "Adiciona Profissão", "Remove a profissão ",
          "Confirma exclusão da profissão "},
     };
     return grupos;
@@ -75,6 +75,16 @@ const TiposDeQualificacao::Grupo *TiposDeQualificacao::GrupoDaLegenda(const QStr
         if (legenda == QString::fromUtf8(g.legenda))
             return &g;
     return nullptr;
+}
+
+QSet<int> TiposDeQualificacao::TiposDoGrupo(const Grupo &grupo)
+{
+    if (grupo.tipo != 0)
+        return {grupo.tipo};
+    QSet<int> exercidos;
+    for (int tipo = 1; tipo < kPrimeiroTipoNaoExercido; ++tipo)
+        exercidos.insert(tipo);
+    return exercidos;
 }
 
 const TiposDeQualificacao::Grupo &TiposDeQualificacao::GrupoDoTipo(int tipo)

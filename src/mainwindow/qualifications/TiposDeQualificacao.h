@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,7 +32,6 @@ public:
         int tipo;                  // the kind it stands for; 0 for the kinds below 21
         int icone;
         const char *provisoria;    // the caption of a new item under it
-        int tipoEscolhido;         // the kind the person's chooser checks on opening
         int grupoFuncional;        // GruposFuncionais.Codigo
         const char *adiciona;      // the add entry of a person's group
         const char *remove;        // the prefix of the remove entry of a person's item
@@ -46,6 +46,8 @@ public:
     static const QVector<Grupo> &Grupos();
     static const Grupo *GrupoDaLegenda(const QString &legenda);
     static const Grupo &GrupoDoTipo(int tipo);
+    // The kinds a group holds: its own, or every kind of the functions exercised.
+    static QSet<int> TiposDoGrupo(const Grupo &grupo);
     // The kind a group's caption stands for; 0 for "Funções Exercidas" and any other caption.
     static int CodTipoFuncaoPai(const QString &legenda);
     // The functional group of a group's caption; 0 for any other caption.
