@@ -3,6 +3,7 @@
 #include "core/db/JetConnection.h"
 #include "core/security/TSessao.h"
 #include "core/mainsettings/TMainSettings.h"
+#include "mainwindow/homelist/ListasDasRaizes.h"
 #include "mainwindow/nodes/TEquipe.h"
 #include "mainwindow/nodes/TParticipante.h"
 #include "core/services/MessageService.h"
@@ -66,6 +67,26 @@ NavigationModule::NavigationModule(const Contexto &contexto)
                            "TiposFuncao.ExecucaoMusical AS [Musical(S/N)] FROM Funcoes LEFT JOIN TiposFuncao "
                            "ON TiposFuncao.Codigo = Funcoes.TipoFuncao ORDER BY Funcoes.Nome"),
             {}, 0, {}});
+    });
+    registraListasDasRaizes();
+}
+
+// Only the roots of these trees reach the home list: their other nodes show a page.
+void NavigationModule::registraListasDasRaizes()
+{
+    using namespace NodeKind;
+    m_nav->RegistraLista(TreeId::tvEquipes, ntEquipe, [](NavTreeNode *raiz) {
+        const int codigo = raiz->Data()->Codigo();
+        return std::optional<HomeListRequest>(codigo == ListasDasRaizes::kOutrasEquipes
+                                                  ? ListasDasRaizes::OutrasEquipes()
+                                                  : ListasDasRaizes::Organograma(raiz->Data()->Nome(), codigo));
+    });
+    m_nav->RegistraLista(TreeId::tvFornecedores, ntEquipe, [](NavTreeNode *raiz) {
+        return std::optional<HomeListRequest>(ListasDasRaizes::Fornecedores(raiz->Data()->Codigo()));
+    });
+    m_nav->RegistraLista(TreeId::tvRede, ntParticipante, [this](NavTreeNode *) {
+        m_lista.SetColunaNascimento(ListasDasRaizes::ColunaFundacao());
+        return std::optional<HomeListRequest>(ListasDasRaizes::Rede());
     });
 }
 

@@ -81,6 +81,7 @@ public:
 private:
     void criaRaizesDasEquipes(NavTreeModel &tree);
     void criaRaizDaRede(NavTreeModel &tree);
+    void registraListasDasRaizes();
 
     Contexto m_contexto;
     IconRegistry m_icones;
