@@ -56,6 +56,13 @@ void ArvoreMusicas::Registra(TreeBuilderRegistry &registry)
         if (n->Count() == 0)
             CriaGruposDaMusica(t, n);
     });
+    // Under a theme a song opens into its files alone; a file opens no further there.
+    registry.Registra(TreeId::tvTemas, ntMusica, [this](NavTreeModel &t, NavTreeNode *n) {
+        if (n->Count() == 0)
+            CriaGruposDeArquivos(t, n);
+    });
+    for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos())
+        registry.Registra(TreeId::tvTemas, tipo.grupo, [this](NavTreeModel &t, NavTreeNode *n) { CriaNosArquivos(t, n); });
     // A hymn of the hymnals tree opens into the same file groups as a song.
     for (const TreeId arvore : {TreeId::tvMusicas, TreeId::tvHinarios}) {
         for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
@@ -114,7 +121,7 @@ namespace {
 
 const char *const kColunasDaLista =
     "SELECT Musicas.Codigo, Trim(Musicas.Nome & ' ' & Musicas.Complemento) AS NomeDaMusica, Musicas.Tipo, "
-    "Musicas.NumHino, Musicas.Importada FROM Musicas ";
+    "Musicas.NumHino, Musicas.Importada";
 
 } // namespace
 
@@ -139,15 +146,8 @@ bool ArvoreMusicas::CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *node, 
                           mensagens);
 }
 
-bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &juncao, const QVariant &parametro,
-                                   const QString &nenhuma, MessageService &mensagens)
+std::vector<NavTreeModel::NovoNo> ArvoreMusicas::nosDasMusicas(const JetRecordset &rs) const
 {
-    if (!node)
-        return false;
-    const JetRecordset rs =
-        m_db.Query(QString::fromLatin1(kColunasDaLista) + juncao, {{QStringLiteral("p"), parametro}});
-    tree.BeginUpdate();
-    tree.DeleteChildren(node);
     std::vector<NavTreeModel::NovoNo> nos;
     for (const QVector<QVariant> &r : rs.rows()) {
         const QString nome = r.at(1).toString();
@@ -158,6 +158,35 @@ bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const 
                        std::make_unique<TMusica>(ntMusica, nome, r.at(0).toInt(), r.at(4).toString() == QLatin1String("S")),
                        kImagemMusica, kImagemMusica, true});
     }
+    return nos;
+}
+
+std::vector<NavTreeModel::NovoNo> ArvoreMusicas::NosDasMusicasDoTema(const QString &tema)
+{
+    // The database compares without regard to case; the theme's songs are those linked to its very text.
+    const JetRecordset rs = m_db.Query(
+        QString::fromLatin1(kColunasDaLista)
+            + QStringLiteral(", MusicasXTemas.Tema FROM Musicas INNER JOIN MusicasXTemas ON MusicasXTemas.CodMusica = "
+                             "Musicas.Codigo WHERE MusicasXTemas.Tema = :p ORDER BY Musicas.Nome"),
+        {{QStringLiteral("p"), tema}});
+    std::vector<NavTreeModel::NovoNo> nos = nosDasMusicas(rs);
+    std::vector<NavTreeModel::NovoNo> exatos;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (rs.value(r, 5).toString() == tema)
+            exatos.push_back(std::move(nos.at(size_t(r))));
+    return exatos;
+}
+
+bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &juncao, const QVariant &parametro,
+                                   const QString &nenhuma, MessageService &mensagens)
+{
+    if (!node)
+        return false;
+    std::vector<NavTreeModel::NovoNo> nos =
+        nosDasMusicas(m_db.Query(QString::fromLatin1(kColunasDaLista) + QStringLiteral(" FROM Musicas ") + juncao,
+                                 {{QStringLiteral("p"), parametro}}));
+    tree.BeginUpdate();
+    tree.DeleteChildren(node);
     const bool algum = !nos.empty();
     tree.AddMany(node, std::move(nos));
     tree.SetHasChildren(node, algum);
@@ -172,11 +201,19 @@ bool ArvoreMusicas::criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const 
 
 void ArvoreMusicas::CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica)
 {
-    const QVariantMap p{{QStringLiteral("m"), codigoDe(musica)}};
     tree.BeginUpdate();
     CriaNosTreeViews::CriaNoColetivo(
         tree, ntTemas, QStringLiteral("Temas Associados"), musica, 27, 27,
-        m_arvores.PossuiFilhos(QStringLiteral("SELECT Count(*) AS NumRec FROM MusicasXTemas WHERE CodMusica = :m"), p));
+        m_arvores.PossuiFilhos(QStringLiteral("SELECT Count(*) AS NumRec FROM MusicasXTemas WHERE CodMusica = :m"),
+                               {{QStringLiteral("m"), codigoDe(musica)}}));
+    CriaGruposDeArquivos(tree, musica);
+    tree.EndUpdate();
+}
+
+void ArvoreMusicas::CriaGruposDeArquivos(NavTreeModel &tree, NavTreeNode *musica)
+{
+    const QVariantMap p{{QStringLiteral("m"), codigoDe(musica)}};
+    tree.BeginUpdate();
     for (const ArquivosMusicais::Tipo &tipo : ArquivosMusicais::Tipos()) {
         QVariantMap pt = p;
         pt.insert(QStringLiteral("t"), QString(tipo.codigo));
@@ -213,9 +250,12 @@ void ArvoreMusicas::CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo)
                        "MusicasXArquivos.CodMusica = :m AND TipoArquivo = :t ORDER BY CaminhoArquivo"),
         {{QStringLiteral("m"), codigoDe(grupo->Parent())}, {QStringLiteral("t"), QString(tipo->codigo)}});
     tree.BeginUpdate();
-    for (const QVector<QVariant> &r : rs.rows())
-        AdicionaArquivo(tree, grupo, r.at(0).toInt(), r.at(1).toString(), tipo->codigo, r.at(2).toString(),
-                        r.at(3).toString() == QLatin1String("S"));
+    for (const QVector<QVariant> &r : rs.rows()) {
+        NavTreeNode *arquivo = AdicionaArquivo(tree, grupo, r.at(0).toInt(), r.at(1).toString(), tipo->codigo,
+                                               r.at(2).toString(), r.at(3).toString() == QLatin1String("S"));
+        if (tree.Id() == TreeId::tvTemas)
+            tree.SetHasChildren(arquivo, false);
+    }
     tree.EndUpdate();
     tree.SetHasChildren(grupo, grupo->Count() > 0);
 }

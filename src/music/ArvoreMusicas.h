@@ -1,14 +1,18 @@
 #pragma once
 
+#include "mainwindow/navigation/NavTreeModel.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 class ArquivosMusicais;
 class CriaNosTreeViews;
 class IconesDeArquivo;
 class JetConnection;
+class JetRecordset;
 class MessageService;
-class NavTreeModel;
 class NavTreeNode;
 class TreeBuilderRegistry;
 
@@ -39,7 +43,12 @@ public:
     bool CriaNosMusicasDoEvento(NavTreeModel &tree, NavTreeNode *node, int codEvento, const QString &nomeEvento,
                                 MessageService &mensagens);
     bool CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *node, const QString &tema, MessageService &mensagens);
+    // The song nodes of a theme as the builders above make them; only the
+    // links whose theme is written exactly as `tema`.
+    std::vector<NavTreeModel::NovoNo> NosDasMusicasDoTema(const QString &tema);
     void CriaGruposDaMusica(NavTreeModel &tree, NavTreeNode *musica);
+    // The five groups of files of a song (under a theme a song shows no themes of its own).
+    void CriaGruposDeArquivos(NavTreeModel &tree, NavTreeNode *musica);
     void CriaNosArquivos(NavTreeModel &tree, NavTreeNode *grupo);
     void CriaGruposDoArquivo(NavTreeModel &tree, NavTreeNode *arquivo);
     // The people ("Participantes Usuários") or the teams ("Equipes Usuárias") that use a file.
@@ -52,6 +61,7 @@ public:
                                  const QString &tom, bool importado) const;
 
 private:
+    std::vector<NavTreeModel::NovoNo> nosDasMusicas(const JetRecordset &rs) const;
     // The songs the join selects (parameter :p) in place of the node's children;
     // none: the user is told `nenhuma`.
     bool criaNosMusicas(NavTreeModel &tree, NavTreeNode *node, const QString &juncao, const QVariant &parametro,

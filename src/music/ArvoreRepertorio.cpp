@@ -14,6 +14,8 @@
 #include "music/ArvoreMusicas.h"
 #include "music/dtmMusicas.h"
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -31,10 +33,26 @@ constexpr int kSemCodigo = -9999;
 int codigoDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Codigo() : 0; }
 QString nomeDe(const NavTreeNode *node) { return node && node->Data() ? node->Data()->Nome() : QString(); }
 
-// A keyword's themes and a theme's keywords compare the texts the same way,
-// case ignored, in the counts and in the lists, so an expand button always
-// leads to rows.
-const QString kMesmaPalavra = QStringLiteral("UCase(PalavraChave) = UCase(:p)");
+// Themes and keywords are told by their very text: the database compares
+// without regard to case, so the rows it finds are kept only when the text is
+// written the same. Counts and lists keep the same rows, so an expand button
+// always leads to rows.
+QVector<QVector<QVariant>> linhasExatas(JetConnection &db, const QString &sql, const QString &texto, int coluna)
+{
+    const JetRecordset rs = db.Query(sql, {{QStringLiteral("t"), texto}});
+    QVector<QVector<QVariant>> exatas;
+    for (const QVector<QVariant> &r : rs.rows())
+        if (r.at(coluna).toString() == texto)
+            exatas.append(r);
+    return exatas;
+}
+
+bool temLinhaExata(JetConnection &db, const char *tabela, const char *coluna, const QString &texto)
+{
+    return !linhasExatas(db, QStringLiteral("SELECT %2 FROM %1 WHERE %2 = :t").arg(QLatin1String(tabela), QLatin1String(coluna)),
+                         texto, 0)
+                .isEmpty();
+}
 
 // Puts the nodes built under the parent, in place of what it held.
 void poeNos(NavTreeModel &tree, NavTreeNode *pai, std::vector<NavTreeModel::NovoNo> nos)
@@ -48,11 +66,11 @@ void poeNos(NavTreeModel &tree, NavTreeNode *pai, std::vector<NavTreeModel::Novo
 
 // Theme and keyword nodes: the text of the first column is the node's name.
 template <typename No>
-std::vector<NavTreeModel::NovoNo> nosDeTexto(const JetRecordset &rs, quint8 kind, int imagem,
+std::vector<NavTreeModel::NovoNo> nosDeTexto(const QVector<QVector<QVariant>> &linhas, quint8 kind, int imagem,
                                              const std::function<bool(const QVector<QVariant> &)> &temFilhos)
 {
     std::vector<NavTreeModel::NovoNo> nos;
-    for (const QVector<QVariant> &r : rs.rows())
+    for (const QVector<QVariant> &r : linhas)
         nos.push_back({r.at(0).toString(), std::make_unique<No>(kind, r.at(0).toString(), kSemCodigo), imagem, imagem,
                        temFilhos(r)});
     return nos;
@@ -168,17 +186,13 @@ void ArvoreRepertorio::AtualizaHinario(NavTreeModel &tree, int codigo)
 void ArvoreRepertorio::CriaNosTemas(NavTreeModel &tree, NavTreeNode *raiz)
 {
     const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Tema FROM Temas ORDER BY Tema"));
-    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return true; });
+    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs.rows(), ntTema, kImagemTema, [](const auto &) { return true; });
     poeNos(tree, raiz, std::move(nos));
 }
 
 void ArvoreRepertorio::CriaGruposDoTema(NavTreeModel &tree, NavTreeNode *tema)
 {
-    const QVariantMap p{{QStringLiteral("t"), nomeDe(tema)}};
-    const auto conta = [&](const char *tabela) {
-        return m_arvores.PossuiFilhos(
-            QStringLiteral("SELECT Count(*) AS NumRec FROM %1 WHERE Tema = :t").arg(QLatin1String(tabela)), p);
-    };
+    const auto conta = [&](const char *tabela) { return temLinhaExata(m_db, tabela, "Tema", nomeDe(tema)); };
     tree.BeginUpdate();
     CriaNosTreeViews::CriaNoColetivo(tree, ntMusicas, QStringLiteral("Músicas do Tema"), tema, 19, 19,
                                      conta("MusicasXTemas"));
@@ -192,27 +206,19 @@ void ArvoreRepertorio::CriaGruposDoTema(NavTreeModel &tree, NavTreeNode *tema)
 
 void ArvoreRepertorio::CriaNosMusicasDoTema(NavTreeModel &tree, NavTreeNode *grupo)
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT m.Codigo, m.Nome, m.Importada FROM Musicas m INNER JOIN MusicasXTemas x ON x.CodMusica = "
-                       "m.Codigo WHERE x.Tema = :t ORDER BY m.Nome"),
-        {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
-    std::vector<NavTreeModel::NovoNo> nos;
-    for (const QVector<QVariant> &r : rs.rows())
-        nos.push_back({r.at(1).toString(),
-                       std::make_unique<TMusica>(ntMusica, r.at(1).toString(), r.at(0).toInt(),
-                                                 r.at(2).toString() == QLatin1String("S")),
-                       ArvoreMusicas::kImagemMusica, ArvoreMusicas::kImagemMusica, false});
-    poeNos(tree, grupo, std::move(nos));
+    poeNos(tree, grupo, m_musicas.NosDasMusicasDoTema(nomeDe(grupo->Parent())));
 }
 
 void ArvoreRepertorio::CriaNosLeiturasDoTema(NavTreeModel &tree, NavTreeNode *grupo)
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT l.Codigo, l.Nome, l.Numero, l.Importada FROM LeiturasBiblicas l INNER JOIN LeiturasXTemas x "
-                       "ON x.CodLeitura = l.Codigo WHERE x.Tema = :t AND l.Importada IN ('N', 'S') ORDER BY l.Nome"),
-        {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
+    const QVector<QVector<QVariant>> linhas = linhasExatas(
+        m_db,
+        QStringLiteral("SELECT l.Codigo, l.Nome, l.Numero, l.Importada, x.Tema FROM LeiturasBiblicas l INNER JOIN "
+                       "LeiturasXTemas x ON x.CodLeitura = l.Codigo WHERE x.Tema = :t AND l.Importada IN ('N', 'S') "
+                       "ORDER BY l.Nome"),
+        nomeDe(grupo->Parent()), 4);
     std::vector<NavTreeModel::NovoNo> nos;
-    for (const QVector<QVariant> &r : rs.rows())
+    for (const QVector<QVariant> &r : linhas)
         // Unlike the hymnals tree, a reading without a number keeps the " - ".
         nos.push_back({TdmMusicas::RetiraZerosAEsquerda(r.at(2).toString()) + QStringLiteral(" - ") + r.at(1).toString(),
                        std::make_unique<TLeitura>(ntLeitura, r.at(1).toString(),
@@ -224,30 +230,33 @@ void ArvoreRepertorio::CriaNosLeiturasDoTema(NavTreeModel &tree, NavTreeNode *gr
 
 void ArvoreRepertorio::CriaNosPalavrasChaveDoTema(NavTreeModel &tree, NavTreeNode *grupo)
 {
-    const JetRecordset rs =
-        m_db.Query(QStringLiteral("SELECT PalavraChave FROM TemaXPalavraChave WHERE Tema = :t ORDER BY PalavraChave"),
-                   {{QStringLiteral("t"), nomeDe(grupo->Parent())}});
+    const QVector<QVector<QVariant>> linhas = linhasExatas(
+        m_db, QStringLiteral("SELECT PalavraChave, Tema FROM TemaXPalavraChave WHERE Tema = :t ORDER BY PalavraChave"),
+        nomeDe(grupo->Parent()), 1);
     std::vector<NavTreeModel::NovoNo> nos =
-        nosDeTexto<TPalavraChave>(rs, ntPalavraChave, kImagemPalavraChave, [](const auto &) { return false; });
+        nosDeTexto<TPalavraChave>(linhas, ntPalavraChave, kImagemPalavraChave, [](const auto &) { return false; });
     poeNos(tree, grupo, std::move(nos));
 }
 
 void ArvoreRepertorio::CriaNosPalavrasChave(NavTreeModel &tree, NavTreeNode *raiz)
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT p.PalavraChave, (SELECT Count(*) FROM TemaXPalavraChave x WHERE UCase(x.PalavraChave) = "
-                       "UCase(p.PalavraChave)) FROM PalavrasChave p ORDER BY p.PalavraChave"));
+    const JetRecordset ligadas = m_db.Query(QStringLiteral("SELECT PalavraChave FROM TemaXPalavraChave"));
+    QSet<QString> comTemas;
+    for (const QVector<QVariant> &r : ligadas.rows())
+        comTemas.insert(r.at(0).toString());
+    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT PalavraChave FROM PalavrasChave ORDER BY PalavraChave"));
     std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TPalavraChave>(
-        rs, ntPalavraChave, kImagemPalavraChave, [](const QVector<QVariant> &r) { return r.at(1).toInt() > 0; });
+        rs.rows(), ntPalavraChave, kImagemPalavraChave,
+        [&comTemas](const QVector<QVariant> &r) { return comTemas.contains(r.at(0).toString()); });
     poeNos(tree, raiz, std::move(nos));
 }
 
 void ArvoreRepertorio::CriaNosTemasDaPalavraChave(NavTreeModel &tree, NavTreeNode *palavra)
 {
-    const JetRecordset rs = m_db.Query(
-        QStringLiteral("SELECT DISTINCT Tema FROM TemaXPalavraChave WHERE ") + kMesmaPalavra + QStringLiteral(" ORDER BY Tema"),
-        {{QStringLiteral("p"), nomeDe(palavra)}});
-    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return false; });
+    const QVector<QVector<QVariant>> linhas = linhasExatas(
+        m_db, QStringLiteral("SELECT Tema, PalavraChave FROM TemaXPalavraChave WHERE PalavraChave = :t ORDER BY Tema"),
+        nomeDe(palavra), 1);
+    std::vector<NavTreeModel::NovoNo> nos = nosDeTexto<TTema>(linhas, ntTema, kImagemTema, [](const auto &) { return false; });
     poeNos(tree, palavra, std::move(nos));
 }
 
@@ -269,5 +278,5 @@ void ArvoreRepertorio::CriaNosTemasDoItem(NavTreeModel &tree, NavTreeNode *grupo
         daLeitura ? QStringLiteral("SELECT Tema FROM LeiturasXTemas WHERE CodLeitura = :c ORDER BY Tema")
                   : QStringLiteral("SELECT Tema FROM MusicasXTemas WHERE CodMusica = :c ORDER BY Tema"),
         {{QStringLiteral("c"), codigoDe(item)}});
-    poeNos(tree, grupo, nosDeTexto<TTema>(rs, ntTema, kImagemTema, [](const auto &) { return false; }));
+    poeNos(tree, grupo, nosDeTexto<TTema>(rs.rows(), ntTema, kImagemTema, [](const auto &) { return false; }));
 }

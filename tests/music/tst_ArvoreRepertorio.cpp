@@ -160,7 +160,8 @@ void TestArvoreRepertorio::keywordCountsFollowTheFilter_data()
     QTest::addColumn<QString>("ligada");
     QTest::addColumn<QStringList>("temas");
     QTest::newRow("same text") << "paz" << "paz" << QStringList{"Paz"};
-    QTest::newRow("case ignored") << "Paz" << "PAZ" << QStringList{"Paz"};
+    // A keyword is its very text: a link written in another case is not its link.
+    QTest::newRow("case kept") << "Paz" << "PAZ" << QStringList{};
     QTest::newRow("accents kept") << "graça" << "graca" << QStringList{};
     QTest::newRow("not linked") << "luz" << "" << QStringList{};
 }
@@ -195,8 +196,14 @@ void TestArvoreRepertorio::themesTree()
     f.addTema("Paz", {"calma", "paz"});
     f.addTema("Natal");
     const int musica = f.addMusica("Noite de Paz");
-    f.exec("INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (:m, 'Paz')", {{"m", musica}});
-    const int leitura = f.addLeitura(f.addHinario("Cantor Cristão"), "000001", "Salmo 23");
+    const int hinario = f.addHinario("Cantor Cristão");
+    const int hino = f.addMusica("Sou feliz", hinario, "0398");
+    // A link written in another case belongs to no theme of the tree.
+    const int outra = f.addMusica("Paz do céu");
+    for (const auto &[m, tema] : {std::pair{musica, "Paz"}, {hino, "Paz"}, {outra, "PAZ"}})
+        f.exec("INSERT INTO MusicasXTemas (CodMusica, Tema) VALUES (:m, :t)", {{"m", m}, {"t", tema}});
+    f.addArquivo(musica, "/musicas/noite de paz.rtf", "L");
+    const int leitura = f.addLeitura(hinario, "000001", "Salmo 23");
     f.exec("INSERT INTO LeiturasXTemas (CodLeitura, Tema) VALUES (:l, 'Paz')", {{"l", leitura}});
     Arvores a(f);
     NavTreeNode *raiz = Arvores::raiz(a.temas, ntTemas, "Temas");
@@ -206,7 +213,16 @@ void TestArvoreRepertorio::themesTree()
     NavTreeNode *paz = raiz->Item(1);
     QCOMPARE(a.abre(a.temas, paz),
              (QStringList{"Músicas do Tema+", "Leituras Bíblicas do Tema+", "Palavras-Chave do Tema+"}));
-    QCOMPARE(a.abre(a.temas, paz->Item(0)), QStringList{"Noite de Paz"});
+    // Songs open into their files as everywhere (no themes of their own here); hymns keep their number.
+    QCOMPARE(a.abre(a.temas, paz->Item(0)), (QStringList{"Noite de Paz+", "398 - Sou feliz+"}));
+    NavTreeNode *noite = paz->Item(0)->Item(0);
+    const QStringList grupos = a.abre(a.temas, noite);
+    QCOMPARE(grupos.size(), 5);
+    QCOMPARE(grupos.at(1), QStringLiteral("Letras+"));
+    QCOMPARE(grupos.at(0), QStringLiteral("Cifras"));
+    const QStringList letras = a.abre(a.temas, noite->Item(1));
+    QCOMPARE(letras.size(), 1);
+    QVERIFY(!letras.first().endsWith('+'));  // a file opens no further in this tree
     QCOMPARE(a.abre(a.temas, paz->Item(1)), QStringList{"1 - Salmo 23"});
     QCOMPARE(a.abre(a.temas, paz->Item(2)), (QStringList{"calma", "paz"}));
 }
