@@ -11,6 +11,8 @@
 #include "mainwindow/widgets/NavTreeView.h"
 #include "mainwindow/widgets/NavigationModule.h"
 
+#include "ReferenceTables.h"
+
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -83,7 +85,8 @@ void tst_NavigationModule::peopleWalkthrough()
 void tst_NavigationModule::rootsOfTeamsAndNetwork()
 {
     TestDatabase t;
-    t.db.Execute("CREATE TABLE Equipes (Codigo Integer, Nome Text(100), CodEquipePai Integer)");
+    // The tables the roots' lists read, as the schema defines them.
+    ReferenceTables::Create(t.db, {"Equipes", "TiposEquipe", "Participantes", "Relacionamentos"});
     ScriptedMessageService messages;
     FixedClock clock;
     TMainSettings settings;
@@ -104,7 +107,7 @@ void tst_NavigationModule::rootsOfTeamsAndNetwork()
                                                  "ou entidade usuária do QUORVELLE!"));
     QCOMPARE(encerrou, 1);
 
-    t.db.Execute("INSERT INTO Equipes VALUES (7, 'Igreja', 0)");
+    t.db.Execute("INSERT INTO Equipes (Codigo, Nome, CodEquipePai) VALUES (7, 'Igreja', 0)");
     nav.Navegacao().SetUltimaPaginaArvore(QString());
     nav.Navegacao().MudouPagina(0);
     NavTreeModel &equipes = nav.Navegacao().Arvore(TreeId::tvEquipes);

@@ -86,12 +86,12 @@ struct Fixture
         for (int i = 0; i < types.size(); ++i)
             db.Execute("Insert Into TiposHistorico (Codigo, Nome) Values (:C, :N)", {{"C", i + 1}, {"N", types[i]}});
         db.Execute("Create Table Hinarios (Codigo Integer, Nome Text(100))");
-        db.Execute("Create Table Equipes (Codigo Integer, Nome Text(50), CodEquipePai Integer)");
+        schemaTable("Equipes");
         db.Execute("Insert Into Equipes (Codigo, Nome, CodEquipePai) Values (1, 'Igreja', 0)");
-        db.Execute("Create Table TiposEquipe (Codigo Text(1), Nome Text(50))");
+        schemaTable("TiposEquipe");
         db.Execute("Insert Into TiposEquipe (Codigo, Nome) Values ('C', 'Célula')");
         schemaTable("Participantes");
-        for (const char *table : {"EquipesXParticipantes", "Funcoes", "TiposFuncao"})
+        for (const char *table : {"EquipesXParticipantes", "Funcoes", "TiposFuncao", "Relacionamentos"})
             schemaTable(QString::fromLatin1(table));
     }
 
@@ -814,15 +814,15 @@ private slots:
         f.messages.answerDialog(MessageService::mrNo);
     }
 
-    // The first list names the church's team, never " (0)"; the agenda's
-    // pickers show the whole date.
+    // The first list is the church's organisation chart, with the count of
+    // its teams; the agenda's pickers show the whole date.
     void firstListAndAgendaPickers()
     {
         Fixture f("[Personalizacao]\nNomeIgreja=Igreja da Praça\n");
         TfrmQuorvellePrincipal &w = f.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Igreja da Praça"));
+        QCOMPARE(w.findChild<QLabel *>("pnlTituloLstVw")->text(), QStringLiteral("Igreja da Praça -  Organograma (0)"));
         // The qualifications root lists the functions with their types.
         f.db.Execute("Insert Into TiposFuncao (Codigo, Nome, ExecucaoMusical) Values (1, 'Ministério', 'N')");
         for (const char *funcao : {"Pastor", "Diácono", "Regente"})

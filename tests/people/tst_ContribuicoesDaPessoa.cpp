@@ -1,14 +1,9 @@
-#include "mainwindow/support/NavigationFixture.h"
+#include "support/PaginaDaPessoa.h"
 
-#include "mainwindow/peopletree/PeopleTree.h"
-#include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "people/ContribuicoesDaPessoa.h"
-#include "people/PeopleSubsystem.h"
 
-#include "ReferenceTables.h"
 #include "support/PessoasFixture.h"
 
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -89,24 +84,14 @@ void tst_ContribuicoesDaPessoa::rowsInBrazilianMoneyAndDates()
 
 void tst_ContribuicoesDaPessoa::personPageListsThemOnItsTab()
 {
-    NavigationFixture f;
-    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento"});
+    PaginaDaPessoa f;
     criaFinancas(f.t.db);
     lancamentos(f.t.db);
     PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
     PeopleFixture::Adiciona(f.t.db, {2, "Bruno", "F", "M", "M", "1991-05-03 00:00:00", {}, "S"});
-    PeopleTreeModule arvore;
-    PeopleSubsystem pessoas;
-    f.Instala({&arvore, &pessoas});
-    f.principal.show();
-    arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes ORDER BY Nome";
-    f.nav->Navegacao().FiltragemParticipantes = 2;
-    QVERIFY(f.nav->Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
-    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
-    tree.Expand(tree.FirstNode());
+    NavTreeModel &tree = f.AbreCadastro();
     QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
-    auto *pc = f.principal.findChild<QTabWidget *>("pcParticipante");
-    QVERIFY(pc);
+    QTabWidget *pc = f.Abas();
     QWidget *aba = pc->findChild<QWidget *>("tsContribuicoes");
     QVERIFY(pc->isTabVisible(pc->indexOf(aba)));
     QCOMPARE(pc->tabText(pc->indexOf(aba)), QStringLiteral("Contribuições"));

@@ -9,6 +9,7 @@
 #include "people/framMovimentacaoParticipante.h"
 
 #include "ReferenceTables.h"
+#include "support/PaginaDaPessoa.h"
 #include "support/PessoasFixture.h"
 
 #include <QLineEdit>
@@ -108,21 +109,11 @@ void tst_PeopleSubsystem::deletedPersonLeavesTheRootSelected()
 
 void tst_PeopleSubsystem::tabHeldWhileAMovementIsEdited()
 {
-    NavigationFixture f;
-    ReferenceTables::Create(f.t.db, {"Pastores", "Anotacoes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento",
-                                     "Movimentacoes", "TiposMovimento", "Movimento", "PlanoDeContas"});
+    PaginaDaPessoa f({"Movimentacoes", "TiposMovimento", "Movimento", "PlanoDeContas"});
     PeopleFixture::Adiciona(f.t.db, {1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}, "S"});
-    PeopleTreeModule arvore;
-    PeopleSubsystem pessoas;
-    f.Instala({&arvore, &pessoas});
-    f.principal.show();
-    arvore.Arvore().SQLFiltraPessoas = "SELECT Nome FROM Participantes";
-    f.nav->Navegacao().FiltragemParticipantes = 2;
-    QVERIFY(f.nav->Navegacao().jvolbrPrincipalButtonClick(2));  // "Cadastro"
-    NavTreeModel &tree = f.nav->Navegacao().Arvore(TreeId::tvParticipantes);
-    tree.Expand(tree.FirstNode());
+    NavTreeModel &tree = f.AbreCadastro();
     QVERIFY(tree.Select(tree.FirstNode()->Item(0)));
-    auto *pc = f.principal.findChild<QTabWidget *>("pcParticipante");
+    QTabWidget *pc = f.Abas();
     QWidget *movimentacao = pc->findChild<QWidget *>("tsMovimentacao");
     QWidget *contribuicoes = pc->findChild<QWidget *>("tsContribuicoes");
     pc->setCurrentWidget(movimentacao);
