@@ -1,12 +1,9 @@
+#include "support/JanelaDeParametros.h"
 #include "support/ParametrosFixture.h"
 
 #include "core/db/StoredDate.h"
 #include "core/frames/formAmpliaTexto.h"
 #include "core/services/ClipboardService.h"
-#include "reports/ParametrosDosRelatorios.h"
-#include "reports/RamosDeRelatorio.h"
-#include "reports/TiposDeRelatorio.h"
-#include "reports/formRelatParamVertical.h"
 #include "reports/pessoas/RamosDePessoas.h"
 #include "reports/pessoas/TfrmMalaDiretaNaoEnviados.h"
 
@@ -19,9 +16,7 @@
 
 namespace {
 
-const QString kNadaEncontrado = QStringLiteral(
-    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
-    "retire algum filtro e tente novamente.");
+const QString &kNadaEncontrado = JanelaDeParametros::kNadaEncontrado;
 
 } // namespace
 
@@ -43,14 +38,11 @@ private slots:
     void carteirinhas();
 
 private:
-    void mostra(quint8 tipo);
     void pessoa(const QString &nome, const QDate &nascimento, const QString &email);
 
     std::unique_ptr<ParametrosFixture> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
     MemoryClipboard m_clipboard;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_j;
     QStringList m_janelas;
     QString m_textoDaLista;
     QHash<QString, int> m_respostas; // a dialog's answer by its name; rejected unless given
@@ -70,11 +62,10 @@ void tst_RamosDePessoas::init()
     pessoa(QStringLiteral("Ana"), QDate(1980, 3, 10), QStringLiteral("ana@colina.org"));
     pessoa(QStringLiteral("Bia"), QDate(1992, 7, 2), QStringLiteral("bia@colina.org"));
     pessoa(QStringLiteral("Caio"), QDate(1975, 3, 2), QStringLiteral("caio-sem-arroba"));
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
+    m_j = std::make_unique<JanelaDeParametros>();
     m_janelas.clear();
     m_respostas.clear();
-    RamosDePessoas::Registra(m_ramos, m_f->settings, [this](QDialog &d) {
+    RamosDePessoas::Registra(m_j->ramos, m_f->settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         if (auto *texto = qobject_cast<TfrmAmpliaTexto *>(&d))
             m_textoDaLista = texto->Texto();
@@ -82,22 +73,13 @@ void tst_RamosDePessoas::init()
             lista->btnCopiarClick();
         return m_respostas.value(d.objectName(), 0);
     }, &m_clipboard);
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+    m_j->Cria(m_f->sessao());
 }
 
 void tst_RamosDePessoas::cleanup()
 {
-    m_form.reset();
+    m_j.reset();
     m_f.reset();
-}
-
-void tst_RamosDePessoas::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void tst_RamosDePessoas::despacho_data()
@@ -115,46 +97,46 @@ void tst_RamosDePessoas::despacho()
 {
     QFETCH(int, tipo);
     QFETCH(QString, janela);
-    mostra(quint8(tipo));
+    m_j->Mostra(quint8(tipo));
     m_f->messages().clear();
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, QStringList{janela});
     QVERIFY(m_f->messages().texts().isEmpty());
 
     // A name nobody has: the common message, no preview.
     m_janelas.clear();
-    m_form->findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
-    m_form->findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral("Zuleica"));
-    m_form->btnOKClick();
+    m_j->form->findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
+    m_j->form->findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral("Zuleica"));
+    m_j->form->btnOKClick();
     QVERIFY(m_janelas.isEmpty());
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
 }
 
 void tst_RamosDePessoas::periodoEOrdemDaJanela()
 {
-    mostra(1);
-    m_form->chkFiltraPeriodo()->setChecked(true);
-    m_form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
-    m_form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
-    m_form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaDiaMes"))->setChecked(true);
-    m_form->btnOKClick();
-    const ParametrosRelatPessoas p = RamosDePessoas::Escolhas(*m_form, m_f->settings, QStringLiteral("grbxOrdenaAniv"));
+    m_j->Mostra(1);
+    m_j->form->chkFiltraPeriodo()->setChecked(true);
+    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
+    m_j->form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
+    m_j->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaDiaMes"))->setChecked(true);
+    m_j->form->btnOKClick();
+    const ParametrosRelatPessoas p = RamosDePessoas::Escolhas(*m_j->form, m_f->settings, QStringLiteral("grbxOrdenaAniv"));
     QVERIFY(p.FiltraPeriodo);
     QCOMPARE(p.DataInicial.date(), QDate(2026, 3, 1));
     QCOMPARE(p.DataFinal.date(), QDate(2026, 3, 31));
     QCOMPARE(p.DataFinal.time().hour(), 23);
     QCOMPARE(p.Ordem, 0);
-    m_form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaAnivNome"))->setChecked(true);
-    QCOMPARE(RamosDePessoas::Ordem(*m_form, QStringLiteral("grbxOrdenaAniv")), 1);
-    QCOMPARE(RamosDePessoas::Ordem(*m_form, QStringLiteral("grbxNaoExiste")), -1);
+    m_j->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaAnivNome"))->setChecked(true);
+    QCOMPARE(RamosDePessoas::Ordem(*m_j->form, QStringLiteral("grbxOrdenaAniv")), 1);
+    QCOMPARE(RamosDePessoas::Ordem(*m_j->form, QStringLiteral("grbxNaoExiste")), -1);
 }
 
 void tst_RamosDePessoas::listaDeEmails()
 {
-    mostra(30);
+    m_j->Mostra(30);
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("1"));
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     const QStringList textos = m_f->messages().texts();
     QCOMPARE(textos.size(), 3);
     QVERIFY(textos.at(0).startsWith(QStringLiteral("Para utilizar este recurso")));
@@ -174,7 +156,7 @@ void tst_RamosDePessoas::listaDeEmails()
     m_janelas.clear();
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("vinte"));
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Você precisa digitar um número inteiro!"));
     QVERIFY(m_janelas.isEmpty());
 }
@@ -184,9 +166,9 @@ void tst_RamosDePessoas::etiquetas()
     // Ana's address is complete; the others have none.
     m_f->exec(QStringLiteral("UPDATE Participantes SET EnderecoCompleto = 'Rua A', CEP = '13000-000', "
                              "Cidade = 'Campinas', UF = 'SP', Etiqueta = 'Ana' WHERE Nome = 'Ana'"));
-    mostra(36);
+    m_j->Mostra(36);
     m_f->messages().clear();
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QVERIFY(m_f->messages().lastText().startsWith(QStringLiteral("Alguma(s) etiqueta(s) não será(ão) impressa(s)")));
     // "Cancela" in the list stops; its "Copiar" took the two names.
     QCOMPARE(m_janelas, QStringList{"frmMalaDiretaNaoEnviados"});
@@ -194,28 +176,28 @@ void tst_RamosDePessoas::etiquetas()
 
     m_janelas.clear();
     m_respostas.insert(QStringLiteral("frmMalaDiretaNaoEnviados"), QDialog::Accepted);
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta"}));
 
     m_janelas.clear();
     m_respostas.insert(QStringLiteral("frmOrdenaMalaDireta"), QDialog::Accepted);
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta", "relMalaDireta"}));
 
     // With no complete address left, the labels' own message.
     m_f->exec(QStringLiteral("UPDATE Participantes SET Etiqueta = NULL"));
     m_f->messages().clear();
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Não há nenhum registro que satisfaça às condições escolhidas. "
                                                         "Reveja os parâmetros escolhidos e tente novamente."));
 }
 
 void tst_RamosDePessoas::carteirinhas()
 {
-    mostra(19);
+    m_j->Mostra(19);
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("Carteira de Congregado"));
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmTextoCarteira", "relCarteiraDeMembro"}));
     QCOMPARE(m_f->messages().texts(), QStringList{"Entre com o título da carteira"});
 }

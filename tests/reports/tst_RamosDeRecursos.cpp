@@ -1,9 +1,6 @@
+#include "support/JanelaDeParametros.h"
 #include "support/RelatRecursosFixture.h"
 
-#include "reports/ParametrosDosRelatorios.h"
-#include "reports/RamosDeRelatorio.h"
-#include "reports/TiposDeRelatorio.h"
-#include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
 #include "reports/recursos/RamosDeRecursos.h"
 
@@ -20,9 +17,7 @@ Q_DECLARE_METATYPE(Ajuste)
 
 namespace {
 
-const QString kNadaEncontrado = QStringLiteral(
-    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
-    "retire algum filtro e tente novamente.");
+const QString &kNadaEncontrado = JanelaDeParametros::kNadaEncontrado;
 
 void escolhe(TfraParametro *f, const QString &texto)
 {
@@ -58,12 +53,8 @@ private slots:
     void periodoSoContaNaFolha();
 
 private:
-    void mostra(quint8 tipo);
-
     std::unique_ptr<RelatRecursosFixture> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_j;
     QStringList m_previas;
     int m_culto = 0, m_natal = 0, m_microfone = 0;
 };
@@ -80,29 +71,19 @@ void tst_RamosDeRecursos::init()
     const int quebrado = f.addRecurso("Mic quebrado", m_microfone, "S", "S");
     // Out of use, reserved without an event, on the 5th.
     f.addReserva(quebrado, f.em(5, 10), f.em(5, 12), 0, f.addPessoa("Ana"));
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
+    m_j = std::make_unique<JanelaDeParametros>();
     m_previas.clear();
-    RamosDeRecursos::Registra(m_ramos, f.settings, [this](QDialog &d) {
+    RamosDeRecursos::Registra(m_j->ramos, f.settings, [this](QDialog &d) {
         m_previas << d.objectName() + QLatin1Char('|') + d.windowTitle().section(QStringLiteral(" - "), 1);
         return 0;
     });
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{f.sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+    m_j->Cria(f.sessao());
 }
 
 void tst_RamosDeRecursos::cleanup()
 {
-    m_form.reset();
+    m_j.reset();
     m_f.reset();
-}
-
-void tst_RamosDeRecursos::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void tst_RamosDeRecursos::despacho_data()
@@ -137,33 +118,33 @@ void tst_RamosDeRecursos::despacho()
     QFETCH(QString, previa);
     QFETCH(QString, mensagem);
 
-    mostra(quint8(tipo));
-    ajuste(*m_form);
+    m_j->Mostra(quint8(tipo));
+    ajuste(*m_j->form);
     m_f->messages().clear();
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_previas, previa.isEmpty() ? QStringList() : QStringList{previa});
     QCOMPARE(m_f->messages().texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    QVERIFY(m_form->isVisible());
+    QVERIFY(m_j->form->isVisible());
 }
 
 void tst_RamosDeRecursos::escolhasDoFormulario()
 {
     m_f->addReserva(1, m_f->em(20, 18), m_f->em(20, 22), m_natal, 1);
-    mostra(22);
-    m_form->btnOKClick();
+    m_j->Mostra(22);
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{"Você precisa escolher um evento!"});
     // The event box is ticked for the user; choosing the event is enough.
-    QVERIFY(m_form->fraParamEvento()->Filtra());
-    escolhe(m_form->fraParamEvento(), "Culto de Natal");
-    m_form->btnOKClick();
+    QVERIFY(m_j->form->fraParamEvento()->Filtra());
+    escolhe(m_j->form->fraParamEvento(), "Culto de Natal");
+    m_j->form->btnOKClick();
     QCOMPARE(m_previas, QStringList{"relReservasRecursoParaEventoPorTipoRec|Reservas de Recurso para Culto de Natal"});
 
-    mostra(7);
-    escolhe(m_form->fraParamTipoEvento(), "Culto");
-    escolhe(m_form->fraParamTipoRecurso(), "Microfone");
-    desmarca(*m_form, "chkEmUso");
-    m_form->EntregaFiltros();
-    const ParametrosRelatRecursos p = RamosDeRecursos::Escolhas(*m_form);
+    m_j->Mostra(7);
+    escolhe(m_j->form->fraParamTipoEvento(), "Culto");
+    escolhe(m_j->form->fraParamTipoRecurso(), "Microfone");
+    desmarca(*m_j->form, "chkEmUso");
+    m_j->form->EntregaFiltros();
+    const ParametrosRelatRecursos p = RamosDeRecursos::Escolhas(*m_j->form);
     QVERIFY(p.FiltraPorTipoEvento);
     QCOMPARE(p.ParamCodTipoEvento, m_culto);
     QVERIFY(!p.FiltraPorEvento);
@@ -177,24 +158,24 @@ void tst_RamosDeRecursos::escolhasDoFormulario()
 void tst_RamosDeRecursos::periodoSoContaNaFolha()
 {
     // The reservation of the 5th lies outside a period of the 10th to the 12th.
-    mostra(7);
-    m_form->dtpckDataInicial()->setDate(QDate(2026, 3, 10));
-    m_form->dtpckDataFinal()->setDate(QDate(2026, 3, 12));
-    m_form->chkFiltraPeriodo()->click();
-    QVERIFY(m_form->chkFiltraPeriodo()->isChecked());
-    m_form->btnOKClick();
+    m_j->Mostra(7);
+    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 10));
+    m_j->form->dtpckDataFinal()->setDate(QDate(2026, 3, 12));
+    m_j->form->chkFiltraPeriodo()->click();
+    QVERIFY(m_j->form->chkFiltraPeriodo()->isChecked());
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
     QVERIFY(m_previas.isEmpty());
-    m_form->dtpckDataInicial()->setDate(QDate(2026, 3, 5));
-    m_form->btnOKClick();
+    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 5));
+    m_j->form->btnOKClick();
     QCOMPARE(m_previas.size(), 1);
 
     // The inventory has no period: a box ticked for another report never
     // filters it.
-    mostra(27);
-    QVERIFY(!m_form->NaFolha(QStringLiteral("grpbxPeriodo")));
-    m_form->btnOKClick();
-    QVERIFY(!RamosDeRecursos::Escolhas(*m_form).FiltraPorPeriodo);
+    m_j->Mostra(27);
+    QVERIFY(!m_j->form->NaFolha(QStringLiteral("grpbxPeriodo")));
+    m_j->form->btnOKClick();
+    QVERIFY(!RamosDeRecursos::Escolhas(*m_j->form).FiltraPorPeriodo);
     QCOMPARE(m_previas.size(), 2);
 }
 

@@ -18,4 +18,9 @@ struct BandaDeRelatorio
     // The height the band takes for the row: the least, or what its growing
     // elements need below their tops.
     qreal Altura(const ContextoDeBanda &contexto) const;
+    // Where a band taller than a page may be cut, at or above `limite` and
+    // below `inicio` (millimetres from its top): between two lines of a
+    // memo, never through a line or another element. `inicio` when there is
+    // no such place; a band without a memo is never cut there.
+    qreal Corte(const ContextoDeBanda &contexto, qreal inicio, qreal limite) const;
 };

@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +40,8 @@ bool textoEmBranco(const QString &armazenado, const QFont &fonte)
 {
     if (armazenado.trimmed().isEmpty())
         return true;
+    if (!RtfReader::LooksLikeRtf(armazenado.left(16).toLatin1()))
+        return false;
     QTextDocument documento;
     ElementoDeRelatorio::CarregaTexto(documento, armazenado, fonte);
     return documento.toPlainText().trimmed().isEmpty();
@@ -50,6 +55,22 @@ void preparaDocumento(QTextDocument &documento, const QPaintDevice &dispositivo,
     documento.setDocumentMargin(0);
     ElementoDeRelatorio::CarregaTexto(documento, armazenado, fonte);
     documento.setTextWidth(largura);
+}
+
+// Every line of a laid-out document, from its top, in device units.
+QVector<ElementoDeRelatorio::Faixa> linhasDoDocumento(const QTextDocument &documento)
+{
+    QVector<ElementoDeRelatorio::Faixa> linhas;
+    const QAbstractTextDocumentLayout *layout = documento.documentLayout();
+    for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
+        const qreal topo = layout->blockBoundingRect(bloco).top();
+        const QTextLayout *texto = bloco.layout();
+        for (int i = 0; texto && i < texto->lineCount(); ++i) {
+            const QTextLine linha = texto->lineAt(i);
+            linhas.append({topo + linha.y(), topo + linha.y() + linha.height()});
+        }
+    }
+    return linhas;
 }
 
 } // namespace
@@ -176,6 +197,21 @@ qreal ElementoDeRelatorio::AlturaNecessaria(const ContextoDeBanda &contexto) con
     return std::max(m_mm.height(), altura / pxMm);
 }
 
+QVector<ElementoDeRelatorio::Faixa> ElementoDeRelatorio::LinhasMm(const ContextoDeBanda &contexto) const
+{
+    const QString texto = Texto(contexto);
+    if (m_tipo != Tipo::Memo || textoEmBranco(texto, m_fonte))
+        return {};
+    const QPaintDevice &medida = dispositivoDeMedida();
+    const qreal pxMm = pixelsPorMm(medida);
+    QTextDocument documento;
+    preparaDocumento(documento, medida, texto, m_fonte, m_mm.width() * pxMm);
+    QVector<Faixa> linhas = linhasDoDocumento(documento);
+    for (Faixa &l : linhas)
+        l = {l.topo / pxMm, l.fundo / pxMm};
+    return linhas;
+}
+
 void ElementoDeRelatorio::CarregaTexto(QTextDocument &documento, const QString &armazenado, const QFont &fonte)
 {
     documento.setDefaultFont(fonte);
@@ -185,7 +221,8 @@ void ElementoDeRelatorio::CarregaTexto(QTextDocument &documento, const QString &
         documento.setPlainText(armazenado);
 }
 
-void ElementoDeRelatorio::Desenha(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const
+void ElementoDeRelatorio::Desenha(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto,
+                                  const Faixa &parte) const
 {
     if (!Visivel(contexto))
         return;
@@ -203,7 +240,7 @@ void ElementoDeRelatorio::Desenha(QPainter &painter, const QRectF &area, const C
         desenhaTexto(painter, area, contexto);
         break;
     case Tipo::Memo:
-        desenhaMemo(painter, area, contexto);
+        desenhaMemo(painter, area, contexto, parte);
         break;
     case Tipo::Imagem:
         desenhaImagem(painter, area, contexto);
@@ -236,7 +273,8 @@ void ElementoDeRelatorio::desenhaTexto(QPainter &painter, const QRectF &area, co
     painter.drawText(area, int(m_alinhamento), metricas.elidedText(texto, Qt::ElideRight, area.width()));
 }
 
-void ElementoDeRelatorio::desenhaMemo(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const
+void ElementoDeRelatorio::desenhaMemo(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto,
+                                      const Faixa &parte) const
 {
     const QString texto = Texto(contexto);
     if (textoEmBranco(texto, m_fonte))
@@ -244,7 +282,26 @@ void ElementoDeRelatorio::desenhaMemo(QPainter &painter, const QRectF &area, con
     QTextDocument documento;
     preparaDocumento(documento, *painter.device(), texto, m_fonte, area.width());
     painter.translate(area.topLeft());
-    documento.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
+    if (std::isinf(parte.topo) && std::isinf(parte.fundo)) {
+        documento.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
+        return;
+    }
+    // The lines are chosen by their middles, so that a line laid out a
+    // little higher or lower on this device than where it was measured still
+    // prints once, on one page; the clip stays inside them by half a pixel,
+    // so that the lines that only touch it are left out.
+    const qreal pxMm = pixelsPorMm(*painter.device());
+    qreal topo = std::numeric_limits<qreal>::infinity();
+    qreal fundo = -topo;
+    for (const Faixa &linha : linhasDoDocumento(documento)) {
+        const qreal meio = (linha.topo + linha.fundo) / 2 / pxMm;
+        if (meio >= parte.topo && meio < parte.fundo) {
+            topo = std::min(topo, linha.topo);
+            fundo = std::max(fundo, linha.fundo);
+        }
+    }
+    if (fundo > topo)
+        documento.drawContents(&painter, QRectF(0, topo + 0.5, area.width(), fundo - topo - 1));
 }
 
 void ElementoDeRelatorio::desenhaImagem(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const

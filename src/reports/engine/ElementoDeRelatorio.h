@@ -5,12 +5,21 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <functional>
+#include <limits>
 
 class QPainter;
 class QPaintDevice;
 class QTextDocument;
+
+// A stretch from top to bottom, in millimetres; unbounded unless given.
+struct FaixaMm
+{
+    qreal topo = -std::numeric_limits<qreal>::infinity();
+    qreal fundo = std::numeric_limits<qreal>::infinity();
+};
 
 // One thing a band prints, placed in millimetres from the band's top left
 // corner: a label, a field, a calculated text, a formatted (RTF) memo, an
@@ -22,6 +31,7 @@ public:
     enum class Tipo { Texto, Memo, Imagem, Linha, Moldura, Marca };
     using Formula = std::function<QString(const ContextoDeBanda &)>;
     using Condicao = std::function<bool(const ContextoDeBanda &)>;
+    using Faixa = FaixaMm;
 
     static QFont Arial(qreal pontos, bool negrito = false);
 
@@ -56,10 +66,16 @@ public:
     // The height, in millimetres, a growing element needs for its text;
     // never less than its box. Other elements answer their box.
     qreal AlturaNecessaria(const ContextoDeBanda &contexto) const;
+    // A memo's lines, from the element's top; none for a blank memo or
+    // another element. A memo that runs over pages is cut between them.
+    QVector<Faixa> LinhasMm(const ContextoDeBanda &contexto) const;
 
     // Draws the element at the given place (device units), the band grown
-    // to the height given.
-    void Desenha(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
+    // to the height given. Of a memo, only the lines whose middle lies in
+    // `parte` (millimetres from the element's top): the part of a memo cut
+    // over pages that this page shows.
+    void Desenha(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto,
+                 const Faixa &parte = {}) const;
 
     // Fills a document with a stored text: RTF through the RTF reader,
     // anything else as plain text, in the given font.
@@ -69,7 +85,7 @@ private:
     ElementoDeRelatorio(Tipo tipo, const QRectF &mm, const QFont &fonte);
 
     void desenhaTexto(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
-    void desenhaMemo(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
+    void desenhaMemo(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto, const Faixa &parte) const;
     void desenhaImagem(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
     void desenhaMarca(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
 

@@ -51,12 +51,35 @@ void ImpressaoDeRelatorio::DesenhaPagina(QPainter &painter, const PaginadorDeRel
                                        colocada.alturaMm * pxMm));
         }
         for (const ElementoDeRelatorio &e : colocada.banda->elementos) {
+            if (!NestaParte(e, colocada))
+                continue;
             const QRectF &mm = e.Posicao();
-            const qreal altura = e.CresceComOTexto() ? std::max(mm.height(), colocada.alturaMm - mm.top()) : mm.height();
-            const QRectF area(mm.left() * pxMm, (colocada.topoMm + mm.top()) * pxMm, mm.width() * pxMm, altura * pxMm);
-            e.Desenha(painter, area, colocada.contexto);
+            const qreal topo = mm.top() - colocada.inicioMm; // from this part's top
+            const qreal altura = e.CresceComOTexto() ? std::max(mm.height(), colocada.alturaMm - topo) : mm.height();
+            const QRectF area(mm.left() * pxMm, (colocada.topoMm + topo) * pxMm, mm.width() * pxMm, altura * pxMm);
+            e.Desenha(painter, area, colocada.contexto, ParteDoMemo(e, colocada));
         }
         if (colocada.cortada)
             painter.restore();
     }
+}
+
+bool ImpressaoDeRelatorio::NestaParte(const ElementoDeRelatorio &e, const PaginadorDeRelatorio::BandaColocada &colocada)
+{
+    if (e.TipoDoElemento() == ElementoDeRelatorio::Tipo::Memo)
+        return true;
+    const qreal topo = e.Posicao().top();
+    return topo >= colocada.inicioMm && (!colocada.continua || topo < colocada.inicioMm + colocada.alturaMm);
+}
+
+ElementoDeRelatorio::Faixa ImpressaoDeRelatorio::ParteDoMemo(const ElementoDeRelatorio &e,
+                                                            const PaginadorDeRelatorio::BandaColocada &colocada)
+{
+    ElementoDeRelatorio::Faixa parte;
+    const qreal topo = e.Posicao().top();
+    if (colocada.inicioMm > 0)
+        parte.topo = colocada.inicioMm - topo;
+    if (colocada.continua)
+        parte.fundo = colocada.inicioMm + colocada.alturaMm - topo;
+    return parte;
 }

@@ -20,4 +20,11 @@ public:
     static bool ExportaPdf(const Relatorio &relatorio, const QString &arquivo);
     // One page on a painter whose origin is the page's printable top left.
     static void DesenhaPagina(QPainter &painter, const PaginadorDeRelatorio::Pagina &pagina);
+
+private:
+    // Of a band run over pages, each page draws the elements whose tops lie
+    // in its part, and the lines of the memos that fall in it.
+    static bool NestaParte(const ElementoDeRelatorio &e, const PaginadorDeRelatorio::BandaColocada &colocada);
+    static ElementoDeRelatorio::Faixa ParteDoMemo(const ElementoDeRelatorio &e,
+                                                  const PaginadorDeRelatorio::BandaColocada &colocada);
 };

@@ -1,5 +1,7 @@
 #include "reports/engine/PaginadorDeRelatorio.h"
 
+#include <algorithm>
+
 namespace {
 
 using Tipo = PaginadorDeRelatorio::TipoBanda;
@@ -91,8 +93,9 @@ private:
         m_limite = m_alturaUtil - rodape;
         if (m_rel.cabecalhoDePagina.Imprime(semLinha))
             acrescenta(Tipo::CabecalhoDePagina, -1, m_rel.cabecalhoDePagina, semLinha, m_rel.cabecalhoDePagina.Altura(semLinha));
+        m_inicioDoCorpo = m_y;
         if (rodape > 0) {
-            PaginadorDeRelatorio::BandaColocada b{Tipo::RodapeDePagina, -1, &m_rel.rodapeDePagina, semLinha, m_limite, rodape, false};
+            PaginadorDeRelatorio::BandaColocada b{Tipo::RodapeDePagina, -1, &m_rel.rodapeDePagina, semLinha, m_limite, rodape, false, 0, false};
             m_rodapes.append(b);
         } else {
             m_rodapes.append(PaginadorDeRelatorio::BandaColocada());
@@ -104,10 +107,39 @@ private:
         if (!banda.Imprime(c))
             return;
         const qreal altura = banda.Altura(c);
+        if (m_y + altura > m_limite && altura > m_limite - m_inicioDoCorpo && banda.Corte(c, 0, altura) > 0) {
+            colocaEmPartes(tipo, grupo, banda, c, altura);
+            return;
+        }
         if (m_y + altura > m_limite && !m_corpoVazio)
             novaPagina();
         acrescenta(tipo, grupo, banda, c, altura);
         m_corpoVazio = false;
+    }
+
+    // A band no page can hold: as much as fits on each page, cut between
+    // the lines of its memo, the rest on the next.
+    void colocaEmPartes(Tipo tipo, int grupo, const BandaDeRelatorio &banda, const ContextoDeBanda &c, qreal altura)
+    {
+        qreal inicio = 0;
+        while (inicio < altura) {
+            const qreal espaco = m_limite - m_y;
+            qreal fim = inicio + espaco >= altura ? altura : banda.Corte(c, inicio, inicio + espaco);
+            if (fim <= inicio && !m_corpoVazio) {
+                novaPagina();
+                continue;
+            }
+            // Not even one line on an empty page: cut at its foot.
+            if (fim <= inicio)
+                fim = std::min(altura, inicio + std::max<qreal>(espaco, 1));
+            const bool continua = fim < altura;
+            m_paginas.last().bandas.append({tipo, grupo, &banda, c, m_y, fim - inicio, true, inicio, continua});
+            m_y += fim - inicio;
+            m_corpoVazio = false;
+            inicio = fim;
+            if (continua)
+                novaPagina();
+        }
     }
 
     void acrescenta(Tipo tipo, int grupo, const BandaDeRelatorio &banda, const ContextoDeBanda &c, qreal altura)
@@ -115,7 +147,7 @@ private:
         const bool cortada = m_y + altura > m_limite;
         if (cortada)
             altura = std::max<qreal>(0, m_limite - m_y);
-        m_paginas.last().bandas.append({tipo, grupo, &banda, c, m_y, altura, cortada});
+        m_paginas.last().bandas.append({tipo, grupo, &banda, c, m_y, altura, cortada, 0, false});
         m_y += altura;
     }
 
@@ -140,6 +172,7 @@ private:
     QVector<PaginadorDeRelatorio::BandaColocada> m_rodapes;
     qreal m_y = 0;
     qreal m_limite = 0;
+    qreal m_inicioDoCorpo = 0;
     bool m_corpoVazio = true;
 };
 

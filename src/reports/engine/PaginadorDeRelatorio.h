@@ -6,8 +6,10 @@
 
 // Lays a report's bands out on pages without any printer: which band of
 // which row falls on which page and where. A band that does not fit in what
-// is left of a page starts the next one; a band taller than a whole page is
-// cut at the page's foot. Pages carry their numbers and the total.
+// is left of a page starts the next one; a band taller than a whole page
+// runs on over the pages that it needs, cut between the lines of its memo
+// (one without a memo is cut at the page's foot). Pages carry their numbers
+// and the total.
 class PaginadorDeRelatorio
 {
 public:
@@ -22,6 +24,10 @@ public:
         qreal topoMm = 0;  // from the top of the printable area
         qreal alturaMm = 0;
         bool cortada = false;
+        // A band run over pages: where this page's part begins, from the
+        // band's top, and whether the band goes on on the next page.
+        qreal inicioMm = 0;
+        bool continua = false;
     };
 
     struct Pagina

@@ -114,6 +114,7 @@ private slots:
     void arquivoDoLogo_data();
     void arquivoDoLogo();
     void relatorioEmPdf();
+    void memoEmVariasPaginas();
     void paisagemEmPdf();
 };
 
@@ -152,6 +153,12 @@ void TestMotorDeRelatorio::paginas_data()
     QTest::newRow("a band taller than a page is cut, once")
         << semChaves(2) << 300.0 << false << false << 0
         << QStringList{"C T P1/4", "C D0! P2/4", "C D1! P3/4", "C S P4/4"};
+    // Memos of 120 lines of about 4.5 mm: the part of the first that fits
+    // below the title, then the pages it needs; the second, as tall, begins
+    // where the first ends.
+    QTest::newRow("a memo taller than a page runs on between its lines")
+        << semChaves(2) << 10.0 << false << false << 120
+        << QStringList{"C T D0! P1/5", "C D0! P2/5", "C D0! D1! P3/5", "C D1! P4/5", "C S P5/5"};
 }
 
 void TestMotorDeRelatorio::paginas()
@@ -319,6 +326,38 @@ void TestMotorDeRelatorio::relatorioEmPdf()
     QVERIFY(ImpressaoDeRelatorio::ExportaPdf(r, arquivo));
     QCOMPARE(ImagensDoPdf(arquivo), 0);
     QVERIFY(PaginasDoPdf(arquivo).value(0).contains(QStringLiteral("Sem logo")));
+}
+
+// A memo run over pages prints each of its lines once, in order, and the
+// label above it only on the first page.
+void TestMotorDeRelatorio::memoEmVariasPaginas()
+{
+    Relatorio r;
+    CabecalhoDeRelatorio::Aplica(r, {QStringLiteral("Memória"), QStringLiteral("Igreja"), QString(), QDate()});
+    r.detalhe.alturaMm = 8;
+    r.detalhe.elementos.append(E::Rotulo(QRectF(0, 0, 60, 6), QStringLiteral("Rótulo do alto")));
+    r.detalhe.elementos.append(E::Memo(QRectF(0, 8, 150, 0), QStringLiteral("memo")));
+    QStringList memo;
+    for (int i = 0; i < 150; ++i)
+        memo << QStringLiteral("linha %1 do texto").arg(i);
+    r.linhas.append({{QStringLiteral("memo"), memo.join(QLatin1Char('\n'))}});
+
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("memo.pdf"));
+    QVERIFY(ImpressaoDeRelatorio::ExportaPdf(r, arquivo));
+    const QStringList paginas = PaginasDoPdf(arquivo);
+    QCOMPARE(paginas.size(), 3);
+    QStringList lidas;
+    for (const QString &pagina : paginas) {
+        QVERIFY(pagina.contains(QStringLiteral("Memória")));
+        for (const QString &l : pagina.split(QLatin1Char('\n'))) {
+            if (l.trimmed().startsWith(QStringLiteral("linha ")))
+                lidas << l.trimmed();
+        }
+    }
+    QCOMPARE(lidas, memo);
+    QCOMPARE(paginas.join(QString()).count(QStringLiteral("Rótulo do alto")), 1);
+    QVERIFY(paginas.at(0).contains(QStringLiteral("Rótulo do alto")));
 }
 
 void TestMotorDeRelatorio::paisagemEmPdf()

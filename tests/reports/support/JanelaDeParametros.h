@@ -9,17 +9,23 @@
 #include <memory>
 
 // The report-parameter window of a branch test: the branches registered on
-// `ramos` before Cria, the window shown for one kind at a time.
+// `ramos` before Cria, the window shown for one kind at a time as its menu
+// item shows it (title, show).
 struct JanelaDeParametros
 {
+    static inline const QString kNadaEncontrado = QStringLiteral(
+        "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
+        "retire algum filtro e tente novamente.");
+
     ParametrosDosRelatorios parametros;
     RamosDeRelatorio ramos;
     std::unique_ptr<TfrmRelatParamVertical> form;
 
-    void Cria(TSessao &sessao)
+    // With the settings, the window takes the configured words.
+    void Cria(TSessao &sessao, const TMainSettings *settings = nullptr)
     {
         form = std::make_unique<TfrmRelatParamVertical>(
-            TfrmRelatParamVertical::Contexto{sessao, parametros, ramos, QStringLiteral("QUORVELLE"), {}});
+            TfrmRelatParamVertical::Contexto{sessao, parametros, ramos, QStringLiteral("QUORVELLE"), {}, settings});
     }
 
     void Mostra(quint8 tipo)
