@@ -129,6 +129,9 @@ void TdmParticipantes::Novo()
     if (!m_participantes.Active())
         AbreParticipante(0);
     m_participantes.Insert();
+    // A pastoral note may be written while the person is registered: it is saved with her.
+    m_anotacoes.Cancel();
+    m_anotacoes.Insert();
     m_modificado = m_notaModificada = false;
     if (ImportacaoEmAndamento())
         return;
