@@ -124,6 +124,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     RelatoriosSubsystem *relatorios = context.Own(std::make_unique<RelatoriosSubsystem>(abreAjuda));
     // "Filtra..." of the people tree chooses its people in the reports' parameter window.
     relatorios->SetArvoreDePessoas(arvorePessoas);
+    // "Histórico" of the person page prints the personal history as a report.
+    pessoas->SetImpressaoDoHistorico(relatorios);
     // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
     eventos->SetFiltragemDeTarefas(relatorios);
     MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));

@@ -21,6 +21,7 @@
 #include "people/HistoricoPessoal.h"
 #include "people/TravaDeAbas.h"
 #include "people/framContribuicoesParticipante.h"
+#include "core/interfaces/ImpressaoDoHistoricoPessoal.h"
 #include "people/framHistoricoParticipante.h"
 #include "people/framMovimentacaoParticipante.h"
 #include "people/framNumerosParticipante.h"
@@ -305,19 +306,24 @@ void AcoesFamilia::actCadTiposNumericos()
         m_abaNumeros->Atualiza();
 }
 
-// Shown in the word processor, read-only: it prints, previews and copies.
+// Printed as a report when the reports are there; else shown in the word
+// processor, read-only: it prints, previews and copies.
 void AcoesFamilia::MostraHistoricoPessoal(int pessoa)
 {
+    const QString nome = m_pontos.sessao.Conexao()
+                             .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :codigo"),
+                                     {{QStringLiteral("codigo"), pessoa}})
+                             .toString();
+    if (m_impressaoDoHistorico) {
+        m_impressaoDoHistorico->MontaHistoricoPessoal(pessoa, nome);
+        return;
+    }
     HistoricoPessoal historico(m_historico, m_movimentacao, m_pontos.settings.MovAdmissao(),
                                m_pontos.settings.MovDemissao());
     TfrmEditorRTF editor(m_pontos.sessao.Mensagens(), QApplication::applicationName() + QStringLiteral(" - Histórico Pessoal"),
                          QApplication::activeWindow());
     editor.TextoVemDeFrame = true;
     editor.Prepara();
-    const QString nome = m_pontos.sessao.Conexao()
-                             .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :codigo"),
-                                     {{QStringLiteral("codigo"), pessoa}})
-                             .toString();
     historico.Monta(pessoa, nome, *editor.rchedtEdicao()->document());
     editor.rchedtEdicao()->document()->setModified(false);
     m_executa(editor);

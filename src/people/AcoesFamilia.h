@@ -29,6 +29,7 @@ class TfrmEscolheDataETipoDeHistorico;
 // organisation of the affiliates network) and the kinship offer of a
 // person's save; and the person's history: the page's tab, the history-entry
 // dialog and the automatic history that team membership asks for.
+class ImpressaoDoHistoricoPessoal;
 class AcoesFamilia
 {
 public:
@@ -40,6 +41,8 @@ public:
     void Registra();
     // How the dialog is shown (tests answer it without a modal loop).
     void SetExecuta(Executor executa) { m_executa = std::move(executa); }
+    // The printed personal history of "Histórico"; without one, the word processor shows it.
+    void SetImpressaoDoHistorico(ImpressaoDoHistoricoPessoal *impressao) { m_impressaoDoHistorico = impressao; }
 
     void actNovoFamiliar();
     // The age bands editor ("Pessoas - Incluir pessoas").
@@ -118,4 +121,5 @@ private:
     std::function<bool(const QString &)> m_mudaVinculo;
     std::unique_ptr<TfrmEscolheDataETipoDeHistorico> m_escolheHistorico;
     Executor m_executa;
+    ImpressaoDoHistoricoPessoal *m_impressaoDoHistorico = nullptr;
 };

@@ -52,6 +52,7 @@ void PeopleSubsystem::Registra(RegistrationPoints &pontos)
     m_navegacao = std::make_unique<NavegacaoPessoas>(pontos.navegacao, pontos.estado, pontos.menus);
     m_acoes = std::make_unique<AcoesParticipante>(*m_dm, pontos.sessao, pontos.settings, *m_navegacao);
     m_familia = std::make_unique<AcoesFamilia>(*m_dm, pontos);
+    m_familia->SetImpressaoDoHistorico(m_impressaoDoHistorico);
     m_historicoEquipes = std::make_unique<HistoricoDasEquipes>(*m_familia, pontos.sessao.Conexao());
     // The bond after a movement is written alone, under the right to change people: an
     // old record that another rule would now refuse (a missing phone) still takes it.

@@ -8,6 +8,7 @@
 class AcoesFamilia;
 class AcoesParticipante;
 class HistoricoDasEquipes;
+class ImpressaoDoHistoricoPessoal;
 class HistoricoDeEquipes;
 class NavegacaoPessoas;
 class PeopleTreeModule;
@@ -36,6 +37,8 @@ public:
     // The person's hint of the people tree.
     QString Informacoes(int pessoa) override;
     int PessoaAtual() override;
+    // What "Histórico" of the history tab prints through; set before Registra.
+    void SetImpressaoDoHistorico(ImpressaoDoHistoricoPessoal *impressao) { m_impressaoDoHistorico = impressao; }
 
 private:
     void registraAcoes(RegistrationPoints &pontos);
@@ -46,4 +49,5 @@ private:
     std::unique_ptr<AcoesParticipante> m_acoes;
     std::unique_ptr<AcoesFamilia> m_familia;
     std::unique_ptr<HistoricoDasEquipes> m_historicoEquipes;
+    ImpressaoDoHistoricoPessoal *m_impressaoDoHistorico = nullptr;
 };

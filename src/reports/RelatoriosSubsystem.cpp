@@ -15,8 +15,10 @@
 #include "reports/eventos/RamosDeEventos.h"
 #include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 #include "reports/pessoas/RamosDePessoas.h"
+#include "reports/pessoas/TrelHistoricoPessoal.h"
 #include "reports/recursos/RamosDeRecursos.h"
 
+#include <QApplication>
 #include <QMenu>
 
 RelatoriosSubsystem::RelatoriosSubsystem(std::function<void(const QString &)> abreAjuda)
@@ -146,6 +148,13 @@ std::optional<EscolhaDeDestinatarios::Consulta> RelatoriosSubsystem::EscolheDest
         return std::nullopt;
     return Consulta{m_parametros.SQLFiltraDestinatarios, m_parametros.ParametrosFiltraDestinatarios,
                     RamoDestinatariosDeEmail::Aceita(m_parametros)};
+}
+
+void RelatoriosSubsystem::MontaHistoricoPessoal(int pessoa, const QString &nome)
+{
+    if (m_sessao && m_settings)
+        TrelHistoricoPessoal::MontaHistoricoPessoal(*m_sessao, *m_settings, pessoa, nome, QApplication::activeWindow(),
+                                                    [this](QDialog &previa) { return m_executor(previa); });
 }
 
 // A submenu found by its caption or made in its designed place; the deeper

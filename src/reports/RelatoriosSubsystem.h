@@ -2,6 +2,7 @@
 
 #include "core/interfaces/EscolhaDeDestinatarios.h"
 #include "core/interfaces/FiltragemDeTarefas.h"
+#include "core/interfaces/ImpressaoDoHistoricoPessoal.h"
 #include "core/services/ClipboardService.h"
 #include "mainwindow/registry/Subsystem.h"
 #include "reports/ParametrosDosRelatorios.h"
@@ -23,7 +24,10 @@ class TSessao;
 // its kind; the dispatcher's branches of every report family; and the task
 // editor's filter, which the same window chooses as "Filtragem de Tarefas",
 // and the e-mail composer's registered recipients ("Destinatários de e-mail").
-class RelatoriosSubsystem : public Subsystem, public FiltragemDeTarefas, public EscolhaDeDestinatarios
+class RelatoriosSubsystem : public Subsystem,
+                            public FiltragemDeTarefas,
+                            public EscolhaDeDestinatarios,
+                            public ImpressaoDoHistoricoPessoal
 {
     Q_OBJECT
 
@@ -49,6 +53,8 @@ public:
     void MostraParametros(quint8 tipo, const QString &titulo);
     std::optional<CondicoesDeTarefas> EscolheCondicoes(bool naPaginaDoEvento, QWidget *pai) override;
     std::optional<Consulta> EscolheDestinatarios(QWidget *pai) override;
+    // The personal history previewed as a report.
+    void MontaHistoricoPessoal(int pessoa, const QString &nome) override;
 
     ParametrosDosRelatorios &Parametros() { return m_parametros; }
     RamosDeRelatorio &Ramos() { return m_ramos; }

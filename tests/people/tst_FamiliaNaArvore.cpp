@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "core/interfaces/ImpressaoDoHistoricoPessoal.h"
+
 #include <QTest>
 
 // A person node of the people tree opens into the family, the teams and the
@@ -42,6 +44,7 @@ private slots:
     void codOfGroupCaption();
     void numberKindsEditor();
     void personalHistoryReadOnly();
+    void personalHistoryPrinted();
 };
 
 namespace {
@@ -377,6 +380,29 @@ void tst_FamiliaNaArvore::personalHistoryReadOnly()
     QVERIFY(somenteLeitura);
     QVERIFY(texto.startsWith("Histórico pessoal\nPedro Souza\n"));
     QVERIFY(texto.contains("10/06/2001  Batismo\nIgreja: Igreja Central"));
+}
+
+// With the reports there, "Histórico" prints the history as a report of the person.
+void tst_FamiliaNaArvore::personalHistoryPrinted()
+{
+    Arvore a;
+    struct Impressao : ImpressaoDoHistoricoPessoal
+    {
+        void MontaHistoricoPessoal(int p, const QString &n) override
+        {
+            pessoa = p;
+            nome = n;
+        }
+        int pessoa = 0;
+        QString nome;
+    } impressao;
+    bool abriuJanela = false;
+    a.pessoas.Familia().SetExecuta([&](QDialog &) { return int(abriuJanela = true); });
+    a.pessoas.Familia().SetImpressaoDoHistorico(&impressao);
+    a.pessoas.Familia().MostraHistoricoPessoal(1);
+    QCOMPARE(impressao.pessoa, 1);
+    QCOMPARE(impressao.nome, QStringLiteral("Pedro Souza"));
+    QVERIFY(!abriuJanela);
 }
 
 QTEST_MAIN(tst_FamiliaNaArvore)

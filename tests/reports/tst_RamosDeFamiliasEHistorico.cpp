@@ -55,11 +55,20 @@ int tst_RamosDeFamiliasEHistorico::pessoa(const QString &nome, const QString &se
 void tst_RamosDeFamiliasEHistorico::init()
 {
     m_f = std::make_unique<ParametrosFixture>();
-    ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento", "FaixasEtarias"});
+    ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento", "FaixasEtarias", "Historico",
+                                        "TiposHistorico", "TiposMovimento"});
     m_f->exec(QStringLiteral("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, NumSeq) "
                              "VALUES (8, 'Esposo', 'Esposa', 'Esposo', 'Esposa', 1)"));
+    const int abel = pessoa(QStringLiteral("Abel"), QStringLiteral("M"));
     m_f->exec(QStringLiteral("INSERT INTO Relacionamentos (CodOrigem, CodDestino, CodTipoRelacionamento) VALUES (:o, :d, 8)"),
-              {{"o", pessoa(QStringLiteral("Abel"), QStringLiteral("M"))}, {"d", pessoa(QStringLiteral("Bela"), QStringLiteral("F"))}});
+              {{"o", abel}, {"d", pessoa(QStringLiteral("Bela"), QStringLiteral("F"))}});
+    // A baptism of 2001, in the history and as an admission.
+    m_f->exec(QStringLiteral("INSERT INTO TiposHistorico (Codigo, Nome) VALUES (1, 'Batismo')"));
+    m_f->exec(QStringLiteral("INSERT INTO TiposMovimento (Codigo, Nome, Sentido) VALUES (1, 'Batismo', 'A')"));
+    const QVariantMap item{{"p", abel}, {"d", StoredDate::wallClock(QDate(2001, 6, 10))}};
+    m_f->exec(QStringLiteral("INSERT INTO Historico (CodParticipante, CodTipoHistorico, Data) VALUES (:p, 1, :d)"), item);
+    m_f->exec(QStringLiteral("INSERT INTO Movimentacoes (CodParticipante, CodTipoMov, Sentido, Data, Externo) "
+                             "VALUES (:p, 1, 'A', :d, 'N')"), item);
     m_janelas.clear();
     m_janela = std::make_unique<JanelaDeParametros>();
     RamosDeFamiliasEHistorico::Registra(m_janela->ramos, m_f->settings, [this](QDialog &d) {
@@ -81,6 +90,8 @@ void tst_RamosDeFamiliasEHistorico::despacho_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("janela");
     QTest::addColumn<QString>("filtro"); // a box that, ticked, leaves nothing to print
+    QTest::newRow("histórico") << 43 << "relHistorico" << "chkFiltraPeriodo"; // this month
+    QTest::newRow("movimentação") << 47 << "relMovimentos" << "chkFiltraPeriodo";
     QTest::newRow("famílias") << 57 << "relFamiliares" << "chkFiltraIdadePai";
     QTest::newRow("casais") << 58 << "relCasais" << "chkFiltraAnosDeCasados"; // no wedding date
 }

@@ -31,3 +31,14 @@ void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, 
         return QString::number(c.totalDeLinhas);
     }, E::Arial(10, true)));
 }
+
+void MoldeDeListas::RodapeComContagem(BandaDeRelatorio &rodape, qreal largura, const QString &rotulo, qreal larguraDoRotulo)
+{
+    using E = ElementoDeRelatorio;
+    rodape.alturaMm = kLinhaMm + 4;
+    rodape.elementos << E::Linha(QRectF(0, 0.5, largura, 0))
+                     << E::Rotulo(QRectF(0, 1.5, larguraDoRotulo, kLinhaMm), rotulo, E::Arial(10, true))
+                     << E::Calculado(QRectF(larguraDoRotulo, 1.5, 30, kLinhaMm), [](const ContextoDeBanda &c) {
+                            return QString::number(c.contagemDoGrupo);
+                        }, E::Arial(10, true));
+}

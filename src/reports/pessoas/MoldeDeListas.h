@@ -4,6 +4,7 @@
 #include <QVector>
 
 class Relatorio;
+struct BandaDeRelatorio;
 
 // The layout the people lists share: column headings under the common
 // header on every page, one line a row, and at the end a rule, "Total:"
@@ -23,4 +24,6 @@ public:
 
     static void Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado = false,
                       const QString &total = QStringLiteral("Total:"));
+    // A group footer: a rule, the label and how many rows the group has.
+    static void RodapeComContagem(BandaDeRelatorio &rodape, qreal largura, const QString &rotulo, qreal larguraDoRotulo = 20);
 };

@@ -8,11 +8,16 @@
 #include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
 #include "reports/pessoas/TrelCasais.h"
+#include "core/mainsettings/TMainSettings.h"
+#include "reports/pessoas/RamosDePessoas.h"
 #include "reports/pessoas/TdmRelatsPessoas.h"
+#include "reports/pessoas/TrelHistoricoMembro.h"
+#include "reports/pessoas/TrelMovimentos.h"
 #include "reports/pessoas/TrelFamiliares.h"
 #include "reports/pessoas/framVisualizarEstatisticas.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QSpinBox>
 
 bool RamosDeFamiliasEHistorico::Marcada(const TfrmRelatParamVertical &form, const QString &caixa)
@@ -25,6 +30,46 @@ int RamosDeFamiliasEHistorico::Numero(const TfrmRelatParamVertical &form, const 
 {
     const auto *n = form.findChild<QSpinBox *>(campo);
     return n ? n->value() : 0;
+}
+
+void RamosDeFamiliasEHistorico::Historico(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
+{
+    const ParametrosDosRelatorios &p = form.Parametros();
+    TrelHistoricoMembro::Escolhas e;
+    e.tipo = form.fraParamTipoHistorico()->CodigoEscolhido();
+    // A complement filters while its group stands on the sheet with "Filtra" ticked.
+    const auto complemento = [&form](const QString &n) -> std::optional<QString> {
+        if (!form.NaFolha(QStringLiteral("grpbxFiltraComplemento") + n) || !Marcada(form, QStringLiteral("chkFiltraComplemento") + n))
+            return std::nullopt;
+        const auto *texto = form.findChild<QComboBox *>(QStringLiteral("cbComplemento") + n);
+        return texto ? texto->currentText() : QString();
+    };
+    e.complemento1 = complemento(QStringLiteral("1"));
+    e.complemento2 = complemento(QStringLiteral("2"));
+    e.filtraPeriodo = p.FiltraPeriodoFiltro;
+    e.inicio = p.DataInicialAniv.date();
+    e.fim = p.DataFinalAniv.date();
+    TrelHistoricoMembro historico(form.Sessao().Conexao(), settings);
+    historico.Abre(e);
+    form.TestaNumRegRelatorio(historico.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(historico.Layout(), &form, executa, QStringLiteral("relHistorico"));
+    });
+}
+
+void RamosDeFamiliasEHistorico::Movimentos(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
+{
+    TrelMovimentos::Escolhas e;
+    TfraParametro *tipo = form.Frame(QStringLiteral("fraParamTipoMovimento"));
+    e.filtraTipo = tipo && form.NaFolha(tipo->objectName()) && tipo->Filtra();
+    e.tipo = e.filtraTipo ? tipo->TextoMostrado() : QString();
+    e.sentidos = QString(Marcada(form, QStringLiteral("chkAdmissao")) ? QStringLiteral("A") : QString())
+                 + (Marcada(form, QStringLiteral("chkDemissao")) ? QStringLiteral("D") : QString());
+    TrelMovimentos movimentos(form.Sessao().Conexao(), settings.MovAdmissao(), settings.MovDemissao());
+    movimentos.SetEscolhas(e);
+    movimentos.Abre(RamosDePessoas::Escolhas(form, settings, QString()));
+    form.TestaNumRegRelatorio(movimentos.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(movimentos.Layout(settings), &form, executa, QStringLiteral("relMovimentos"));
+    });
 }
 
 void RamosDeFamiliasEHistorico::Familias(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
@@ -83,7 +128,7 @@ void RamosDeFamiliasEHistorico::Estatisticas(TfrmRelatParamVertical &form, const
 void RamosDeFamiliasEHistorico::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa)
 {
     using Ramo = void (*)(TfrmRelatParamVertical &, const TMainSettings &, const Executor &);
-    const std::pair<quint8, Ramo> tabela[] = {{57, &Familias}, {58, &Casais}, {60, &Estatisticas}};
+    const std::pair<quint8, Ramo> tabela[] = {{43, &Historico}, {47, &Movimentos}, {57, &Familias}, {58, &Casais}, {60, &Estatisticas}};
     for (const auto &[tipo, ramo] : tabela) {
         ramos.Registra(tipo, [ramo, &settings, executa](TfrmRelatParamVertical &form) {
             form.EntregaFiltros();

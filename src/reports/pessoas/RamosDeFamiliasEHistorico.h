@@ -16,6 +16,10 @@ public:
 
     static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa);
 
+    // Kind 43: the history items of a type, its complements and a period.
+    static void Historico(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
+    // Kind 47: the membership movements of the chosen people.
+    static void Movimentos(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     // Kind 57: the families; a database without any relationship is told so.
     static void Familias(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     // Kind 58: the couples.

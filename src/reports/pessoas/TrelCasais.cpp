@@ -4,6 +4,7 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
+#include "reports/pessoas/MoldeDeListas.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
 #include "reports/pessoas/TextoDeIdade.h"
 #include "reports/pessoas/TrelListagemEnderecos.h"
@@ -92,12 +93,7 @@ Relatorio TrelCasais::Layout() const
                               << E::Rotulo(QRectF(62, 1, largura - 62, 5), QStringLiteral("Nomes, Vínculos e Idades dos Cônjuges"),
                                            E::Arial(10, true))
                               << E::Linha(QRectF(0, 6.5, largura, 0));
-    todos.rodape.alturaMm = 8;
-    todos.rodape.elementos << E::Linha(QRectF(0, 1, largura, 0))
-                           << E::Rotulo(QRectF(0, 2, 20, 5), QStringLiteral("Total:"), E::Arial(10, true))
-                           << E::Calculado(QRectF(20, 2, 30, 5), [](const ContextoDeBanda &c) {
-                                  return QString::number(c.contagemDoGrupo);
-                              }, E::Arial(10, true));
+    MoldeDeListas::RodapeComContagem(todos.rodape, largura, QStringLiteral("Total:"));
     r.grupos << todos;
     r.detalhe.alturaMm = 5.5;
     r.detalhe.elementos << E::Campo(QRectF(0, 0.5, 60, 5), QStringLiteral("DataCasam"), E::Arial(9))
