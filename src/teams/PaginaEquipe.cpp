@@ -6,7 +6,11 @@
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
+#include "teams/AcaoSegura.h"
+#include "teams/CaixaDeDataEquipe.h"
 #include "teams/CampoDaEquipe.h"
+#include "teams/LocalDaCelula.h"
+#include "teams/TfraContribuicoesEquipe.h"
 #include "teams/dtmEquipes.h"
 
 #include <QCheckBox>
@@ -49,6 +53,10 @@ PaginaEquipe::PaginaEquipe(TdmEquipes &dm, const TMainSettings &settings, TSessa
         aba->hide();
         if (n == QLatin1String("tsObservacoesEquipe"))
             (new QVBoxLayout(aba))->addWidget(Memo(aba, QStringLiteral("txtObs"), QStringLiteral("Obs")));
+        if (n == QLatin1String("tsContribuicoesEquipes")) {
+            m_contribuicoes = new TfraContribuicoesEquipe(sessao.Conexao(), sessao.Mensagens(), aba);
+            (new QVBoxLayout(aba))->addWidget(m_contribuicoes);
+        }
         m_paginasDasAbas.insert(n, aba);
     }
     connect(&m_dm, &TdmEquipes::equipeNova, this, [this] {
@@ -99,6 +107,11 @@ QCheckBox *PaginaEquipe::marca(QWidget *pai, const QString &nome, const QString 
             return;
         }
         m_dm.SetCampo(campo, marcada ? QStringLiteral("S") : QStringLiteral("N"));
+        // The tabs these boxes bring or take away show at once.
+        if (campo == QLatin1String("Externa"))
+            externaClicada(marcada);
+        else if (campo == QLatin1String("Avaliacao"))
+            Mostra();
     });
     return c;
 }
@@ -146,6 +159,39 @@ void PaginaEquipe::carregaLideres()
     }
 }
 
+CaixaDeDataEquipe *PaginaEquipe::data(QWidget *pai, const QString &nome, const QString &campo)
+{
+    auto *caixa = new CaixaDeDataEquipe(m_dm, nome, campo, pai);
+    m_datas.append(caixa);
+    return caixa;
+}
+
+QComboBox *PaginaEquipe::local(QWidget *pai)
+{
+    m_local = new QComboBox(pai);
+    m_local->setObjectName(QStringLiteral("cbLocal"));
+    m_campos.insert(m_local, QStringLiteral("CodLocal"));
+    connect(m_local, &QComboBox::activated, this, [this] {
+        m_dm.SetCampo(QStringLiteral("CodLocal"), m_local->currentIndex() > 0 ? m_local->currentData() : QVariant());
+    });
+    return m_local;
+}
+
+// The church's rooms and buildings, with an empty line for no place.
+void PaginaEquipe::carregaLocais()
+{
+    const bool registro = temRegistro();
+    QVector<QPair<int, QString>> locais;
+    if (registro && m_forma.Mostra(QStringLiteral("cbLocal")))
+        AcaoSegura::Roda(m_sessao.Mensagens(), [&] { locais = LocalDaCelula(m_sessao.Conexao()).LocaisDaIgreja(); });
+    m_local->clear();
+    m_local->addItem(QString());
+    for (const auto &[codigo, nome] : std::as_const(locais))
+        m_local->addItem(nome, codigo);
+    const QVariant atual = registro ? m_dm.Campo(QStringLiteral("CodLocal")) : QVariant();
+    m_local->setCurrentIndex(atual.isNull() ? 0 : std::max(0, m_local->findData(atual.toInt())));
+}
+
 QPlainTextEdit *PaginaEquipe::Memo(QWidget *pai, const QString &nome, const QString &campo)
 {
     auto *m = new QPlainTextEdit(pai);
@@ -177,6 +223,15 @@ void PaginaEquipe::ativaClicada(QCheckBox *caixa)
     m_dm.SetCampo(QStringLiteral("Ativa"), QStringLiteral("N"));
 }
 
+// An external team meets elsewhere: its "Local (externo)" tab takes the place
+// of the class's room, which is cleared.
+void PaginaEquipe::externaClicada(bool marcada)
+{
+    if (marcada)
+        m_dm.SetCampo(QStringLiteral("CodLocal"), QVariant());
+    Mostra();
+}
+
 QWidget *PaginaEquipe::criaAbaEquipe()
 {
     auto *aba = new QWidget;
@@ -190,6 +245,8 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     form->addRow(marca(aba, QStringLiteral("chkVirtual"), QStringLiteral("Virtual"), QStringLiteral("Virtual")));
     form->addRow(marca(aba, QStringLiteral("chkExterna"), QStringLiteral("Externa"), QStringLiteral("Externa")));
     form->addRow(marca(aba, QStringLiteral("chkAtiva"), QStringLiteral("Ativa"), QStringLiteral("Ativa")));
+    form->addRow(QStringLiteral("Data de criação:"), data(aba, QStringLiteral("dtInic"), QStringLiteral("DataInic")));
+    form->addRow(QStringLiteral("Data de extinção:"), data(aba, QStringLiteral("dtFin"), QStringLiteral("DataFin")));
 
     m_notebook = new QStackedWidget(aba);
     m_notebook->setObjectName(QStringLiteral("ntbkEquipe"));
@@ -206,6 +263,7 @@ QWidget *PaginaEquipe::criaAbaEquipe()
     ft->addRow(formatado(turma, QStringLiteral("fraDBRTFQuorvelleProgramaClasse"), QStringLiteral("Programa"),
                          QStringLiteral("Programa")));
     ft->addRow(QStringLiteral("Objetivo:"), Memo(turma, QStringLiteral("txtObjetivo"), QStringLiteral("Objetivo")));
+    ft->addRow(QStringLiteral("Local:"), local(turma));
     ft->addRow(QStringLiteral("Última aula:"), texto(turma, QStringLiteral("edUltimaAula"), QStringLiteral("UltimaAula")));
     ft->addRow(marca(turma, QStringLiteral("chkEscolaBiblica"), QStringLiteral("Escola Bíblica"), QStringLiteral("EscolaBiblica")));
     ft->addRow(marca(turma, QStringLiteral("chkPlanilha"), QStringLiteral("Criar Planilha"), QStringLiteral("Planilha")));
@@ -259,7 +317,13 @@ void PaginaEquipe::Mostra()
     m_tipo->setCurrentIndex(vazio ? -1 : m_tipo->findData(m_dm.Texto(QStringLiteral("TipoEquipe"))));
     m_carregando = false;
     Forma();
+    for (CaixaDeDataEquipe *caixa : std::as_const(m_datas))
+        caixa->Mostra(!vazio);
     carregaLideres();
+    carregaLocais();
+    m_contribuicoes->Mostra(m_forma.NomesDasAbas().contains(QStringLiteral("tsContribuicoesEquipes"))
+                                ? m_dm.Campo(QStringLiteral("Codigo")).toInt()
+                                : 0);
     emit mostrada();
 }
 
@@ -284,13 +348,12 @@ void PaginaEquipe::Forma()
         m_abas->addTab(m_paginasDasAbas.value(aba.nome), aba.caption);
     if (ativa && m_abas->indexOf(ativa) >= 0)
         m_abas->setCurrentWidget(ativa);
-    for (const char *controle : {"edNome", "cbTipo", "cbLider", "chkVirtual", "chkExterna", "chkAtiva", "ntbkEquipe",
-                                 "edAssunto", "txtObjetivo", "fraDBRTFQuorvelleProgramaClasse", "edUltimaAula",
-                                 "chkEscolaBiblica", "chkPlanilha", "chkAvaliacao", "fraDBRTEquipeMissao",
-                                 "fraDBRTEquipeVisao", "fraDBRTEquipeValores"}) {
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(controle)))
-            w->setVisible(m_forma.Mostra(QString::fromLatin1(controle)));
-    }
+    for (const char *controle : {"edNome", "cbTipo", "cbLider", "chkVirtual", "chkExterna", "chkAtiva", "dtInic", "dtFin",
+                                 "ntbkEquipe", "edAssunto", "txtObjetivo", "fraDBRTFQuorvelleProgramaClasse", "cbLocal",
+                                 "edUltimaAula", "chkEscolaBiblica", "chkPlanilha", "chkAvaliacao", "fraDBRTEquipeMissao",
+                                 "fraDBRTEquipeVisao", "fraDBRTEquipeValores", "edNomeCelula", "cbLiderCelula",
+                                 "chkCelulaAtiva"})
+        mostraControle(QString::fromLatin1(controle), m_forma.Mostra(QString::fromLatin1(controle)));
     if (!m_forma.paginaNotebook.isEmpty())
         m_notebook->setCurrentWidget(m_notebook->findChild<QWidget *>(m_forma.paginaNotebook));
     const bool editavel = m_dm.EmEdicao();
@@ -303,8 +366,23 @@ void PaginaEquipe::Forma()
             it.key()->setEnabled(editavel);
     }
     m_tipo->setEnabled(editavel);
+    for (CaixaDeDataEquipe *caixa : std::as_const(m_datas))
+        caixa->setReadOnly(!editavel);
     for (CampoDaEquipe *link : std::as_const(m_formatados))
         emit link->StateChanged();
+}
+
+// A box of a form row comes and goes with its caption.
+void PaginaEquipe::mostraControle(const QString &nome, bool visivel)
+{
+    QWidget *w = findChild<QWidget *>(nome);
+    if (!w)
+        return;
+    auto *form = w->parentWidget() ? qobject_cast<QFormLayout *>(w->parentWidget()->layout()) : nullptr;
+    if (form && form->indexOf(w) >= 0)
+        form->setRowVisible(w, visivel);
+    else
+        w->setVisible(visivel);
 }
 
 // A cell made now meets in a variable place; a class group belongs to the Bible school.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class CaixaDeDataEquipe;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -14,6 +15,7 @@ class QStackedWidget;
 class QTabWidget;
 class CampoDaEquipe;
 class TdmEquipes;
+class TfraContribuicoesEquipe;
 class TfraDBRTFQuorvelle;
 class TMainSettings;
 class TPermissoes;
@@ -53,10 +55,15 @@ private:
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &caption, const QString &campo);
     TfraDBRTFQuorvelle *formatado(QWidget *pai, const QString &nome, const QString &campo, const QString &legenda);
     QComboBox *lider(QWidget *pai, const QString &nome);
+    CaixaDeDataEquipe *data(QWidget *pai, const QString &nome, const QString &campo);
+    QComboBox *local(QWidget *pai);
     void carregaLideres();
+    void carregaLocais();
+    void mostraControle(const QString &nome, bool visivel);
     bool temRegistro() const;
     void tipoEscolhido();
     void ativaClicada(QCheckBox *caixa);
+    void externaClicada(bool marcada);
 
     TdmEquipes &m_dm;
     const TMainSettings &m_settings;
@@ -68,6 +75,9 @@ private:
     QList<CampoDaEquipe *> m_formatados;         // the formatted-text frames' fields
     QComboBox *m_tipo = nullptr;
     QList<QComboBox *> m_lideres;
+    QList<CaixaDeDataEquipe *> m_datas;
+    QComboBox *m_local = nullptr;  // the room or building where a class meets
+    TfraContribuicoesEquipe *m_contribuicoes = nullptr;
     QStackedWidget *m_notebook = nullptr;
     FormaPaginaEquipe::Forma m_forma;
     bool m_carregando = false;

@@ -1,9 +1,9 @@
 #include "teams/TfraLocalCelula.h"
 
 #include "core/db/JetConnection.h"
-#include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "teams/AcaoSegura.h"
+#include "teams/CaixaDeDataEquipe.h"
 #include "teams/dtmEquipes.h"
 
 #include <QButtonGroup>
@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -36,19 +38,25 @@ TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageServi
     setObjectName(QStringLiteral("fraLocalCelula"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new QFormLayout;
-    m_origem = new QComboBox(this);
+    m_dadosDaCelula = new QWidget(this);
+    auto *form = new QFormLayout(m_dadosDaCelula);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_origem = new QComboBox(m_dadosDaCelula);
     m_origem->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_origem->setMinimumContentsLength(12);
     m_origem->setObjectName(QStringLiteral("dblcCelulaPai"));
     form->addRow(settings.NomeCelulaSingular() + QStringLiteral(" que ") + settings.ArtigoDefCelula()
                      + QStringLiteral(" originou"),
                  m_origem);
-    form->addRow(QStringLiteral("Data de criação"), data(QStringLiteral("dtCriacaoCelula"), QStringLiteral("DataInic")));
-    form->addRow(QStringLiteral("Data de extinção"), data(QStringLiteral("dtExtincaoCelula"), QStringLiteral("DataFin")));
-    layout->addLayout(form);
+    for (const auto &[nome, campo, legenda] : {std::tuple{"dtCriacaoCelula", "DataInic", "Data de criação"},
+                                               std::tuple{"dtExtincaoCelula", "DataFin", "Data de extinção"}}) {
+        m_datas.append(new CaixaDeDataEquipe(dm, QLatin1String(nome), QLatin1String(campo), m_dadosDaCelula));
+        form->addRow(QString::fromUtf8(legenda), m_datas.constLast());
+    }
+    layout->addWidget(m_dadosDaCelula);
 
     auto *grupo = new QGroupBox(QStringLiteral(" Local de reunião "), this);
+    m_grupo = grupo;
     grupo->setObjectName(QStringLiteral("dbrdgrpLocalCelula"));
     auto *g = new QGridLayout(grupo);
     m_tipo = new QButtonGroup(this);
@@ -106,34 +114,24 @@ QLineEdit *TfraLocalCelula::texto(const QString &campo)
     return e;
 }
 
-// A date typed as "dd/mm/aaaa"; emptied (Delete), the date is cleared.
-QLineEdit *TfraLocalCelula::data(const QString &nome, const QString &campo)
-{
-    auto *e = new QLineEdit(this);
-    e->setObjectName(nome);
-    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    m_datas.insert(e, campo);
-    connect(e, &QLineEdit::editingFinished, this, [this, e, campo] {
-        if (m_carregando || !m_dm.EmEdicao())
-            return;
-        const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (e->text().trimmed().isEmpty())
-            m_dm.SetCampo(campo, QVariant());
-        else if (d.isValid())
-            m_dm.SetCampo(campo, d);
-    });
-    return e;
-}
-
 bool TfraLocalCelula::celula() const
 {
     return m_dm.TemRegistro() && m_dm.Texto(QStringLiteral("TipoEquipe")) == QLatin1String("C");
 }
 
+// An external team's tab: where its meetings or lessons take place.
+bool TfraLocalCelula::localExterno() const
+{
+    return m_dm.TemRegistro() && !celula() && m_dm.Texto(QStringLiteral("Externa")) == QLatin1String("S");
+}
+
 void TfraLocalCelula::Mostra()
 {
     m_carregando = true;
-    const bool registro = celula();
+    const bool externo = localExterno();
+    const bool registro = celula() || externo;
+    m_dadosDaCelula->setVisible(!externo);
+    m_grupo->setTitle(externo ? QStringLiteral(" Local das aulas ") : QStringLiteral(" Local de reunião "));
     const auto seleciona = [this, registro](QComboBox *caixa, const char *campo) {
         const QVariant valor = registro ? m_dm.Campo(QLatin1String(campo)) : QVariant();
         caixa->setCurrentIndex(valor.isNull() ? 0 : std::max(0, caixa->findData(valor.toInt())));
@@ -149,10 +147,8 @@ void TfraLocalCelula::Mostra()
     seleciona(m_igreja, "CodLocal");
     for (auto it = m_textos.cbegin(); it != m_textos.cend(); ++it)
         it.key()->setText(registro ? m_dm.Texto(it.value()) : QString());
-    for (auto it = m_datas.cbegin(); it != m_datas.cend(); ++it) {
-        const QDate d = registro ? StoredDate::dateOf(m_dm.Campo(it.value())) : QDate();
-        it.key()->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    }
+    for (CaixaDeDataEquipe *caixa : std::as_const(m_datas))
+        caixa->Mostra(registro && !externo);
     const QString tipo = registro ? m_dm.Texto(QStringLiteral("TipoLocal")) : QString();
     m_tipo->setExclusive(false);
     for (int i = 0; i < 4; ++i)
@@ -164,11 +160,13 @@ void TfraLocalCelula::Mostra()
 
 void TfraLocalCelula::habilita()
 {
-    const bool registro = celula(), editavel = registro && m_dm.EmEdicao();
+    const bool registro = celula() || localExterno(), editavel = registro && m_dm.EmEdicao();
     const LocalDaCelula::Caixas caixas =
         LocalDaCelula::CaixasDoTipo(registro ? m_dm.Texto(QStringLiteral("TipoLocal")) : QString());
-    for (QLineEdit *e : m_textos.keys() + m_datas.keys())
+    for (QLineEdit *e : m_textos.keys())
         e->setReadOnly(!editavel);
+    for (CaixaDeDataEquipe *caixa : std::as_const(m_datas))
+        caixa->setReadOnly(!editavel);
     for (QAbstractButton *b : m_tipo->buttons())
         b->setEnabled(editavel);
     m_origem->setEnabled(editavel);

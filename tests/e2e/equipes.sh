@@ -50,7 +50,7 @@ e2e_expect "a missão gravada como texto formatado" \
   "$(e2e_sql "SELECT substr(Missao, 1, 5) FROM Equipes WHERE Nome = 'Ministério de Louvor'")" '{\rtf'
 # The mission's arrow button: the text enlarged in the editor, only to read
 # while the ministry is not being changed.
-e2e_click "$main" 983 258
+e2e_click "$main" 983 314
 w=$(e2e_wait_window 'somente leitura')
 sleep 0.5
 e2e_shot 2b-missao-ampliada "$w" >/dev/null

@@ -1,12 +1,17 @@
 #include "support/EquipesFixture.h"
 
+#include "core/db/JetConnection.h"
 #include "teams/AbasDeTurma.h"
 #include "teams/PaginaEquipe.h"
 #include "teams/TfraAulasTurma.h"
 #include "teams/dtmEquipes.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QPushButton>
@@ -30,6 +35,7 @@ private slots:
     void registersOpenedBesideTheLists_data();
     void registersOpenedBesideTheLists();
     void observarEditsTheTeamsNotes();
+    void externalClassTakesItsPlace();
 };
 
 namespace {
@@ -256,6 +262,37 @@ void tst_AbasDeTurma::observarEditsTheTeamsNotes()
     QVERIFY(p.dm.Grava());
     QCOMPARE(f.db().Scalar(QStringLiteral("SELECT Obs FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), p.turma}}).toString(),
              QStringLiteral("Trazer a Bíblia\ne a revista"));
+}
+
+// Ticked "Externa", the class meets elsewhere: its "Local (externo)" tab
+// shows where the lessons take place and the address, without the cell's
+// own boxes, and what is typed there is saved with the class.
+void tst_AbasDeTurma::externalClassTakesItsPlace()
+{
+    EquipesFixture f;
+    PaginaDeTurma p(f);
+    p.dm.Altera();
+    p.pagina->findChild<QCheckBox *>(QStringLiteral("chkExterna"))->click();
+    QWidget *aba = p.pagina->Aba(QStringLiteral("tsCelula"));
+    auto *abas = p.pagina->findChild<QTabWidget *>(QStringLiteral("pcEquipes"));
+    QCOMPARE(abas->tabText(abas->indexOf(aba)), QStringLiteral("Local (externo)"));
+    abas->setCurrentWidget(aba);
+    QCOMPARE(aba->findChild<QGroupBox *>(QStringLiteral("dbrdgrpLocalCelula"))->title(), QStringLiteral(" Local das aulas "));
+    for (const char *daCelula : {"edNomeCelula", "cbLiderCelula", "chkCelulaAtiva", "dblcCelulaPai", "dtCriacaoCelula"})
+        QVERIFY2(!aba->findChild<QWidget *>(QLatin1String(daCelula))->isVisible(), daCelula);
+    auto *endereco = aba->findChild<QRadioButton *>(QStringLiteral("rbLocalE"));
+    QVERIFY(endereco->isEnabled());
+    endereco->click();
+    auto *rua = aba->findChild<QLineEdit *>(QStringLiteral("dbedtEnderecoCelula"));
+    QVERIFY(!rua->isReadOnly());
+    QTest::keyClicks(rua, QStringLiteral("Rua das Flores"));
+    QVERIFY(p.dm.Grava());
+    const JetRecordset r = f.db().Query(
+        QStringLiteral("SELECT Externa, TipoLocal, EnderecoCelula FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), p.turma}});
+    QCOMPARE(r.value(0, 0).toString() + r.value(0, 1).toString() + QLatin1Char('|') + r.value(0, 2).toString(),
+             QStringLiteral("SE|Rua das Flores"));
+    QCOMPARE(rua->text(), QStringLiteral("Rua das Flores"));
+    QVERIFY(rua->isReadOnly());
 }
 
 QTEST_MAIN(tst_AbasDeTurma)

@@ -1,5 +1,7 @@
 #include "support/EquipesFixture.h"
 
+#include "core/db/JetConnection.h"
+#include "core/db/StoredDate.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/formEditorRTFQuorvelle.h"
 #include "core/frames/framDBRTFQuorvelle.h"
@@ -11,8 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
 
@@ -31,7 +35,29 @@ private slots:
     void leaderBoxOffers_data();
     void leaderBoxOffers();
     void formattedTextsStayRtf();
+    void classGroupDatesPlaceAndTabs();
+    void contributionsOfTheTeam();
 };
+
+namespace {
+
+QStringList captions(PaginaEquipe &pagina)
+{
+    auto *abas = pagina.findChild<QTabWidget *>(QStringLiteral("pcEquipes"));
+    QStringList c;
+    for (int i = 0; i < abas->count(); ++i)
+        c << abas->tabText(i);
+    return c;
+}
+
+void digita(QLineEdit *caixa, const QString &texto)
+{
+    caixa->clear();
+    QTest::keyClicks(caixa, texto);
+    emit caixa->editingFinished();
+}
+
+} // namespace
 
 void tst_PaginaEquipe::shapeByType_data()
 {
@@ -309,6 +335,104 @@ void tst_PaginaEquipe::formattedTextsStayRtf()
                                           {{QStringLiteral("c"), equipe}}).toString();
     QVERIFY(gravado.startsWith(QStringLiteral("{\\rtf")));
     QCOMPARE(RtfPlainText::FromStored(gravado.toUtf8()).trimmed(), QStringLiteral("Servir com alegria sempre e juntos"));
+}
+
+// A class group takes its start and end dates and its room on the "Turma"
+// tab, so that its lessons can be taken; "Avaliação" and "Externa" bring
+// their tabs at once, and an external class loses its room.
+void tst_PaginaEquipe::classGroupDatesPlaceAndTabs()
+{
+    EquipesFixture f;
+    f.exec(QStringLiteral("INSERT INTO TiposEquipe (Codigo, Nome) VALUES ('U', 'Turma')"));
+    f.exec(QStringLiteral("INSERT INTO TiposRecursoTecnico (Codigo, Nome, CodGrupoRecurso) VALUES (1, 'Salas', 8), (2, 'Som', 3)"));
+    f.exec(QStringLiteral("INSERT INTO RecursosTecnicos (Codigo, Nome, CodTipo) VALUES (5, 'Sala 3', 1), (6, 'Mesa de som', 2)"));
+    const int turma = f.addEquipe(QStringLiteral("Turma de Jovens"), f.igreja, QStringLiteral("U"));
+    TdmEquipes dm(f.sessao(), f.settings);
+    PaginaEquipe pagina(dm, f.settings, f.sessao());
+    pagina.show();
+    dm.AbreEquipe(turma);
+    pagina.Mostra();
+    auto *inicio = pagina.findChild<QLineEdit *>(QStringLiteral("dtInic"));
+    auto *fim = pagina.findChild<QLineEdit *>(QStringLiteral("dtFin"));
+    auto *local = pagina.findChild<QComboBox *>(QStringLiteral("cbLocal"));
+    QVERIFY(inicio->isVisible() && fim->isVisible() && local->isVisible());
+    QVERIFY(inicio->isReadOnly());
+    QVERIFY(!local->isEnabled());
+    QCOMPARE(local->count(), 2);  // no place, and the one room
+    QCOMPARE(local->itemText(1), QStringLiteral("Sala 3"));
+
+    dm.Altera();
+    QVERIFY(!inicio->isReadOnly() && local->isEnabled());
+    digita(inicio, QStringLiteral("05/02/2027"));
+    digita(fim, QStringLiteral("31/02/2027"));  // no such day: nothing taken, the box says so
+    QCOMPARE(fim->text(), QString());
+    QVERIFY(dm.Campo(QStringLiteral("DataFin")).isNull());
+    local->setCurrentIndex(1);
+    emit local->activated(1);
+
+    pagina.findChild<QCheckBox *>(QStringLiteral("chkAvaliacao"))->click();
+    QVERIFY(captions(pagina).contains(QStringLiteral("Avaliação")));
+    auto *externa = pagina.findChild<QCheckBox *>(QStringLiteral("chkExterna"));
+    externa->click();
+    QVERIFY(captions(pagina).contains(QStringLiteral("Local (externo)")));
+    QVERIFY(!local->isVisible());
+    QVERIFY(dm.Campo(QStringLiteral("CodLocal")).isNull());
+    externa->click();
+    QVERIFY(!captions(pagina).contains(QStringLiteral("Local (externo)")));
+    QVERIFY(local->isVisible());
+    local->setCurrentIndex(1);
+    emit local->activated(1);
+    QCOMPARE(inicio->text(), QStringLiteral("05/02/2027"));
+
+    QVERIFY(dm.Grava());
+    const JetRecordset r = f.db().Query(
+        QStringLiteral("SELECT DataInic, DataFin, CodLocal, Avaliacao, Externa FROM Equipes WHERE Codigo = :c"),
+        {{QStringLiteral("c"), turma}});
+    QCOMPARE(StoredDate::dateOf(r.value(0, 0)), QDate(2027, 2, 5));
+    QVERIFY(r.value(0, 1).isNull());
+    QCOMPARE(r.value(0, 2).toInt(), 5);
+    QCOMPARE(r.value(0, 3).toString(), QStringLiteral("S"));
+    QCOMPARE(r.value(0, 4).toString(), QStringLiteral("N"));
+    QCOMPARE(inicio->text(), QStringLiteral("05/02/2027"));
+    QVERIFY(inicio->isReadOnly());
+    QCOMPARE(f.messages().texts().size(), 0);
+}
+
+// The team's movements in the finance tables, newest first, for whom may see them.
+void tst_PaginaEquipe::contributionsOfTheTeam()
+{
+    EquipesFixture f;
+    const int coral = f.addEquipe(QStringLiteral("Coral"), f.igreja);
+    const int outra = f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    f.exec(QStringLiteral("INSERT INTO PlanoDeContas (Codigo, Nome) VALUES (1, 'Ofertas')"));
+    f.exec(QStringLiteral(
+               "INSERT INTO Movimento (Codigo, TipoOrigem, CodOrigem, Valor, DataEntrada, Competencia, CodPlanoDeConta, Designacao) "
+               "VALUES (1, 'E', :c, 80, '2026-01-10 00:00:00', '2026/01', 1, 'Cantata'), "
+               "(2, 'E', :c, 1500.5, '2026-03-01 00:00:00', '2026/03', 1, 'Oferta do coral'), "
+               "(3, 'E', :o, 9, '2026-03-02 00:00:00', '2026/03', 1, 'De outra equipe'), "
+               "(4, 'P', :c, 7, '2026-03-03 00:00:00', '2026/03', 1, 'De uma pessoa')"),
+           {{QStringLiteral("c"), coral}, {QStringLiteral("o"), outra}});
+    TdmEquipes dm(f.sessao(), f.settings);
+    PaginaEquipe pagina(dm, f.settings, f.sessao());
+    pagina.show();
+    dm.AbreEquipe(coral);
+    pagina.Mostra();
+    QCOMPARE(captions(pagina).last(), QStringLiteral("Contribuições"));
+    auto *grade = pagina.findChild<QTableWidget *>(QStringLiteral("dbgrdContribuicoes"));
+    QCOMPARE(grade->rowCount(), 2);
+    QStringList primeira;
+    for (int c = 0; c < grade->columnCount(); ++c)
+        primeira << grade->item(0, c)->text();
+    QCOMPARE(primeira, (QStringList{QLocale(QLocale::Portuguese, QLocale::Brazil).toCurrencyString(1500.5), "01/03/2026",
+                                    "2026/03", "Ofertas", "Oferta do coral"}));
+    QVERIFY(primeira.first().contains(QStringLiteral("1.500,50")));
+    QCOMPARE(grade->item(1, 4)->text(), QStringLiteral("Cantata"));
+    QCOMPARE(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    f.principal->permissoes->SetTodas(false);
+    pagina.Mostra();
+    QVERIFY(!captions(pagina).contains(QStringLiteral("Contribuições")));
+    QCOMPARE(grade->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_PaginaEquipe)

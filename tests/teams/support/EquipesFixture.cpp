@@ -11,7 +11,8 @@ const QStringList kTabelas = {
     QStringLiteral("BibliografiasUtilizadas"), QStringLiteral("InclusoesConfirmadas"),
     QStringLiteral("LiderancaAulasEReunioes"), QStringLiteral("Historico"), QStringLiteral("Relacionamentos"),
     QStringLiteral("EntidadesXFuncoes"), QStringLiteral("Bibliografias"), QStringLiteral("JustificativasFalta"),
-    QStringLiteral("ValoresChave"), QStringLiteral("Temas"),
+    QStringLiteral("ValoresChave"), QStringLiteral("Temas"), QStringLiteral("RecursosTecnicos"),
+    QStringLiteral("TiposRecursoTecnico"), QStringLiteral("Movimento"), QStringLiteral("PlanoDeContas"),
 };
 
 } // namespace
