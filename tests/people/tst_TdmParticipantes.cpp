@@ -27,6 +27,7 @@ private slots:
     void bondChangeWritesTheBondAlone();
     void untouchedPhoneMaskSavesEmpty_data();
     void untouchedPhoneMaskSavesEmpty();
+    void noteWrittenWhileRegistering();
     void kinshipOffer_data();
     void kinshipOffer();
     void savedNode();
@@ -267,6 +268,26 @@ void tst_TdmParticipantes::untouchedPhoneMaskSavesEmpty()
         dm.SetCampo("Tel", digitado);
     QVERIFY(dm.Grava({}));
     QCOMPARE(f.db().Scalar("SELECT Tel FROM Participantes WHERE Nome = 'Rute Alves'"), gravado);
+}
+
+// A note written on a new person is saved with her, and the note of the
+// person shown before is left as it was.
+void tst_TdmParticipantes::noteWrittenWhileRegistering()
+{
+    PessoasFixture f;
+    const int ana = f.addPessoa("Ana Lima");
+    f.exec("INSERT INTO Anotacoes (CodParticipante, UserName, Anotacoes) VALUES (:p, 'admin', 'Pediu visita.')",
+           {{"p", ana}});
+    TdmParticipantes dm(f.sessao(), f.settings);
+    dm.AbreParticipante(ana);
+    novaPessoa(dm, "Rute Alves");
+    dm.SetNota("Visita pastoral: pediu oração pela família.");
+    QVERIFY(dm.Grava({}));
+    QCOMPARE(f.db().Scalar("SELECT A.Anotacoes & '|' & A.UserName FROM Anotacoes A INNER JOIN Participantes P "
+                           "ON P.Codigo = A.CodParticipante WHERE P.Nome = 'Rute Alves'").toString(),
+             QStringLiteral("Visita pastoral: pediu oração pela família.|admin"));
+    QCOMPARE(f.db().Scalar("SELECT Anotacoes FROM Anotacoes WHERE CodParticipante = :p", {{"p", ana}}).toString(),
+             QStringLiteral("Pediu visita."));
 }
 
 void tst_TdmParticipantes::kinshipOffer_data()
