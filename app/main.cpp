@@ -1,5 +1,6 @@
 #include "ProgramBody.h"
 
+#include "mainwindow/MapaDeControles.h"
 #include "mainwindow/MapaDeMenus.h"
 #include "mainwindow/QuorvelleApplication.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char *argv[])
 {
     QuorvelleApplication app(argc, argv);
     MapaDeMenus::InstalaSePedido(app);
+    MapaDeControles::InstalaSePedido(app);
     return ProgramBody::Run();
 }

@@ -147,6 +147,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     }
     auto *nota = new QPlainTextEdit(m_pcParticipante->findChild<QWidget *>(QStringLiteral("tsAnotacoes")));
     nota->setObjectName(QStringLiteral("dbmAnotacoes"));
+    nota->setAccessibleName(QStringLiteral("Anotações"));
     auto *notaLayout = new QVBoxLayout(nota->parentWidget());
     notaLayout->addWidget(nota);
     m_btnIncluiData = new QPushButton(QStringLiteral("Inclui data atual"), nota->parentWidget());

@@ -2,6 +2,7 @@
 # A new user presses "Novo" on "Pessoas" and types the name at once (the name
 # box has the focus), writes a pastoral note on the new person's "Anotações"
 # tab while registering her, saves, and after a restart reads the note again.
+# Every tab, box, row and menu item is reached by its caption.
 source "$(dirname "$0")/drive.sh"
 e2e_begin anotacoes
 e2e_copy_folder "$E2E_BASE"
@@ -10,33 +11,26 @@ main=$(e2e_login master "$E2E_SENHA")
 
 PESSOA='Rute Vieira Brandão'
 NOTA='Visita pastoral: pediu oração pela família.'
-linha() { e2e_tree_row "$1"; }
-# A box of the page: a click, everything selected, the text typed.
-digita_em() {
-  e2e_click "$main" "$1" "$2"
-  e2e_key ctrl+a
-  e2e_type "$3"
-}
 abre_pessoas() {
   e2e_visao "$main" Cadastro
-  e2e_click "$main" 300 "$(linha 0)"
+  e2e_no Pessoas
   e2e_key Right
   sleep 0.5
 }
 
 abre_pessoas
-e2e_tree_menu "$main" 0 Novo 1-menu-pessoas
+e2e_no_menu Pessoas Novo 1-menu-pessoas
 sleep 0.5
 # No click: the name box has the focus.
 e2e_type "$PESSOA"
 e2e_shot 2-nome-digitado >/dev/null
-e2e_click "$main" 589 199            # Contato
-digita_em 743 287 'NI'
-e2e_click "$main" 709 164            # Anotações
-e2e_click "$main" 700 400
+e2e_aba Contato
+e2e_campo 'Telefone(s)' 'NI'
+e2e_aba Anotações
+e2e_texto Anotações
 e2e_type "$NOTA"
 e2e_shot 3-anotacao >/dev/null
-e2e_tree_menu "$main" 2 Salva
+e2e_no_menu 'Nova Pessoa' Salva
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 4-outra-pessoa "$w" >/dev/null
 e2e_key alt+n
@@ -52,10 +46,11 @@ e2e_quit "$main"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 abre_pessoas
-e2e_click "$main" 300 "$(linha 2)"
+e2e_no "$PESSOA*"
 sleep 0.5
-e2e_click "$main" 709 164            # Anotações
-sleep 0.3
+e2e_aba Anotações
 e2e_shot 5-anotacao-relida >/dev/null
+e2e_expect "a anotação relida na página da pessoa" \
+  "$(awk -F'\t' '$1 == "texto" && $2 == "Anotações" {n++} END {print n + 0}' "$E2E_CONTROLES")" 1
 e2e_quit "$main"
 e2e_log "cenário concluído"

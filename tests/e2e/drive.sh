@@ -76,6 +76,7 @@ e2e_begin() {
   E2E_NAME=$1
   E2E_DIR=$(mktemp -d "/tmp/quorvelle-e2e-$E2E_NAME.XXXXXX") || exit 1
   E2E_MENUS=$E2E_DIR/menus.tsv
+  E2E_CONTROLES=$E2E_DIR/controles.tsv
   E2E_PIDS=""
   mkdir -p "$E2E_SHOTS" "$E2E_DIR/fb"
   trap e2e_cleanup EXIT
@@ -138,7 +139,7 @@ e2e_copy_folder() {
 e2e_start() {
   local programa=${1:-quorvelle}
   ( cd "$E2E_FOLDER" && XDG_RUNTIME_DIR="$E2E_DIR/runtime" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-      QUORVELLE_MAPA_DE_MENUS="$E2E_MENUS" \
+      QUORVELLE_MAPA_DE_MENUS="$E2E_MENUS" QUORVELLE_MAPA_DE_CONTROLES="$E2E_CONTROLES" \
       exec setsid "./$programa" ) >>"$E2E_DIR/program.log" 2>&1 </dev/null &
   E2E_APP=$!
   E2E_ADOPTED=0
@@ -295,6 +296,49 @@ e2e_menu_item() {
     sleep 0.1
   done
   e2e_fail "os menus não fecharam depois de \"$1\""
+}
+
+# e2e_controle KIND CAPTION: a click on the shown control of that kind and
+# caption ("aba" a tab, "botao" a button, "campo" the box of a form row by
+# its label, "texto" a text area by its name), the newest window's first,
+# once it is in sight and enabled.
+# The program describes its controls in $E2E_CONTROLES (see MapaDeControles),
+# so a scenario never counts pixels and a moved control is still found.
+# A caption that ends in "*" matches every caption that begins with the rest
+# (a person's node carries her age and bond after her name). BUTTON 3 is a
+# right click.
+e2e_controle() {
+  local i linha x y w h ativo visivel
+  for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+    linha=$(awk -F'\t' -v k="$1" -v c="$2" '
+      function casa(t) { return substr(c, length(c)) == "*" ? index(t, substr(c, 1, length(c) - 1)) == 1 : t == c }
+      $1 == k && casa($2) && $8 == 1 {l = $0} END {print l}' "$E2E_CONTROLES" 2>/dev/null)
+    [[ -n $linha ]] && break
+    sleep 0.1
+  done
+  [[ -n $linha ]] || e2e_fail "nenhum controle $1 \"$2\" à vista ($(awk -F'\t' -v k="$1" '$1 == k {print $2 ($8 == 1 ? "" : "(fora de vista)")}' "$E2E_CONTROLES" 2>/dev/null | paste -sd '|'))"
+  IFS=$'\t' read -r _ _ x y w h ativo visivel <<<"$linha"
+  [[ $ativo == 1 ]] || e2e_fail "o controle $1 \"$2\" está desabilitado"
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click "${3:-1}" || e2e_fail "clique em $1 \"$2\""
+  sleep 0.3
+  xdotool mousemove $((E2E_WIDTH - 1)) $((E2E_HEIGHT - 1))
+}
+e2e_aba() { e2e_controle aba "$1"; sleep 0.2; }
+e2e_botao() { e2e_controle botao "$1"; }
+e2e_texto() { e2e_controle texto "$1"; }
+# e2e_no CAPTION: a click on the tree's row of that caption.
+e2e_no() { e2e_controle no "$1"; }
+# e2e_no_menu CAPTION ITEM [SHOT]: the item ITEM of the menu a right click opens on that row.
+e2e_no_menu() {
+  rm -f "$E2E_MENUS"
+  e2e_controle no "$1" 3
+  e2e_menu_item "$2" "${3:-}"
+}
+# e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
+e2e_campo() {
+  e2e_controle campo "$1"
+  e2e_key ctrl+a
+  e2e_type "$2"
 }
 
 # e2e_menu_bar MAIN KEY CAPTION [SHOT]: the item CAPTION of the menu-bar menu

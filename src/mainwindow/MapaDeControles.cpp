@@ -1,0 +1,147 @@
+#include "mainwindow/MapaDeControles.h"
+
+#include "core/helpers/AtomicFileWriter.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kIntervaloMs = 200;
+
+QString semMnemonico(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return texto.trimmed();
+}
+
+QByteArray linha(const char *tipo, const QString &legenda, const QWidget &dono, const QRect &local, bool habilitado,
+                 bool mostrado)
+{
+    const QPoint canto = dono.mapToGlobal(local.topLeft());
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+        .arg(QLatin1String(tipo), semMnemonico(legenda))
+        .arg(canto.x())
+        .arg(canto.y())
+        .arg(local.width())
+        .arg(local.height())
+        .arg(habilitado ? 1 : 0)
+        .arg(mostrado ? 1 : 0)
+        .toUtf8();
+}
+
+QByteArray abas(const QTabBar &barra)
+{
+    QByteArray linhas;
+    for (int i = 0; i < barra.count(); ++i) {
+        if (!barra.isTabVisible(i))
+            continue;
+        const QRect r = barra.tabRect(i);
+        linhas += linha("aba", barra.tabText(i), barra, r, barra.isTabEnabled(i), barra.rect().contains(r));
+    }
+    return linhas;
+}
+
+// Only the rows in sight: a tree of thousands of people costs no more than a screenful.
+QByteArray nos(const QTreeView &arvore)
+{
+    QByteArray linhas;
+    const QWidget &janela = *arvore.viewport();
+    for (QModelIndex i = arvore.indexAt(QPoint(1, 1)); i.isValid(); i = arvore.indexBelow(i)) {
+        const QRect r = arvore.visualRect(i);
+        if (r.top() > janela.height())
+            break;
+        linhas += linha("no", i.data(Qt::DisplayRole).toString(), janela, r, arvore.isEnabled(),
+                        janela.rect().contains(r.center()));
+    }
+    return linhas;
+}
+
+QWidget *campoDe(QLayoutItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->widget())
+        return item->widget();
+    QLayout *layout = item->layout();
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (QWidget *w = layout->itemAt(i)->widget(); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QByteArray campos(const QFormLayout &form)
+{
+    QByteArray linhas;
+    for (int r = 0; r < form.rowCount(); ++r) {
+        auto *rotulo = qobject_cast<QLabel *>(campoDe(form.itemAt(r, QFormLayout::LabelRole)));
+        QWidget *campo = campoDe(form.itemAt(r, QFormLayout::FieldRole));
+        if (rotulo && campo && campo->isVisible() && !rotulo->text().isEmpty())
+            linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
+    }
+    return linhas;
+}
+
+} // namespace
+
+void MapaDeControles::InstalaSePedido(QObject &aplicacao)
+{
+    const QString arquivo = qEnvironmentVariable(kVariavel);
+    if (!arquivo.isEmpty())
+        new MapaDeControles(arquivo, &aplicacao);
+}
+
+MapaDeControles::MapaDeControles(const QString &arquivo, QObject *parent)
+    : QObject(parent), m_arquivo(arquivo), m_relogio(new QTimer(this))
+{
+    connect(m_relogio, &QTimer::timeout, this, &MapaDeControles::escreve);
+    m_relogio->start(kIntervaloMs);
+}
+
+QByteArray MapaDeControles::Descreve(const QWidget &janela)
+{
+    QByteArray linhas;
+    for (const QTabBar *barra : janela.findChildren<QTabBar *>())
+        if (barra->isVisible())
+            linhas += abas(*barra);
+    for (const QTreeView *arvore : janela.findChildren<QTreeView *>())
+        if (arvore->isVisible())
+            linhas += nos(*arvore);
+    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>())
+        if (botao->isVisible() && !botao->text().isEmpty())
+            linhas += linha("botao", botao->text(), *botao, botao->rect(), botao->isEnabled(), true);
+    // A text area has no caption of its own: it is told by its accessible name.
+    for (const QAbstractScrollArea *texto : janela.findChildren<QAbstractScrollArea *>())
+        if (texto->isVisible() && !texto->accessibleName().isEmpty())
+            linhas += linha("texto", texto->accessibleName(), *texto, texto->rect(), texto->isEnabled(), true);
+    for (const QFormLayout *form : janela.findChildren<QFormLayout *>())
+        if (form->parentWidget() && form->parentWidget()->isVisible())
+            linhas += campos(*form);
+    return linhas;
+}
+
+void MapaDeControles::escreve()
+{
+    QByteArray texto;
+    QWidget *ativa = QApplication::activeWindow();
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        if (janela != ativa && janela->isVisible() && !qobject_cast<QMenu *>(janela))
+            texto += Descreve(*janela);
+    if (ativa)
+        texto += Descreve(*ativa);
+    if (texto == m_ultimo)
+        return;
+    AtomicFileWriter arquivo(m_arquivo);
+    if (arquivo.Write(texto) && arquivo.Commit())
+        m_ultimo = texto;
+}

@@ -1,0 +1,85 @@
+#include "mainwindow/MapaDeControles.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+// The map of controls the end-to-end scenarios click by caption: the tabs
+// with whether they are in sight, the buttons by their text (mnemonics left
+// out), the boxes of form rows by their labels, and nothing hidden.
+class tst_MapaDeControles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void describesWhatIsShown();
+};
+
+namespace {
+
+QStringList linhasDo(const QByteArray &mapa, const QString &tipo)
+{
+    QStringList linhas;
+    for (const QString &l : QString::fromUtf8(mapa).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (l.section(QLatin1Char('\t'), 0, 0) == tipo)
+            linhas << l.section(QLatin1Char('\t'), 1, 1) + QLatin1Char('|') + l.section(QLatin1Char('\t'), 6, 7);
+    return linhas;
+}
+
+} // namespace
+
+void tst_MapaDeControles::describesWhatIsShown()
+{
+    QWidget janela;
+    auto *abas = new QTabWidget(&janela);
+    auto *pagina = new QWidget;
+    auto *form = new QFormLayout(pagina);
+    form->addRow(QStringLiteral("Nome"), new QLineEdit);
+    auto *escondido = new QLineEdit;
+    form->addRow(QStringLiteral("CNPJ"), escondido);
+    escondido->hide();
+    form->labelForField(escondido)->hide();
+    auto *nota = new QPlainTextEdit;
+    nota->setAccessibleName(QStringLiteral("Anotações"));
+    form->addRow(nota);
+    form->addRow(new QPlainTextEdit);  // without a name: not told
+    abas->addTab(pagina, QStringLiteral("Identificação"));
+    abas->addTab(new QWidget, QStringLiteral("&Endereço"));
+    abas->addTab(new QWidget, QStringLiteral("Oculta"));
+    abas->setTabVisible(2, false);
+    auto *salva = new QPushButton(QStringLiteral("&Salva"), &janela);
+    salva->setEnabled(false);
+    salva->move(0, 300);
+    QStandardItemModel modelo;
+    auto *pessoas = new QStandardItem(QStringLiteral("Pessoas"));
+    pessoas->appendRow(new QStandardItem(QStringLiteral("Ana Lima")));
+    modelo.appendRow(pessoas);
+    auto *arvore = new QTreeView(&janela);
+    arvore->setHeaderHidden(true);
+    arvore->setModel(&modelo);
+    arvore->setGeometry(0, 330, 200, 60);
+    janela.resize(500, 400);
+    abas->resize(500, 280);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "aba"), (QStringList{"Identificação|1\t1", "Endereço|1\t1"}));
+    QCOMPARE(linhasDo(mapa, "botao"), QStringList{"Salva|0\t1"});
+    QCOMPARE(linhasDo(mapa, "campo"), QStringList{"Nome|1\t1"});
+    QCOMPARE(linhasDo(mapa, "texto"), QStringList{"Anotações|1\t1"});
+    QCOMPARE(linhasDo(mapa, "no"), QStringList{"Pessoas|1\t1"});  // a closed node's children are not in sight
+    arvore->expandAll();
+    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "no"), (QStringList{"Pessoas|1\t1", "Ana Lima|1\t1"}));
+    // A tab scrolled out of its bar is told as out of sight.
+    abas->resize(60, 280);
+    QTest::qWait(50);
+    QVERIFY(linhasDo(MapaDeControles::Descreve(janela), "aba").contains("Endereço|1\t0"));
+}
+
+QTEST_MAIN(tst_MapaDeControles)
+#include "tst_MapaDeControles.moc"
