@@ -1,9 +1,11 @@
 #include "teams/AcoesEquipe.h"
 
 #include "core/db/JetConnection.h"
+#include "core/helpers/HourglassCursor.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/richtext/RtfPlainText.h"
 #include "core/security/TSessao.h"
+#include "core/services/DesktopProcessService.h"
 #include "core/services/MessageService.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -38,9 +40,12 @@ QString tipoDe(const NavTreeNode *node)
 
 AcoesEquipe::AcoesEquipe(TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings, RecordStateProtocol &estado,
                          NavigationHost &host, CriaNosTreeViews &arvores)
-    : m_dm(dm), m_sessao(sessao), m_settings(settings), m_estado(estado), m_host(host), m_arvores(arvores)
+    : m_dm(dm), m_sessao(sessao), m_settings(settings), m_estado(estado), m_host(host), m_arvores(arvores),
+      m_processosProprios(std::make_unique<DesktopProcessService>()), m_processos(m_processosProprios.get())
 {
 }
+
+AcoesEquipe::~AcoesEquipe() = default;
 
 NavTreeModel *AcoesEquipe::arvore() const
 {
@@ -332,11 +337,14 @@ bool AcoesEquipe::actImprimeOrganograma()
     bool gravado = false;
     try {
         QString texto;
-        for (int i = 0; i < tree->RootCount() && i < 2; ++i) {
-            ArvoreEmTexto::ExpandeTudo(*tree, tree->Root(i));
-            texto += ArvoreEmTexto::Texto(tree->Root(i));
+        {
+            const HourglassCursor ampulheta;  // a large chart takes a while to expand
+            for (int i = 0; i < tree->RootCount() && i < 2; ++i) {
+                ArvoreEmTexto::ExpandeTudo(*tree, tree->Root(i));
+                texto += ArvoreEmTexto::Texto(tree->Root(i));
+            }
         }
-        gravado = ArvoreEmTexto::Grava(mensagens, QStringLiteral("Organograma.rtf"), texto);
+        gravado = ArvoreEmTexto::GravaEAbre(mensagens, *m_processos, QStringLiteral("Organograma.rtf"), texto);
     } catch (const std::exception &) {
         mensagens.ShowMessage(QStringLiteral("Não foi possível montar o organograma!"));
     }

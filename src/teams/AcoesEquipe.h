@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "teams/PermissaoEquipe.h"
 #include "teams/dtmEquipes.h"
 
@@ -8,6 +10,7 @@
 class CriaNosTreeViews;
 class MessageService;
 class NavigationHost;
+class ProcessService;
 class NavTreeModel;
 class NavTreeNode;
 class RecordStateProtocol;
@@ -24,6 +27,10 @@ class AcoesEquipe
 public:
     AcoesEquipe(TdmEquipes &dm, TSessao &sessao, const TMainSettings &settings, RecordStateProtocol &estado,
                 NavigationHost &host, CriaNosTreeViews &arvores);
+    ~AcoesEquipe();
+
+    // Where the printed chart is opened (the desktop's programs unless set).
+    void SetProcessos(ProcessService &processos) { m_processos = &processos; }
 
     void actEquipeNova();
     void actEquipeAltera();
@@ -31,7 +38,8 @@ public:
     void actEquipeSalva();
     void actEquipeCancela();
     // Writes the chart of both roots, one node a line indented by tabs, to the
-    // file the user picks. False when cancelled or failed (the user was told).
+    // file the user picks, and opens it. False when cancelled or failed (the
+    // user was told).
     bool actImprimeOrganograma();
 
     // The enabling rules of the team and suppliers menus.
@@ -70,4 +78,6 @@ private:
     RecordStateProtocol &m_estado;
     NavigationHost &m_host;
     CriaNosTreeViews &m_arvores;
+    std::unique_ptr<ProcessService> m_processosProprios;
+    ProcessService *m_processos = nullptr;
 };

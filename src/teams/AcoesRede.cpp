@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/security/TPermissoes.h"
+#include "core/services/DesktopProcessService.h"
 #include "core/services/MessageService.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/navigation/NavTreeModel.h"
@@ -10,9 +11,12 @@
 #include "teams/ArvoreEmTexto.h"
 
 AcoesRede::AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores)
-    : m_db(db), m_messages(messages), m_permissoes(permissoes), m_arvores(arvores)
+    : m_db(db), m_messages(messages), m_permissoes(permissoes), m_arvores(arvores),
+      m_processosProprios(std::make_unique<DesktopProcessService>()), m_processos(m_processosProprios.get())
 {
 }
+
+AcoesRede::~AcoesRede() = default;
 
 bool AcoesRede::permite()
 {
@@ -116,7 +120,8 @@ bool AcoesRede::ImprimeRede(NavTreeModel &tree)
     tree.DeleteChildren(raiz);
     tree.SetHasChildren(raiz, true);
     ArvoreEmTexto::ExpandeTudo(tree, raiz);
-    const bool gravado = ArvoreEmTexto::Grava(m_messages, QStringLiteral("Rede de Afiliados.rtf"), ArvoreEmTexto::Texto(raiz));
+    const bool gravado = ArvoreEmTexto::GravaEAbre(m_messages, *m_processos, QStringLiteral("Rede de Afiliados.rtf"),
+                                                   ArvoreEmTexto::Texto(raiz));
     m_arvores.RedeComPessoas = true;
     tree.Collapse(raiz);
     reconstroi(tree, raiz);

@@ -5,11 +5,14 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class CriaNosTreeViews;
 class JetConnection;
 class MessageService;
 class NavTreeModel;
 class NavTreeNode;
+class ProcessService;
 class TPermissoes;
 
 // The actions of the affiliates network: affiliating organisations under
@@ -22,6 +25,10 @@ public:
     static constexpr int kAfiliacao = 12;  // the relationship type of an affiliation
 
     AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores);
+    ~AcoesRede();
+
+    // Where the printed network is opened (the desktop's programs unless set).
+    void SetProcessos(ProcessService &processos) { m_processos = &processos; }
 
     // The organisations of the given bonds ("X", "A", "I"...), (code, name) by name.
     QVector<QPair<int, QString>> Afiliaveis(const QStringList &vinculos) const;
@@ -31,7 +38,7 @@ public:
     int Afilia(NavTreeModel &tree, NavTreeNode *node, const QVector<int> &codigos);
     // Removes the person's row (with its function, or the rows without one) from the parent organisation.
     bool RemovePessoaFuncao(NavTreeModel &tree, NavTreeNode *node);
-    // Writes the network below the root, one node a line, to the RTF file the user picks.
+    // Writes the network below the root, one node a line, to the RTF file the user picks, and opens it.
     bool ImprimeRede(NavTreeModel &tree);
 
 private:
@@ -43,4 +50,6 @@ private:
     MessageService &m_messages;
     TPermissoes &m_permissoes;
     CriaNosTreeViews &m_arvores;
+    std::unique_ptr<ProcessService> m_processosProprios;
+    ProcessService *m_processos = nullptr;
 };

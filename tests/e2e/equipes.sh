@@ -10,6 +10,11 @@ e2e_copy_folder "$E2E_BASE"
 e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
          VALUES ('Diaconia', 'M', 1, 'S', 'N', 'N')"
 e2e_sql "INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) SELECT Codigo, 1 FROM Equipes WHERE Nome = 'Diaconia'"
+# The desktop's opener stands in for the word processor: it notes what it was given.
+mkdir -p "$E2E_DIR/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/aberto.txt"\n' "$E2E_DIR" >"$E2E_DIR/bin/xdg-open"
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
 # Reactivating is a right of its own, which the administrator of the first
 # run holds like every other.
 e2e_start
@@ -112,6 +117,9 @@ ordem=$(grep -x -e 'Ministério de Louvor' -e 'Célula Esperança' -e 'Curso de 
           -e "$E2E_MESTRE" <<<"$texto" | paste -sd '>')
 e2e_expect "o organograma impresso, com as pessoas" "$ordem" \
   "Diaconia>$E2E_MESTRE>Ministério de Louvor>Célula Esperança>Curso de Teologia>Turma 2027"
+for i in $(seq 50); do [[ -s $E2E_DIR/aberto.txt ]] && break; sleep 0.2; done
+e2e_expect "o organograma gravado abre no processador de texto" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
+  "file://${E2E_DIR// /%20}/Organograma.rtf"
 
 # The ministry deactivated: its box unticked, the questions answered, the
 # node gone from the chart. (The print left the church's first level: Curso,

@@ -10,6 +10,7 @@
 #include "teams/ArvoreEquipes.h"
 
 #include "core/richtext/RtfPlainText.h"
+#include "core/services/RecordingProcessService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -392,8 +393,16 @@ void tst_AcoesEquipe::printedChart()
     QFETCH(int, pessoas);
     f.messages().answerDialog(pessoas);
     f.messages().answerFile(salva ? caminho : QString());
+    RecordingProcessService processos;
+    processos.openFailure = QStringLiteral("Nenhum programa abre este tipo de arquivo.");
+    o.acoes.SetProcessos(processos);
     QCOMPARE(o.acoes.actImprimeOrganograma(), salva);
+    // Opened as soon as written; when nothing opens it the user learns where it is.
+    QCOMPARE(processos.calls.size(), salva ? 1 : 0);
     if (salva) {
+        QCOMPARE(processos.calls.at(0).program, caminho);
+        QCOMPARE(f.messages().lastText(), QStringLiteral("O arquivo \"%1\" foi gravado, mas não pôde ser aberto: "
+                                                         "Nenhum programa abre este tipo de arquivo.").arg(caminho));
         QFile arquivo(caminho);
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         const QByteArray rtf = arquivo.readAll();

@@ -10,6 +10,7 @@
 #include "teams/TfrmCadastroAfiliados.h"
 
 #include "core/richtext/RtfPlainText.h"
+#include "core/services/RecordingProcessService.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -146,7 +147,13 @@ void tst_AcoesRede::printedNetwork()
     const QString caminho = dir.filePath(QStringLiteral("Rede de Afiliados.rtf"));
     f.messages().answerDialog(MessageService::mrNo);  // without people
     f.messages().answerFile(caminho);
+    RecordingProcessService processos;
+    r.acoes.SetProcessos(processos);
     QVERIFY(r.acoes.ImprimeRede(r.tree));
+    // Opened in the word processor as soon as it is written.
+    QCOMPARE(processos.calls.size(), 1);
+    QCOMPARE(processos.calls.at(0).what, QStringLiteral("open"));
+    QCOMPARE(processos.calls.at(0).program, caminho);
     QFile arquivo(caminho);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     const QByteArray rtf = arquivo.readAll();
