@@ -3,6 +3,7 @@
 
 #include "ReferenceTables.h"
 #include "core/db/StoredDate.h"
+#include "reports/framParametro.h"
 #include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 
 #include <QCheckBox>
@@ -56,7 +57,8 @@ void tst_RamosDeFamiliasEHistorico::init()
 {
     m_f = std::make_unique<ParametrosFixture>();
     ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento", "FaixasEtarias", "Historico",
-                                        "TiposHistorico", "TiposMovimento"});
+                                        "TiposHistorico", "TiposMovimento", "Movimento", "PlanoDeContas",
+                                        "ParticipanteXFuncoes", "Funcoes", "TiposFuncao"});
     m_f->exec(QStringLiteral("INSERT INTO TiposRelacionamento (Codigo, OrigemM, OrigemF, DestinoM, DestinoF, NumSeq) "
                              "VALUES (8, 'Esposo', 'Esposa', 'Esposo', 'Esposa', 1)"));
     const int abel = pessoa(QStringLiteral("Abel"), QStringLiteral("M"));
@@ -69,6 +71,13 @@ void tst_RamosDeFamiliasEHistorico::init()
     m_f->exec(QStringLiteral("INSERT INTO Historico (CodParticipante, CodTipoHistorico, Data) VALUES (:p, 1, :d)"), item);
     m_f->exec(QStringLiteral("INSERT INTO Movimentacoes (CodParticipante, CodTipoMov, Sentido, Data, Externo) "
                              "VALUES (:p, 1, 'A', :d, 'N')"), item);
+    // His tithe of that day, and his qualification.
+    m_f->exec(QStringLiteral("INSERT INTO PlanoDeContas (Codigo, Nome, MostrarEmPlanContrib) VALUES (1, 'Dízimo', 'S')"));
+    m_f->exec(QStringLiteral("INSERT INTO Movimento (Codigo, CodOrigem, TipoOrigem, CodPlanoDeConta, TipoMovimento, Valor, "
+                             "DataEntrada, DataMovimento) VALUES (1, :p, 'P', 1, 'E', 50, :d, :d)"), item);
+    m_f->exec(QStringLiteral("INSERT INTO TiposFuncao (Codigo, Nome) VALUES (1, 'Ministérios')"));
+    m_f->exec(QStringLiteral("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (1, 'Louvor', 1)"));
+    m_f->exec(QStringLiteral("INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao) VALUES (:p, 1)"), item);
     m_janelas.clear();
     m_janela = std::make_unique<JanelaDeParametros>();
     RamosDeFamiliasEHistorico::Registra(m_janela->ramos, m_f->settings, [this](QDialog &d) {
@@ -90,6 +99,10 @@ void tst_RamosDeFamiliasEHistorico::despacho_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("janela");
     QTest::addColumn<QString>("filtro"); // a box that, ticked, leaves nothing to print
+    QTest::newRow("qualificações") << 8 << "relFuncoesXParticipantes" << "fraParamFuncao"; // ticked, none chosen
+    QTest::newRow("contribuições") << 51 << "relContrib" << "chkFiltraPeriodo";
+    QTest::newRow("contribuições por tipo") << 52 << "relContribPorTipo" << "chkFiltraPeriodo";
+    QTest::newRow("contribuições familiares") << 53 << "relContribuicoesFamiliares" << "chkFiltraPeriodo";
     QTest::newRow("histórico") << 43 << "relHistorico" << "chkFiltraPeriodo"; // this month
     QTest::newRow("movimentação") << 47 << "relMovimentos" << "chkFiltraPeriodo";
     QTest::newRow("famílias") << 57 << "relFamiliares" << "chkFiltraIdadePai";
@@ -109,7 +122,10 @@ void tst_RamosDeFamiliasEHistorico::despacho()
 
     // The band of 0 to 10 years holds nobody here: the common message, no preview.
     m_janelas.clear();
-    m_form->findChild<QCheckBox *>(filtro)->setChecked(true);
+    if (TfraParametro *frame = m_form->Frame(filtro))
+        frame->SetFiltra(true);
+    else
+        m_form->findChild<QCheckBox *>(filtro)->setChecked(true);
     m_form->findChild<QSpinBox *>(QStringLiteral("JvSpinEditIdadePaiFinal"))->setValue(10);
     m_form->btnOKClick();
     QVERIFY(m_janelas.isEmpty());

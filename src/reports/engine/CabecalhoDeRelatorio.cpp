@@ -4,6 +4,7 @@
 #include "reports/engine/Relatorio.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr qreal kLogoMm = 30;
 constexpr qreal kRodapeMm = 6;
+
+// A title too long for its place takes a smaller type (down to 9 points) rather than being cut.
+QFont fonteDoTitulo(const QString &titulo, qreal larguraMm)
+{
+    QFont fonte = ElementoDeRelatorio::Arial(14, true);
+    const QFontMetricsF medida(fonte);
+    const qreal mm = medida.horizontalAdvance(titulo) * 25.4 / medida.fontDpi();
+    if (mm > larguraMm)
+        fonte.setPointSizeF(std::max(9.0, 14 * 0.97 * larguraMm / mm));
+    return fonte;
+}
 
 } // namespace
 
@@ -43,7 +55,7 @@ void CabecalhoDeRelatorio::Aplica(Relatorio &relatorio, const Dados &dados)
     auto &cabecalho = relatorio.cabecalhoDePagina;
     const QString logo = dados.arquivoLogo;
     cabecalho.elementos.append(E::Imagem(QRectF(0, 0, kLogoMm - 2, 18), [logo](const ContextoDeBanda &) { return logo; }));
-    cabecalho.elementos.append(E::Rotulo(QRectF(kLogoMm, 0, textos, 8), dados.titulo, E::Arial(14, true))
+    cabecalho.elementos.append(E::Rotulo(QRectF(kLogoMm, 0, textos, 8), dados.titulo, fonteDoTitulo(dados.titulo, textos))
                                    .Alinhamento(Qt::AlignCenter));
     cabecalho.elementos.append(E::Linha(QRectF(kLogoMm, 9, textos, 0)));
     cabecalho.elementos.append(E::Rotulo(QRectF(kLogoMm, 10, textos, 7), dados.nomeIgreja, E::Arial(12, true))

@@ -11,6 +11,9 @@
 #include "core/mainsettings/TMainSettings.h"
 #include "reports/pessoas/RamosDePessoas.h"
 #include "reports/pessoas/TdmRelatsPessoas.h"
+#include "reports/pessoas/TrelContribuicoes.h"
+#include "reports/pessoas/TrelContribuicoesFamiliares.h"
+#include "reports/pessoas/TrelFuncoesXParticipantes.h"
 #include "reports/pessoas/TrelHistoricoMembro.h"
 #include "reports/pessoas/TrelMovimentos.h"
 #include "reports/pessoas/TrelFamiliares.h"
@@ -30,6 +33,50 @@ int RamosDeFamiliasEHistorico::Numero(const TfrmRelatParamVertical &form, const 
 {
     const auto *n = form.findChild<QSpinBox *>(campo);
     return n ? n->value() : 0;
+}
+
+void RamosDeFamiliasEHistorico::Qualificacoes(TfrmRelatParamVertical &form, const TMainSettings &settings,
+                                              const Executor &executa)
+{
+    TrelFuncoesXParticipantes qualificacoes(form.Sessao().Conexao(), settings);
+    qualificacoes.Abre(form.Parametros());
+    form.TestaNumRegRelatorio(qualificacoes.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(qualificacoes.Layout(), &form, executa, QStringLiteral("relFuncoesXParticipantes"));
+    });
+}
+
+void RamosDeFamiliasEHistorico::Contribuicoes(TfrmRelatParamVertical &form, const TMainSettings &settings,
+                                              const Executor &executa, bool porTipo)
+{
+    TrelContribuicoes contribuicoes(form.Sessao().Conexao(), porTipo);
+    contribuicoes.Abre(RamosDePessoas::Escolhas(form, settings, QString()));
+    form.TestaNumRegRelatorio(contribuicoes.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(contribuicoes.Layout(settings), &form, executa,
+                                        porTipo ? QStringLiteral("relContribPorTipo") : QStringLiteral("relContrib"));
+    });
+}
+
+void RamosDeFamiliasEHistorico::ContribuicoesFamiliares(TfrmRelatParamVertical &form, const TMainSettings &settings,
+                                                        const Executor &executa)
+{
+    const ParametrosDosRelatorios &p = form.Parametros();
+    TrelContribuicoesFamiliares::Escolhas e;
+    TfraParametro *pessoas = form.Frame(QStringLiteral("fraParamPessoasFisicas"));
+    e.lider = pessoas ? pessoas->CodigoEscolhido() : CriteriosDePessoas::kNenhum;
+    e.mostraNaFolha = form.NaFolha(QStringLiteral("grpbxContribFamMostra"));
+    e.apenasMembros = Marcada(form, QStringLiteral("rdbtnLideresMembros"));
+    e.ativos = Marcada(form, QStringLiteral("chkContribFamAtivos"));
+    e.naoAtivos = Marcada(form, QStringLiteral("chkContribFamNaoAtivos"));
+    TfraParametro *equipe = form.fraParamEquipe();
+    e.equipe = form.NaFolha(equipe->objectName()) ? equipe->CodigoEscolhido() : CriteriosDePessoas::kNenhum;
+    e.filtraPeriodo = p.FiltraPeriodoFiltro;
+    e.inicio = p.DataInicialAniv.date();
+    e.fim = p.DataFinalAniv.date();
+    TrelContribuicoesFamiliares familias(form.Sessao().Conexao(), settings);
+    familias.Abre(e);
+    form.TestaNumRegRelatorio(familias.NumRegistros(), [&] {
+        VisualizacaoDeRelatorio::Previa(familias.Layout(), &form, executa, QStringLiteral("relContribuicoesFamiliares"));
+    });
 }
 
 void RamosDeFamiliasEHistorico::Historico(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa)
@@ -128,7 +175,13 @@ void RamosDeFamiliasEHistorico::Estatisticas(TfrmRelatParamVertical &form, const
 void RamosDeFamiliasEHistorico::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa)
 {
     using Ramo = void (*)(TfrmRelatParamVertical &, const TMainSettings &, const Executor &);
-    const std::pair<quint8, Ramo> tabela[] = {{43, &Historico}, {47, &Movimentos}, {57, &Familias}, {58, &Casais}, {60, &Estatisticas}};
+    const std::pair<quint8, Ramo> tabela[] = {{8, &Qualificacoes}, {43, &Historico}, {47, &Movimentos}, {53, &ContribuicoesFamiliares}, {57, &Familias}, {58, &Casais}, {60, &Estatisticas}};
+    for (const bool porTipo : {false, true}) {
+        ramos.Registra(porTipo ? 52 : 51, [porTipo, &settings, executa](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            Contribuicoes(form, settings, executa, porTipo);
+        });
+    }
     for (const auto &[tipo, ramo] : tabela) {
         ramos.Registra(tipo, [ramo, &settings, executa](TfrmRelatParamVertical &form) {
             form.EntregaFiltros();

@@ -16,6 +16,12 @@ public:
 
     static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Executor executa);
 
+    // Kind 8: the qualifications and who holds them.
+    static void Qualificacoes(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
+    // Kinds 51 and 52: the statements of each contributor, by date or by account.
+    static void Contribuicoes(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa, bool porTipo);
+    // Kind 53: the contributions of each family.
+    static void ContribuicoesFamiliares(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     // Kind 43: the history items of a type, its complements and a period.
     static void Historico(TfrmRelatParamVertical &form, const TMainSettings &settings, const Executor &executa);
     // Kind 47: the membership movements of the chosen people.

@@ -7,7 +7,8 @@
 void RelatorioDePessoas::Abre(const ParametrosRelatPessoas &parametros)
 {
     Prepara(parametros);
-    const CriteriosDePessoas::Sql sql = parametros.Criterios.MontaWhereSQLPessoas(Base(), Extra(), Ordem(parametros));
+    CriteriosDePessoas::Sql sql = parametros.Criterios.MontaWhereSQLPessoas(Base(), Extra(), Ordem(parametros));
+    sql.valores.insert(ValoresExtra(parametros));
     m_linhas = Le(m_db, sql, [&](const QVariantMap &linha) { return Aceita(linha, parametros); });
     for (QVariantMap &linha : m_linhas)
         Calcula(linha, parametros);

@@ -41,6 +41,8 @@ protected:
     // The SELECT and FROM over Participantes, the extra condition and the ORDER BY.
     virtual QString Base() const = 0;
     virtual QString Extra() const { return {}; }
+    // The values Extra names, bound with those of the criteria.
+    virtual QVariantMap ValoresExtra(const ParametrosRelatPessoas &) const { return {}; }
     virtual QString Ordem(const ParametrosRelatPessoas &parametros) const = 0;
     virtual bool Aceita(const QVariantMap &linha, const ParametrosRelatPessoas &parametros) const = 0;
     virtual void Calcula(QVariantMap &, const ParametrosRelatPessoas &) const {}

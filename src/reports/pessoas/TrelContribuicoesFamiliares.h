@@ -1,0 +1,49 @@
+#pragma once
+
+#include "reports/CriteriosDePessoas.h"
+
+#include <QDate>
+#include <QVariantMap>
+#include <QVector>
+
+class JetConnection;
+class Relatorio;
+class TMainSettings;
+
+// The contributions of each family: the living family leader and the
+// relatives the leader's relationships point to, each with their
+// contributions (the leader's first) and the family's sum, in reais, each
+// family on pages of its own. Read only from the finance tables; an entry
+// ("E") counts as stored and anything else as its negative, as in the
+// personal statements. The period's last day counts whole.
+class TrelContribuicoesFamiliares
+{
+public:
+    struct Escolhas
+    {
+        int lider = CriteriosDePessoas::kNenhum;  // one leader chosen
+        bool mostraNaFolha = true;                // the group " Mostrar " on the sheet
+        bool apenasMembros = true;
+        bool ativos = true;
+        bool naoAtivos = false;
+        int equipe = CriteriosDePessoas::kNenhum; // leaders who are members of this team
+        bool filtraPeriodo = false;
+        QDate inicio;
+        QDate fim;
+    };
+
+    TrelContribuicoesFamiliares(JetConnection &db, const TMainSettings &settings) : m_db(db), m_settings(settings) {}
+
+    // GeraRelatContribFamiliares's statement.
+    static CriteriosDePessoas::Sql Sql(const Escolhas &escolhas);
+    void Abre(const Escolhas &escolhas);
+    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
+    int NumRegistros() const { return int(m_linhas.size()); }
+
+    Relatorio Layout() const;
+
+private:
+    JetConnection &m_db;
+    const TMainSettings &m_settings;
+    QVector<QVariantMap> m_linhas;
+};
