@@ -4,13 +4,10 @@
 // to SQLite, prepared and stepped with sqlite3_* on a plain handle, and the
 // rows drawn by a plain QPdfWriter loop (a line per row, a heading per day,
 // a new page when one is full).
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/StoredDate.h"
@@ -43,22 +40,15 @@ const QString kAgendaSql = QStringLiteral(
     "LEFT JOIN TiposEvento AS T ON E.CodTipoEvento = T.Codigo WHERE E.Externo = '%2' AND E.DataInicial >= :inicio "
     "AND E.DataInicial <= :fim AND E.CodEventoPai IS NULL");
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     TMainSettings settings;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Eventos"), QStringLiteral("TiposEvento"), QStringLiteral("DatasHorasEventos"),
+                           QStringLiteral("RecursosTecnicos"), QStringLiteral("Participantes")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Eventos"), QStringLiteral("TiposEvento"),
-                                     QStringLiteral("DatasHorasEventos"), QStringLiteral("RecursosTecnicos"),
-                                     QStringLiteral("Participantes")});
         db.Execute(QStringLiteral("INSERT INTO TiposEvento (Nome) VALUES ('Culto'), ('Ensaio'), ('Reunião')"));
         db.Execute(QStringLiteral("INSERT INTO RecursosTecnicos (Nome, CodTipo) VALUES ('Templo', 1), ('Salão Social', 1)"));
         const QDate primeiro(kAno, 1, 1);
@@ -85,10 +75,8 @@ struct Ambiente
                             {QStringLiteral("h"), StoredDate::wallClock(StoredDate::dayZero(), QTime(8 + d, 0))}});
         }
         transaction.Commit();
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 
     QString pdf() const { return dir.filePath(QStringLiteral("agenda.pdf")); }
 };

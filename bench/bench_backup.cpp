@@ -8,6 +8,7 @@
 // QUORVELLE_BENCH_FILES_MB (documents, default 100).
 
 #include "BenchRatio.h"
+#include "DocumentosDaIgreja.h"
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,28 +69,7 @@ struct Fixture
         transaction.Commit();
 
         root = folder + "Arquivos/";
-        // Half lyrics and chord charts (text), half photographs (random bytes, stored).
-        const qint64 total = qint64(megabytes("QUORVELLE_BENCH_FILES_MB", 100)) * 1024 * 1024;
-        const qint64 each = 2 * 1024 * 1024;
-        QRandomGenerator random(42);
-        for (qint64 written = 0, n = 0; written < total; written += each, ++n) {
-            const bool photo = n % 2 == 1;
-            const QString path = root + (photo ? QStringLiteral("Fotos/%1/foto%2.png") : QStringLiteral("Letras/%1/letra%2.txt"))
-                                            .arg(n % 5).arg(n);
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QByteArray data(int(each), Qt::Uninitialized);
-            if (photo) {
-                random.fillRange(reinterpret_cast<quint32 *>(data.data()), int(each / 4));
-            } else {
-                const QByteArray line = QStringLiteral("Santo, santo, santo, Deus onipotente %1\n").arg(n).toUtf8();
-                for (int i = 0; i < data.size(); ++i)
-                    data[i] = line.at(i % line.size());
-            }
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(data);
-        }
-        QDir().mkpath(root + "Harmonias");
+        CriaDocumentosDaIgreja(root, qint64(megabytes("QUORVELLE_BENCH_FILES_MB", 100)) * 1024 * 1024);
 
         settings.SetLocalBackUp(folder + "Destino");
         settings.SetPastaHarmonia(root + "Harmonias/");

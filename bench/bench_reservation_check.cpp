@@ -2,12 +2,9 @@
 // 1,000 reservations each): the overlap test the reservation page and the
 // allocation tool run, against the bare indexed query on a plain sqlite3
 // handle of the same file, both asking 1,000 windows per run.
+#include "AmbienteDeBanco.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
 #include "events/resources/ReservasDeRecursos.h"
@@ -15,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -32,19 +27,11 @@ QDateTime inicioDa(int i)
     return StoredDate::wallClock(QDate(2020, 1, 1).addDays(i), QTime(19, 0));
 }
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
-    sqlite3 *bare = nullptr;
-
-    Ambiente()
+    Ambiente() : AmbienteDeBanco({QStringLiteral("RecursosReservados"), QStringLiteral("RecursosTecnicos")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("RecursosReservados"), QStringLiteral("RecursosTecnicos")});
         for (int r = 1; r <= kRecursos; ++r)
             for (int i = 0; i < kPorRecurso; ++i)
                 db.Execute(QStringLiteral("INSERT INTO RecursosReservados (CodRecTecnico, DataHoraInicio, DataHoraFim, "
@@ -53,10 +40,8 @@ struct Ambiente
                             {QStringLiteral("i"), inicioDa(i)},
                             {QStringLiteral("f"), inicioDa(i).addSecs(7200)}});
         transaction.Commit();
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()

@@ -6,6 +6,7 @@
 // Size: QUORVELLE_BENCH_FILES_MB (the archive, default 200).
 
 #include "BenchRatio.h"
+#include "DocumentosDaIgreja.h"
 
 #include "core/services/ScriptedMessageService.h"
 #include "tools/maintenance/dtmRestorix.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,31 +44,10 @@ struct Fixture
         ini.open(QIODevice::WriteOnly);
         ini.write("[BD]\nCaminho=Quorvelle.mdb\n");
         ini.close();
-        // Photographs (random bytes, stored) that make up the archive's size,
-        // and as many lyrics and chord charts (text, deflated) besides, as
-        // the backup writes them.
+        // Photographs that make up the archive's size, and as many lyrics and
+        // chord charts besides, as the backup writes them.
         const QString root = folder + "Arquivos/";
-        const qint64 total = 2 * qint64(megabytes()) * 1024 * 1024;
-        const qint64 each = 2 * 1024 * 1024;
-        QRandomGenerator random(42);
-        for (qint64 written = 0, n = 0; written < total; written += each, ++n) {
-            const bool photo = n % 2 == 1;
-            const QString path = root + (photo ? QStringLiteral("Fotos/%1/foto%2.png") : QStringLiteral("Letras/%1/letra%2.txt"))
-                                            .arg(n % 5).arg(n);
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QByteArray data(int(each), Qt::Uninitialized);
-            if (photo) {
-                random.fillRange(reinterpret_cast<quint32 *>(data.data()), int(each / 4));
-            } else {
-                const QByteArray line = QStringLiteral("Santo, santo, santo, Deus onipotente %1\n").arg(n).toUtf8();
-                for (int i = 0; i < data.size(); ++i)
-                    data[i] = line.at(i % line.size());
-            }
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(data);
-        }
-        QDir().mkpath(root + "Harmonias");
+        CriaDocumentosDaIgreja(root, 2 * qint64(megabytes()) * 1024 * 1024);
         QProcess zipper;
         zipper.setWorkingDirectory(root);
         zipper.start("zip", {"-r", "-q", "-9", "-n", ".png", zip, "Fotos", "Letras"});

@@ -7,12 +7,9 @@
 // members, the class's requirements, the chosen people's rows, teams,
 // movements and required classes), the same checks in plain C++, then one
 // transaction and one prepared insert stepped 500 times.
+#include "AmbienteDeBanco.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/JetTransaction.h"
 #include "core/security/TPermissoesFixas.h"
@@ -23,11 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -38,10 +35,8 @@ namespace {
 constexpr int kAlunos = 500;
 constexpr int kPessoas = 5000;
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     ScriptedMessageService messages;
     TSessao sessao{db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Administrador")},
                    std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true),
@@ -50,19 +45,15 @@ struct Ambiente
     QVector<InclusaoNaEquipe::Escolhido> escolhidos;
     int turma = 0;
     int ministerio = 0;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
+                           QStringLiteral("Participantes"), QStringLiteral("Funcoes"),
+                           QStringLiteral("PreRequisitosTurma"), QStringLiteral("InclusoesConfirmadas"),
+                           QStringLiteral("Movimentacoes"), QStringLiteral("TiposMovimento"),
+                           QStringLiteral("FaixasEtarias")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
-                                     QStringLiteral("Participantes"), QStringLiteral("Funcoes"),
-                                     QStringLiteral("PreRequisitosTurma"), QStringLiteral("InclusoesConfirmadas"),
-                                     QStringLiteral("Movimentacoes"), QStringLiteral("TiposMovimento"),
-                                     QStringLiteral("FaixasEtarias")});
         for (int i = 1; i <= kPessoas; ++i)
             db.Execute(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, Sexo, TipoPessoa, CodVinculo, DataNasc) "
                                       "VALUES (:c, :n, :s, 'F', 'M', :d)"),
@@ -87,10 +78,8 @@ struct Ambiente
             const int pessoa = 1 + i * (kPessoas / kAlunos);
             escolhidos.append({pessoa, 0, QStringLiteral("Pessoa %1").arg(pessoa), QString()});
         }
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare(SQLITE_OPEN_READWRITE);
     }
-    ~Ambiente() { sqlite3_close(bare); }
 
     // The teams emptied again, outside the time measured.
     void esvazia() { db.Execute(QStringLiteral("DELETE FROM EquipesXParticipantes")); }
@@ -108,22 +97,31 @@ Ambiente &ambiente()
     return a;
 }
 
+// A value bound by its name: a whole number, or a text when one is given.
+struct Valor
+{
+    const char *nome;
+    int inteiro = 0;
+    QByteArray texto = {};
+};
+
 // A statement of the layer's text, as the layer hands it to SQLite, with its
-// values bound by position and each row handed to `linha`.
+// values bound by name and each row handed to `linha`.
 template <typename Linha>
-void consulta(sqlite3 *db, const QString &jetSql, std::initializer_list<std::pair<int, QByteArray>> valores,
-              Linha &&linha)
+void consulta(sqlite3 *db, const QString &jetSql, std::initializer_list<Valor> valores, Linha &&linha)
 {
     const QByteArray sql = JetTranslator::translate(jetSql).toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
-    int i = 0;
-    for (const auto &[inteiro, texto] : valores) {
-        ++i;
-        if (texto.isNull())
-            sqlite3_bind_int(stmt, i, inteiro);
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare statement failed: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
+        std::abort();
+    }
+    for (const Valor &v : valores) {
+        const int i = sqlite3_bind_parameter_index(stmt, v.nome);
+        if (v.texto.isNull())
+            sqlite3_bind_int(stmt, i, v.inteiro);
         else
-            sqlite3_bind_text(stmt, i, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, i, v.texto.constData(), int(v.texto.size()), SQLITE_TRANSIENT);
     }
     while (sqlite3_step(stmt) == SQLITE_ROW)
         linha(stmt);
@@ -142,10 +140,10 @@ std::string coluna(sqlite3_stmt *stmt, int c)
 int bareAdmissao(Ambiente &a, int equipe, bool turma)
 {
     consulta(a.bare, QStringLiteral("SELECT Nome, TipoEquipe, PreRequisitosNumMax, PreRequisitosNumMaxNum FROM Equipes "
-                                    "WHERE Codigo = ?"), {{equipe, {}}}, [](sqlite3_stmt *) {});
+                                    "WHERE Codigo = :e"), {{":e", equipe}}, [](sqlite3_stmt *) {});
     std::set<std::pair<int, int>> vistos;
-    consulta(a.bare, QStringLiteral("SELECT CodParticipante, CodFuncao FROM EquipesXParticipantes WHERE CodEquipe = ?"),
-             {{equipe, {}}}, [&](sqlite3_stmt *s) {
+    consulta(a.bare, QStringLiteral("SELECT CodParticipante, CodFuncao FROM EquipesXParticipantes WHERE CodEquipe = :e"),
+             {{":e", equipe}}, [&](sqlite3_stmt *s) {
                  vistos.insert({sqlite3_column_int(s, 0), std::max(sqlite3_column_int(s, 1), 0)});
              });
     struct Ficha
@@ -160,37 +158,37 @@ int bareAdmissao(Ambiente &a, int equipe, bool turma)
         consulta(a.bare, QStringLiteral("SELECT PreRequisitosBatizado, PreRequisitosSerMembro, PreRequisitosMembroHaMaisDe, "
                                         "PreRequisitosSexo, PreRequisitosEquipeFilha, PreRequisitosBatizadoTempo, "
                                         "PreRequisitosMembroTempo, PreRequisitosEstCivil, PreRequisitosFaixaEtaria, "
-                                        "PreRequisitosEquipe FROM Equipes WHERE Codigo = ?"),
-                 {{equipe, {}}}, [&](sqlite3_stmt *s) { sexos = coluna(s, 3); });
+                                        "PreRequisitosEquipe FROM Equipes WHERE Codigo = :e"),
+                 {{":e", equipe}}, [&](sqlite3_stmt *s) { sexos = coluna(s, 3); });
         QByteArray codigos = "[";
         for (const auto &e : a.escolhidos)
             codigos += QByteArray::number(e.pessoa) + ',';
         codigos.back() = ']';
-        consulta(a.bare, QStringLiteral("SELECT P.Codigo, P.DataFalec, P.Sexo, P.CodVinculo FROM json_each(?) Escolhidos "
+        consulta(a.bare, QStringLiteral("SELECT P.Codigo, P.DataFalec, P.Sexo, P.CodVinculo FROM json_each(:codigos) Escolhidos "
                                         "INNER JOIN Participantes P ON P.Codigo = Escolhidos.value"),
-                 {{0, codigos}}, [&](sqlite3_stmt *s) {
+                 {{":codigos", 0, codigos}}, [&](sqlite3_stmt *s) {
                      Ficha &f = fichas[sqlite3_column_int(s, 0)];
                      f.falecimento = coluna(s, 1);
                      f.sexo = coluna(s, 2);
                      f.vinculo = coluna(s, 3);
                  });
         consulta(a.bare, QStringLiteral("SELECT X.CodParticipante, X.CodEquipe, X.Aprovado, E.CodEquipePai "
-                                        "FROM (json_each(?) Escolhidos INNER JOIN EquipesXParticipantes X "
+                                        "FROM (json_each(:codigos) Escolhidos INNER JOIN EquipesXParticipantes X "
                                         "ON X.CodParticipante = Escolhidos.value) LEFT JOIN Equipes E "
                                         "ON E.Codigo = X.CodEquipe"),
-                 {{0, codigos}}, [&](sqlite3_stmt *s) {
+                 {{":codigos", 0, codigos}}, [&](sqlite3_stmt *s) {
                      if (coluna(s, 2) == "S")
                          fichas[sqlite3_column_int(s, 0)].aprovados.insert(sqlite3_column_int(s, 3));
                  });
         consulta(a.bare, QStringLiteral("SELECT M.CodParticipante, M.CodTipoMov, M.Sentido, M.Data, M.Externo "
-                                        "FROM json_each(?) Escolhidos INNER JOIN Movimentacoes M "
+                                        "FROM json_each(:codigos) Escolhidos INNER JOIN Movimentacoes M "
                                         "ON M.CodParticipante = Escolhidos.value "
                                         "ORDER BY M.CodParticipante, IIf(M.Data IS NULL, 1, 0), M.Data, M.Codigo"),
-                 {{0, codigos}}, [](sqlite3_stmt *) {});
+                 {{":codigos", 0, codigos}}, [](sqlite3_stmt *) {});
         consulta(a.bare, QStringLiteral("SELECT P.ClassePreRequisito, E.Nome FROM PreRequisitosTurma P "
-                                        "LEFT JOIN Equipes E ON E.Codigo = P.ClassePreRequisito WHERE P.CodTurma = ? "
+                                        "LEFT JOIN Equipes E ON E.Codigo = P.ClassePreRequisito WHERE P.CodTurma = :e "
                                         "ORDER BY E.Nome"),
-                 {{equipe, {}}}, [&](sqlite3_stmt *s) { cursos.push_back(sqlite3_column_int(s, 0)); });
+                 {{":e", equipe}}, [&](sqlite3_stmt *s) { cursos.push_back(sqlite3_column_int(s, 0)); });
     }
     std::vector<int> admitidos;
     for (const auto &e : a.escolhidos) {

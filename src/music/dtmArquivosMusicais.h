@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVector>
+#include <QStringView>
 
-#include <utility>
+#include <array>
 
 class QTextDocument;
 
@@ -31,29 +30,20 @@ public:
         QString FormatoIntroducao = QStringLiteral("Introducao: ");
     };
 
-    // A chord symbol and the brackets written against it: "(E" gives the
-    // opening "(" and the symbol "E", "C#m)" the symbol "C#m" and the closing
-    // ")". The notes are the places of the symbol's root and of each note
-    // after a slash ("Am7(b5)/Eb", "C/E/G", "D/F#m").
-    struct Acorde
-    {
-        QString abre;
-        QString simbolo;
-        QVector<std::pair<qsizetype, qsizetype>> notas;
-        QString fecha;
-    };
-
     // Whether a blank-separated token of a chord line is a chord symbol.
-    static bool EAcorde(const QString &token, Acorde *acorde = nullptr);
+    // A chord symbol may have brackets written against it: "(E", "C#m)",
+    // "[G", "D]"; its notes are its root and each note after a slash
+    // ("Am7(b5)/Eb", "C/E/G", "D/F#m").
+    static bool EAcorde(QStringView token);
     // A chord line holds at least one chord and otherwise only bar and
     // repeat marks ("|", "/", "-", "%", "2x"). Lyrics never pass, even when
     // their words are chord letters ("Em", "A", "DE MIM"): one word that is
     // not a chord is enough.
-    static bool ELinhaDeHarmonia(const QString &linha);
+    static bool ELinhaDeHarmonia(QStringView linha);
     // 1-based position of the key tag in the line (case matters); 0 when absent.
-    static int ELinhaDeTonalidade(const QString &linha, const QString &formato);
+    static int ELinhaDeTonalidade(QStringView linha, const QString &formato);
     // 1-based position of the introduction tag, case ignored; 0 when absent.
-    static int ELinhaDeIntroducao(const QString &linha, const QString &formato);
+    static int ELinhaDeIntroducao(QStringView linha, const QString &formato);
 
     // One chord from a key into another by the degree of each of its notes,
     // spelled as the destination key spells its notes (a note the key tables
@@ -76,23 +66,28 @@ public:
     static QStringList Linhas(const QString &texto);
 
 private:
-    struct Token
+    // Each spelling of a note in the source key (A to G, natural, sharp or
+    // flat) to its name in the destination key; empty for an unknown key.
+    struct Notas
     {
-        int coluna;
-        QString texto;
-    };
-    // Each spelling of a note in the source key, to its name in the destination key.
-    using Notas = QHash<QString, QString>;
+        std::array<QString, 21> nomes;
+        bool vazio = true;
 
-    static QVector<Token> tokens(const QString &linha);
-    static QString repoe(const QVector<Token> &tokens);
-    static Notas notas(const QString &tomOrigem, const QString &tomDestino);
-    static QString transpoeAcorde(const QString &acorde, const Notas &mapa);
-    static QString transpoeLinha(const QString &linha, const Notas &mapa);
-    static QString transpoeTokens(const QString &texto, const Notas &mapa);
-    // What stands before the tag, the tag and what follows it, when the line
-    // is a key or an introduction line.
-    static bool linhaMarcada(const QString &linha, const OpcoesHarmonia &opcoes, QString &antes, QString &marca,
-                             QString &resto);
-    static QString transpoeLinhaDaCifra(const QString &linha, const Notas &mapa, const OpcoesHarmonia &opcoes);
+        const QString &de(QStringView nota) const;
+    };
+
+    // Every piece of a chart is read in place and written once, straight to
+    // the text that comes out: a chart of thousands of lines makes no string
+    // for each line, word or chord.
+    static Notas montaNotas(const QString &tomOrigem, const QString &tomDestino);
+    // The table of two keys, kept for the next call on the same thread.
+    static const Notas &notas(const QString &tomOrigem, const QString &tomDestino);
+    static void transpoeAcorde(QStringView acorde, const Notas &mapa, QString &saida);
+    static void transpoeLinha(QStringView linha, const Notas &mapa, QString &saida);
+    static void transpoeTokens(QStringView texto, const Notas &mapa, QString &saida);
+    // Where the key or introduction tag of the line starts, and which it is;
+    // -1 when the line has neither.
+    static qsizetype linhaMarcada(QStringView linha, const OpcoesHarmonia &opcoes, const QString *&marca);
+    static void transpoeLinhaDaCifra(QStringView linha, const Notas &mapa, const OpcoesHarmonia &opcoes,
+                                     QString &saida);
 };

@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -59,6 +61,14 @@ QStringView decodifica(QByteArrayView utf8, Buffer &buffer)
     buffer.resize(decoder.requiredSpace(utf8.size()));
     const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
     return QStringView(buffer.data(), end - buffer.data());
+}
+
+// Apart from the comparison from the tables, so that its buffers do not
+// weigh on every call that never needs them.
+[[gnu::noinline]] int comparaNoCollator(QByteArrayView utf8A, QByteArrayView utf8B)
+{
+    Buffer bufferA, bufferB;
+    return ComparadorPtBr::Collator().compare(decodifica(utf8A, bufferA), decodifica(utf8B, bufferB));
 }
 
 QString caractere(char16_t c)
@@ -201,23 +211,90 @@ qsizetype inicioDoCaractere(QStringView, qsizetype k)
 
 constexpr int kDoCollator = 2; // not an order: the collator must compare the texts
 
+// The units two texts begin with alike, and whether the tables know every
+// character among them.
+struct Prefixo
+{
+    qsizetype tamanho = 0;
+    bool conhecido = true;
+};
+
+template<typename Texto, typename Conhecido>
+Prefixo prefixoComum(Texto a, Texto b, qsizetype de, Conhecido conhecido)
+{
+    Prefixo p{de, true};
+    for (const qsizetype menor = std::min(a.size(), b.size()); p.tamanho < menor && a[p.tamanho] == b[p.tamanho];
+         ++p.tamanho)
+        p.conhecido &= conhecido(a[p.tamanho]);
+    return p;
+}
+
+using Palavra = quint64;
+constexpr Palavra kUns = 0x0101010101010101ULL;
+constexpr Palavra kAltos = kUns * 0x80;
+
+// The high bit of each byte of the word that is not printable ASCII (0x20 to
+// 0x7E: no high bit, none below the blank, none the delete character); a
+// printable byte right after one below the blank may be marked too.
+Palavra naoImprimiveis(Palavra x)
+{
+    const Palavra abaixoDoBranco = (x - kUns * 0x20) & ~x & kAltos;
+    const Palavra d = x ^ (kUns * 0x7F);
+    const Palavra delecao = (d - kUns) & ~d & kAltos;
+    return (x & kAltos) | abaixoDoBranco | delecao;
+}
+
+// Whether the tables know each of the first `n` bytes of the word, read
+// from `bytes`: printable ASCII always, the others one by one.
+template<typename Conhecido>
+bool conhecidos(Palavra x, const char *bytes, int n, Conhecido conhecido)
+{
+    const Palavra primeiros = n >= 8 ? kAltos : ((Palavra(1) << (8 * n)) - 1) & kAltos;
+    for (Palavra suspeitos = naoImprimiveis(x) & primeiros; suspeitos; suspeitos &= suspeitos - 1) {
+        if (!conhecido(bytes[std::countr_zero(suspeitos) / 8]))
+            return false;
+    }
+    return true;
+}
+
+// Of two texts in UTF-8, eight bytes at a time: most names share long
+// beginnings in a sorted list, and printable ASCII, which the tables always
+// know, is told a word at a time.
+template<typename Conhecido>
+Prefixo prefixoUtf8(QByteArrayView a, QByteArrayView b, Conhecido conhecido)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return prefixoComum(a, b, 0, conhecido);
+    const qsizetype menor = std::min(a.size(), b.size());
+    Prefixo p;
+    for (; p.tamanho + qsizetype(sizeof(Palavra)) <= menor; p.tamanho += sizeof(Palavra)) {
+        Palavra x, y;
+        std::memcpy(&x, a.data() + p.tamanho, sizeof x);
+        std::memcpy(&y, b.data() + p.tamanho, sizeof y);
+        const int iguais = x == y ? 8 : std::countr_zero(x ^ y) / 8;
+        p.conhecido = p.conhecido && conhecidos(x, a.data() + p.tamanho, iguais, conhecido);
+        if (iguais < 8) {
+            p.tamanho += iguais;
+            return p;
+        }
+    }
+    const Prefixo resto = prefixoComum(a, b, p.tamanho, conhecido);
+    return {resto.tamanho, p.conhecido && resto.conhecido};
+}
+
 // The order of two texts from the tables, or kDoCollator. A character the
 // tables do not know sends both texts to the collator, except after the
 // letters already told them apart: what follows cannot change the order of
 // letters before it.
-template<typename Texto, typename Leitor, typename Pesos, typename Seguro>
-int comparaRapido(Texto a, Texto b, const Pesos &pesos, Seguro seguro)
+template<typename Texto, typename Leitor, typename Pesos>
+int comparaRapido(Texto a, Texto b, const Pesos &pesos, Prefixo prefixo)
 {
-    // The bytes both begin with weigh the same in both: only the rest
+    // The units both begin with weigh the same in both: only the rest
     // decides, once the tables know every character of the beginning.
-    qsizetype comum = 0;
-    bool prefixoConhecido = true;
-    const qsizetype menor = std::min(a.size(), b.size());
-    for (; comum < menor && a[comum] == b[comum]; ++comum)
-        prefixoConhecido &= seguro(a[comum]);
+    qsizetype comum = prefixo.tamanho;
     if (comum == a.size() && comum == b.size())
         return 0;
-    if (!prefixoConhecido)
+    if (!prefixo.conhecido)
         return kDoCollator;
     comum = inicioDoCaractere(a.size() > comum ? a : b, comum);
     a = a.sliced(comum);
@@ -249,9 +326,10 @@ int comparaRapido(Texto a, Texto b, const Pesos &pesos, Seguro seguro)
 
 int ComparadorPtBr::Compara(QStringView a, QStringView b) const
 {
-    const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, [this](QChar c) {
+    const Prefixo prefixo = prefixoComum(a, b, 0, [this](QChar c) {
         return c.unicode() < m_pesos.size() && m_pesos[c.unicode()].base != 0;
     });
+    const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, prefixo);
     return ordem != kDoCollator ? ordem : Collator().compare(a, b);
 }
 
@@ -259,11 +337,9 @@ int ComparadorPtBr::Compara(QByteArrayView utf8A, QByteArrayView utf8B) const
 {
     // Byte by byte: a lead byte other than Latin-1's, or a byte of a
     // character the tables do not know, is enough to tell.
-    const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, [this](char byte) {
+    const Prefixo prefixo = prefixoUtf8(utf8A, utf8B, [this](char byte) {
         return m_bytesConhecidos[static_cast<unsigned char>(byte)];
     });
-    if (ordem != kDoCollator)
-        return ordem;
-    Buffer bufferA, bufferB;
-    return Collator().compare(decodifica(utf8A, bufferA), decodifica(utf8B, bufferB));
+    const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, prefixo);
+    return ordem != kDoCollator ? ordem : comparaNoCollator(utf8A, utf8B);
 }
