@@ -13,6 +13,7 @@
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/eventos/RamosDeEventos.h"
+#include "reports/pessoas/RamoDadosParticipante.h"
 #include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 #include "reports/pessoas/RamosDePessoas.h"
 #include "reports/pessoas/TrelHistoricoPessoal.h"
@@ -39,6 +40,7 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
     RamosDePessoas::Registra(m_ramos, pontos.settings, [this](QDialog &janela) { return m_executor(janela); },
                              &m_areaDeTransferencia);
     RamosDeFamiliasEHistorico::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
+    RamoDadosParticipante::Registra(m_ramos, pontos.settings, [this](QDialog &janela) { return m_executor(janela); });
     if (m_arvoreDePessoas) {
         PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
         m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,

@@ -9,7 +9,7 @@ QString TrelListagemEnderecos::Titulo() const
 }
 
 QString TrelListagemEnderecos::Endereco(const QString &logradouro, const QString &numero, const QString &separador,
-                                        const QString &complemento)
+                                        const QString &complemento, const QString &antesDoNumero)
 {
     QString texto = logradouro.trimmed();
     const auto junta = [&texto](const QString &entre, const QString &parte) {
@@ -18,7 +18,7 @@ QString TrelListagemEnderecos::Endereco(const QString &logradouro, const QString
             return;
         texto += texto.isEmpty() ? limpa : entre + limpa;
     };
-    junta(QStringLiteral(" "), numero);
+    junta(antesDoNumero, numero);
     junta(separador, complemento);
     return texto;
 }

@@ -14,8 +14,9 @@ public:
 
     QString Titulo() const override;
 
+    // Each part joined only when it is there; the number after `antesDoNumero`.
     static QString Endereco(const QString &logradouro, const QString &numero, const QString &separador,
-                            const QString &complemento);
+                            const QString &complemento, const QString &antesDoNumero = QStringLiteral(" "));
 
     // The record test of the address lists and of the letters' recipients:
     // the age band for physical persons only, the birthday period for all
