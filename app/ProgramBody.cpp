@@ -126,6 +126,7 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     relatorios->SetArvoreDePessoas(arvorePessoas);
     // "Histórico" of the person page prints the personal history as a report.
     pessoas->SetImpressaoDoHistorico(relatorios);
+    relatorios->SetProcessos(context.services().processes);
     // "Filtra" of the task editors chooses its conditions in the reports' parameter window.
     eventos->SetFiltragemDeTarefas(relatorios);
     MailSubsystem *mail = context.Own(std::make_unique<MailSubsystem>(abreAjuda));

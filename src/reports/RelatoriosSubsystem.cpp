@@ -18,9 +18,12 @@
 #include "reports/pessoas/RamosDePessoas.h"
 #include "reports/pessoas/TrelHistoricoPessoal.h"
 #include "reports/recursos/RamosDeRecursos.h"
+#include "reports/turmas/RamosDeTurmas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
+#include <QStandardPaths>
 
 RelatoriosSubsystem::RelatoriosSubsystem(std::function<void(const QString &)> abreAjuda)
     : m_abreAjuda(std::move(abreAjuda)), m_executor([](QDialog &d) { return d.exec(); })
@@ -41,6 +44,11 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
                              &m_areaDeTransferencia);
     RamosDeFamiliasEHistorico::Registra(m_ramos, pontos.settings, [this](QDialog &previa) { return m_executor(previa); });
     RamoDadosParticipante::Registra(m_ramos, pontos.settings, [this](QDialog &janela) { return m_executor(janela); });
+    // The user's own documents hold the spreadsheets, never a folder every user shares.
+    const QString planilhas = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    RamosDeTurmas::Registra(m_ramos, pontos.settings,
+                            {[this](QDialog &janela) { return m_executor(janela); }, &m_areaDeTransferencia, m_processos,
+                             planilhas.isEmpty() ? QDir::homePath() : planilhas});
     if (m_arvoreDePessoas) {
         PeopleListCommands &comandos = m_arvoreDePessoas->Comandos();
         m_filtragemDePessoas = std::make_unique<RamoFiltragemDePessoas>(m_arvoreDePessoas->Arvore(), comandos,

@@ -12,6 +12,7 @@
 #include <memory>
 
 class PeopleTreeModule;
+class ProcessService;
 class QDialog;
 class QMenu;
 class RamoFiltragemDePessoas;
@@ -39,6 +40,8 @@ public:
     void Registra(RegistrationPoints &pontos) override;
     // The people tree whose "Filtra..." and "Muda Filtro..." the people filter answers.
     void SetArvoreDePessoas(PeopleTreeModule *arvore) { m_arvoreDePessoas = arvore; }
+    // How the spreadsheets the reports write are opened.
+    void SetProcessos(ProcessService *processos) { m_processos = processos; }
     // The session the window works in, the settings that name its words, and
     // the subsystem's own branch (the task filter).
     void Prepara(TSessao &sessao, const TMainSettings *settings = nullptr);
@@ -77,6 +80,7 @@ private:
     SystemClipboard m_areaDeTransferencia;
     std::unique_ptr<TfrmRelatParamVertical> m_form;
     PeopleTreeModule *m_arvoreDePessoas = nullptr;
+    ProcessService *m_processos = nullptr;
     std::unique_ptr<RamoFiltragemDePessoas> m_filtragemDePessoas;
     std::optional<CondicoesDeTarefas> m_condicoes;
 };

@@ -5,25 +5,17 @@
 #include "mainwindow/export/TabelaParaExportacao.h"
 #include "mainwindow/export/U_OV_Exportacao.h"
 
+#include "PlanilhaLida.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
 const QDateTime kAgora(QDate(2026, 1, 15), QTime(10, 0));
-
-// A stock tool reads what the file holds.
-QByteArray entrada(const QString &zip, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
-    unzip.waitForFinished(30000);
-    return unzip.readAllStandardOutput();
-}
 
 TabelaParaExportacao tabela()
 {
@@ -33,66 +25,6 @@ TabelaParaExportacao tabela()
                  QDateTime(QDate(2026, 1, 15), QTime(9, 30, 15)), QString("0012"), QVariant()},
                 {QString("José"), qlonglong(7), QVariant(), QVariant(), QString("0013"), QString("linha")}};
     return t;
-}
-
-struct Celula
-{
-    QString tipo;  // the cell's type attribute
-    QString valor; // its value (or shared-string index)
-    QString estilo;
-};
-
-// The cells of the first sheet of an .xlsx by reference ("B2").
-QHash<QString, Celula> celulasXlsx(const QString &path)
-{
-    QHash<QString, Celula> cells;
-    QXmlStreamReader xml(entrada(path, "xl/worksheets/sheet1.xml"));
-    QString ref;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"c") {
-            ref = xml.attributes().value("r").toString();
-            cells[ref] = {xml.attributes().value("t").toString(), QString(), xml.attributes().value("s").toString()};
-        } else if (xml.isStartElement() && xml.name() == u"v") {
-            cells[ref].valor = xml.readElementText();
-        }
-    }
-    return cells;
-}
-
-QStringList textosCompartilhados(const QString &path)
-{
-    QStringList texts;
-    QXmlStreamReader xml(entrada(path, "xl/sharedStrings.xml"));
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"t")
-            texts << xml.readElementText();
-    return texts;
-}
-
-// The cells of an .ods content, row by row: type and value.
-QList<QList<QPair<QString, QString>>> celulasOds(const QString &path)
-{
-    QList<QList<QPair<QString, QString>>> rows;
-    QXmlStreamReader xml(entrada(path, "content.xml"));
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"table-row")
-            rows.append(QList<QPair<QString, QString>>());
-        if (xml.isStartElement() && xml.name() == u"table-cell") {
-            const auto a = xml.attributes();
-            const QString type = a.value("office:value-type").toString();
-            QString value = type == u"float" ? a.value("office:value").toString()
-                            : type == u"date" ? a.value("office:date-value").toString()
-                                              : QString();
-            if (type == u"string") {
-                xml.readNextStartElement();
-                value = xml.readElementText();
-            }
-            rows.last().append({type, value});
-        }
-    }
-    return rows;
 }
 
 struct Exportador
@@ -155,7 +87,7 @@ void tst_Exportacao::xlsxLidoDeVolta()
     QVERIFY(cells.value("D2").valor.startsWith(QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 1, 15))) + '.'));
     QCOMPARE(text("E2"), QStringLiteral("0012"));        // a text of digits stays a text
     QVERIFY(!cells.contains("F2"));                        // a null stays empty
-    QVERIFY(entrada(path, "xl/styles.xml").contains("dd/mm/yyyy"));
+    QVERIFY(EntradaDoZip(path, "xl/styles.xml").contains("dd/mm/yyyy"));
 }
 
 void tst_Exportacao::odsLidoDeVolta()
@@ -170,7 +102,7 @@ void tst_Exportacao::odsLidoDeVolta()
     test.waitForFinished();
     code = test.exitCode();
     QCOMPARE(code, 0);
-    QCOMPARE(entrada(path, "mimetype"), QByteArray("application/vnd.oasis.opendocument.spreadsheet"));
+    QCOMPARE(EntradaDoZip(path, "mimetype"), QByteArray("application/vnd.oasis.opendocument.spreadsheet"));
 
     const auto rows = celulasOds(path);
     QCOMPARE(rows.size(), 3);

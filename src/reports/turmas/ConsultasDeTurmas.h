@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+class JetConnection;
+
+// What the class and cell reports share when they read the database: the
+// rows of a statement as maps, a team's meeting weekday, the dates of a
+// month on which it meets, the bounds of a period and the topics of a lesson.
+class ConsultasDeTurmas
+{
+public:
+    static constexpr const char *kSemDia = "-9999";
+
+    static QVector<QVariantMap> Linhas(JetConnection &db, const QString &sql, const QVariantMap &valores = {});
+    // The weekday ("1" Sunday to "7" Saturday) of the team's first class-day
+    // row, or "-9999" when it has none.
+    static QString DiaDaSemanaDaTurmaOuCelula(JetConnection &db, int codEquipe);
+    // The days of the month on the weekday ("1" to "7"), four or five; none for another text.
+    static QVector<QDate> DiasDoMes(int ano, int mes, const QString &diaDaSemana);
+    // The first day at 00:00 and the day after the last at 00:00, for
+    // "Data >= :inicio AND Data < :fimExclusivo", as bound values.
+    static QVariantMap Periodo(const QDate &inicio, const QDate &fim);
+    static QDateTime Dia(const QDate &dia);
+    // "Tema/Bibliografia" of each topic of the team's lesson on that day, joined by "; ".
+    static QString TemasEstudados(JetConnection &db, int codEquipe, const QDate &dia);
+    // The weekday's name, "Domingo", "2ª feira" ... "Sábado"; empty for another text.
+    static QString NomeDoDiaDaSemana(const QString &diaDaSemana);
+};

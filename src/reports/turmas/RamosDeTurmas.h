@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reports/engine/VisualizacaoDeRelatorio.h"
+#include "reports/turmas/ParametrosRelatTurmas.h"
+
+#include <QString>
+
+class ClipboardService;
+class ProcessService;
+class RamosDeRelatorio;
+class TfraParametro;
+class TfrmRelatParamVertical;
+class TMainSettings;
+
+// The dispatcher's branches of the class and cell reports: the attendance
+// sheets, the attendance crosstab with its export, the statistics, the class
+// lists and tree, the Sunday-school, magazine and cell reports. Each checks
+// what its report needs (telling the user and opening the frame to choose
+// it), reads its rows afresh and previews it, or says there is nothing to print.
+class RamosDeTurmas
+{
+public:
+    using Executor = VisualizacaoDeRelatorio::Executor;
+
+    struct Servicos
+    {
+        Executor executa;
+        ClipboardService *clipboard = nullptr;
+        ProcessService *processos = nullptr;
+        // Where the crosstab's spreadsheets are written.
+        QString pastaDasPlanilhas;
+    };
+
+    static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Servicos servicos);
+    // The window's choices as these reports read them.
+    static ParametrosRelatTurmas Escolhas(const TfrmRelatParamVertical &form);
+    // A required choice missing: the message, the frame ticked (unticked
+    // first when reabre, so its list is read again), its list enabled and focused.
+    static void Falta(TfraParametro &frame, TfrmRelatParamVertical &form, const QString &mensagem, bool reabre = false);
+
+private:
+    static void registraListasDePresenca(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
+    static void registraTabelas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
+};

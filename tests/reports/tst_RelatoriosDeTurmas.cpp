@@ -1,0 +1,300 @@
+#include "support/RelatTurmasFixture.h"
+
+#include "PlanilhaLida.h"
+#include "TextoDoPdf.h"
+
+#include "core/services/RecordingProcessService.h"
+#include "mainwindow/export/TabelaParaExportacao.h"
+#include "mainwindow/export/U_OV_Exportacao.h"
+#include "reports/engine/ImpressaoDeRelatorio.h"
+#include "reports/engine/Relatorio.h"
+#include "reports/turmas/ConsultasDeTurmas.h"
+#include "reports/turmas/LideresDaEquipe.h"
+#include "reports/turmas/TabelaDePresenca.h"
+#include "reports/turmas/TfrmRelatPresencaCompleto.h"
+#include "reports/turmas/TrelPresencaTurmaEBD.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using F = RelatTurmasFixture;
+
+QStringList paginas(const Relatorio &relatorio)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    if (!ImpressaoDeRelatorio::ExportaPdf(relatorio, arquivo))
+        return {};
+    return PaginasDoPdf(arquivo);
+}
+
+// The first line of a page's text that holds the text, blanks squeezed.
+QString linhaCom(const QString &pagina, const QString &texto, int depois = 0)
+{
+    const int inicio = pagina.indexOf(texto, depois);
+    if (inicio < 0)
+        return {};
+    const int de = pagina.lastIndexOf(QLatin1Char('\n'), inicio) + 1;
+    const int ate = pagina.indexOf(QLatin1Char('\n'), inicio);
+    return pagina.mid(de, ate < 0 ? -1 : ate - de).simplified();
+}
+
+ParametrosRelatTurmas jovensEm(int mes)
+{
+    ParametrosRelatTurmas p;
+    p.FiltraEquipe = true;
+    p.CodEquipe = F::kJovens;
+    p.NomeEquipe = QStringLiteral("Jovens");
+    p.Mes = mes;
+    p.Ano = 2026;
+    return p;
+}
+
+QStringList coluna(const QVector<QVariantMap> &linhas, const char *campo)
+{
+    QStringList valores;
+    for (const QVariantMap &l : linhas)
+        valores << l.value(QString::fromLatin1(campo)).toString();
+    return valores;
+}
+
+} // namespace
+
+class tst_RelatoriosDeTurmas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diasDoMes_data();
+    void diasDoMes();
+    void lideresDoMesOuAtuais();
+    void listaSimplesPorCodigo();
+    void listaSimplesDeQuatroDomingos();
+    void listaCompletaMarcasETotais();
+    void listaCompletaPorTipoDeAluno_data();
+    void listaCompletaPorTipoDeAluno();
+    void tabelaDePresenca();
+    void tabelaExportadaCelulaACelula();
+};
+
+void tst_RelatoriosDeTurmas::diasDoMes_data()
+{
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QList<int>>("dias");
+    QTest::newRow("cinco domingos") << 3 << "1" << QList<int>{1, 8, 15, 22, 29};
+    QTest::newRow("quatro domingos") << 4 << "1" << QList<int>{5, 12, 19, 26};
+    QTest::newRow("quartas de março") << 3 << "4" << QList<int>{4, 11, 18, 25};
+    QTest::newRow("sábados de maio") << 5 << "7" << QList<int>{2, 9, 16, 23, 30};
+    QTest::newRow("sem dia de aula") << 3 << "-9999" << QList<int>{};
+}
+
+void tst_RelatoriosDeTurmas::diasDoMes()
+{
+    QFETCH(int, mes);
+    QFETCH(QString, dia);
+    QFETCH(QList<int>, dias);
+    QList<int> obtidos;
+    for (const QDate &d : ConsultasDeTurmas::DiasDoMes(2026, mes, dia))
+        obtidos << d.day();
+    QCOMPARE(obtidos, dias);
+}
+
+void tst_RelatoriosDeTurmas::lideresDoMesOuAtuais()
+{
+    F f;
+    f.membro(F::kJovens, F::Lia, F::kLider);
+    // March had lessons: who led them; May had none: the members with a function.
+    QCOMPARE(LideresDaEquipe::Bloco(f.db(), F::kJovens, 3, 2026), QStringLiteral("Professor(es): Paulo Mestre"));
+    QCOMPARE(LideresDaEquipe::Bloco(f.db(), F::kJovens, 5, 2026),
+             QStringLiteral("Líderes(s): Lia Nunes\nProfessor(es): Paulo Mestre"));
+    QCOMPARE(ConsultasDeTurmas::DiaDaSemanaDaTurmaOuCelula(f.db(), F::kEscola), QStringLiteral("-9999"));
+}
+
+void tst_RelatoriosDeTurmas::listaSimplesPorCodigo()
+{
+    F f;
+    TrelPresencaTurmaEBD lista(f.db());
+    lista.Abre(jovensEm(3), f.settings);
+    QCOMPARE(coluna(lista.Linhas(), "Nome"),
+             QStringList({"Ana Souza (Membro)", "João Silva (Membro)", "João Silva (Congregado)", "Paulo Mestre (Membro)",
+                          "Rui Costa (Membro)", "Vera Lúcia (Visitante)"}));
+    // The two namesakes keep their own marks; the Saturday and the absence show nowhere.
+    QCOMPARE(coluna(lista.Linhas(), "Data1"), QStringList({"X", "X", "", "X", "X", ""}));
+    QCOMPARE(coluna(lista.Linhas(), "Data2"), QStringList({"X", "", "X", "X", "", "X"}));
+    QCOMPARE(coluna(lista.Linhas(), "Data4"), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(coluna(lista.Linhas(), "Data5"), QStringList({"", "X", "", "X", "", ""}));
+
+    const QStringList texto = paginas(lista.Layout(f.settings));
+    QCOMPARE(texto.size(), 1);
+    const QString &pagina = texto.first();
+    QVERIFY(pagina.contains(QStringLiteral("Lista de Presença")));
+    QVERIFY(pagina.contains(QStringLiteral("Igreja da Colina")));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Mês:")), QStringLiteral("Jovens Mês: 3 Ano: 2026"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Nome")), QStringLiteral("Nome 1 8 15 22 29"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Professor(es):")), QStringLiteral("Professor(es): Paulo Mestre"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("João Silva (Membro)")), QStringLiteral("João Silva (Membro) X X"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("João Silva (Congregado)")), QStringLiteral("João Silva (Congregado) X"));
+}
+
+void tst_RelatoriosDeTurmas::listaSimplesDeQuatroDomingos()
+{
+    F f;
+    TrelPresencaTurmaEBD lista(f.db());
+    ParametrosRelatTurmas p = jovensEm(4);
+    lista.Abre(p, f.settings);
+    QCOMPARE(lista.Dias().size(), 4);
+    // Rui attended only in March: April lists the members and the visitor who came.
+    QCOMPARE(coluna(lista.Linhas(), "Nome").size(), 5);
+    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Nome")), QStringLiteral("Nome 5 12 19 26"));
+    // April had lessons but nobody recorded as leading them: no leaders block.
+    QVERIFY(!pagina.contains(QStringLiteral("Professor(es):")));
+
+    // A period that starts after the class began leaves no team to list.
+    p.FiltraPeriodo = true;
+    p.Inicio = QDate(2026, 2, 1);
+    p.Fim = QDate(2026, 12, 31);
+    lista.Abre(p, f.settings);
+    QCOMPARE(lista.NumRegistros(), 0);
+}
+
+void tst_RelatoriosDeTurmas::listaCompletaMarcasETotais()
+{
+    F f;
+    TfrmRelatPresencaCompleto folha(f.db());
+    folha.MontaRel(jovensEm(3), QStringLiteral("Total de Alunos"), QStringLiteral("Total de Professores"));
+    QCOMPARE(coluna(folha.Linhas(), "Nome"),
+             QStringList({"Ana Souza", "João Silva", "João Silva", "Paulo Mestre", "Rui Costa", "Vera Lúcia"}));
+    const QVariantMap &ana = folha.Linhas().at(0);
+    QCOMPARE(ana.value("Data1").toString(), QStringLiteral("X"));
+    QCOMPARE(ana.value("Tipo1").toString(), QStringLiteral("M"));
+    QCOMPARE(ana.value("P1").toString(), QStringLiteral("."));
+    QCOMPARE(ana.value("B1").toString(), QStringLiteral(" "));
+    QCOMPARE(ana.value("L1").toString(), QStringLiteral("?"));
+    // The second João's marks are his own.
+    QCOMPARE(folha.Linhas().at(1).value("Data2").toString(), QString());
+    QCOMPARE(folha.Linhas().at(2).value("Data2").toString(), QStringLiteral("X"));
+    QCOMPARE(folha.Linhas().at(2).value("P2").toString(), QStringLiteral(" "));
+    QCOMPARE(folha.Linhas().at(5).value("Tipo2").toString(), QStringLiteral("V"));
+
+    using T = TfrmRelatPresencaCompleto;
+    // The 1st: Ana, João, Rui (students) and Paulo (teacher); Ana brought no Bible, did no homework.
+    QCOMPARE(folha.Total(T::TotalGeral, 0, T::Presente), 4);
+    QCOMPARE(folha.Total(T::TotalGeral, 0, T::Biblia), 3);
+    QCOMPARE(folha.Total(T::TotalMembros, 0, T::Presente), 3);
+    QCOMPARE(folha.Total(T::TotalVisitantes, 0, T::Presente), 0);
+    QCOMPARE(folha.Total(T::TotalLideres, 0, T::Licao), 1);
+    QCOMPARE(folha.Total(T::TotalVisitantes, 1, T::Presente), 1);
+    // The 22nd held only an absence: its totals stay blank.
+    QCOMPARE(folha.Total(T::TotalGeral, 3, T::Presente), -1);
+
+    const QStringList texto = paginas(folha.Layout(f.settings));
+    QCOMPARE(texto.size(), 1);
+    const QString &pagina = texto.first();
+    for (const char *t : {"Legenda", ": Presente", ": Foi pontual", ": Trouxe bíblia", ": Fez a lição de casa",
+                          "Total / Tipo de Informação", "Temas estudados/Bibliografia utilizada", "Nome do Visitante:",
+                          "Telefone(s):", "E-mails:", "Presente em:"})
+        QVERIFY2(pagina.contains(QString::fromUtf8(t)), t);
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Total Geral")), QStringLiteral("Total Geral 4 4 3 3 4 3 3 3 1 1 1 1 2 2 2 2"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Total de Alunos")), QStringLiteral("Total de Alunos 3 3 2 2 2 1 1 1 1 1 1 1 1 1 1 1"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Total de Professores")),
+             QStringLiteral("Total de Professores 1 1 1 1 1 1 1 1 0 0 0 0 1 1 1 1"));
+    QVERIFY(pagina.contains(QStringLiteral("1 A criação/Revista Jovem 1; O dilúvio/")));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Ana Souza")), QStringLiteral("Ana Souza M X . ? M X . . . M X . . ."));
+}
+
+void tst_RelatoriosDeTurmas::listaCompletaPorTipoDeAluno_data()
+{
+    QTest::addColumn<bool>("matriculados");
+    QTest::addColumn<bool>("visitantes");
+    QTest::addColumn<QStringList>("nomes");
+    QTest::newRow("membros") << true << false << QStringList{"Ana Souza", "João Silva", "João Silva", "Paulo Mestre"};
+    QTest::newRow("visitantes") << false << true << QStringList{"Rui Costa", "Vera Lúcia"};
+}
+
+void tst_RelatoriosDeTurmas::listaCompletaPorTipoDeAluno()
+{
+    QFETCH(bool, matriculados);
+    QFETCH(bool, visitantes);
+    QFETCH(QStringList, nomes);
+    F f;
+    ParametrosRelatTurmas p = jovensEm(3);
+    p.Matriculados = matriculados;
+    p.Visitantes = visitantes;
+    p.Professores = false;
+    TfrmRelatPresencaCompleto folha(f.db());
+    folha.MontaRel(p, QStringLiteral("Total de Alunos"), QStringLiteral("Total de Professores"));
+    QCOMPARE(coluna(folha.Linhas(), "Nome"), nomes);
+    // Without the teachers "Total Geral" leaves Paulo out; the fourth row still counts him.
+    using T = TfrmRelatPresencaCompleto;
+    QCOMPARE(folha.Total(T::TotalGeral, 0, T::Presente), matriculados ? 3 : -1);
+    QCOMPARE(folha.Total(T::TotalLideres, 0, T::Presente), matriculados ? 1 : -1);
+}
+
+void tst_RelatoriosDeTurmas::tabelaDePresenca()
+{
+    F f;
+    TabelaDePresenca tabela;
+    tabela.Abre(f.db(), F::kJovens, F::marco(1), F::abril(12));
+    QCOMPARE(tabela.Titulos(), QStringList({"Nome", "Total", "01/03/2026", "08/03/2026", "14/03/2026", "15/03/2026",
+                                            "29/03/2026", "05/04/2026", "12/04/2026"}));
+    QStringList linhas;
+    for (int r = 0; r < tabela.Linhas().size(); ++r) {
+        QStringList celulas;
+        for (int c = 0; c < tabela.Titulos().size(); ++c)
+            celulas << tabela.Texto(r, c);
+        linhas << celulas.join(QLatin1Char('|'));
+    }
+    QCOMPARE(linhas, QStringList({"Ana Souza|5|X|X|X|X||X|", "João Silva|3|X||||X|X|", "João Silva|1||X|||||",
+                                  "Paulo Mestre|3|X|X|||X||", "Rui Costa|1|X||||||", "Vera Lúcia|2||X|||||X"}));
+    QCOMPARE(tabela.Linhas().at(1).codigo, int(F::Joao));
+    QCOMPARE(tabela.Linhas().at(2).codigo, int(F::Joao2));
+
+    // No lesson in the period: an empty grid.
+    tabela.Abre(f.db(), F::kJovens, QDate(2026, 6, 1), QDate(2026, 6, 30));
+    QVERIFY(tabela.Linhas().isEmpty());
+    QCOMPARE(tabela.Titulos(), QStringList({"Nome", "Total"}));
+}
+
+void tst_RelatoriosDeTurmas::tabelaExportadaCelulaACelula()
+{
+    F f;
+    TabelaDePresenca tabela;
+    tabela.Abre(f.db(), F::kJovens, F::marco(1), F::abril(30));
+    QTemporaryDir pasta;
+    RecordingProcessService processos;
+    U_OV_Exportacao exportacao({&f.messages(), &processos, pasta.path(), [] { return QDateTime(QDate(2026, 5, 1), QTime(8, 0)); }});
+    const int colunas = int(tabela.Titulos().size());
+
+    QVERIFY(exportacao.TransfExcelDataSet(tabela.ParaExportacao(), true));
+    const QHash<QString, Celula> xlsx = celulasXlsx(exportacao.UltimaPlanilha());
+    const QStringList textos = textosCompartilhados(exportacao.UltimaPlanilha());
+    const auto textoXlsx = [&](int r, int c) {
+        const Celula cel = xlsx.value(QString(QChar(u'A' + c)) + QString::number(r + 1));
+        return cel.tipo == QLatin1String("s") ? textos.value(cel.valor.toInt()) : cel.valor;
+    };
+    for (int c = 0; c < colunas; ++c)
+        QCOMPARE(textoXlsx(0, c), tabela.Titulos().at(c));
+    for (int r = 0; r < tabela.Linhas().size(); ++r)
+        for (int c = 0; c < colunas; ++c)
+            QCOMPARE(textoXlsx(r + 1, c), tabela.Texto(r, c));
+    // The total is a number the spreadsheet can add up.
+    QCOMPARE(xlsx.value(QStringLiteral("B2")).tipo, QString());
+
+    QVERIFY(exportacao.TransfExcelDataSet(tabela.ParaExportacao(), false));
+    const auto ods = celulasOds(exportacao.UltimaPlanilha());
+    QCOMPARE(ods.size(), tabela.Linhas().size() + 1);
+    for (int c = 0; c < colunas; ++c)
+        QCOMPARE(ods.at(0).value(c).second, tabela.Titulos().at(c));
+    for (int r = 0; r < tabela.Linhas().size(); ++r)
+        for (int c = 0; c < colunas; ++c)
+            QCOMPARE(ods.at(r + 1).value(c).second, tabela.Texto(r, c));
+    QCOMPARE(ods.at(1).at(1).first, QStringLiteral("float"));
+    QCOMPARE(processos.calls.size(), 2);
+}
+
+QTEST_MAIN(tst_RelatoriosDeTurmas)
+#include "tst_RelatoriosDeTurmas.moc"
