@@ -223,4 +223,26 @@ void RelatoriosSubsystem::ColocaMenus(QMenu &relatorios, QMenu *malaDireta)
         item->setObjectName(tipo.nomeItem);
         connect(item, &QAction::triggered, this, [this, kind = tipo.tipo] { Lanca(kind); });
     }
+    if (m_settings)
+        colocaItensDiretos(relatorios);
+}
+
+// The items that print at once, among the others in their submenu's alphabetical order.
+void RelatoriosSubsystem::colocaItensDiretos(QMenu &relatorios)
+{
+    for (const RamosDeTurmas::ItemDireto &direto : RamosDeTurmas::ItensDiretos(*m_settings)) {
+        QMenu *menu = submenu(relatorios, direto.menu);
+        QAction *antes = nullptr;
+        for (QAction *a : menu->actions())
+            if (!antes && QString::localeAwareCompare(a->text(), direto.legenda) > 0)
+                antes = a;
+        auto *item = new QAction(direto.legenda, menu);
+        item->setObjectName(direto.nome);
+        menu->insertAction(antes, item);
+        connect(item, &QAction::triggered, this, [this, direto] {
+            if (m_sessao && m_sessao->Permissoes().PodeAcessarProcesso(direto.permissao))
+                RamosDeTurmas::ExecutaItemDireto(direto, m_sessao->Conexao(), m_sessao->Mensagens(), *m_settings,
+                                                 [this](QDialog &janela) { return m_executor(janela); });
+        });
+    }
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     QMenu *submenu(QMenu &raiz, const QStringList &caminho);
+    void colocaItensDiretos(QMenu &relatorios);
     void preparaLegendasDeEstatistica(quint8 tipo);
     void mostra(const QString &titulo);
 

@@ -1212,6 +1212,11 @@ void TfrmRelatParamVertical::EntregaFiltros()
     }
 }
 
+const QString &TfrmRelatParamVertical::MensagemSemRegistros()
+{
+    return kSemRegistros;
+}
+
 bool TfrmRelatParamVertical::TestaNumRegRelatorio(int registros, const std::function<void()> &imprime)
 {
     if (registros <= 0) {

@@ -122,6 +122,8 @@ public:
     // With no row (the branch's count after its record filter) the user is
     // told and nothing is printed; otherwise `imprime` previews the report.
     bool TestaNumRegRelatorio(int registros, const std::function<void()> &imprime);
+    // What the user is told of a report without rows.
+    static const QString &MensagemSemRegistros();
     // A ticked frame without a value: the user is told, its list drops down.
     bool ParametroAtivoEstaNulo(TfraParametro &frame);
     // The reports of one event without one chosen: the user is told and the

@@ -12,7 +12,13 @@
 #include "reports/turmas/LideresDaEquipe.h"
 #include "reports/turmas/TabelaDePresenca.h"
 #include "reports/turmas/TfrmRelatPresencaCompleto.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/turmas/TdmRelatCelulas.h"
+#include "reports/turmas/TdmRelatsEBD.h"
+#include "reports/turmas/TotalDeAlunosNasTurmas.h"
+#include "reports/turmas/TrelEstatPresenca.h"
 #include "reports/turmas/TrelPresencaTurmaEBD.h"
+#include "reports/turmas/TrelTurmasEBD.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +83,15 @@ private slots:
     void listaCompletaPorTipoDeAluno();
     void tabelaDePresenca();
     void tabelaExportadaCelulaACelula();
+    void estatisticaDaTurma();
+    void estatisticaDaCelula();
+    void arvoreComTotaisDeAlunos();
+    void listagemDeTurmas();
+    void resultadoSemAulasSemDivisaoPorZero();
+    void presencasNaTurmaPorTipo();
+    void membrosQueNaoFrequentam();
+    void revistasPorCodigoDaPessoa();
+    void celulasExistentesEHistorico();
 };
 
 void tst_RelatoriosDeTurmas::diasDoMes_data()
@@ -294,6 +309,235 @@ void tst_RelatoriosDeTurmas::tabelaExportadaCelulaACelula()
             QCOMPARE(ods.at(r + 1).value(c).second, tabela.Texto(r, c));
     QCOMPARE(ods.at(1).at(1).first, QStringLiteral("float"));
     QCOMPARE(processos.calls.size(), 2);
+}
+
+void tst_RelatoriosDeTurmas::estatisticaDaTurma()
+{
+    F f;
+    TrelEstatPresenca estatistica(f.db(), false);
+    estatistica.Abre(F::kJovens, QStringLiteral("Jovens"), f.settings);
+    QCOMPARE(estatistica.TotalDeDatas(), 7);
+    QStringList linhas;
+    for (const QVariantMap &l : estatistica.Linhas())
+        linhas << QStringList{l.value("Nome").toString(), l.value("VinculoEquipe").toString(), l.value("VinculoIgreja").toString(),
+                              l.value("InicioImpresso").toString(), l.value("TotEventos").toString(),
+                              l.value("NumPresencas").toString(), l.value("PercInicioImpresso").toString(),
+                              l.value("PercTotalImpresso").toString()}
+                      .join(QLatin1Char('|'));
+    // Rui left the class when it was still "Adolescentes": a former student, not a visitor.
+    QCOMPARE(linhas, QStringList({"Ana Souza|Matriculado|Membro|01/03/2026|7|5|71,43|71,43",
+                                  "João Silva|Matriculado|Membro|01/03/2026|7|3|42,86|42,86",
+                                  "João Silva|Matriculado|Congregado|08/03/2026|6|1|16,67|14,29",
+                                  "Paulo Mestre|Professor(a)|Membro|01/03/2026|7|3|42,86|42,86",
+                                  "Rui Costa|Ex-Aluno|Membro|01/03/2026|7|1|14,29|14,29",
+                                  "Vera Lúcia|Visitante|Visitante|08/03/2026|6|2|33,33|28,57"}));
+
+    ParametrosDosRelatorios legendas;
+    legendas.VinculoEquipeRelatEstatPres = QStringLiteral("   Vínc. c/ a Turma  ");
+    legendas.InicioNaEquipeRelatEstatPres = QStringLiteral("   Início na Turma   ");
+    legendas.TotalEventosRelatEstatPres = QStringLiteral("Total de Aulas");
+    legendas.TotalEventosNaEquipeRelatEstatPres = QStringLiteral("Total de Aulas:");
+    const QStringList texto = paginas(estatistica.Layout(f.settings, legendas));
+    QCOMPARE(texto.size(), 1);
+    QVERIFY(texto.first().contains(QStringLiteral("Estatística de Presenças")));
+    QCOMPARE(linhaCom(texto.first(), QStringLiteral("Total de Aulas:")), QStringLiteral("Jovens Total de Aulas: 7"));
+    QVERIFY(texto.first().contains(QStringLiteral("Vínc. c/ a Turma Vínc. c/ a Igreja Início na Turma Total de Aulas")));
+    QCOMPARE(linhaCom(texto.first(), QStringLiteral("Rui Costa")),
+             QStringLiteral("Rui Costa Ex-Aluno Membro 01/03/2026 7 1 14,29 14,29"));
+
+    // The class renamed again, to a name another class holds: its history no longer counts.
+    f.exec("UPDATE Equipes SET Nome = 'Adolescentes' WHERE Codigo = 11");
+    estatistica.Abre(F::kJovens, QStringLiteral("Jovens"), f.settings);
+    QCOMPARE(estatistica.Linhas().at(4).value("VinculoEquipe").toString(), QStringLiteral("Visitante"));
+}
+
+void tst_RelatoriosDeTurmas::estatisticaDaCelula()
+{
+    F f;
+    f.settings.SetNomeComponenteDeCelula(QStringLiteral("Participante"));
+    TrelEstatPresenca estatistica(f.db(), true);
+    estatistica.Abre(F::kCelula, QStringLiteral("Casa de Oração"), f.settings);
+    QCOMPARE(coluna(estatistica.Linhas(), "VinculoEquipe"), QStringList({"Participante", "Líder"}));
+    QCOMPARE(coluna(estatistica.Linhas(), "TotEventos"), QStringList({"2", "1"}));
+    // A team nobody attended has nothing to list.
+    estatistica.Abre(F::kAdultos, QStringLiteral("Adultos"), f.settings);
+    QCOMPARE(estatistica.NumRegistros(), 0);
+}
+
+void tst_RelatoriosDeTurmas::arvoreComTotaisDeAlunos()
+{
+    F f;
+    f.equipe(12, QStringLiteral("Só Professores"), QStringLiteral("U"), F::kEscola, QStringLiteral("1"));
+    f.membro(12, F::Paulo, F::kProfessor);
+    f.equipe(13, QStringLiteral("Departamento Infantil"), QStringLiteral("R"), F::kEscola);
+    f.equipe(14, QStringLiteral("Berçário"), QStringLiteral("U"), 13);
+    f.membro(14, F::Vera);
+    f.equipe(15, QStringLiteral("Turma Antiga"), QStringLiteral("U"), 13);
+    f.membro(15, F::Rui);
+    f.exec("UPDATE Equipes SET Ativa = 'N' WHERE Codigo = 15");
+    TotalDeAlunosNasTurmas arvore(f.db());
+    arvore.Abre(1);
+    QStringList linhas;
+    for (const QVariantMap &l : arvore.Linhas())
+        linhas << l.value("NomeEquipe").toString() + QLatin1Char('=') + l.value("NumeroAlunos").toString();
+    QCOMPARE(linhas, QStringList({"Igreja=5", "      Escola Bíblica=5", "            Jovens=3", "            Adultos=1",
+                                  "            Departamento Infantil=1", "                  Berçário=1"}));
+    const QString pagina = paginas(arvore.Layout(f.settings)).value(0);
+    QVERIFY(pagina.contains(QStringLiteral("Nº de Alunos nas Turmas")));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Escola Bíblica")), QStringLiteral("Escola Bíblica 5"));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Berçário")), QStringLiteral("Berçário 1"));
+    // A class chosen as the start has nothing below it.
+    arvore.Abre(F::kJovens);
+    QCOMPARE(arvore.NumRegistros(), 0);
+}
+
+void tst_RelatoriosDeTurmas::listagemDeTurmas()
+{
+    F f;
+    TrelTurmasEBD turmas(f.db(), TrelTurmasEBD::Listagem);
+    ParametrosRelatTurmas p;
+    turmas.Abre(p);
+    QCOMPARE(coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens", "Adultos"}));
+    QCOMPARE(coluna(turmas.Linhas(), "Professores"), QStringList({"Paulo Mestre", ""}));
+    p.FiltraEquipeInicial = true;
+    p.CodEquipeInicial = F::kJovens;
+    turmas.Abre(p);
+    QCOMPARE(coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens"}));
+    const QString pagina = paginas(turmas.Layout(f.settings)).value(0);
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Jovens")), QStringLiteral("Jovens Paulo Mestre"));
+    QVERIFY(pagina.contains(QStringLiteral("1/1")));
+    // A class that started before the period is not listed.
+    p.FiltraPeriodo = true;
+    p.Inicio = QDate(2026, 2, 1);
+    p.Fim = QDate(2026, 12, 31);
+    turmas.Abre(p);
+    QCOMPARE(turmas.NumRegistros(), 0);
+}
+
+void tst_RelatoriosDeTurmas::resultadoSemAulasSemDivisaoPorZero()
+{
+    F f;
+    f.exec("UPDATE EquipesXParticipantes SET Nota = 8.5, Aprovado = 'S' WHERE CodParticipante = 101");
+    const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).ResultadoTurma(ParametrosRelatTurmas());
+    QStringList linhas;
+    for (const QVariantMap &l : lista.Linhas())
+        linhas << l.value("Turma").toString() + QLatin1Char('|') + l.value("Nome").toString() + QLatin1Char('|')
+                      + l.value("FrequenciaImpressa").toString() + QLatin1Char('|') + l.value("NotaImpressa").toString();
+    // Ana was present on 5 of the 8 lesson days (any day with a row, the absences' too);
+    // Adultos had no lesson: no frequency, never a division by zero.
+    QCOMPARE(linhas, QStringList({"Adultos  |Lia Nunes||", "Jovens  |Ana Souza|62,50|8,5", "Jovens  |João Silva|37,50|",
+                                  "Jovens  |João Silva|12,50|"}));
+    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    QVERIFY(pagina.contains(QStringLiteral("Resultado dos Alunos na Turma")));
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Ana Souza")), QStringLiteral("Ana Souza 62,50 8,5"));
+}
+
+void tst_RelatoriosDeTurmas::presencasNaTurmaPorTipo()
+{
+    F f;
+    ParametrosRelatTurmas p = jovensEm(3);
+    p.FiltraPeriodo = true;
+    p.Inicio = F::marco(8);
+    p.Fim = F::marco(8);
+    const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).PresencasNaEquipe(p, false);
+    QCOMPARE(coluna(lista.Linhas(), "Tipo"), QStringList({" Professor(es)", "Alunos", "Alunos", "Visitantes"}));
+    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    QVERIFY(pagina.contains(QStringLiteral("Presenças na Turma")));
+    QVERIFY(pagina.contains(QStringLiteral("Data: 08/03/2026")));
+    QVERIFY(pagina.indexOf(QStringLiteral("Professor(es)")) < pagina.indexOf(QStringLiteral("Alunos")));
+
+    ParametrosRelatTurmas c;
+    c.CodEquipe = F::kCelula;
+    c.NomeEquipe = QStringLiteral("Casa de Oração");
+    const ListaDeTurmas celula = TdmRelatsEBD(f.db(), f.settings).PresencasNaEquipe(c, true);
+    QCOMPARE(celula.Titulo(), QStringLiteral("Presenças na Célula"));
+    QCOMPARE(coluna(celula.Linhas(), "Tipo"), QStringList({"Membros da célula", "Líder(es) da célula"}));
+}
+
+void tst_RelatoriosDeTurmas::membrosQueNaoFrequentam()
+{
+    F f;
+    ParametrosRelatTurmas p;
+    p.MinimoPresencas = 4;
+    const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).MembrosQueNaoFrequentam(p, false);
+    // Both Joões are members with fewer than four days, each on his own line.
+    QCOMPARE(coluna(lista.Linhas(), "Nome"), QStringList({"João Silva", "Paulo Mestre", "Rui Costa"}));
+    QCOMPARE(coluna(lista.Linhas(), "NumPresencas"), QStringList({"3", "3", "1"}));
+    p.MinimoPresencas = 1;
+    QCOMPARE(TdmRelatsEBD(f.db(), f.settings).MembrosQueNaoFrequentam(p, false).NumRegistros(), 0);
+
+    const ListaDeTurmas fora = TdmRelatsEBD(f.db(), f.settings).MembrosNaoMatriculados(false);
+    QCOMPARE(coluna(fora.Linhas(), "Nome"), QStringList({"Rui Costa"}));
+    QCOMPARE(fora.Titulo(), QStringLiteral("Membros Não Matriculados em Turmas de EBD"));
+    QCOMPARE(TdmRelatsEBD(f.db(), f.settings).MembrosNaoMatriculados(true).Titulo(),
+             QStringLiteral("Membros Que Não Pertencem a Células"));
+    const QString pagina = paginas(fora.Layout(f.settings)).value(0);
+    QCOMPARE(linhaCom(pagina, QStringLiteral("Rui Costa")), QStringLiteral("Rui Costa ?"));
+}
+
+void tst_RelatoriosDeTurmas::revistasPorCodigoDaPessoa()
+{
+    F f;
+    f.settings.SetCodTipoHistoricoEntregaDeRevistas(41);
+    f.exec("INSERT INTO TiposHistorico (Codigo, Nome) VALUES (41, 'Entrega de literatura')");
+    // One of the two Joões got the magazine; a delivery for another class does not count.
+    f.historico(F::Joao, 41, QStringLiteral("Jovens"), QStringLiteral("Revista Jovem 1"));
+    f.historico(F::Ana, 41, QStringLiteral("Adultos"), QStringLiteral("Revista Jovem 1"));
+    ParametrosRelatTurmas p = jovensEm(3);
+    p.FiltraBibliografia = true;
+    p.Bibliografia = QStringLiteral("Revista Jovem 1");
+    p.MinimoPresencas = 1;
+    const TdmRelatsEBD dm(f.db(), f.settings);
+    QCOMPARE(coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Nome"),
+             QStringList({"Ana Souza", "João Silva", "Paulo Mestre", "Rui Costa", "Vera Lúcia"}));
+    QCOMPARE(coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Codigo"),
+             QStringList({"101", "103", "104", "106", "105"}));
+    QCOMPARE(coluna(dm.RevistasNaoEntregues(p).Linhas(), "Nome"), QStringList({"Ana Souza", "João Silva", "Paulo Mestre"}));
+    QCOMPARE(coluna(dm.RevistasEntregues(p).Linhas(), "Nome"), QStringList({"João Silva"}));
+    const QString pagina = paginas(dm.RevistasEntregues(p).Layout(f.settings)).value(0);
+    QVERIFY(pagina.contains(QStringLiteral("Revista: Revista Jovem 1")));
+    // Without the class, only the magazine counts: Ana got it in another class.
+    p.FiltraEquipe = false;
+    QCOMPARE(coluna(dm.RevistasNaoEntregues(p).Linhas(), "Turma"), QStringList({"Adultos", "Jovens", "Jovens"}));
+}
+
+void tst_RelatoriosDeTurmas::celulasExistentesEHistorico()
+{
+    F f;
+    f.exec("UPDATE Equipes SET TipoLocal = 'P', CodParticRes = 101, EnderecoCelula = 'Rua das Flores', NumeroCelula = '12', "
+           "BairroCelula = 'Centro', CodLider = 102 WHERE Codigo = 20");
+    f.exec("INSERT INTO DiasTurma (CodEquipe, DiaDaSemana, Horario) VALUES (20, '1', '08:00')");
+    f.equipe(21, QStringLiteral("Sem Lugar"), QStringLiteral("C"), 1, QStringLiteral("2"));
+    f.equipe(22, QStringLiteral("Filha"), QStringLiteral("C"), 20, QStringLiteral("3"));
+    f.exec("UPDATE Equipes SET TipoLocal = 'E', EnderecoCelula = 'Av. Brasil', BairroCelula = 'Sul' WHERE Codigo = 22");
+    TdmRelatCelulas celulas(f.db(), f.settings);
+    ParametrosRelatTurmas p;
+    celulas.CelulasExistentes(p);
+    // The cell meeting on Sundays and Wednesdays shows Wednesday; one without a meeting place is left out.
+    QCOMPARE(coluna(celulas.Linhas(), "Nome"), QStringList({"Casa de Oração", "Filha"}));
+    QCOMPARE(coluna(celulas.Linhas(), "Reunioes"), QStringList({"4ª feira 09:00h", "3ª feira 09:00h"}));
+    QCOMPARE(coluna(celulas.Linhas(), "Onde"), QStringList({"Res. de Ana Souza", "No endereço"}));
+    QCOMPARE(coluna(celulas.Linhas(), "Endereco"), QStringList({"Rua das Flores 12", "Av. Brasil"}));
+    QCOMPARE(coluna(celulas.Linhas(), "NumParticipantes"), QStringList({"2", "0"}));
+    p.FiltraDiaDaSemana = true;
+    p.DiaDaSemana = QStringLiteral("1");
+    celulas.CelulasExistentes(p);
+    QCOMPARE(celulas.NumRegistros(), 0);
+    p.FiltraDiaDaSemana = false;
+    p.FiltraBairro = true;
+    p.Bairro = QStringLiteral("Sul");
+    celulas.CelulasExistentes(p);
+    QCOMPARE(coluna(celulas.Linhas(), "Nome"), QStringList({"Filha"}));
+    const QString pagina = paginas(celulas.LayoutDasCelulas()).value(0);
+    QVERIFY(pagina.contains(QStringLiteral("Células Existentes")));
+    QVERIFY(pagina.contains(QStringLiteral("Criada a partir de: Casa de Oração")));
+
+    f.exec("INSERT INTO HistoricoMultiplicacaoCelula (CodCelula, DataMultiplicacao, CodLiderNaMultiplicacao, "
+           "NumMembrosNaMultiplicacao, NumMembrosNaNovaCelula, CodCelulaFilha) VALUES (20, '2026-02-10 00:00:00', 102, 12, 5, 22)");
+    celulas.HistoricoDeMultiplicacao(ParametrosRelatTurmas());
+    const QString historico = paginas(celulas.LayoutDoHistorico()).value(0);
+    QVERIFY(historico.contains(QStringLiteral("Células - Histórico de Multiplicação")));
+    QCOMPARE(linhaCom(historico, QStringLiteral("10/02/2026")), QStringLiteral("Casa de Oração 12 10/02/2026 João Silva Filha 5"));
 }
 
 QTEST_MAIN(tst_RelatoriosDeTurmas)

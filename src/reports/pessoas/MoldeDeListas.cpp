@@ -3,12 +3,13 @@
 #include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 
-void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado, const QString &total)
+void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado, const QString &total,
+                          qreal topoMm)
 {
     using E = ElementoDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     BandaDeRelatorio &cabecalho = relatorio.cabecalhoDePagina;
-    const qreal topo = CabecalhoDeRelatorio::AlturaMm;
+    const qreal topo = topoMm < 0 ? CabecalhoDeRelatorio::AlturaMm : topoMm;
     qreal x = 0;
     for (int i = 0; i < colunas.size(); ++i) {
         const Coluna &c = colunas.at(i);

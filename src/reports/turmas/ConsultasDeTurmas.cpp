@@ -79,3 +79,12 @@ QString ConsultasDeTurmas::NomeDoDiaDaSemana(const QString &diaDaSemana)
     const int dia = diaDaSemana.trimmed().toInt(&numero);
     return numero && dia >= 1 && dia <= 7 ? nomes.at(dia - 1) : QString();
 }
+
+QString ConsultasDeTurmas::HistoricoDaEquipe(const QString &h)
+{
+    return QStringLiteral("(%1.Complemento = :nomeEquipe OR (NOT EXISTS (SELECT 1 FROM Equipes AS Outra WHERE "
+                          "Outra.Nome = %1.Complemento) AND (%1.CodParticipante IN (SELECT CodParticipante FROM "
+                          "PresencaClasse WHERE CodEquipe = :equipe) OR %1.CodParticipante IN (SELECT CodParticipante "
+                          "FROM EquipesXParticipantes WHERE CodEquipe = :equipe))))")
+        .arg(h);
+}

@@ -28,6 +28,11 @@ public:
     static QDateTime Dia(const QDate &dia);
     // "Tema/Bibliografia" of each topic of the team's lesson on that day, joined by "; ".
     static QString TemasEstudados(JetConnection &db, int codEquipe, const QDate &dia);
+    // The condition that a history item (the table's alias) concerns the team
+    // of :equipe named :nomeEquipe: its first complement names the team, or
+    // names no team that exists now (the team's former name) and its person
+    // took part in the team.
+    static QString HistoricoDaEquipe(const QString &historico);
     // The weekday's name, "Domingo", "2ª feira" ... "Sábado"; empty for another text.
     static QString NomeDoDiaDaSemana(const QString &diaDaSemana);
 };

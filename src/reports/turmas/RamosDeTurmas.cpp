@@ -14,7 +14,12 @@
 #include "reports/turmas/TabelaDePresenca.h"
 #include "reports/turmas/TfrmPresTreinamentos.h"
 #include "reports/turmas/TfrmRelatPresencaCompleto.h"
+#include "reports/turmas/TdmRelatCelulas.h"
+#include "reports/turmas/TdmRelatsEBD.h"
+#include "reports/turmas/TotalDeAlunosNasTurmas.h"
+#include "reports/turmas/TrelEstatPresenca.h"
 #include "reports/turmas/TrelPresencaTurmaEBD.h"
+#include "reports/turmas/TrelTurmasEBD.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +58,27 @@ bool escolhido(const TfrmRelatParamVertical &form, const QString &nome, QString 
 QString celula(const TMainSettings &s)
 {
     return s.ArtigoDefCelula() + QLatin1Char(' ') + s.NomeCelulaSingular();
+}
+
+QString umaCelula(const TMainSettings &s)
+{
+    return QStringLiteral("Você precisa escolher ") + s.ArtigoIndefCelula() + QLatin1Char(' ') + s.NomeCelulaSingular()
+           + QLatin1Char('!');
+}
+
+// Previews a report read afresh, or tells the user it found nothing.
+template <typename R, typename L>
+void previa(TfrmRelatParamVertical &form, const R &relatorio, const L &layout, const RamosDeTurmas::Executor &executa,
+            const QString &nome)
+{
+    form.TestaNumRegRelatorio(relatorio.NumRegistros(),
+                              [&] { VisualizacaoDeRelatorio::Previa(layout(), &form, executa, nome); });
+}
+
+void previaDaLista(TfrmRelatParamVertical &form, const ListaDeTurmas &lista, const TMainSettings &settings,
+                   const RamosDeTurmas::Executor &executa, const QString &nome)
+{
+    previa(form, lista, [&] { return lista.Layout(settings); }, executa, nome);
 }
 
 } // namespace
@@ -198,8 +224,158 @@ void RamosDeTurmas::registraTabelas(RamosDeRelatorio &ramos, const TMainSettings
     ramos.Registra(65, tabela(65));
 }
 
+void RamosDeTurmas::registraEstatisticasETurmas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s)
+{
+    const Executor executa = s.executa;
+    for (const quint8 tipo : {quint8(40), quint8(42)})
+        ramos.Registra(tipo, [&settings, executa, tipo](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            const ParametrosRelatTurmas p = Escolhas(form);
+            const bool celulas = tipo == 40;
+            if (!p.FiltraEquipe || p.NomeEquipe.trimmed().isEmpty())
+                return Falta(*form.fraParamEquipe(), form,
+                             celulas ? QStringLiteral("Você não escolheu ") + celula(settings) + QLatin1Char('!')
+                                     : QStringLiteral("Você não escolheu a turma!"));
+            TrelEstatPresenca estatistica(form.Sessao().Conexao(), celulas);
+            estatistica.Abre(p.CodEquipe, p.NomeEquipe, settings);
+            previa(form, estatistica, [&] { return estatistica.Layout(settings, form.Parametros()); }, executa,
+                   QStringLiteral("relEstatPresenca"));
+        });
+    for (const quint8 tipo : {quint8(44), quint8(45), quint8(46)})
+        ramos.Registra(tipo, [&settings, executa, tipo](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            TrelTurmasEBD turmas(form.Sessao().Conexao(), TrelTurmasEBD::Forma(tipo));
+            turmas.Abre(Escolhas(form));
+            previa(form, turmas, [&] { return turmas.Layout(settings); }, executa, QStringLiteral("relTurmasEBD"));
+        });
+    ramos.Registra(68, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        const ParametrosRelatTurmas p = Escolhas(form);
+        if (!p.FiltraEquipeInicial)
+            return Falta(*form.fraParamEquipeInicial(), form,
+                         QStringLiteral("Você precisa escolher a partir de onde quer visualizar as turmas!"));
+        TotalDeAlunosNasTurmas arvore(form.Sessao().Conexao());
+        arvore.Abre(p.CodEquipeInicial);
+        previa(form, arvore, [&] { return arvore.Layout(settings); }, executa, QStringLiteral("relTotalPessoasTurmasCelulas"));
+    });
+}
+
+void RamosDeTurmas::registraEscolaBiblica(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s)
+{
+    const Executor executa = s.executa;
+    using Lista = std::function<ListaDeTurmas(const TdmRelatsEBD &, const ParametrosRelatTurmas &)>;
+    // What a kind requires before it reads: a message when it is missing.
+    using Requisito = std::function<bool(TfrmRelatParamVertical &, const ParametrosRelatTurmas &)>;
+    const auto lista = [&ramos, &settings, executa](quint8 tipo, const QString &nome, Requisito requisito, Lista le) {
+        ramos.Registra(tipo, [&settings, executa, nome, requisito, le](TfrmRelatParamVertical &form) {
+            form.EntregaFiltros();
+            const ParametrosRelatTurmas p = Escolhas(form);
+            if (requisito && !requisito(form, p))
+                return;
+            const ListaDeTurmas relatorio = le(TdmRelatsEBD(form.Sessao().Conexao(), settings), p);
+            previaDaLista(form, relatorio, settings, executa, nome);
+        });
+    };
+    const Requisito turma = [](TfrmRelatParamVertical &form, const ParametrosRelatTurmas &p) {
+        if (!p.FiltraEquipe)
+            Falta(*form.fraParamEquipe(), form, QStringLiteral("Você precisa escolher uma turma!"));
+        return p.FiltraEquipe;
+    };
+    const auto pessoa = [](const QString &mensagem) {
+        return Requisito([mensagem](TfrmRelatParamVertical &form, const ParametrosRelatTurmas &p) {
+            if (form.ParametroAtivoEstaNulo(*form.fraParamEquipe()) || form.ParametroAtivoEstaNulo(*form.fraParamParticipante()))
+                return false;
+            if (!p.FiltraPessoa) {
+                Falta(*form.fraParamParticipante(), form, mensagem);
+                form.fraParamParticipante()->AbreLista();
+            }
+            return p.FiltraPessoa;
+        });
+    };
+    const Requisito periodo = [](TfrmRelatParamVertical &form, const ParametrosRelatTurmas &p) {
+        if (!p.FiltraPeriodo) {
+            form.Mensagens().ShowMessage(QStringLiteral("O período é um parâmetro obrigatório!"));
+            form.chkFiltraPeriodo()->setChecked(true);
+        }
+        return p.FiltraPeriodo;
+    };
+    using E = TdmRelatsEBD;
+    using P = ParametrosRelatTurmas;
+    lista(62, QStringLiteral("relMembrosQueNaoEstaoNaEBD"), {}, [](const E &e, const P &p) { return e.MembrosQueNaoFrequentam(p, false); });
+    lista(64, QStringLiteral("relMembrosQueNaoEstaoNaEBD"), {}, [](const E &e, const P &p) { return e.MembrosQueNaoFrequentam(p, true); });
+    lista(63, QStringLiteral("relTemasEstudadosPelosAlunos"), pessoa(QStringLiteral("Você precisa escolher uma pessoa!")),
+          [](const E &e, const P &p) { return e.TemasEstudadosPeloAluno(p); });
+    lista(67, QStringLiteral("relAlunosDesorientados"), periodo, [](const E &e, const P &p) { return e.AlunosEmMaisDeUmaTurma(p); });
+    lista(69, QStringLiteral("relTemasEstudadosPelasTurmas"), turma, [](const E &e, const P &p) { return e.TemasEstudadosPelaTurma(p); });
+    lista(70, QStringLiteral("relPresencasDaPessoa"), pessoa(QStringLiteral("Você precisa escolher um aluno!")),
+          [](const E &e, const P &p) { return e.PresencasDaPessoa(p, false); });
+    lista(72, QStringLiteral("relPresencasDaPessoa"), pessoa(QStringLiteral("Você precisa escolher uma pessoa!")),
+          [](const E &e, const P &p) { return e.PresencasDaPessoa(p, true); });
+    lista(71, QStringLiteral("relPresencasNaTurma"),
+          [turma](TfrmRelatParamVertical &form, const P &p) { return !form.ParametroAtivoEstaNulo(*form.fraParamEquipe()) && turma(form, p); },
+          [](const E &e, const P &p) { return e.PresencasNaEquipe(p, false); });
+    lista(73, QStringLiteral("relPresencasNaTurma"),
+          [&settings](TfrmRelatParamVertical &form, const P &p) {
+              if (!p.FiltraEquipe)
+                  Falta(*form.fraParamEquipe(), form, umaCelula(settings));
+              return p.FiltraEquipe;
+          },
+          [](const E &e, const P &p) { return e.PresencasNaEquipe(p, true); });
+    lista(77, QStringLiteral("relNumAulasNaTurma"), {}, [](const E &e, const P &p) { return e.NumAulasNaTurma(p); });
+    lista(78, QStringLiteral("relResultadoTurma"), {}, [](const E &e, const P &p) { return e.ResultadoTurma(p); });
+    lista(74, QStringLiteral("relRevistasEntreguesPorTurma"), turma, [](const E &e, const P &p) { return e.RevistasEntregues(p); });
+    lista(75, QStringLiteral("relRevistasNaoEntregues"),
+          [](TfrmRelatParamVertical &form, const P &p) {
+              if (!p.FiltraBibliografia) {
+                  Falta(*form.Frame(QStringLiteral("fraParamBibliografias")), form, QStringLiteral("Você precisa escolher uma revista!"));
+                  form.Frame(QStringLiteral("fraParamBibliografias"))->AbreLista();
+              }
+              return p.FiltraBibliografia;
+          },
+          [](const E &e, const P &p) { return e.RevistasNaoEntregues(p); });
+    lista(76, QStringLiteral("relAlunosQueDevemReceberRevistas"), turma,
+          [](const E &e, const P &p) { return e.AlunosQueDevemReceber(p); });
+}
+
+void RamosDeTurmas::registraCelulas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s)
+{
+    const Executor executa = s.executa;
+    ramos.Registra(48, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        TdmRelatCelulas celulas(form.Sessao().Conexao(), settings);
+        celulas.HistoricoDeMultiplicacao(Escolhas(form));
+        previa(form, celulas, [&] { return celulas.LayoutDoHistorico(); }, executa, QStringLiteral("relHistoricoCelulas"));
+    });
+    ramos.Registra(49, [&settings, executa](TfrmRelatParamVertical &form) {
+        form.EntregaFiltros();
+        TdmRelatCelulas celulas(form.Sessao().Conexao(), settings);
+        celulas.CelulasExistentes(Escolhas(form));
+        previa(form, celulas, [&] { return celulas.LayoutDasCelulas(); }, executa, QStringLiteral("relCelulasExistentes"));
+    });
+}
+
+QVector<RamosDeTurmas::ItemDireto> RamosDeTurmas::ItensDiretos(const TMainSettings &settings)
+{
+    return {{{QStringLiteral("Escola Bíblica e Outros Treinamentos...")}, QStringLiteral("Membros Não Matriculados na EBD"),
+             QStringLiteral("MembrosNoMatriculadosnaEBD1"), QStringLiteral("Treinamentos - Consultar relatórios"), false},
+            {{QStringLiteral("Células")}, QStringLiteral("Membros Que Não Pertencem a ") + settings.NomeCelulaPlural(),
+             QStringLiteral("mniMembrosQueNaoPertencemaCelulas"), QStringLiteral("Pessoas - Consultar relatórios"), true}};
+}
+
+void RamosDeTurmas::ExecutaItemDireto(const ItemDireto &item, JetConnection &db, MessageService &mensagens,
+                                      const TMainSettings &settings, const Executor &executa)
+{
+    const ListaDeTurmas lista = TdmRelatsEBD(db, settings).MembrosNaoMatriculados(item.celulas);
+    if (lista.NumRegistros() == 0)
+        return mensagens.ShowMessage(TfrmRelatParamVertical::MensagemSemRegistros());
+    VisualizacaoDeRelatorio::Previa(lista.Layout(settings), nullptr, executa, QStringLiteral("relMembrosNaoMatriculadosEmEBD"));
+}
+
 void RamosDeTurmas::Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Servicos servicos)
 {
     registraListasDePresenca(ramos, settings, servicos);
     registraTabelas(ramos, settings, servicos);
+    registraEstatisticasETurmas(ramos, settings, servicos);
+    registraEscolaBiblica(ramos, settings, servicos);
+    registraCelulas(ramos, settings, servicos);
 }

@@ -4,8 +4,12 @@
 #include "reports/turmas/ParametrosRelatTurmas.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class ClipboardService;
+class JetConnection;
+class MessageService;
 class ProcessService;
 class RamosDeRelatorio;
 class TfraParametro;
@@ -32,6 +36,20 @@ public:
     };
 
     static void Registra(RamosDeRelatorio &ramos, const TMainSettings &settings, Servicos servicos);
+
+    // The report items that open no parameter window: the members in no
+    // Sunday-school class and the members in no cell.
+    struct ItemDireto
+    {
+        QStringList menu; // the submenus below "Relatórios"
+        QString legenda;
+        QString nome;
+        QString permissao;
+        bool celulas = false;
+    };
+    static QVector<ItemDireto> ItensDiretos(const TMainSettings &settings);
+    static void ExecutaItemDireto(const ItemDireto &item, JetConnection &db, MessageService &mensagens,
+                                  const TMainSettings &settings, const Executor &executa);
     // The window's choices as these reports read them.
     static ParametrosRelatTurmas Escolhas(const TfrmRelatParamVertical &form);
     // A required choice missing: the message, the frame ticked (unticked
@@ -41,4 +59,7 @@ public:
 private:
     static void registraListasDePresenca(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
     static void registraTabelas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
+    static void registraEstatisticasETurmas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
+    static void registraEscolaBiblica(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
+    static void registraCelulas(RamosDeRelatorio &ramos, const TMainSettings &settings, const Servicos &s);
 };

@@ -6,7 +6,8 @@ RelatTurmasFixture::RelatTurmasFixture()
 {
     Cria({"Participantes", "Equipes", "EquipesXParticipantes", "DiasTurma", "PresencaClasse", "AulasEReunioes",
           "LiderancaAulasEReunioes", "TemasEstudados", "Bibliografias", "Funcoes", "Historico", "TiposHistorico",
-          "HistoricoMultiplicacaoCelula", "RecursosTecnicos"});
+          "HistoricoMultiplicacaoCelula", "RecursosTecnicos", "EstadosCivis", "GrausDeInstrucao", "Movimentacoes",
+          "TiposEvento", "Eventos", "GruposRecursoTecnico", "TiposRecursoTecnico", "GruposTarefa", "TiposTarefa", "Tarefas"});
     settings.SetNomeIgreja(QStringLiteral("Igreja da Colina"));
     settings.SetNomeCelulaSingular(QStringLiteral("Célula"));
     settings.SetNomeCelulaPlural(QStringLiteral("Células"));

@@ -1,0 +1,258 @@
+#include "support/RelatTurmasFixture.h"
+
+#include "core/services/ClipboardService.h"
+#include "core/services/RecordingProcessService.h"
+#include "mainwindow/export/formEscolhePlanilha.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/RamosDeRelatorio.h"
+#include "reports/TiposDeRelatorio.h"
+#include "reports/formRelatParamVertical.h"
+#include "reports/framParametro.h"
+#include "reports/turmas/RamosDeTurmas.h"
+#include "reports/turmas/TfrmPresTreinamentos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using Ajuste = std::function<void(TfrmRelatParamVertical &)>;
+Q_DECLARE_METATYPE(Ajuste)
+
+namespace {
+
+using F = RelatTurmasFixture;
+
+class AreaDeTransferencia : public ClipboardService
+{
+public:
+    void SetText(const QString &text) override { texto = text; }
+    QString Text() const override { return texto; }
+    void SetImage(const QImage &) override {}
+    QString texto;
+};
+
+void escolhe(TfraParametro *f, const QString &texto)
+{
+    f->SetCarregando(true);
+    f->SetFiltra(true);
+    f->SetCarregando(false);
+    f->dblcParametro()->hidePopup();
+    const int i = f->dblcParametro()->findText(texto, Qt::MatchStartsWith);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    f->dblcParametro()->setCurrentIndex(i);
+    emit f->dblcParametro()->activated(i);
+}
+
+void mesDeMarco(TfrmRelatParamVertical &form)
+{
+    form.findChild<QSpinBox *>(QStringLiteral("JvSpinEditMes"))->setValue(3);
+    form.findChild<QSpinBox *>(QStringLiteral("JvSpinEditAno"))->setValue(2026);
+}
+
+void periodo(TfrmRelatParamVertical &form)
+{
+    form.dtpckDataInicial()->setDate(QDate(2026, 3, 1));
+    form.dtpckDataFinal()->setDate(QDate(2026, 4, 30));
+    form.chkFiltraPeriodo()->setChecked(true);
+}
+
+} // namespace
+
+// The class and cell reports launched from the parameter window offscreen:
+// what they require of the user, the sheet previewed, the crosstab's window
+// with its export and copy.
+class tst_RamosDeTurmas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void despacho_data();
+    void despacho();
+    void tabelaExportaECopia();
+
+private:
+    void mostra(quint8 tipo);
+
+    std::unique_ptr<F> m_f;
+    ParametrosDosRelatorios m_p;
+    RamosDeRelatorio m_ramos;
+    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    QStringList m_janelas;
+    std::function<int(QDialog &)> m_naJanela;
+    QTemporaryDir m_pasta;
+    RecordingProcessService m_processos;
+    AreaDeTransferencia m_area;
+};
+
+void tst_RamosDeTurmas::init()
+{
+    m_f = std::make_unique<F>();
+    m_p = ParametrosDosRelatorios();
+    m_ramos = RamosDeRelatorio();
+    m_janelas.clear();
+    m_naJanela = {};
+    m_processos.calls.clear();
+    RamosDeTurmas::Registra(m_ramos, m_f->settings,
+                            {[this](QDialog &d) {
+                                 m_janelas << d.objectName() + QLatin1Char('|') + d.windowTitle();
+                                 return m_naJanela ? m_naJanela(d) : 0;
+                             },
+                             &m_area, &m_processos, m_pasta.path()});
+    m_form = std::make_unique<TfrmRelatParamVertical>(
+        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, &m_f->settings});
+}
+
+void tst_RamosDeTurmas::cleanup()
+{
+    m_form.reset();
+    m_f.reset();
+}
+
+void tst_RamosDeTurmas::mostra(quint8 tipo)
+{
+    m_p.TipoRelatChamado = tipo;
+    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
+    m_form->FormShow();
+    m_form->show();
+}
+
+void tst_RamosDeTurmas::despacho_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Ajuste>("ajuste");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("mensagem");
+
+    const Ajuste jovens = [](TfrmRelatParamVertical &f) {
+        mesDeMarco(f);
+        escolhe(f.fraParamEquipe(), QStringLiteral("Jovens"));
+    };
+    const Ajuste celula = [](TfrmRelatParamVertical &f) {
+        mesDeMarco(f);
+        escolhe(f.fraParamEquipe(), QStringLiteral("Casa de Oração"));
+    };
+    const Ajuste nada = [](TfrmRelatParamVertical &) {};
+    const QString previa = QStringLiteral("QUORVELLE 3.13.02 - Lista de Presença");
+    QTest::newRow("37 sem turma") << 37 << nada << "" << "Você não escolheu a turma!";
+    QTest::newRow("37 simples") << 37 << jovens << "relPresencaTurmaEBD|" + previa << "";
+    QTest::newRow("41 sem célula") << 41 << nada << "" << "Você não escolheu a Célula!";
+    QTest::newRow("41 simples") << 41 << celula << "relPresencaTurmaEBD|" + previa << "";
+    QTest::newRow("39 completa") << 39 << jovens << "relPresencaEBDCompleto|" + previa << "";
+    QTest::newRow("66 completa") << 66 << celula << "relPresencaEBDCompleto|" + previa << "";
+    QTest::newRow("66 sem dia de reunião")
+        << 66 << Ajuste([](TfrmRelatParamVertical &f) {
+               f.Sessao().Conexao().Execute(QStringLiteral("DELETE FROM DiasTurma WHERE CodEquipe = 20"));
+               escolhe(f.fraParamEquipe(), QStringLiteral("Casa de Oração"));
+           })
+        << "" << "Não existe dia da semana para aula cadastrado para a Célula escolhida!";
+    QTest::newRow("38 sem período") << 38 << jovens << "" << "O período é um parâmetro obrigatório!";
+    QTest::newRow("38 sem turma") << 38 << Ajuste(periodo) << "" << "Você precisa escolher uma turma!";
+    QTest::newRow("38 tabela") << 38 << Ajuste([jovens](TfrmRelatParamVertical &f) {
+        periodo(f);
+        jovens(f);
+    }) << "frmPresTreinamentos|Presença em Treinamentos - Jovens"
+       << "";
+    const QString semRegistros = QStringLiteral(
+        "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
+        "retire algum filtro e tente novamente.");
+    const QString titulo = QStringLiteral("QUORVELLE 3.13.02 - ");
+    QTest::newRow("42 sem turma") << 42 << nada << "" << "Você não escolheu a turma!";
+    QTest::newRow("42 estatística") << 42 << jovens << "relEstatPresenca|" + titulo + "Estatística de Presenças" << "";
+    QTest::newRow("40 sem célula") << 40 << nada << "" << "Você não escolheu a Célula!";
+    QTest::newRow("44 relação") << 44 << nada << "relTurmasEBD|" + titulo + "Relação de Turmas" << "";
+    QTest::newRow("46 listagem") << 46 << nada << "relTurmasEBD|" + titulo + "Listagem de Turmas" << "";
+    QTest::newRow("68 sem início") << 68 << nada << ""
+                                   << "Você precisa escolher a partir de onde quer visualizar as turmas!";
+    QTest::newRow("68 árvore") << 68 << Ajuste([](TfrmRelatParamVertical &f) {
+        escolhe(f.fraParamEquipeInicial(), QStringLiteral("Igreja"));
+    }) << "relTotalPessoasTurmasCelulas|" + titulo + "Nº de Alunos nas Turmas"
+       << "";
+    QTest::newRow("62 membros") << 62 << nada << "relMembrosQueNaoEstaoNaEBD|" + titulo + "Membros Que Não Frequentam EBD" << "";
+    QTest::newRow("63 sem pessoa") << 63 << nada << "" << "Você precisa escolher uma pessoa!";
+    QTest::newRow("67 sem período") << 67 << nada << "" << "O período é um parâmetro obrigatório!";
+    QTest::newRow("69 sem turma") << 69 << nada << "" << "Você precisa escolher uma turma!";
+    QTest::newRow("70 sem aluno") << 70 << nada << "" << "Você precisa escolher um aluno!";
+    QTest::newRow("71 presenças") << 71 << jovens << "relPresencasNaTurma|" + titulo + "Presenças na Turma" << "";
+    QTest::newRow("73 sem célula") << 73 << nada << "" << "Você precisa escolher uma Célula!";
+    QTest::newRow("74 sem turma") << 74 << nada << "" << "Você precisa escolher uma turma!";
+    QTest::newRow("75 sem revista") << 75 << nada << "" << "Você precisa escolher uma revista!";
+    QTest::newRow("77 aulas") << 77 << nada << "relNumAulasNaTurma|" + titulo + "Número de Aulas nas Turmas" << "";
+    QTest::newRow("78 resultado") << 78 << nada << "relResultadoTurma|" + titulo + "Resultado dos Alunos na Turma" << "";
+    QTest::newRow("49 sem lugar") << 49 << nada << "" << semRegistros;
+    QTest::newRow("65 sem célula") << 65 << Ajuste(periodo) << "" << "Você precisa escolher uma Célula!";
+    QTest::newRow("65 tabela") << 65 << Ajuste([celula](TfrmRelatParamVertical &f) {
+        periodo(f);
+        celula(f);
+    }) << "frmPresTreinamentos|Presença em Células - Casa de Oração"
+       << "";
+}
+
+void tst_RamosDeTurmas::despacho()
+{
+    QFETCH(int, tipo);
+    QFETCH(Ajuste, ajuste);
+    QFETCH(QString, janela);
+    QFETCH(QString, mensagem);
+
+    mostra(quint8(tipo));
+    ajuste(*m_form);
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, janela.isEmpty() ? QStringList() : QStringList{janela});
+    QCOMPARE(m_f->messages().texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    // A missing choice leaves the team frame ticked and open for it.
+    if (mensagem.startsWith(QLatin1String("Você não escolheu")))
+        QVERIFY(m_form->fraParamEquipe()->Filtra());
+    QVERIFY(m_form->isVisible());
+}
+
+void tst_RamosDeTurmas::tabelaExportaECopia()
+{
+    mostra(38);
+    periodo(*m_form);
+    escolhe(m_form->fraParamEquipe(), QStringLiteral("Jovens"));
+    int dialogos = 0;
+    int linhas = 0;
+    int largura = 0;
+    m_naJanela = [&](QDialog &d) -> int {
+        if (auto *janela = qobject_cast<TfrmPresTreinamentos *>(&d)) {
+            linhas = janela->Modelo()->rowCount();
+            largura = janela->DBGrid1()->columnWidth(0);
+            janela->Exporta(); // "Cancela": Excel, never chosen otherwise
+            janela->Exporta(); // "Ok" on Calc
+            janela->Exporta(); // "Cancela": Calc stays
+            janela->Copia();
+        } else if (auto *dialogo = qobject_cast<TfrmEscolhePlanilha *>(&d)) {
+            if (++dialogos != 2)
+                return int(QDialog::Rejected);
+            dialogo->findChild<QRadioButton *>(QStringLiteral("rbCalc"))->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        return 0;
+    };
+    m_form->btnOKClick();
+    QCOMPARE(linhas, 6);
+    QCOMPARE(largura, 200);
+    QStringList extensoes;
+    for (const RecordingProcessService::Call &c : m_processos.calls)
+        extensoes << c.program.section(QLatin1Char('.'), -1);
+    QCOMPARE(extensoes, QStringList({"xlsx", "ods", "ods"}));
+    const QStringList copiadas = m_area.texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copiadas.size(), 7);
+    QVERIFY(copiadas.first().startsWith(QStringLiteral("Nome\tTotal\t01/03/2026\t08/03/2026")));
+    QCOMPARE(copiadas.at(3), QStringLiteral("João Silva\t1\t\tX\t\t\t\t\t"));
+}
+
+QTEST_MAIN(tst_RamosDeTurmas)
+#include "tst_RamosDeTurmas.moc"
