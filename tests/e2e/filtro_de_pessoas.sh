@@ -26,29 +26,22 @@ e2e_shot 1-relatorios >/dev/null
 e2e_key Escape Escape
 sleep 0.3
 
-# abre_e_cancela SHOT KEYS...: a report item reached by KEYS from "Relatórios";
-# its window opens and "Cancela" (Esc) closes it.
+# abre_e_cancela SHOT SUBMENU ITEM: the report item of that caption in that
+# submenu of "Relatórios"; its window opens and "Cancela" (Esc) closes it.
 abre_e_cancela() {
   local shot=$1 form
-  shift
-  e2e_focus "$main"
-  e2e_key alt+r
-  sleep 0.3
-  e2e_key "$@"
-  sleep 0.3
-  e2e_shot "$shot-menu" >/dev/null
-  e2e_key Return
+  e2e_menu_bar "$main" alt+r "$2"
+  e2e_menu_item "$3" "$shot-menu"
   form=$(e2e_wait_window "^$E2E_TITULO\$")
   sleep 0.4
   e2e_shot "$shot" "$form" >/dev/null
   e2e_key Escape
   e2e_wait_gone "$form"
 }
-# Recursos Materiais, whose reports are all built: the submenu above the last
-# one ("Sonorização"), reached from the top by going up.
-abre_e_cancela 2-recursos-existentes Up Up Right Down
-abre_e_cancela 3-reservas-de-recursos Up Up Right Down Down Down
-abre_e_cancela 4-status-dos-recursos Up Up Right Down Down Down Down
+# Recursos Materiais, whose reports are all built.
+abre_e_cancela 2-recursos-existentes 'Recursos Materiais' 'Recursos Existentes...'
+abre_e_cancela 3-reservas-de-recursos 'Recursos Materiais' 'Reservas de Recursos...'
+abre_e_cancela 4-status-dos-recursos 'Recursos Materiais' 'Status dos Recursos Materiais...'
 e2e_log "ok: três relatórios abriram e fecharam pelo Cancela"
 
 # Visões > Cadastro: the people root's menu.

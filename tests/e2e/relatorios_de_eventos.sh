@@ -97,15 +97,8 @@ e2e_key Escape
 e2e_wait_gone "$form"
 
 # The members of the worship ministry and the teams below it.
-e2e_focus "$main"
-e2e_key alt+r
-sleep 0.3
-# "Pessoas" below "Cultos e Eventos" and the two "Músicas"; the item below "Aniversariantes do Dia",
-# "Aniversariantes do Período..." and "Carteirinha da Igreja".
-e2e_key Down Down Down Right Down Down Down
-sleep 0.3
-e2e_shot 8-menu-equipes-x-participantes >/dev/null
-e2e_key Return
+e2e_menu_bar "$main" alt+r Pessoas
+e2e_menu_item 'Equipes X Participantes...' 8-menu-equipes-x-participantes
 form=$(e2e_wait_window "^$E2E_TITULO\$")
 sleep 0.4
 e2e_click "$form" "${INICIAL_X:-236}" "${INICIAL_Y:-215}"
@@ -120,11 +113,7 @@ e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
 
-e2e_focus "$main"
-e2e_key alt+r
-sleep 0.3
-e2e_key Down Right
-sleep 0.3
+e2e_menu_bar "$main" alt+r 'Músicas (Cadastro)'
 e2e_shot 11-menu-musicas-cadastro >/dev/null
 e2e_key Escape Escape
 e2e_quit "$main"

@@ -28,15 +28,10 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# The full birthday list: "Pessoas" below "Cultos e Eventos" and the two
-# "Músicas"; "Aniversariantes do Período..." below "Aniversariantes do Dia".
-e2e_focus "$main"
-e2e_key alt+r
-sleep 0.3
-e2e_key Down Down Down Right Down Right
-sleep 0.3
-e2e_shot 1-menu-aniversariantes >/dev/null
-e2e_key Return
+# The full birthday list, its items found by their captions.
+e2e_menu_bar "$main" alt+r Pessoas
+e2e_menu_item 'Aniversariantes do Período...'
+e2e_menu_item Completo 1-menu-aniversariantes
 form=$(e2e_wait_window "^$E2E_TITULO\$")
 sleep 0.4
 e2e_shot 2-parametros-aniversariantes "$form" >/dev/null

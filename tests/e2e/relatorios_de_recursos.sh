@@ -24,28 +24,15 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# recursos_materiais SHOT DOWNS: "Relatórios > Recursos Materiais", the item
-# DOWNS rows below the submenu's first, screenshot SHOT; its parameter
-# window is printed.
+# recursos_materiais SHOT ITEM: the item of that caption in "Relatórios >
+# Recursos Materiais", screenshot SHOT; its parameter window is printed.
 recursos_materiais() {
-  e2e_focus "$main"
-  e2e_key alt+r
-  sleep 0.3
-  # Below "Cultos e Eventos", "Músicas (Cadastro)", "Músicas (Execução)" and "Pessoas".
-  e2e_key Down Down Down Down
-  sleep 0.3
-  e2e_key Right
-  sleep 0.3
-  local d
-  for ((d = 0; d < $2; d++)); do e2e_key Down; done
-  sleep 0.3
-  e2e_shot "$1" >/dev/null
-  e2e_key Return
+  e2e_menu_bar "$main" alt+r 'Recursos Materiais'
+  e2e_menu_item "$2" "$1"
   e2e_wait_window "^$E2E_TITULO\$"
 }
 
-
-parametros=$(recursos_materiais 1-menu-recursos-existentes 1)
+parametros=$(recursos_materiais 1-menu-recursos-existentes 'Recursos Existentes...')
 sleep 0.4
 e2e_shot 2-parametros-recursos-existentes "$parametros" >/dev/null
 e2e_key Return
@@ -54,7 +41,7 @@ e2e_focus "$parametros"
 e2e_key Escape
 e2e_wait_gone "$parametros"
 
-parametros=$(recursos_materiais 4-menu-reservas-de-recursos 3)
+parametros=$(recursos_materiais 4-menu-reservas-de-recursos 'Reservas de Recursos...')
 sleep 0.4
 e2e_shot 5-parametros-reservas "$parametros" >/dev/null
 e2e_key Return
