@@ -360,12 +360,32 @@ void AcoesProgramacao::actMusicaExecutadaExclui()
         return;
     }
     NavTreeNode *grupo = grupoDeMusicas(node);
+    const int codEvento = d->CodEvento();  // the node goes when the group is read again
     m_pontos.estado.SetFormStatus(stExcluindo);
     const bool removida = m_musicas.Remove(musica->codAgenda);
     m_pontos.estado.SetFormStatus(stNavegando);
-    if (removida)
+    if (removida) {
         releGrupo(grupo);
+        ofereceSequenciamentoAposExclusao(codEvento, musica->numOrdem, grupo);
+    }
     m_pontos.estado.SetStatusText(QString());
+}
+
+// The removed song left its number free: the user puts the rest in order
+// (or keeps it, numbered again without the gap, with OK).
+void AcoesProgramacao::ofereceSequenciamentoAposExclusao(int codEvento, int numOrdem, NavTreeNode *grupo)
+{
+    if (!m_musicas.DeixouLacuna(codEvento, numOrdem))
+        return;
+    m_pontos.sessao.Mensagens().ShowMessage(QStringLiteral(
+        "Você acaba de excluir uma música, criando a ausência de algum número de ordem na sequência de músicas "
+        "executadas. Será aberta a tela de sequenciamento de músicas para que você possa reordená-las. Caso queira "
+        "alterar a ordem, clique na música desejada e nas setas para deslocá-la para cima ou para baixo. Caso queira "
+        "mantê-la, ajustando os números de ordem de forma que a sequência não fique interrompida, clique no botão "
+        "\"OK\"."));
+    m_pontos.estado.SetStatusText(QStringLiteral("Seqüenciando músicas..."));
+    if (sequencia(codEvento).value_or(false))
+        releGrupo(grupo);
 }
 
 void AcoesProgramacao::actSequenciaMusicas()

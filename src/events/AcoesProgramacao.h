@@ -94,6 +94,7 @@ private:
     bool verificaOrdemDeCulto();
     // The sequencer over the event's songs: empty when the event has none,
     // else whether its "OK" renumbered them.
+    void ofereceSequenciamentoAposExclusao(int codEvento, int numOrdem, NavTreeNode *grupo);
     std::optional<bool> sequencia(int codEvento);
     void terminaEdicao();
     void releGrupo(NavTreeNode *grupo);

@@ -142,26 +142,40 @@ void MusicasDoEvento::renumera(int codEvento, const QVector<int> &ordem)
     }
 }
 
+// A refusal is told once the transaction is over, so that no other station
+// waits on the user's reading it.
 bool MusicasDoEvento::Remove(int codAgenda)
 {
+    QString recusa;
+    int codEvento = 0;
     try {
         JetTransaction transacao(m_db);
-        if (PossuiParticipantes(codAgenda))
-            return falhou(QStringLiteral("Você não pode excluir esta música porque ela possui registros de "
-                                         "participantes/funções relacionados!"));
-        const int codEvento = codEventoDe(codAgenda);
+        codEvento = codEventoDe(codAgenda);
         const QVariantMap p{{QStringLiteral("c"), codAgenda}};
-        m_db.Execute(QStringLiteral("DELETE FROM EquipesNaMusica WHERE CodAgenda = :c"), p);
-        if (m_db.Execute(QStringLiteral("DELETE FROM Agenda WHERE Codigo = :c"), p) == 0)
-            return falhou(QStringLiteral("A execução desta música dentro deste evento foi alterada ou excluída por outro usuário!"));
-        renumera(codEvento, {});
-        transacao.Commit();
-        if (m_aoMudar)
-            m_aoMudar(codEvento);
+        if (PossuiParticipantes(codAgenda)) {
+            recusa = QStringLiteral("Você não pode excluir esta música porque ela possui registros de "
+                                    "participantes/funções relacionados!");
+        } else {
+            m_db.Execute(QStringLiteral("DELETE FROM EquipesNaMusica WHERE CodAgenda = :c"), p);
+            if (m_db.Execute(QStringLiteral("DELETE FROM Agenda WHERE Codigo = :c"), p) == 0)
+                recusa = QStringLiteral("A execução desta música dentro deste evento foi alterada ou excluída por outro usuário!");
+            else
+                transacao.Commit();
+        }
     } catch (const DbError &e) {
-        return falhou(e.message());
+        recusa = e.message();
     }
+    if (!recusa.isEmpty())
+        return falhou(recusa);
+    if (m_aoMudar)
+        m_aoMudar(codEvento);
     return true;
+}
+
+bool MusicasDoEvento::DeixouLacuna(int codEvento, int numOrdemRemovido)
+{
+    const QVector<Musica> restantes = DoEvento(codEvento);
+    return restantes.size() >= 2 && numOrdemRemovido != restantes.constLast().numOrdem + 1;
 }
 
 bool MusicasDoEvento::Move(int codAgenda, int deslocamento)

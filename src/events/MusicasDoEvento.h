@@ -9,11 +9,11 @@
 class JetConnection;
 class MessageService;
 
-// The songs of an event (the rows of Agenda) and their order. The order of
-// an event's songs always runs 1, 2, 3 ... without gaps: a new song takes
-// the next number, a removal closes the gap it leaves and a move or a new
-// sequence renumbers the whole event, each in one write transaction, so two
-// stations working on one event never leave two songs with one number.
+// The songs of an event (the rows of Agenda) and their order. A new song
+// takes the next number; a removal leaves its number free, for the user to
+// sequence the rest; a move or a new sequence renumbers the whole event
+// 1, 2, 3 ...; each in one write transaction, so two stations working on
+// one event never leave two songs with one number.
 class MusicasDoEvento
 {
 public:
@@ -45,9 +45,12 @@ public:
     // As Adiciona, but a song the event has already is left as it is (false).
     bool AdicionaSeAusente(int codEvento, int codMusica);
     bool Troca(int codAgenda, int codMusica);
-    // The song leaves the event with its team links, and the songs after
-    // it move up one place. Refused while people are linked to it.
+    // The song leaves the event with its team links; the others keep their
+    // numbers. Refused while people are linked to it.
     bool Remove(int codAgenda);
+    // After the song of that number left: two or more songs remain and their
+    // numbers no longer run without a gap to the last one.
+    bool DeixouLacuna(int codEvento, int numOrdemRemovido);
     // One place earlier (-1) or later (+1); false at either end.
     bool Move(int codAgenda, int deslocamento);
     // The songs numbered 1 to n in this order; songs of the event that the

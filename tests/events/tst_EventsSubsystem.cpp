@@ -7,6 +7,7 @@
 #include "events/AcoesProgramacao.h"
 #include "events/EventsSubsystem.h"
 #include "events/MovimentoEvento.h"
+#include "events/TfrmSequenciaMusicas.h"
 #include "events/dtmProgramacao.h"
 #include "mainwindow/navigation/NavTreeModel.h"
 #include "mainwindow/navigation/NavTreeNode.h"
@@ -191,8 +192,9 @@ void tst_EventsSubsystem::eventDraggedToAnotherParent()
                                                       "Palestra"}));
 }
 
-// Two songs added to an event from its songs group, the first removed from
-// its own menu: the other takes the first place.
+// Three songs added to an event from its songs group, then removed from
+// their own menus: the middle one leaves a gap, and the sequencer is offered
+// to close it; removing the first of two leaves the other as it was.
 void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
 {
     Fixture x;
@@ -204,7 +206,8 @@ void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
                {{QStringLiteral("i"), StoredDate::wallClock(dia, QTime(19, 0))},
                 {QStringLiteral("f"), StoredDate::wallClock(dia, QTime(21, 0))}});
     const int evento = int(db.LastInsertCode());
-    db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Tipo) VALUES ('Castelo Forte', 'H'), ('Porque Ele Vive', 'C')"));
+    db.Execute(QStringLiteral("INSERT INTO Musicas (Nome, Tipo) VALUES ('Castelo Forte', 'H'), ('Porque Ele Vive', 'C'), "
+                              "('Grandioso És Tu', 'H')"));
     x.f.nav->Navegacao().MudouPagina(8);
     NavTreeModel &agenda = x.f.nav->Navegacao().Arvore(TreeId::tvProgramacao);
     NavTreeNode *noEvento = x.eventos.Acoes()->LocalizaNaAgenda(agenda, evento, StoredDate::wallClock(dia, QTime(19, 0)));
@@ -216,7 +219,7 @@ void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
             grupo = noEvento->Item(i);
     QVERIFY(grupo);
     AcoesProgramacao &acoes = *x.eventos.AcoesDaProgramacao();
-    for (const char *nome : {"Castelo Forte", "Porque Ele Vive"}) {
+    for (const char *nome : {"Castelo Forte", "Porque Ele Vive", "Grandioso És Tu"}) {
         QVERIFY(agenda.Select(grupo));
         x.executa("actMusicaExecutadaNova");
         QCOMPARE(x.f.nav->PaginaAtual(), QStringLiteral("ProgramacaoDiaria"));
@@ -226,15 +229,45 @@ void tst_EventsSubsystem::songsOfAnEventThroughTheMenus()
                                  QString::fromUtf8(nome));
         x.executa("actMusicaExecutadaSalva");
     }
-    QCOMPARE(grupo->Count(), 2);
-    QCOMPARE(grupo->Item(0)->Text(), QStringLiteral("1 - Castelo Forte"));
-    QCOMPARE(grupo->Item(1)->Text(), QStringLiteral("2 - Porque Ele Vive"));
+    const auto captions = [&grupo] {
+        QStringList c;
+        for (int i = 0; i < grupo->Count(); ++i)
+            c << grupo->Item(i)->Text();
+        return c;
+    };
+    QCOMPARE(captions(), (QStringList{"1 - Castelo Forte", "2 - Porque Ele Vive", "3 - Grandioso És Tu"}));
+
+    // The middle one: told why, the sequencer opens; its Cancel keeps the gap.
+    QStringList sequenciadores;
+    int resposta = QDialog::Rejected;
+    acoes.SetExecutor([&](QDialog &dialogo) {
+        sequenciadores << dialogo.windowTitle();
+        return resposta;
+    });
+    QVERIFY(agenda.Select(grupo->Item(1)));
+    x.f.messages.answerDialog(MessageService::mrYes);
+    x.executa("actMusicaExecutadaExclui");
+    QCOMPARE(sequenciadores.size(), 1);
+    QVERIFY(x.f.messages.lastText().startsWith(QStringLiteral("Você acaba de excluir uma música, criando a ausência")));
+    QCOMPARE(captions(), (QStringList{"1 - Castelo Forte", "3 - Grandioso És Tu"}));
+    // Offered again from the group, its OK closes the gap.
+    QVERIFY(agenda.Select(grupo));
+    resposta = QDialog::Accepted;
+    acoes.SetExecutor([&](QDialog &dialogo) {
+        sequenciadores << dialogo.windowTitle();
+        static_cast<TfrmSequenciaMusicas &>(dialogo).Ok();
+        return int(QDialog::Accepted);
+    });
+    x.executa("actSequenciaMusicas");
+    QCOMPARE(captions(), (QStringList{"1 - Castelo Forte", "2 - Grandioso És Tu"}));
+
+    // The first of two: the other keeps its number, nothing is offered.
     QVERIFY(agenda.Select(grupo->Item(0)));
     x.f.messages.answerDialog(MessageService::mrYes);
     x.executa("actMusicaExecutadaExclui");
-    QCOMPARE(grupo->Count(), 1);
-    QCOMPARE(grupo->Item(0)->Text(), QStringLiteral("1 - Porque Ele Vive"));
-    QCOMPARE(db.Scalar(QStringLiteral("SELECT NumOrdem FROM Agenda")).toInt(), 1);
+    QCOMPARE(sequenciadores.size(), 2);
+    QCOMPARE(captions(), QStringList{"2 - Grandioso És Tu"});
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT NumOrdem FROM Agenda")).toInt(), 2);
 }
 
 // The list of what an event's move did to its reservations reaches the user.

@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-// The songs of an event keep a gapless order 1..n through every change.
+// The songs of an event keep one number each through every change: a
+// removal leaves its number free, a move or a sequence numbers them 1..n.
 class tst_MusicasDoEvento : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,9 @@ private slots:
     void aSongWithPerformersStays();
     void aRemovedSongTakesItsTeamsWithIt();
     void anotherStationsSongFollowsTheSequence();
+    void gapAfterARemoval_data();
+    void gapAfterARemoval();
+    void refusalIsToldAfterTheTransaction();
 };
 
 void tst_MusicasDoEvento::orderAfterEachChange_data()
@@ -30,10 +34,10 @@ void tst_MusicasDoEvento::orderAfterEachChange_data()
 
     const QStringList abc{"1 A", "2 B", "3 C"};
     QTest::newRow("added in turn") << "+A +B +C" << abc << true << 3;
-    QTest::newRow("middle removed closes the gap") << "+A +B +C -B" << QStringList{"1 A", "2 C"} << true << 4;
-    QTest::newRow("first removed") << "+A +B -A" << QStringList{"1 B"} << true << 3;
+    QTest::newRow("middle removed leaves its number") << "+A +B +C -B" << QStringList{"1 A", "3 C"} << true << 4;
+    QTest::newRow("first removed") << "+A +B -A" << QStringList{"2 B"} << true << 3;
     QTest::newRow("last removed") << "+A +B +C -C" << QStringList{"1 A", "2 B"} << true << 4;
-    QTest::newRow("added after a removal") << "+A +B +C -A +D" << QStringList{"1 B", "2 C", "3 D"} << true << 5;
+    QTest::newRow("added after a removal") << "+A +B +C -A +D" << QStringList{"2 B", "3 C", "4 D"} << true << 5;
     QTest::newRow("moved up") << "+A +B +C ^C" << QStringList{"1 A", "2 C", "3 B"} << true << 3;
     QTest::newRow("moved down") << "+A +B +C vA" << QStringList{"1 B", "2 A", "3 C"} << true << 3;
     QTest::newRow("first cannot move up") << "+A +B ^A" << QStringList{"1 A", "2 B"} << false << 2;
@@ -43,7 +47,7 @@ void tst_MusicasDoEvento::orderAfterEachChange_data()
                                               << 5;
     QTest::newRow("moved after a removal") << "+A +B +C +D -A ^D" << QStringList{"1 B", "2 D", "3 C"} << true << 5;
     QTest::newRow("added unless there: once") << "*A *B *A" << QStringList{"1 A", "2 B"} << false << 2;
-    QTest::newRow("added unless there, after a removal") << "+A +B -A *A" << QStringList{"1 B", "2 A"} << true << 4;
+    QTest::newRow("added unless there, after a removal") << "+A +B -A *A" << QStringList{"2 B", "3 A"} << true << 4;
     QTest::newRow("added on purpose a second time") << "*A +A" << QStringList{"1 A", "2 A"} << true << 2;
 }
 
@@ -132,6 +136,47 @@ void tst_MusicasDoEvento::anotherStationsSongFollowsTheSequence()
     MusicasDoEvento dm(f.db(), f.messages());
     QVERIFY(dm.Sequencia(evento, {c, a, b}));
     QCOMPARE(f.ordem(evento), (QStringList{"1 C", "2 B", "3 D"}));
+}
+
+void tst_MusicasDoEvento::gapAfterARemoval_data()
+{
+    QTest::addColumn<int>("musicas");
+    QTest::addColumn<int>("removida");  // its number
+    QTest::addColumn<bool>("lacuna");
+    QTest::newRow("2 of 1, 2, 3") << 3 << 2 << true;
+    QTest::newRow("1 of 1, 2, 3") << 3 << 1 << true;
+    QTest::newRow("3 of 1, 2, 3") << 3 << 3 << false;
+    QTest::newRow("1 of 1, 2: one left") << 2 << 1 << false;
+}
+
+// Whether the sequencer is offered after the song of that number left.
+void tst_MusicasDoEvento::gapAfterARemoval()
+{
+    QFETCH(int, musicas);
+    QFETCH(int, removida);
+    ProgramacaoFixture f;
+    const int evento = f.addEvento("Culto", f.em(15, 19), f.em(15, 21));
+    QVector<int> agendas;
+    for (int i = 0; i < musicas; ++i)
+        agendas << f.programa(evento, f.addMusica(QString(QChar('A' + i))));
+    MusicasDoEvento dm(f.db(), f.messages());
+    QVERIFY(dm.Remove(agendas.at(removida - 1)));
+    QTEST(dm.DeixouLacuna(evento, removida), "lacuna");
+}
+
+// No other station waits on the user reading why a song stays.
+void tst_MusicasDoEvento::refusalIsToldAfterTheTransaction()
+{
+    ProgramacaoFixture f;
+    const int evento = f.addEvento("Culto", f.em(15, 19), f.em(15, 21));
+    const int a = f.programa(evento, f.addMusica("A"));
+    f.addParticipanteNaMusica(a, f.addPessoa("Ana"), f.addFuncao("Vocal"));
+    bool emTransacao = true;
+    f.messages().setObserver([&](const ScriptedMessageService::Entry &) { emTransacao = f.db().InTransaction(); });
+    MusicasDoEvento dm(f.db(), f.messages());
+    QVERIFY(!dm.Remove(a));
+    QCOMPARE(f.messages().texts().size(), 1);
+    QVERIFY(!emTransacao);
 }
 
 QTEST_MAIN(tst_MusicasDoEvento)
