@@ -4,8 +4,8 @@
 # them with the masculine and feminine names, adds a baptism to the son's
 # history and admits him by a movement, changing his bond to member: on the
 # page and in the tree. Then a new kind of number from the numbers tab, the
-# son's personal history, and the small editors of the file menu, with an
-# age band recorded.
+# son's personal history (a report of his baptism and admission), and the
+# small editors of the file menu, with an age band recorded.
 source "$(dirname "$0")/drive.sh"
 e2e_begin familia
 e2e_copy_folder "$E2E_BASE"
@@ -177,12 +177,8 @@ e2e_expect "o novo tipo de informação numérica, com o código do contador" \
 e2e_click "$main" 867 164    # Histórico
 sleep 0.4
 e2e_shot 20-aba-historico >/dev/null
-e2e_click "$main" 960 234    # Histórico (the personal history)
-w=$(e2e_wait_window ' - Histórico Pessoal')
-sleep 0.5
-e2e_shot 21-historico-pessoal "$w" >/dev/null
-e2e_key Escape
-e2e_wait_gone "$w"
+e2e_botao Histórico          # the personal history, previewed as a report
+e2e_previa 'Histórico de Lucas Souza' 21-historico-pessoal
 
 # The small editors of the file menu, from its end upwards.
 menu_arquivo() {
