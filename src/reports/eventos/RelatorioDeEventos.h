@@ -1,40 +1,18 @@
 #pragma once
 
+#include "reports/RelatorioDeLinhas.h"
 #include "reports/eventos/ParametrosRelatEventos.h"
 
-#include <QString>
-#include <QVariantMap>
-#include <QVector>
-
-#include <functional>
-
-class JetConnection;
-class Relatorio;
-class TMainSettings;
-
-// What every event, team, song and agenda report holds: the rows it read
-// (each opening reads the database again) and the layout that prints them
-// under the header every report shares.
-class RelatorioDeEventos
+// What every event, team, song and agenda report holds: the rows its
+// choices select.
+class RelatorioDeEventos : public RelatorioDeLinhas
 {
 public:
-    virtual ~RelatorioDeEventos() = default;
-    RelatorioDeEventos(const RelatorioDeEventos &) = delete;
-    RelatorioDeEventos &operator=(const RelatorioDeEventos &) = delete;
-
     virtual void Abre(const ParametrosRelatEventos &parametros) = 0;
-    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
-    int NumRegistros() const { return int(m_linhas.size()); }
-
-    virtual QString Titulo() const = 0;
-    // The rows read, with the church's name and logo as the settings give them.
-    Relatorio Layout(const TMainSettings &settings) const;
 
 protected:
-    explicit RelatorioDeEventos(JetConnection &db) : m_db(db) {}
+    using RelatorioDeLinhas::RelatorioDeLinhas;
 
-    // Every row of a bound statement, by column name.
-    QVector<QVariantMap> Le(const QString &sql, const QVariantMap &valores = {}) const;
     // A record-filter test: passes when the box is not ticked or the value is the code.
     static bool Igual(bool filtra, const QVariant &valor, int codigo)
     {
@@ -51,9 +29,4 @@ protected:
         return Igual(p.FiltraPorTipoEvento, linha.value(QStringLiteral("CodTipoEvento")), p.ParamCodTipoEvento)
                && Igual(p.FiltraPorEvento, linha.value(QStringLiteral("Codigo")), p.ParamCodEvento);
     }
-    virtual bool Paisagem() const { return false; }
-    virtual void Monta(Relatorio &relatorio) const = 0;
-
-    JetConnection &m_db;
-    QVector<QVariantMap> m_linhas;
 };

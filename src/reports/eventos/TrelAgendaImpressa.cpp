@@ -3,7 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 #include <QHash>
 
@@ -160,7 +160,7 @@ QString TrelAgendaImpressa::TextoDoAviso() const
 void TrelAgendaImpressa::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     // The place takes what the name leaves; the wide layout fills a landscape line.
     const qreal nome = m_paisagem ? 150 : 95;

@@ -2,7 +2,7 @@
 
 #include "core/richtext/RtfPlainText.h"
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 QString TrelAjusteSom::coluna() const
 {
@@ -42,7 +42,7 @@ void TrelAjusteSom::Abre(const ParametrosRelatEventos &p)
 void TrelAjusteSom::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
 
     GrupoDeRelatorio equipe;

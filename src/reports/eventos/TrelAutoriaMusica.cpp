@@ -2,7 +2,7 @@
 
 #include "core/richtext/RtfPlainText.h"
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 #include <QRegularExpression>
 
@@ -55,7 +55,7 @@ void TrelAutoriaMusica::acrescentaLinhas(const QVariantMap &musica, const QStrin
 void TrelAutoriaMusica::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     BandaDeRelatorio &titulo = relatorio.tituloDoRelatorio;
     titulo.alturaMm = 2 * M::kLinhaMm + 4;

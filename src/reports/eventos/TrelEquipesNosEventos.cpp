@@ -2,7 +2,7 @@
 
 #include "core/db/StoredDate.h"
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ bool TrelEquipesNosEventos::aceita(const QVariantMap &l, const ParametrosRelatEv
 void TrelEquipesNosEventos::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio grupo;
     grupo.novaPagina = true;

@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelEventosXMusicas.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 void TrelEventosXMusicas::Abre(const ParametrosRelatEventos &p)
 {
@@ -20,7 +20,7 @@ void TrelEventosXMusicas::Abre(const ParametrosRelatEventos &p)
 void TrelEventosXMusicas::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio evento;
     evento.coluna = QStringLiteral("Codigo");

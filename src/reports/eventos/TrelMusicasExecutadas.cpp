@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelMusicasExecutadas.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void TrelMusicasExecutadas::Abre(const ParametrosRelatEventos &p)
 void TrelMusicasExecutadas::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio musica;
     musica.coluna = QStringLiteral("CodMusica");

@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelMusicasExecutadasPelosParticipantes.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void TrelMusicasExecutadasPelosParticipantes::Abre(const ParametrosRelatEventos 
 void TrelMusicasExecutadasPelosParticipantes::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio pessoa;
     pessoa.chave = [](const ContextoDeBanda &c) {

@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelMusicasXArquivos.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 #include <QHash>
 
@@ -33,7 +33,7 @@ void TrelMusicasXArquivos::Abre(const ParametrosRelatEventos &p)
 void TrelMusicasXArquivos::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio musica;
     musica.coluna = QStringLiteral("CodMusica");

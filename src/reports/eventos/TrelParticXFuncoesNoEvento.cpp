@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelParticXFuncoesNoEvento.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void TrelParticXFuncoesNoEvento::Abre(const ParametrosRelatEventos &p)
 void TrelParticXFuncoesNoEvento::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio evento;
     evento.coluna = QStringLiteral("Codigo");

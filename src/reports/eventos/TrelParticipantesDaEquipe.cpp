@@ -2,7 +2,7 @@
 
 #include "core/mainsettings/TMainSettings.h"
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 #include <QHash>
 #include <QSet>
@@ -106,7 +106,7 @@ void TrelParticipantesDaEquipe::Abre(const ParametrosRelatEventos &p)
 void TrelParticipantesDaEquipe::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     const qreal x[] = {0, 95, 160, 215, 245};
 

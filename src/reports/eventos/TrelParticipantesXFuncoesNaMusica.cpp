@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelParticipantesXFuncoesNaMusica.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void TrelParticipantesXFuncoesNaMusica::Abre(const ParametrosRelatEventos &p)
 void TrelParticipantesXFuncoesNaMusica::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio evento;
     evento.coluna = QStringLiteral("Codigo");

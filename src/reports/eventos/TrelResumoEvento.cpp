@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelResumoEvento.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void TrelResumoEvento::Abre(const ParametrosRelatEventos &p)
 void TrelResumoEvento::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
 
     GrupoDeRelatorio evento;

@@ -1,7 +1,7 @@
 #include "reports/eventos/TrelTemasXMusicas.h"
 
 #include "reports/engine/Relatorio.h"
-#include "reports/recursos/MoldeDeRecursos.h"
+#include "reports/MoldeDeRelatorio.h"
 
 void TrelTemasXMusicas::Abre(const ParametrosRelatEventos &p)
 {
@@ -20,7 +20,7 @@ void TrelTemasXMusicas::Abre(const ParametrosRelatEventos &p)
 void TrelTemasXMusicas::Monta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
-    using M = MoldeDeRecursos;
+    using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio tema;
     tema.coluna = QStringLiteral("Tema");

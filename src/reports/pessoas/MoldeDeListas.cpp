@@ -14,7 +14,7 @@ void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, 
     for (int i = 0; i < colunas.size(); ++i) {
         const Coluna &c = colunas.at(i);
         const qreal w = i + 1 == colunas.size() ? largura - x : c.largura;
-        cabecalho.elementos.append(E::Rotulo(QRectF(x, topo, w, kLinhaMm), c.titulo, E::Arial(10, true)));
+        Rotulo(cabecalho, x, topo, w, c.titulo);
         relatorio.detalhe.elementos.append(E::Campo(QRectF(x, 0.5, w - 1, kLinhaMm - 0.5), c.campo, E::Arial(9)));
         x += c.largura;
     }
@@ -24,22 +24,11 @@ void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, 
     if (tracejado)
         relatorio.detalhe.elementos.append(E::Linha(QRectF(0, kLinhaMm + 0.3, largura, 0), 0.05));
 
-    BandaDeRelatorio &sumario = relatorio.sumario;
-    sumario.alturaMm = kLinhaMm + 2;
-    sumario.elementos.append(E::Linha(QRectF(0, 0.5, largura, 0)));
-    sumario.elementos.append(E::Rotulo(QRectF(0, 1.5, 20, kLinhaMm), total, E::Arial(10, true)));
-    sumario.elementos.append(E::Calculado(QRectF(20, 1.5, 30, kLinhaMm), [](const ContextoDeBanda &c) {
-        return QString::number(c.totalDeLinhas);
-    }, E::Arial(10, true)));
+    TotalGeral(relatorio.sumario, largura, total);
 }
 
 void MoldeDeListas::RodapeComContagem(BandaDeRelatorio &rodape, qreal largura, const QString &rotulo, qreal larguraDoRotulo)
 {
-    using E = ElementoDeRelatorio;
+    TotalDoGrupo(rodape, largura, rotulo, larguraDoRotulo);
     rodape.alturaMm = kLinhaMm + 4;
-    rodape.elementos << E::Linha(QRectF(0, 0.5, largura, 0))
-                     << E::Rotulo(QRectF(0, 1.5, larguraDoRotulo, kLinhaMm), rotulo, E::Arial(10, true))
-                     << E::Calculado(QRectF(larguraDoRotulo, 1.5, 30, kLinhaMm), [](const ContextoDeBanda &c) {
-                            return QString::number(c.contagemDoGrupo);
-                        }, E::Arial(10, true));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "reports/MoldeDeRelatorio.h"
+
 #include <QVector>
 
 class Relatorio;
@@ -10,7 +11,7 @@ struct BandaDeRelatorio;
 // header on every page, one line a row, and at the end a rule, "Total:"
 // and the count of rows listed. Widths in millimetres; the last column
 // takes what is left of the page.
-class MoldeDeListas
+class MoldeDeListas : public MoldeDeRelatorio
 {
 public:
     struct Coluna
@@ -19,8 +20,6 @@ public:
         QString campo;
         qreal largura;
     };
-
-    static constexpr qreal kLinhaMm = 5;
 
     // The headings stand below the common header, or lower (topoMm) under a layout's own lines.
     static void Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado = false,

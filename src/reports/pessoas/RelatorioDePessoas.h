@@ -1,42 +1,25 @@
 #pragma once
 
+#include "reports/RelatorioDeLinhas.h"
 #include "reports/pessoas/ParametrosRelatPessoas.h"
-
-#include <QString>
-#include <QVariantMap>
-#include <QVector>
-
-#include <functional>
-
-class JetConnection;
-class Relatorio;
-class TMainSettings;
 
 // What every people list holds: its statement over Participantes, completed
 // by the people criteria with every value bound, the record filter over the
-// rows it returns (ages and birthdays) and the rows that passed. Each
-// opening reads the database again.
-class RelatorioDePessoas
+// rows it returns (ages and birthdays) and the rows that passed.
+class RelatorioDePessoas : public RelatorioDeLinhas
 {
 public:
-    virtual ~RelatorioDePessoas() = default;
-    RelatorioDePessoas(const RelatorioDePessoas &) = delete;
-    RelatorioDePessoas &operator=(const RelatorioDePessoas &) = delete;
-
     void Abre(const ParametrosRelatPessoas &parametros);
-    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
-    int NumRegistros() const { return int(m_linhas.size()); }
-
-    virtual QString Titulo() const = 0;
-    // The rows read, laid out under the header every report shares.
-    virtual Relatorio Layout(const TMainSettings &settings) const;
 
     // The rows of a statement that pass the test (every row without one).
-    using Teste = std::function<bool(const QVariantMap &)>;
-    static QVector<QVariantMap> Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita = {});
+    using RelatorioDeLinhas::Teste;
+    static QVector<QVariantMap> Le(JetConnection &db, const CriteriosDePessoas::Sql &sql, const Teste &aceita = {})
+    {
+        return RelatorioDeLinhas::Le(db, sql.texto, sql.valores, aceita);
+    }
 
 protected:
-    explicit RelatorioDePessoas(JetConnection &db) : m_db(db) {}
+    using RelatorioDeLinhas::RelatorioDeLinhas;
 
     // The SELECT and FROM over Participantes, the extra condition and the ORDER BY.
     virtual QString Base() const = 0;
@@ -49,13 +32,8 @@ protected:
     // After the record filter, for an order the statement cannot give.
     virtual void Ordena(QVector<QVariantMap> &, const ParametrosRelatPessoas &) const {}
     virtual void Prepara(const ParametrosRelatPessoas &) {}
-    virtual bool Paisagem() const { return true; }
-    virtual void Monta(Relatorio &relatorio) const = 0;
+    bool Paisagem() const override { return true; }
 
     // The age band and the birthday period as every list but the address ones test them.
     static bool AceitaIdadeEPeriodo(const QVariantMap &linha, const ParametrosRelatPessoas &parametros);
-
-private:
-    JetConnection &m_db;
-    QVector<QVariantMap> m_linhas;
 };

@@ -10,7 +10,7 @@
 class TrelMalaDireta : public RelatorioDePessoas
 {
 public:
-    explicit TrelMalaDireta(JetConnection &db) : RelatorioDePessoas(db), m_db(db) {}
+    explicit TrelMalaDireta(JetConnection &db) : RelatorioDePessoas(db) {}
 
     // The label grid, in millimetres from the paper's edges.
     static constexpr qreal kMargemEsquerdaMm = 5.08;
@@ -40,7 +40,4 @@ protected:
     QString Ordem(const ParametrosRelatPessoas &parametros) const override;
     bool Aceita(const QVariantMap &linha, const ParametrosRelatPessoas &parametros) const override;
     void Monta(Relatorio &) const override {}
-
-private:
-    JetConnection &m_db;
 };

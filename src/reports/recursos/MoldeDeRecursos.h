@@ -1,43 +1,11 @@
 #pragma once
 
-#include "reports/engine/ElementoDeRelatorio.h"
+#include "reports/MoldeDeRelatorio.h"
 
-#include <QString>
-
-struct BandaDeRelatorio;
-
-// Pieces the resource reports' layouts share, in millimetres from a band's
-// top left corner: captions, fields, dates, check marks, the rich texts
-// whose caption shows only when they hold something, and the group footer
-// that counts the resources.
-class MoldeDeRecursos
+// The shared layout pieces, and the group footer that counts the resources.
+class MoldeDeRecursos : public MoldeDeRelatorio
 {
 public:
-    static constexpr qreal kLinhaMm = 5;
-
-    // A caption in bold, and the column's text at its right.
-    static void Rotulado(BandaDeRelatorio &banda, qreal x, qreal y, qreal larguraRotulo, const QString &rotulo,
-                         qreal larguraCampo, const QString &coluna);
-    static void Rotulo(BandaDeRelatorio &banda, qreal x, qreal y, qreal largura, const QString &texto,
-                       bool negrito = true, qreal pontos = 10);
-    static void Campo(BandaDeRelatorio &banda, qreal x, qreal y, qreal largura, const QString &coluna,
-                      bool negrito = false, qreal pontos = 10);
-    // A date and time as "dd/MM/yyyy hh:mm".
-    static void DataHora(BandaDeRelatorio &banda, qreal x, qreal y, qreal largura, const QString &coluna);
-    // A caption and a box ticked when the column holds "S".
-    static void Marca(BandaDeRelatorio &banda, qreal x, qreal y, qreal larguraRotulo, const QString &rotulo,
-                      const QString &coluna);
-    // The caption, shown only when the rich text holds words, and the text
-    // beside it, growing the band.
-    static void TextoRico(BandaDeRelatorio &banda, qreal x, qreal y, qreal larguraRotulo, const QString &rotulo,
-                          qreal larguraTexto, const QString &coluna);
     // "Total de Recursos:" and how many rows the group closed.
     static void TotalDeRecursos(BandaDeRelatorio &rodape, qreal x);
-    // A caption and how many rows the group closed.
-    static void Total(BandaDeRelatorio &rodape, qreal x, const QString &rotulo, qreal larguraRotulo = 35);
-
-    static QString TextoDeDataHora(const QVariant &valor);
-    // Whether a stored text, formatted or not, holds anything but blanks.
-    static bool TemTexto(const ContextoDeBanda &contexto, const QString &coluna);
-    static ElementoDeRelatorio::Condicao Marcado(const QString &coluna);
 };
