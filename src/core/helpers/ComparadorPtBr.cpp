@@ -57,7 +57,9 @@ using Buffer = QVarLengthArray<QChar, 256>;
 
 QStringView decodifica(QByteArrayView utf8, Buffer &buffer)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A text that begins with a byte order mark keeps it: the collator weighs it
+    // as it weighs it in any other place.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     buffer.resize(decoder.requiredSpace(utf8.size()));
     const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
     return QStringView(buffer.data(), end - buffer.data());
@@ -144,12 +146,6 @@ void ComparadorPtBr::montaTabelas()
         m_pesos[c].base = m_pesos[partes[0].unicode()].base;
         m_pesos[c].acento = quint8(1 + (acento - acentos.begin()));
     }
-
-    for (int byte = 0; byte < 0x80; ++byte)
-        m_bytesConhecidos[size_t(byte)] = m_pesos[size_t(byte)].base != 0;
-    m_bytesConhecidos[kPrefixoLatin1] = true;
-    for (int byte = 0x80; byte < 0xC0; ++byte)
-        m_bytesConhecidos[size_t(byte)] = m_pesos[size_t(kPrimeiroLatin1 + (byte & 0x3F))].base != 0;
 }
 
 namespace {
@@ -211,75 +207,33 @@ qsizetype inicioDoCaractere(QStringView, qsizetype k)
 
 constexpr int kDoCollator = 2; // not an order: the collator must compare the texts
 
-// The units two texts begin with alike, and whether the tables know every
-// character among them.
-struct Prefixo
+// How many units two texts begin with alike, from `de` on.
+template<typename Texto>
+qsizetype prefixoComum(Texto a, Texto b, qsizetype de)
 {
-    qsizetype tamanho = 0;
-    bool conhecido = true;
-};
-
-template<typename Texto, typename Conhecido>
-Prefixo prefixoComum(Texto a, Texto b, qsizetype de, Conhecido conhecido)
-{
-    Prefixo p{de, true};
-    for (const qsizetype menor = std::min(a.size(), b.size()); p.tamanho < menor && a[p.tamanho] == b[p.tamanho];
-         ++p.tamanho)
-        p.conhecido &= conhecido(a[p.tamanho]);
-    return p;
-}
-
-using Palavra = quint64;
-constexpr Palavra kUns = 0x0101010101010101ULL;
-constexpr Palavra kAltos = kUns * 0x80;
-
-// The high bit of each byte of the word that is not printable ASCII (0x20 to
-// 0x7E: no high bit, none below the blank, none the delete character); a
-// printable byte right after one below the blank may be marked too.
-Palavra naoImprimiveis(Palavra x)
-{
-    const Palavra abaixoDoBranco = (x - kUns * 0x20) & ~x & kAltos;
-    const Palavra d = x ^ (kUns * 0x7F);
-    const Palavra delecao = (d - kUns) & ~d & kAltos;
-    return (x & kAltos) | abaixoDoBranco | delecao;
-}
-
-// Whether the tables know each of the first `n` bytes of the word, read
-// from `bytes`: printable ASCII always, the others one by one.
-template<typename Conhecido>
-bool conhecidos(Palavra x, const char *bytes, int n, Conhecido conhecido)
-{
-    const Palavra primeiros = n >= 8 ? kAltos : ((Palavra(1) << (8 * n)) - 1) & kAltos;
-    for (Palavra suspeitos = naoImprimiveis(x) & primeiros; suspeitos; suspeitos &= suspeitos - 1) {
-        if (!conhecido(bytes[std::countr_zero(suspeitos) / 8]))
-            return false;
-    }
-    return true;
-}
-
-// Of two texts in UTF-8, eight bytes at a time: most names share long
-// beginnings in a sorted list, and printable ASCII, which the tables always
-// know, is told a word at a time.
-template<typename Conhecido>
-Prefixo prefixoUtf8(QByteArrayView a, QByteArrayView b, Conhecido conhecido)
-{
-    if constexpr (std::endian::native != std::endian::little)
-        return prefixoComum(a, b, 0, conhecido);
     const qsizetype menor = std::min(a.size(), b.size());
-    Prefixo p;
-    for (; p.tamanho + qsizetype(sizeof(Palavra)) <= menor; p.tamanho += sizeof(Palavra)) {
+    while (de < menor && a[de] == b[de])
+        ++de;
+    return de;
+}
+
+// Of two texts in UTF-8, eight bytes at a time: names share long beginnings
+// in a sorted list.
+qsizetype prefixoUtf8(QByteArrayView a, QByteArrayView b)
+{
+    using Palavra = quint64;
+    if constexpr (std::endian::native != std::endian::little)
+        return prefixoComum(a, b, 0);
+    const qsizetype menor = std::min(a.size(), b.size());
+    qsizetype comum = 0;
+    for (; comum + qsizetype(sizeof(Palavra)) <= menor; comum += sizeof(Palavra)) {
         Palavra x, y;
-        std::memcpy(&x, a.data() + p.tamanho, sizeof x);
-        std::memcpy(&y, b.data() + p.tamanho, sizeof y);
-        const int iguais = x == y ? 8 : std::countr_zero(x ^ y) / 8;
-        p.conhecido = p.conhecido && conhecidos(x, a.data() + p.tamanho, iguais, conhecido);
-        if (iguais < 8) {
-            p.tamanho += iguais;
-            return p;
-        }
+        std::memcpy(&x, a.data() + comum, sizeof x);
+        std::memcpy(&y, b.data() + comum, sizeof y);
+        if (x != y)
+            return comum + std::countr_zero(x ^ y) / 8;
     }
-    const Prefixo resto = prefixoComum(a, b, p.tamanho, conhecido);
-    return {resto.tamanho, p.conhecido && resto.conhecido};
+    return prefixoComum(a, b, comum);
 }
 
 // The order of two texts from the tables, or kDoCollator. A character the
@@ -287,15 +241,14 @@ Prefixo prefixoUtf8(QByteArrayView a, QByteArrayView b, Conhecido conhecido)
 // letters already told them apart: what follows cannot change the order of
 // letters before it.
 template<typename Texto, typename Leitor, typename Pesos>
-int comparaRapido(Texto a, Texto b, const Pesos &pesos, Prefixo prefixo)
+[[gnu::noinline]] int comparaRapido(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
 {
-    // The units both begin with weigh the same in both: only the rest
-    // decides, once the tables know every character of the beginning.
-    qsizetype comum = prefixo.tamanho;
+    // The characters both begin with weigh the same in both, at every level
+    // of the order, whatever they are, and none the tables know makes one
+    // weight with a character before it: only the rest decides (as the
+    // collator agrees on texts of many scripts, signs and marks).
     if (comum == a.size() && comum == b.size())
         return 0;
-    if (!prefixo.conhecido)
-        return kDoCollator;
     comum = inicioDoCaractere(a.size() > comum ? a : b, comum);
     a = a.sliced(comum);
     b = b.sliced(comum);
@@ -322,24 +275,41 @@ int comparaRapido(Texto a, Texto b, const Pesos &pesos, Prefixo prefixo)
     }
 }
 
+constexpr int kIndecisa = 3; // not an order: the whole comparison must go on
+
+char16_t unidade(char c) { return static_cast<unsigned char>(c); }
+char16_t unidade(QChar c) { return c.unicode(); }
+
+// Most names part at a plain letter in both: the order of those two letters,
+// told without the rest of the comparison; kIndecisa for any other case.
+template<typename Texto, typename Pesos>
+int primeiraDiferenca(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
+{
+    if (comum >= a.size() || comum >= b.size())
+        return kIndecisa;
+    const char16_t x = unidade(a[comum]), y = unidade(b[comum]);
+    if (x >= 0x80 || y >= 0x80)
+        return kIndecisa;
+    const quint8 px = pesos[x].base, py = pesos[y].base;
+    return px == 0 || py == 0 || px == py ? kIndecisa : px < py ? -1 : 1;
+}
+
 } // namespace
 
 int ComparadorPtBr::Compara(QStringView a, QStringView b) const
 {
-    const Prefixo prefixo = prefixoComum(a, b, 0, [this](QChar c) {
-        return c.unicode() < m_pesos.size() && m_pesos[c.unicode()].base != 0;
-    });
-    const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, prefixo);
+    const qsizetype comum = prefixoComum(a, b, 0);
+    if (const int ordem = primeiraDiferenca(a, b, m_pesos, comum); ordem != kIndecisa)
+        return ordem;
+    const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, comum);
     return ordem != kDoCollator ? ordem : Collator().compare(a, b);
 }
 
 int ComparadorPtBr::Compara(QByteArrayView utf8A, QByteArrayView utf8B) const
 {
-    // Byte by byte: a lead byte other than Latin-1's, or a byte of a
-    // character the tables do not know, is enough to tell.
-    const Prefixo prefixo = prefixoUtf8(utf8A, utf8B, [this](char byte) {
-        return m_bytesConhecidos[static_cast<unsigned char>(byte)];
-    });
-    const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, prefixo);
+    const qsizetype comum = prefixoUtf8(utf8A, utf8B);
+    if (const int ordem = primeiraDiferenca(utf8A, utf8B, m_pesos, comum); ordem != kIndecisa)
+        return ordem;
+    const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, comum);
     return ordem != kDoCollator ? ordem : comparaNoCollator(utf8A, utf8B);
 }

@@ -11,8 +11,9 @@
 // making a new string each time. Names written in plain letters, digits,
 // signs and the accented letters of Portuguese (and the other Western ones
 // made of one letter and one accent) are compared straight from their bytes
-// with tables taken from the collator itself; any other text goes to the
-// collator, decoded into a buffer on the stack.
+// with tables taken from the collator itself, from where the two texts
+// part; when what follows holds any other character, the texts go to the
+// collator, decoded into buffers on the stack.
 //
 // The tables are made once and shared; the collator, which is not safe to
 // share between threads, is one per thread.
@@ -42,7 +43,4 @@ private:
 
     // Code points 0 to 255.
     std::array<Peso, 256> m_pesos{};
-    // The bytes of UTF-8 that belong to characters the tables know: the
-    // printable ASCII ones, Latin-1's lead byte and its letters' second bytes.
-    std::array<bool, 256> m_bytesConhecidos{};
 };

@@ -69,15 +69,20 @@ void TestOrdemDosNomes::orderByKeepsTheOrder()
 
 void TestOrdemDosNomes::shortWayAgreesWithTheCollator()
 {
-    // Plain and accented letters, digits and signs, and a few characters the
-    // short way leaves to the collator (ß, ª, ø, œ, a combining accent, a tab).
+    // Plain and accented letters, digits and signs, and characters the short
+    // way leaves to the collator: ß, ª, ø, œ, combining accents, a tab,
+    // control and invisible characters, a byte order mark, Greek and
+    // Cyrillic, Thai vowels written before their consonant, Japanese marks
+    // that weigh by the letter before them. A beginning both texts share,
+    // whatever it holds, leaves the order to what follows.
     const QString alfabeto = QStringLiteral("aAbBcCeEnNoOsSzZ09 -'.,/&çÇáÁàâÂãéÉêíóôõÕúüñÿåÅÝ")
-                             + QStringLiteral("ßªøœ\u0301\t");
+                             + QStringLiteral("ßªøœ\u0301\u0306\t\u0001\u007F\u00AD\u200B\uFEFFæÐþ·ŀ")
+                             + QStringLiteral("αΩйи\u0E40\u0E01カーゝ\u3099");
     const QCollator antes = collatorDeSempre();
     const ComparadorPtBr &comparador = ComparadorPtBr::Instancia();
     QRandomGenerator gerador(38);
     auto letra = [&] { return alfabeto[int(gerador.bounded(alfabeto.size()))]; };
-    for (int caso = 0; caso < 200000; ++caso) {
+    for (int caso = 0; caso < 300000; ++caso) {
         QString a;
         for (int n = int(gerador.bounded(7)); n > 0; --n)
             a += letra();
