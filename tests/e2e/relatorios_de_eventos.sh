@@ -47,26 +47,17 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# cultos_e_eventos DOWNS SHOT: the item of "Relatórios > Cultos e Eventos"
-# that many rows below "Agenda Mensal...", screenshot SHOT, opened; prints
-# the parameter window.
+# cultos_e_eventos CAPTION SHOT: the item CAPTION of "Relatórios > Cultos e
+# Eventos", screenshot SHOT, opened; prints the parameter window.
 cultos_e_eventos() {
-  e2e_focus "$main"
-  e2e_key alt+r
-  sleep 0.3
-  e2e_key Right
-  sleep 0.3
-  local d
-  for ((d = 0; d < $1; d++)); do e2e_key Down; done
-  sleep 0.3
-  e2e_shot "$2" >/dev/null
-  e2e_key Return
+  e2e_menu_bar "$main" alt+r 'Cultos e Eventos'
+  e2e_menu_item "$1" "$2"
   e2e_wait_window "^$E2E_TITULO\$"
 }
 
 
 # The month's agenda with its sub-events: landscape, the retreat on both its days.
-form=$(cultos_e_eventos 0 1-menu-agenda-mensal)
+form=$(cultos_e_eventos 'Agenda Mensal...' 1-menu-agenda-mensal)
 sleep 0.4
 e2e_click "$form" "${SUBEVENTOS_X:-436}" "${SUBEVENTOS_Y:-84}"
 e2e_shot 2-parametros-agenda "$form" >/dev/null
@@ -77,7 +68,7 @@ e2e_key Escape
 e2e_wait_gone "$form"
 
 # The complete summary of the Sunday service, every section, the order of service read from its text.
-form=$(cultos_e_eventos 6 4-menu-resumo-completo)
+form=$(cultos_e_eventos 'Resumo do Evento Completo...' 4-menu-resumo-completo)
 sleep 0.4
 e2e_click "$form" "${EVENTO_X:-236}" "${EVENTO_Y:-111}"
 sleep 0.4

@@ -41,22 +41,15 @@ e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
 
-# mala_direta DOWNS SHOT: the item of "Mala Direta" DOWNS rows below its
-# first, screenshot SHOT, opened; prints the parameter window.
+# mala_direta CAPTION SHOT: the item CAPTION of "Mala Direta", screenshot
+# SHOT, opened; prints the parameter window.
 mala_direta() {
-  e2e_focus "$main"
-  e2e_key alt+m
-  sleep 0.3
-  local d
-  for ((d = 0; d < $1; d++)); do e2e_key Down; done
-  sleep 0.3
-  e2e_shot "$2" >/dev/null
-  e2e_key Return
+  e2e_menu_bar "$main" alt+m "$1" "$2"
   e2e_wait_window "^$E2E_TITULO\$"
 }
 
 # The labels of the whole church: Davi has no label text yet.
-form=$(mala_direta 0 4-menu-etiquetas)
+form=$(mala_direta 'Etiquetas...' 4-menu-etiquetas)
 sleep 0.4
 e2e_key Return
 e2e_answer 5-aviso-enderecos-incompletos
@@ -75,8 +68,8 @@ e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
 
-# The e-mail list: below "Etiquetas..." and "Via E-mail".
-form=$(mala_direta 2 9-menu-lista-de-emails)
+# The e-mail list.
+form=$(mala_direta 'Lista de E-Mails' 9-menu-lista-de-emails)
 sleep 0.4
 e2e_key Return
 e2e_answer 10-conselhos
