@@ -69,10 +69,10 @@ struct Ambiente
         criterios.FiltraFaixa = true;
         criterios.IdadeInicial = 18;
         criterios.IdadeFinal = 60;
-        faixaEAniversario.FiltroIdade = true;
-        faixaEAniversario.IdadeMinima = 18;
-        faixaEAniversario.IdadeMaxima = 60;
-        faixaEAniversario.FiltroAniversario = true;
+        faixaEAniversario.FiltraFaixaFiltro = true;
+        faixaEAniversario.IdadeInicialFiltro = 18;
+        faixaEAniversario.IdadeFinalFiltro = 60;
+        faixaEAniversario.FiltraPeriodoFiltro = true;
         faixaEAniversario.DataInicialAniv = StoredDate::wallClock(QDate(2027, 3, 1));
         faixaEAniversario.DataFinalAniv = PeriodoDeAniversario::FimDoDia(QDate(2027, 3, 31));
         sql = RamoFiltragemDePessoas::DaArvore(criterios, settings);

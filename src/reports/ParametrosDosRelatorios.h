@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/homelist/PeopleListFilter.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
@@ -10,8 +12,11 @@
 // of the last "OK", the values the dispatcher publishes for the record
 // filters, the statements of the people and recipient filters and the
 // captions of the attendance statistics. One lives for the whole run, owned
-// by the reports; -9999 means no choice.
-struct ParametrosDosRelatorios
+// by the reports; -9999 means no choice. The age band and the birthday
+// period published for the record filters elsewhere (`IdadeInicialFiltro`,
+// `IdadeFinalFiltro`, `FiltraFaixaFiltro`, `FiltraPeriodoFiltro`,
+// `DataInicialAniv`, `DataFinalAniv`) are the people list's filter itself.
+struct ParametrosDosRelatorios : PeopleListFilter
 {
     static constexpr int kNenhum = -9999;
 
@@ -52,19 +57,13 @@ struct ParametrosDosRelatorios
     QString PeriodoAniv;
     bool PeriodoAnivChecked = false;
     bool MudouPeriodoAniv = false;
-    QDateTime DataInicialAniv;
-    QDateTime DataFinalAniv;
 
     // The window's period at the last "OK" with its box ticked: the start
     // day at 00:00 and the end day at its last instant.
     QDateTime DataInicial;
     QDateTime DataFinal;
 
-    // Published by the dispatcher for the record filters elsewhere.
-    int IdadeInicialFiltro = 0;
-    int IdadeFinalFiltro = 0;
-    bool FiltraFaixaFiltro = false;
-    bool FiltraPeriodoFiltro = false;
+    // Published by the dispatcher for the record filters elsewhere, with the age band and period.
     QDateTime DataHoraAtual;
 
     // The statement (and its values) that selects the e-mail recipients.

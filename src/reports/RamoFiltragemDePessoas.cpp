@@ -80,13 +80,7 @@ void RamoFiltragemDePessoas::Executa(TfrmRelatParamVertical &form)
     m_arvore.SQLParticipantesFiltrados = arvore.texto;
     m_arvore.ParametrosParticipantesFiltrados = arvore.valores;
     m_arvore.TipoPessoaEscolhido = m_criterios.OpcoesFisJur;
-    PeopleListFilter &filtro = m_nav.FiltroPessoas;
-    filtro.FiltroIdade = m_criterios.FiltraFaixa;
-    filtro.IdadeMinima = m_criterios.IdadeInicial;
-    filtro.IdadeMaxima = m_criterios.IdadeFinal;
-    filtro.FiltroAniversario = m_parametros.FiltraPeriodoFiltro;
-    filtro.DataInicialAniv = m_parametros.DataInicialAniv;
-    filtro.DataFinalAniv = m_parametros.DataFinalAniv;
+    m_nav.FiltroPessoas = m_parametros;
     m_nav.MudouPeriodoAniv = m_parametros.MudouPeriodoAniv;
     m_nav.MudouFaixaEtariaAniv = m_parametros.MudouFaixaEtariaAniv;
     m_nav.FiltragemParticipantes = mudou ? 3 : 1;

@@ -47,9 +47,9 @@ void tst_HomeList::ageBand()
     QFETCH(QDate, nascimento);
     QFETCH(bool, aceita);
     PeopleListFilter f;
-    f.FiltroIdade = true;
-    f.IdadeMinima = 18;
-    f.IdadeMaxima = 30;
+    f.FiltraFaixaFiltro = true;
+    f.IdadeInicialFiltro = 18;
+    f.IdadeFinalFiltro = 30;
     QCOMPARE(f.Aceita(nascimento, QDate(2026, 1, 15)), aceita);
 }
 
@@ -84,7 +84,7 @@ void tst_HomeList::birthdayPeriod()
     QFETCH(QDate, nascimento);
     QFETCH(bool, aceita);
     PeopleListFilter f;
-    f.FiltroAniversario = true;
+    f.FiltraPeriodoFiltro = true;
     f.DataInicialAniv = QDateTime(inicio, QTime(0, 0));
     f.DataFinalAniv = QDateTime(fim, QTime(0, 0));
     QCOMPARE(f.Aceita(nascimento, QDate(2026, 1, 15)), aceita);

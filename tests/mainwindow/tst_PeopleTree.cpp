@@ -147,9 +147,9 @@ void tst_PeopleTree::clearedListLeavesRootEmpty()
 void tst_PeopleTree::filteredListWithAgeBand()
 {
     nav->FiltragemParticipantes = 3;
-    nav->FiltroPessoas.FiltroIdade = true;
-    nav->FiltroPessoas.IdadeMinima = 30;
-    nav->FiltroPessoas.IdadeMaxima = 40;
+    nav->FiltroPessoas.FiltraFaixaFiltro = true;
+    nav->FiltroPessoas.IdadeInicialFiltro = 30;
+    nav->FiltroPessoas.IdadeFinalFiltro = 40;
     tree().Expand(raiz());
     // The default statement: living physical members; the band keeps Ana only.
     QCOMPARE(legendas(raiz()), QStringList{"Ana (35) [Membro]"});

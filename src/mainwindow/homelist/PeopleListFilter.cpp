@@ -5,14 +5,14 @@
 
 bool PeopleListFilter::Aceita(const QDate &nascimento, const QDate &hoje) const
 {
-    if (FiltroIdade) {
+    if (FiltraFaixaFiltro) {
         if (!nascimento.isValid())
             return false;
         const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje);
-        if (idade < IdadeMinima || idade > IdadeMaxima)
+        if (idade < IdadeInicialFiltro || idade > IdadeFinalFiltro)
             return false;
     }
-    if (!FiltroAniversario)
+    if (!FiltraPeriodoFiltro)
         return true;
     // The people list takes everybody for a period that ends in a year before it starts.
     if (nascimento.isValid() && DataInicialAniv.date().year() > DataFinalAniv.date().year())

@@ -77,8 +77,8 @@ void PeopleListCommands::FiltraPessoas()
 {
     {
         HourglassCursor ampulheta;
-        m_nav.FiltroPessoas.FiltroIdade = false;
-        m_nav.FiltroPessoas.FiltroAniversario = false;
+        m_nav.FiltroPessoas.FiltraFaixaFiltro = false;
+        m_nav.FiltroPessoas.FiltraPeriodoFiltro = false;
         m_pessoas.SQLParticipantesFiltrados = kTodosOsParticipantes;
         m_pessoas.ParametrosParticipantesFiltrados.clear();
         if (m_listaSimples) {
