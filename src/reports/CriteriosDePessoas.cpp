@@ -2,6 +2,7 @@
 
 #include "core/helpers/PeriodoDeAniversario.h"
 #include "core/helpers/U_OV_VarConversion.h"
+#include "reports/CondicoesDePessoas.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,66 +10,35 @@
 namespace {
 
 // The conditions as they are appended, each value a parameter of its own.
-class Condicoes
+class Condicoes : public CondicoesDePessoas
 {
 public:
-    Condicoes(QString &sql, QVariantMap &valores, const QString &tabela) : m_sql(sql), m_valores(valores), m_t(tabela) {}
-
-    QString coluna(const char *nome) const { return m_t + QLatin1Char('.') + QLatin1String(nome); }
-
-    QString valor(const QVariant &v)
-    {
-        const QString nome = QStringLiteral("cp") + QString::number(m_valores.size());
-        m_valores.insert(nome, v);
-        return QLatin1Char(':') + nome;
-    }
+    Condicoes(QString &sql, QVariantMap &valores, const QString &tabela) : CondicoesDePessoas(valores, tabela), m_sql(sql) {}
 
     void e(const QString &condicao) { m_sql += QStringLiteral(" AND ") + condicao; }
-
-    // A list of bound values; an empty one selects nothing.
-    QString lista(const QList<QVariant> &valores)
-    {
-        if (valores.isEmpty())
-            return QString();
-        QStringList nomes;
-        for (const QVariant &v : valores)
-            nomes << valor(v);
-        return QLatin1Char('(') + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-
-    void emLista(const QString &col, const QList<QVariant> &valores)
-    {
-        e(valores.isEmpty() ? QStringLiteral("(1 = 0)") : col + QStringLiteral(" IN ") + lista(valores));
-    }
 
     // A letter set: nothing when empty, else the column among its letters.
     void letras(const char *nome, const QString &conjunto)
     {
-        if (conjunto.isEmpty())
-            return;
-        QList<QVariant> l;
-        for (const QChar c : conjunto)
-            l << QString(c);
-        emLista(coluna(nome), l);
+        if (!conjunto.isEmpty())
+            e(Letras(nome, conjunto));
     }
 
     // A two-letter set filters only while it holds one letter.
     void umaLetra(const char *nome, const QString &conjunto)
     {
         if (conjunto.size() == 1)
-            e(coluna(nome) + QStringLiteral(" = ") + valor(conjunto));
+            e(Coluna(nome) + QStringLiteral(" = ") + Valor(conjunto));
     }
 
     void igual(const char *nome, const CriteriosDePessoas::Texto &t)
     {
         if (!t.valor.isEmpty())
-            e(coluna(nome) + (t.diferente ? QStringLiteral(" <> ") : QStringLiteral(" = ")) + valor(t.valor));
+            e(Coluna(nome) + (t.diferente ? QStringLiteral(" <> ") : QStringLiteral(" = ")) + Valor(t.valor));
     }
 
 private:
     QString &m_sql;
-    QVariantMap &m_valores;
-    QString m_t;
 };
 
 bool ocorre(const QString &conjunto, const QString &codigo)
@@ -98,7 +68,7 @@ CriteriosDePessoas::Sql CriteriosDePessoas::MontaWhereSQLPessoas(const QString &
     if (!base.contains(temWhere))
         r.texto += QStringLiteral(" Where (1 = 1) ");
     if (PessoaMarcada && Pessoa != kNenhum) {
-        c.e(c.coluna("Codigo") + QStringLiteral(" = ") + c.valor(Pessoa));
+        c.e(c.Coluna("Codigo") + QStringLiteral(" = ") + c.Valor(Pessoa));
         r.texto += extra + QLatin1Char(' ') + sufixo;
         return r;
     }
@@ -106,39 +76,27 @@ CriteriosDePessoas::Sql CriteriosDePessoas::MontaWhereSQLPessoas(const QString &
     if (!OpcoesFisJur.contains(QLatin1Char('J'))) {
         c.letras("Sexo", OpcoesSexo);
         if (SomenteLiderFamiliar)
-            c.e(c.coluna("LiderFamiliar") + QStringLiteral(" = 'S'"));
+            c.e(c.Coluna("LiderFamiliar") + QStringLiteral(" = 'S'"));
         if (OpcoesVivoOuNao.size() == 1)
-            c.e(c.coluna("DataFalec") + (OpcoesVivoOuNao == QLatin1String("S") ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL")));
+            c.e(c.Coluna("DataFalec") + (OpcoesVivoOuNao == QLatin1String("S") ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL")));
         c.umaLetra("EmDisciplina", OpcoesEmDisciplina);
         c.umaLetra("EmTransito", OpcoesEmTransito);
         c.umaLetra("AusentePorDoenca", OpcoesAusentePorDoenca);
         c.umaLetra("Ativo", OpcoesAtividade);
         if (!TipoSangue.isEmpty())
-            c.e(c.coluna("TipoSang") + QStringLiteral(" = ") + c.valor(TipoSangue));
+            c.e(c.Coluna("TipoSang") + QStringLiteral(" = ") + c.Valor(TipoSangue));
         if (EstadoCivil != kNenhum)
-            c.e(c.coluna("EstadoCivil") + QStringLiteral(" = ") + c.valor(EstadoCivil));
+            c.e(c.Coluna("EstadoCivil") + QStringLiteral(" = ") + c.Valor(EstadoCivil));
         if (GrauInstrucao != kNenhum)
-            c.e(c.coluna("CodNivelInstrucao") + QStringLiteral(" = ") + c.valor(GrauInstrucao));
+            c.e(c.Coluna("CodNivelInstrucao") + QStringLiteral(" = ") + c.Valor(GrauInstrucao));
         if (NaoPossuiEmail)
-            c.e(QStringLiteral("(") + c.coluna("EMail100") + QStringLiteral(" IS NULL OR ") + c.coluna("EMail100")
+            c.e(QStringLiteral("(") + c.Coluna("EMail100") + QStringLiteral(" IS NULL OR ") + c.Coluna("EMail100")
                 + QStringLiteral(" = '')"));
         if (!CongregaTodos) {
-            QStringList ou;
-            const auto lugar = [&](bool marcado, const char *codigo, bool nomeado) {
-                if (!marcado || (nomeado && Igreja == kNenhum))
-                    return;
-                QString cond = c.coluna("Congrega") + QStringLiteral(" = ") + c.valor(QString::fromLatin1(codigo));
-                if (nomeado)
-                    cond += QStringLiteral(" AND ") + c.coluna("CodIgreja") + QStringLiteral(" = ") + c.valor(Igreja);
-                ou << QLatin1Char('(') + cond + QLatin1Char(')');
-            };
-            lugar(CongregaLocal, "L", false);
-            lugar(CongregaNenhumLocal, "N", false);
-            lugar(CongregaQualquerCong, "I", false);
-            lugar(CongregaIgreja, "J", true);
-            lugar(CongregaCongregacao, "I", true);
-            if (!ou.isEmpty())
-                c.e(QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+            const QString onde = c.Congrega({CongregaLocal, CongregaNenhumLocal, CongregaQualquerCong, CongregaIgreja,
+                                             CongregaCongregacao, Igreja});
+            if (!onde.isEmpty())
+                c.e(onde);
         }
         c.umaLetra("DoadorDeOrgaos", OpcoesDoadorDeOrgaos);
         c.umaLetra("Doador", OpcoesDoadorDeSangue);
@@ -146,8 +104,8 @@ CriteriosDePessoas::Sql CriteriosDePessoas::MontaWhereSQLPessoas(const QString &
     c.umaLetra("Info1", OpcoesInfo1);
     c.umaLetra("Info2", OpcoesInfo2);
     if (NomeContem && !Nome.trimmed().isEmpty())
-        c.e(c.coluna("Nome") + QStringLiteral(" LIKE ")
-            + c.valor(NomeNoInicio ? Nome + QLatin1Char('%') : QLatin1Char('%') + Nome + QLatin1Char('%')));
+        c.e(c.Coluna("Nome") + QStringLiteral(" LIKE ")
+            + c.Valor(NomeNoInicio ? Nome + QLatin1Char('%') : QLatin1Char('%') + Nome + QLatin1Char('%')));
     c.letras("CodVinculo", OpcoesVinculos);
     c.igual("UF", UF);
     c.igual("Cidade", Cidade);
@@ -156,28 +114,28 @@ CriteriosDePessoas::Sql CriteriosDePessoas::MontaWhereSQLPessoas(const QString &
         if (LogradouroInteiro)
             c.igual("EnderecoCompleto", Logradouro);
         else
-            c.e(c.coluna("EnderecoCompleto") + (Logradouro.diferente ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
-                + c.valor(QLatin1Char('%') + Logradouro.valor + QLatin1Char('%')));
+            c.e(c.Coluna("EnderecoCompleto") + (Logradouro.diferente ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE "))
+                + c.Valor(QLatin1Char('%') + Logradouro.valor + QLatin1Char('%')));
     }
     c.igual("Pais", Pais);
     if (EquipeInicial != kNenhum) {
         QString membros = QStringLiteral("SELECT CodParticipante FROM EquipesXParticipantes WHERE ");
         if (!IncluiEquipesFilhas) {
-            membros += QStringLiteral("CodEquipe = ") + c.valor(EquipeInicial);
+            membros += QStringLiteral("CodEquipe = ") + c.Valor(EquipeInicial);
         } else {
             QList<QVariant> equipes;
             for (int e : EquipesAbaixo)
                 equipes << e;
-            membros += equipes.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("CodEquipe IN ") + c.lista(equipes);
+            membros += equipes.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("CodEquipe IN ") + c.Lista(equipes);
             if (PessoasSemFuncao && !PessoasComFuncao)
                 membros += QStringLiteral(" AND CodFuncao IS NULL");
             else if (PessoasComFuncao && !PessoasSemFuncao)
                 membros += QStringLiteral(" AND CodFuncao IS NOT NULL");
         }
-        c.e(c.coluna("Codigo") + QStringLiteral(" IN (") + membros + QLatin1Char(')'));
+        c.e(c.Coluna("Codigo") + QStringLiteral(" IN (") + membros + QLatin1Char(')'));
     } else if (Equipe != kNenhum) {
-        c.e(c.coluna("Codigo") + QStringLiteral(" IN (SELECT CodParticipante FROM EquipesXParticipantes WHERE CodEquipe = ")
-            + c.valor(Equipe) + QLatin1Char(')'));
+        c.e(c.Coluna("Codigo") + QStringLiteral(" IN (SELECT CodParticipante FROM EquipesXParticipantes WHERE CodEquipe = ")
+            + c.Valor(Equipe) + QLatin1Char(')'));
     }
     r.texto += extra + QLatin1Char(' ') + sufixo;
     return r;

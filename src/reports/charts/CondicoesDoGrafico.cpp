@@ -4,26 +4,31 @@
 
 #include <QStringList>
 
+// The charts' conditions are the people criteria's, over the people table P
+// and bound into the chart's statement.
+CondicoesDePessoas CondicoesDoGrafico::DasPessoas(ConsultaDoGrafico &c)
+{
+    return CondicoesDePessoas(c.params, QStringLiteral("P"));
+}
+
 QString CondicoesDoGrafico::CalculaVinculos(const FiltrosDoGrafico &f, ConsultaDoGrafico &c)
 {
-    QVariantList codigos{QStringLiteral(">")};
+    QString letras;
     for (const QString &codigo : FiltrosDoGrafico::CodigosDeVinculo()) {
         if (f.vinculos.contains(codigo))
-            codigos << codigo;
+            letras += codigo;
     }
-    return c.Em(QStringLiteral("P.CodVinculo"), codigos);
+    return DasPessoas(c).Letras("CodVinculo", letras);
 }
 
 QString CondicoesDoGrafico::CalculaAtividade(const FiltrosDoGrafico &f, ConsultaDoGrafico &c)
 {
-    QVariantList letras;
+    QString letras;
     if (f.ativo)
-        letras << QStringLiteral("S");
+        letras += u'S';
     if (f.inativo)
-        letras << QStringLiteral("N");
-    if (letras.isEmpty())
-        letras << QStringLiteral("X");
-    return c.Em(QStringLiteral("P.Ativo"), letras);
+        letras += u'N';
+    return DasPessoas(c).Letras("Ativo", letras);
 }
 
 QString CondicoesDoGrafico::RetornaSQLCongrega(const FiltrosDoGrafico &f, ConsultaDoGrafico &c)
@@ -31,27 +36,8 @@ QString CondicoesDoGrafico::RetornaSQLCongrega(const FiltrosDoGrafico &f, Consul
     const FiltrosDoGrafico::Congregacao &g = f.congrega;
     if (g.todos)
         return {};
-    QStringList alternativas;
-    const auto local = [&](const char *letra) {
-        alternativas << QStringLiteral("P.Congrega = ") + c.Parametro(QString::fromLatin1(letra));
-    };
-    const auto naOrganizacao = [&](const char *letra) {
-        alternativas << u'(' + QStringLiteral("P.Congrega = ") + c.Parametro(QString::fromLatin1(letra))
-                            + QStringLiteral(" AND P.CodIgreja = ") + c.Parametro(g.codIgreja) + u')';
-    };
-    if (g.localmente)
-        local("L");
-    if (g.nenhumLocal)
-        local("N");
-    if (g.emQualquer)
-        local("I");
-    if (g.naIgreja && g.codIgreja != 0)
-        naOrganizacao("J");
-    if (g.naCongregacao && g.codIgreja != 0)
-        naOrganizacao("I");
-    if (alternativas.isEmpty())
-        return {};
-    return u'(' + alternativas.join(QStringLiteral(" OR ")) + u')';
+    return DasPessoas(c).Congrega({g.localmente, g.nenhumLocal, g.emQualquer, g.naIgreja, g.naCongregacao,
+                                   g.codIgreja == 0 ? CondicoesDePessoas::kNenhum : g.codIgreja});
 }
 
 QDateTime CondicoesDoGrafico::InicioDoPeriodo(const FiltrosDoGrafico &f)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/CondicoesDePessoas.h"
 #include "reports/charts/ConsultaDoGrafico.h"
 #include "reports/charts/FiltrosDoGrafico.h"
 
@@ -7,12 +8,12 @@
 
 // The conditions the chart kinds share, over the people table under the
 // alias P; each binds its values into the statement it is written for.
+// Bonds, activity and congregation are the people criteria's own conditions.
 class CondicoesDoGrafico
 {
 public:
-    // The ticked bonds, led by a code nobody has, so that no bond ticked
-    // selects nobody; every code is a physical person's, so legal persons
-    // never pass.
+    // The ticked bonds; none ticked selects nobody. Every code is a
+    // physical person's, so legal persons never pass.
     static QString CalculaVinculos(const FiltrosDoGrafico &f, ConsultaDoGrafico &c);
     // The ticked activity states ("S", "N"); neither ticked selects nobody.
     static QString CalculaAtividade(const FiltrosDoGrafico &f, ConsultaDoGrafico &c);
@@ -29,4 +30,7 @@ public:
 
     // The conditions joined by " AND ", leaving out the empty ones.
     static QString E(const QStringList &condicoes);
+
+private:
+    static CondicoesDePessoas DasPessoas(ConsultaDoGrafico &c);
 };

@@ -1,6 +1,6 @@
 #include "reports/charts/ConsultaDoGrafico.h"
 
-#include <QStringList>
+#include "reports/CondicoesDePessoas.h"
 
 QString ConsultaDoGrafico::Parametro(const QVariant &valor)
 {
@@ -11,10 +11,5 @@ QString ConsultaDoGrafico::Parametro(const QVariant &valor)
 
 QString ConsultaDoGrafico::Em(const QString &coluna, const QVariantList &valores)
 {
-    if (valores.isEmpty())
-        return QStringLiteral("(1 = 0)");
-    QStringList marcas;
-    for (const QVariant &v : valores)
-        marcas << Parametro(v);
-    return coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
+    return CondicoesDePessoas(params, QString()).EmLista(coluna, valores);
 }
