@@ -19,8 +19,11 @@ e2e_copy_folder "$E2E_BASE"
 codigo=$(( $(e2e_sql "SELECT Max(Codigo) FROM Participantes") + 1 ))
 e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc, Tel, NomeEmail)
          VALUES ($codigo, 'Aurora Brandão', 'F', 'F', 'M', 'S', '1985-03-04 00:00:00', 'NI', 'Aurora')" >/dev/null
-for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2' 'Contralto|2'; do
-  e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('${item%|*}', ${item#*|})" >/dev/null
+funcao() {
+  e2e_sql "INSERT INTO Funcoes (Nome, TipoFuncao) VALUES ('${1%|*}', ${1#*|})" >/dev/null
+}
+for item in 'Secretária|11' 'Tesoureira|11' 'Intercessão|21' 'Soprano|2'; do
+  funcao "$item"
 done
 # She sings soprano already: her sound settings are written under that function.
 e2e_sql "INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao)
@@ -159,6 +162,9 @@ e2e_expect "a foto de Aurora" "$(e2e_sql "SELECT CaminhoFoto FROM Participantes 
 e2e_expect "a foto no tamanho padrão" "$(identify -format '%wx%h' "$E2E_DIR/Aurora-3x4.jpg")" "90x120"
 e2e_shot 10-pagina-com-foto "$main" >/dev/null
 
+# A vocal function she does not hold, made only now: the chooser of her
+# functions exercised, above, offered every kind of them and "ctrl+a" took all.
+funcao 'Contralto|2'
 # Visões > Organograma: the "Coral" team's inclusion dialog. She is chosen
 # with "Inclui qualificação" (every kind), and "..." beside "+" opens
 # "Escolha de Qualificação" for her.
