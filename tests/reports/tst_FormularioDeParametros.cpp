@@ -51,6 +51,8 @@ private slots:
     void filtrosGuardados();
     void filtrosGuardadosNaFormaRegional();
     void umaPessoaLimpaOsFiltros();
+    void pessoasDaEquipe_data();
+    void pessoasDaEquipe();
     void menuDosRelatorios();
     void tabelaDosTipos();
     void itemDoMenuPelaPermissao_data();
@@ -539,6 +541,47 @@ void TstFormularioDeParametros::umaPessoaLimpaOsFiltros()
 }
 
 // The kinds whose reports are built, as the families register them.
+void TstFormularioDeParametros::pessoasDaEquipe_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("tipoEquipe");
+    QTest::addColumn<QStringList>("lista");
+    QTest::addColumn<bool>("mantemPessoa");
+    QTest::newRow("32 som da mesa: os membros") << 32 << "M" << QStringList{"Ana"} << false;
+    QTest::newRow("33 som de palco: os membros") << 33 << "M" << QStringList{"Ana"} << false;
+    QTest::newRow("70 presenças do aluno: todos") << 70 << "U" << QStringList{"Ana", "Bruno"} << true;
+    QTest::newRow("72 presenças do participante: os membros") << 72 << "C" << QStringList{"Ana"} << true;
+}
+
+// The person list follows the team frame: a team chosen narrows it to the
+// team's members (but for a student, sought among all) and clears the person
+// chosen (but where the person is sought within the team); unticking the
+// team's box lists everybody again.
+void TstFormularioDeParametros::pessoasDaEquipe()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, tipoEquipe);
+    QFETCH(QStringList, lista);
+    QFETCH(bool, mantemPessoa);
+    m_f->addMembro(m_f->addEquipe(QStringLiteral("Louvor"), tipoEquipe), m_ana);
+    mostra(quint8(tipo));
+    TfraParametro *pessoa = m_form->fraParamParticipante();
+    TfraParametro *equipe = m_form->fraParamEquipe();
+    const auto nomes = [pessoa] {
+        pessoa->Abre(); // what a drop-down reads
+        QStringList n;
+        for (int i = 0; i < pessoa->dblcParametro()->count(); ++i)
+            n << pessoa->dblcParametro()->itemText(i);
+        return n;
+    };
+    escolhe(pessoa, QStringLiteral("Bruno"));
+    escolhe(equipe, QStringLiteral("Louvor"));
+    QCOMPARE(pessoa->TemChave(), mantemPessoa);
+    QCOMPARE(nomes(), lista);
+    equipe->SetFiltra(false);
+    QCOMPARE(nomes(), (QStringList{"Ana", "Bruno"}));
+}
+
 void TstFormularioDeParametros::registraConstruidos(RelatoriosSubsystem &subsistema, const QList<int> &mais)
 {
     for (const int tipo : QList<int>{7, 14, 15, 16, 21, 22, 24, 25, 26, 27, 28} + mais)

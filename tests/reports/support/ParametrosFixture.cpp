@@ -19,6 +19,19 @@ int ParametrosFixture::addPessoa(const QString &nome)
     return codigo;
 }
 
+int ParametrosFixture::addEquipe(const QString &nome, const QString &tipo)
+{
+    exec(QStringLiteral("INSERT INTO Equipes (Nome, TipoEquipe, Ativa) VALUES (:n, :t, 'S')"),
+         {{QStringLiteral("n"), nome}, {QStringLiteral("t"), tipo}});
+    return int(db().LastInsertCode());
+}
+
+void ParametrosFixture::addMembro(int equipe, int pessoa)
+{
+    exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (:e, :p)"),
+         {{QStringLiteral("e"), equipe}, {QStringLiteral("p"), pessoa}});
+}
+
 int ParametrosFixture::addTipoEvento(const QString &nome)
 {
     exec(QStringLiteral("INSERT INTO TiposEvento (Nome, Semanal) VALUES (:n, 'N')"), {{QStringLiteral("n"), nome}});

@@ -13,6 +13,9 @@ public:
     ParametrosFixture();
 
     int addPessoa(const QString &nome);
+    // A team of that type letter, and a person in it.
+    int addEquipe(const QString &nome, const QString &tipo);
+    void addMembro(int equipe, int pessoa);
     int addTipoEvento(const QString &nome);
     int addEvento(const QString &nome, int tipo, const QDate &inicio, const QDate &fim);
     int addGrupoRecurso(int codigo, const QString &nome);
