@@ -135,6 +135,8 @@ std::unique_ptr<QWidget> mainWindow(ApplicationContext &context)
     mail->SetClipboard(context.services().clipboard);
     // "Participante(s) Cadastrado(s)..." chooses its people in the reports' parameter window.
     mail->SetEscolhaDeDestinatarios(relatorios);
+    // The letters fill their templates through the mail subsystem's variables.
+    relatorios->SetCartas([mail] { return mail->Cartas(); });
     contexto.subsistemas = {arvorePessoas, pessoas, funcoes, context.Own(std::move(equipes)),
                             context.Own(std::move(musica)), context.Own(std::move(eventos)),
                             context.Own(std::make_unique<ResourcesSubsystem>()), relatorios, mail, graficos};

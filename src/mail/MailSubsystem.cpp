@@ -5,6 +5,7 @@
 #include "core/services/ClockService.h"
 #include "core/startup/QuorvelleVersion.h"
 #include "mail/dtmEmails.h"
+#include "mail/VariaveisDoGerenciador.h"
 #include "mail/formConfigEmailProgramacaoMusical.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "mainwindow/dispatch/U_ChangeNode.h"
@@ -86,13 +87,29 @@ bool MailSubsystem::MostraGerenciador()
 {
     if (!m_sessao->Permissoes().PodeAcessarProcesso(QStringLiteral("Comunicação - Acessar gerenciador de e-mails")))
         return false;
-    if (!m_janela)
-        m_janela = criaGerenciador();
-    m_janela->Composicao().SetTipoEmail(TdmEmails::Comum);
+    gerenciador().Composicao().SetTipoEmail(TdmEmails::Comum);
     m_janela->show();
     m_janela->raise();
     m_janela->activateWindow();
     return true;
+}
+
+TfrmConfigEmailProgramacaoMusical &MailSubsystem::gerenciador()
+{
+    if (!m_janela)
+        m_janela = criaGerenciador();
+    return *m_janela;
+}
+
+VariaveisDasCartas *MailSubsystem::Cartas()
+{
+    if (!m_cartas && m_sessao) {
+        m_cartas = std::make_unique<VariaveisDoGerenciador>(VariaveisDoGerenciador::Contexto{
+            m_sessao->Conexao(), *m_settings, m_sessao->Mensagens(), *m_clock,
+            [this]() -> const ValoresDaMensagem & { return gerenciador().Composicao().Valores(); },
+            [this](const QString &texto) { gerenciador().PedeValoresDaCarta(texto); }});
+    }
+    return m_cartas.get();
 }
 
 std::unique_ptr<TfrmConfigEmailProgramacaoMusical> MailSubsystem::criaGerenciador()

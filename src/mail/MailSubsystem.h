@@ -15,6 +15,8 @@ class TdmEmails;
 class TfrmConfigEmailProgramacaoMusical;
 class TMainSettings;
 class TSessao;
+class VariaveisDasCartas;
+class VariaveisDoGerenciador;
 
 // E-mail in the main window: "Mala Direta > Via E-mail" and the tool bar's
 // "Gerenciador de E-mails..." open the composer, with its message types and
@@ -43,11 +45,16 @@ public:
     // Null before the first showing.
     TfrmConfigEmailProgramacaoMusical *Gerenciador() const { return m_janela.get(); }
     TdmEmails *Emails() const { return m_emails.get(); }
+    // The letters' variables, with the composer's event, amount, team and
+    // period (the composer made, not shown, when it is needed); null before
+    // Registra.
+    VariaveisDasCartas *Cartas();
     // How the composer's dialogs are shown modally (tests answer them in place).
     void SetExecutor(std::function<int(QDialog &)> executor);
 
 private:
     std::unique_ptr<TfrmConfigEmailProgramacaoMusical> criaGerenciador();
+    TfrmConfigEmailProgramacaoMusical &gerenciador();
     void registraAcoesDoEvento(RegistrationPoints &pontos);
 
     std::function<void(const QString &)> m_abreAjuda;
@@ -61,4 +68,5 @@ private:
     CredenciaisDoEmail m_credenciais;
     std::unique_ptr<TdmEmails> m_emails;
     std::unique_ptr<TfrmConfigEmailProgramacaoMusical> m_janela;
+    std::unique_ptr<VariaveisDoGerenciador> m_cartas;
 };

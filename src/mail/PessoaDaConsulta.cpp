@@ -3,9 +3,7 @@
 #include "core/db/JetConnection.h"
 #include "core/mainsettings/TMainSettings.h"
 
-namespace {
-
-const QString &consulta()
+const QString &PessoaDaConsulta::Cabecalho()
 {
     static const QString sql = QStringLiteral(
         "SELECT P.*, I.Nome AS NomeCongrega, C.Nome AS NomeContFamiliar, E.Nome AS NomeEstadoCivil, "
@@ -14,8 +12,15 @@ const QString &consulta()
         "LEFT JOIN Participantes AS C ON C.Codigo = P.ContFamiliar) "
         "LEFT JOIN EstadosCivis AS E ON E.Codigo = P.EstadoCivil) "
         "LEFT JOIN GrausDeInstrucao AS G ON G.Codigo = P.CodNivelInstrucao) "
-        "LEFT JOIN FormasTratamento AS F ON F.Codigo = P.FormaTratamento "
-        "WHERE P.Codigo = :codigo");
+        "LEFT JOIN FormasTratamento AS F ON F.Codigo = P.FormaTratamento ");
+    return sql;
+}
+
+namespace {
+
+const QString &consulta()
+{
+    static const QString sql = PessoaDaConsulta::Cabecalho() + QStringLiteral("WHERE P.Codigo = :codigo");
     return sql;
 }
 
@@ -57,16 +62,34 @@ std::shared_ptr<const QHash<QString, int>> indiceDe(const QStringList &colunas)
 PessoaDaConsulta PessoaDaConsulta::Le(JetConnection &db, const TMainSettings &settings, int codigo,
                                       const QString &tipoPessoa)
 {
-    PessoaDaConsulta pessoa;
+    PessoaDaConsulta pessoa =
+        daLinha(db.Query(consulta(), {{QStringLiteral("codigo"), codigo}}), 0, settings, tipoPessoa == u"F");
     pessoa.m_codigo = codigo;
-    pessoa.m_linha = db.Query(consulta(), {{QStringLiteral("codigo"), codigo}});
-    if (pessoa.m_linha.IsEmpty())
+    return pessoa;
+}
+
+PessoaDaConsulta PessoaDaConsulta::DaLinha(const JetRecordset &pessoas, int linha, const TMainSettings &settings)
+{
+    const bool fisica = linha >= 0 && linha < pessoas.RecordCount()
+                        && pessoas.text(linha, pessoas.columnIndex(QStringLiteral("TipoPessoa"))) == u"F";
+    PessoaDaConsulta pessoa = daLinha(pessoas, linha, settings, fisica);
+    if (pessoa.Existe())
+        pessoa.m_codigo = pessoas.value(linha, pessoas.columnIndex(QStringLiteral("Codigo"))).toInt();
+    return pessoa;
+}
+
+PessoaDaConsulta PessoaDaConsulta::daLinha(const JetRecordset &pessoas, int linha, const TMainSettings &settings,
+                                           bool fisica)
+{
+    PessoaDaConsulta pessoa;
+    pessoa.m_linha = pessoas;
+    pessoa.m_numero = linha;
+    if (!pessoa.Existe())
         return pessoa;
-    const bool fisica = tipoPessoa == u"F";
     const JetRecordset &rs = pessoa.m_linha;
     pessoa.m_indice = indiceDe(rs.columns());
-    pessoa.m_sexo = fisica ? sexo(rs.text(0, rs.columnIndex(QStringLiteral("Sexo")))) : QString();
-    pessoa.m_vinculo = vinculo(settings, rs.text(0, rs.columnIndex(QStringLiteral("CodVinculo"))), fisica);
+    pessoa.m_sexo = fisica ? sexo(rs.text(linha, rs.columnIndex(QStringLiteral("Sexo")))) : QString();
+    pessoa.m_vinculo = vinculo(settings, rs.text(linha, rs.columnIndex(QStringLiteral("CodVinculo"))), fisica);
     return pessoa;
 }
 
@@ -77,5 +100,5 @@ QVariant PessoaDaConsulta::Valor(const QString &coluna) const
     if (coluna == u"VincPes")
         return m_vinculo;
     const int indice = m_indice ? m_indice->value(coluna.toLower(), -1) : -1;
-    return indice < 0 ? QVariant() : m_linha.value(0, indice);
+    return indice < 0 ? QVariant() : m_linha.value(m_numero, indice);
 }

@@ -406,6 +406,19 @@ void Janela::pedeValoresDoCorpo()
         EscolheEvento();
     else if (m_origemArvore && m_composicao.TipoEmail() == TdmEmails::ProgramacaoMusical)
         programaMusical();
+    pedeValorEEscala(pedidos);
+}
+
+void Janela::PedeValoresDaCarta(const QString &texto)
+{
+    const ComposicaoDeEmail::Pedidos pedidos = ComposicaoDeEmail::DialogosDoCorpo(texto);
+    if (pedidos.evento)
+        EscolheEvento();
+    pedeValorEEscala(pedidos);
+}
+
+void Janela::pedeValorEEscala(const ComposicaoDeEmail::Pedidos &pedidos)
+{
     if (pedidos.valor) {
         TfrmValor valor(m_composicao.Valores().valorMoeda, this);
         if (executa(valor) == QDialog::Accepted)

@@ -68,6 +68,9 @@ public:
     void NovoEmail();
     void TrocaTipo();
     void EscolheEvento();
+    // What a letter template's text asks for: the event, the amount, the
+    // team and its period, into this composer's values.
+    void PedeValoresDaCarta(const QString &texto);
     void AdicionaCadastrados();
     void AdicionaOutros();
     void RemoveSelecionado();
@@ -124,6 +127,7 @@ private:
     int executa(QDialog &dialogo);
     bool escolheTipo();
     void pedeValoresDoCorpo();
+    void pedeValorEEscala(const ComposicaoDeEmail::Pedidos &pedidos);
     void escolheEscala();
     void preencheLocaliza();
     void mostraTipoAtual();

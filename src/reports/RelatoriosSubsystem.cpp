@@ -11,6 +11,7 @@
 #include "reports/RamoFiltragemDePessoas.h"
 #include "reports/RamosDeTarefas.h"
 #include "reports/TiposDeRelatorio.h"
+#include "reports/cartas/GeracaoAutomaticaDeDocumentos.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/eventos/RamosDeEventos.h"
 #include "reports/pessoas/RamoDadosParticipante.h"
@@ -59,6 +60,17 @@ void RelatoriosSubsystem::Registra(RegistrationPoints &pontos)
     }
 }
 
+void RelatoriosSubsystem::registraCartas()
+{
+    if (!m_variaveisDasCartas)
+        return;
+    m_cartas = std::make_unique<GeracaoAutomaticaDeDocumentos>(GeracaoAutomaticaDeDocumentos::Contexto{
+        *m_sessao, m_settings, m_parametros, m_variaveisDasCartas,
+        [this] { MostraParametros(GeracaoAutomaticaDeDocumentos::kTipo, QStringLiteral("Filtragem de Pessoas")); },
+        m_processos, &m_areaDeTransferencia, QuorvelleVersion::ApplicationTitle()});
+    m_ramos.Registra(GeracaoAutomaticaDeDocumentos::kTipo, [this](TfrmRelatParamVertical &form) { m_cartas->Executa(form); });
+}
+
 void RelatoriosSubsystem::Prepara(TSessao &sessao, const TMainSettings *settings)
 {
     m_sessao = &sessao;
@@ -69,6 +81,7 @@ void RelatoriosSubsystem::Prepara(TSessao &sessao, const TMainSettings *settings
         form.Fecha();
     });
     RamoDestinatariosDeEmail::Registra(m_ramos, m_parametros);
+    registraCartas();
 }
 
 TfrmRelatParamVertical *RelatoriosSubsystem::Formulario()
@@ -132,6 +145,11 @@ void RelatoriosSubsystem::Lanca(quint8 tipo)
         return;
     if (!t->permissao.isEmpty() && !m_sessao->Permissoes().PodeAcessarProcesso(t->permissao))
         return;
+    // The letters choose their template before the window opens.
+    if (tipo == GeracaoAutomaticaDeDocumentos::kTipo && m_cartas) {
+        m_cartas->Cartas1Click();
+        return;
+    }
     preparaLegendasDeEstatistica(tipo);
     MostraParametros(tipo, m_settings ? TiposDeRelatorio::Titulo(*t, *m_settings) : t->titulo);
 }

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 
+class GeracaoAutomaticaDeDocumentos;
 class PeopleTreeModule;
 class ProcessService;
+class VariaveisDasCartas;
 class QDialog;
 class QMenu;
 class RamoFiltragemDePessoas;
@@ -42,6 +44,12 @@ public:
     void SetArvoreDePessoas(PeopleTreeModule *arvore) { m_arvoreDePessoas = arvore; }
     // How the spreadsheets the reports write are opened.
     void SetProcessos(ProcessService *processos) { m_processos = processos; }
+    // The template variables the letters fill ("Geração Automática de
+    // Documentos..." is offered once they are set, with the opening of their
+    // working folder through the processes set before).
+    void SetCartas(std::function<VariaveisDasCartas *()> variaveis) { m_variaveisDasCartas = std::move(variaveis); }
+    // Null until SetCartas and Prepara.
+    GeracaoAutomaticaDeDocumentos *Cartas() const { return m_cartas.get(); }
     // The session the window works in, the settings that name its words, and
     // the subsystem's own branch (the task filter).
     void Prepara(TSessao &sessao, const TMainSettings *settings = nullptr);
@@ -70,6 +78,7 @@ private:
     QMenu *submenu(QMenu &raiz, const QStringList &caminho);
     void colocaItensDiretos(QMenu &relatorios);
     void preparaLegendasDeEstatistica(quint8 tipo);
+    void registraCartas();
     void mostra(const QString &titulo);
 
     std::function<void(const QString &)> m_abreAjuda;
@@ -83,5 +92,7 @@ private:
     PeopleTreeModule *m_arvoreDePessoas = nullptr;
     ProcessService *m_processos = nullptr;
     std::unique_ptr<RamoFiltragemDePessoas> m_filtragemDePessoas;
+    std::function<VariaveisDasCartas *()> m_variaveisDasCartas;
+    std::unique_ptr<GeracaoAutomaticaDeDocumentos> m_cartas;
     std::optional<CondicoesDeTarefas> m_condicoes;
 };

@@ -538,12 +538,12 @@ void TfrmRelatParamVertical::criaPessoas()
     grupoDeRadios(QStringLiteral("grbxOrdenaAniv"), QStringLiteral(" Ordena por "), ts,
                   {{"rdbtnOrdenaDiaMes", QStringLiteral("Dia/Mês")}, {"rdbtnOrdenaAnivNome", QStringLiteral("Nome")}}, 1);
     QGroupBox *docs = grupoDeCaixas(QStringLiteral("grpbxGeracaoDeDocumentos"), QStringLiteral(" Após gerar de documentos "), ts,
-                                    {{"chkSalvar", QStringLiteral("Salvar"), true},
-                                     {"chkImprimir", QStringLiteral("Imprimir"), true},
-                                     {"chkAbrirPasta", QStringLiteral("Abrir pasta ao final"), true}});
-    auto *salvar = docs->findChild<QCheckBox *>(QStringLiteral("chkSalvar"));
-    auto *imprimir = docs->findChild<QCheckBox *>(QStringLiteral("chkImprimir"));
-    auto *abrir = docs->findChild<QCheckBox *>(QStringLiteral("chkAbrirPasta"));
+                                    {{"chkDocumentoSalva", QStringLiteral("Salvar"), true},
+                                     {"chkDocumentoImprime", QStringLiteral("Imprimir"), true},
+                                     {"chkDocumentosAbrirPasta", QStringLiteral("Abrir pasta ao final"), true}});
+    auto *salvar = docs->findChild<QCheckBox *>(QStringLiteral("chkDocumentoSalva"));
+    auto *imprimir = docs->findChild<QCheckBox *>(QStringLiteral("chkDocumentoImprime"));
+    auto *abrir = docs->findChild<QCheckBox *>(QStringLiteral("chkDocumentosAbrirPasta"));
     connect(salvar, &QCheckBox::toggled, this, [salvar, imprimir, abrir](bool marcado) {
         abrir->setEnabled(marcado);
         if (!marcado) {

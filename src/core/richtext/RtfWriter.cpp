@@ -29,6 +29,7 @@ public:
     }
 
     QByteArray Write();
+    static void text(const QString &text, QByteArray &out);
 
 private:
     void frame(const QTextFrame *frame, bool inTable);
@@ -37,7 +38,6 @@ private:
     void paragraphProperties(const QTextBlock &block, bool inTable);
     void run(const QTextFragment &fragment);
     void picture(const QTextImageFormat &format);
-    void text(const QString &text, QByteArray &out) const;
     int fontIndex(const QString &family);
     int colorIndex(const QColor &color);
     void number(const char *word, int value);
@@ -200,32 +200,27 @@ void Writer::run(const QTextFragment &fragment)
 void Writer::picture(const QTextImageFormat &format)
 {
     const QVariant resource = m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    const QByteArray bytes = resource.typeId() == QMetaType::QByteArray ? resource.toByteArray() : QByteArray();
     QImage image = qvariant_cast<QImage>(resource);
-    if (image.isNull() && resource.typeId() == QMetaType::QByteArray)
-        image.loadFromData(resource.toByteArray());
+    if (image.isNull() && !bytes.isEmpty())
+        image.loadFromData(bytes);
     if (image.isNull())
         return;
+    const QSizeF points(format.width() > 0 ? format.width() : image.width() * 0.75,
+                        format.height() > 0 ? format.height() : image.height() * 0.75);
+    // A JPEG photo stays the file it was; anything else is written as PNG.
+    if (RtfWriter::IsJpeg(bytes)) {
+        m_body += RtfWriter::PictureGroup(bytes, RtfWriter::PictureKind::Jpeg, image.size(), points);
+        return;
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    const qreal width = format.width() > 0 ? format.width() : image.width() * 0.75;
-    const qreal height = format.height() > 0 ? format.height() : image.height() * 0.75;
-    m_body += "{\\pict\\pngblip";
-    number("\\picw", image.width());
-    number("\\pich", image.height());
-    number("\\picwgoal", twips(width));
-    number("\\pichgoal", twips(height));
-    m_body += '\n';
-    const QByteArray hex = png.toHex();
-    for (qsizetype at = 0; at < hex.size(); at += 128) {
-        m_body += hex.mid(at, 128);
-        m_body += '\n';
-    }
-    m_body += '}';
+    m_body += RtfWriter::PictureGroup(png, RtfWriter::PictureKind::Png, image.size(), points);
 }
 
-void Writer::text(const QString &text, QByteArray &out) const
+void Writer::text(const QString &text, QByteArray &out)
 {
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
@@ -285,4 +280,34 @@ void Writer::number(const char *word, int value)
 QByteArray RtfWriter::Write(const QTextDocument &document)
 {
     return Writer(document).Write();
+}
+
+QByteArray RtfWriter::EscapedText(const QString &text)
+{
+    QByteArray out;
+    Writer::text(text, out);
+    return out;
+}
+
+QByteArray RtfWriter::PictureGroup(const QByteArray &data, PictureKind kind, QSize pixels, QSizeF points)
+{
+    if (points.isEmpty())
+        points = QSizeF(pixels) * 0.75;
+    QByteArray out = kind == PictureKind::Jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    out += "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height());
+    out += "\\picwgoal" + QByteArray::number(twips(points.width())) + "\\pichgoal"
+        + QByteArray::number(twips(points.height()));
+    out += '\n';
+    const QByteArray hex = data.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128) {
+        out += hex.mid(at, 128);
+        out += '\n';
+    }
+    out += '}';
+    return out;
+}
+
+bool RtfWriter::IsJpeg(const QByteArray &data)
+{
+    return data.startsWith("\xff\xd8\xff");
 }
