@@ -6,6 +6,7 @@
 #include "support/DocumentDescription.h"
 #include "support/SampleDocument.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -28,6 +29,7 @@ private slots:
     void readsWhatOtherWritersWrite();
     void readsCharacterFormats();
     void readsTablesListsAndPictures();
+    void writesJpegPicturesAsTheyAre();
     void badInputGivesTheReadableTextOrAnError_data();
     void badInputGivesTheReadableTextOrAnError();
     void plainTextForSearches_data();
@@ -170,6 +172,39 @@ void TestRtfLayer::readsTablesListsAndPictures()
     QVERIFY(text.contains(QStringLiteral("list=%1 page=0\n  \"Ponto\"").arg(int(QTextListFormat::ListDisc))));
     QVERIFY2(text.contains("[imagem 2x2 em 2x2 pt, pixel ffff0000]"), qPrintable(text));
     QCOMPARE(text.count("[imagem"), 1);
+}
+
+// A photo kept as its JPEG bytes is written as those bytes (a JPEG
+// picture), not decoded and re-encoded; read back, it is the same picture.
+void TestRtfLayer::writesJpegPicturesAsTheyAre()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(QColor(10, 120, 200));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "JPG"));
+    }
+    QVERIFY(RtfWriter::IsJpeg(jpeg));
+    QTextDocument holder;
+    holder.addResource(QTextDocument::ImageResource, QUrl("foto"), jpeg);
+    QTextImageFormat format;
+    format.setName("foto");
+    format.setWidth(32);
+    format.setHeight(24);
+    QTextCursor(&holder).insertImage(format);
+    const QByteArray written = RtfWriter::Write(holder);
+    QVERIFY2(written.contains("{\\pict\\jpegblip\\picw8\\pich6\\picwgoal640\\pichgoal480\n"), written.constData());
+    QVERIFY(!written.contains("pngblip"));
+    const QByteArray sizeWords = "\\pichgoal480\n";
+    QByteArray hex = written.mid(written.indexOf(sizeWords) + sizeWords.size());
+    hex = hex.left(hex.indexOf('}')).replace('\n', QByteArray());
+    QCOMPARE(QByteArray::fromHex(hex), jpeg);
+    QTextDocument document;
+    QVERIFY(RtfReader::Read(written, document).Ok());
+    QVERIFY2(DescribeDocument(document).join('\n').contains("[imagem 8x6 em 32x24 pt"),
+             qPrintable(DescribeDocument(document).join('\n')));
 }
 
 void TestRtfLayer::badInputGivesTheReadableTextOrAnError_data()
