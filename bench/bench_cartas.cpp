@@ -28,6 +28,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace {
 
 constexpr int kCartas = 500;
@@ -144,7 +146,7 @@ void BM_CopiaESubstitui(benchmark::State &state)
                 return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(consulta, c)), sqlite3_column_bytes(consulta, c));
             };
             const QString caminho = pasta + QStringLiteral("/Aniversario_%1.rtf").arg(++feitas);
-            QFile::copy(g_modelo, caminho);
+            std::filesystem::copy_file(QFile::encodeName(g_modelo).toStdString(), QFile::encodeName(caminho).toStdString());
             QFile copia(caminho);
             copia.open(QIODevice::ReadOnly);
             QByteArray bytes = copia.readAll();

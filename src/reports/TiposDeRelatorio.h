@@ -28,6 +28,7 @@ struct TipoDeRelatorio
 namespace TiposDeRelatorio {
 
 inline constexpr quint8 kFiltragemDePessoas = 54;
+inline constexpr quint8 kCartas = 55;
 inline constexpr quint8 kFiltragemDeTarefas = 56;
 
 // Every kind, in the order of its item in its menu, the kinds without an item last.

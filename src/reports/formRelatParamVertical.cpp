@@ -963,7 +963,8 @@ void TfrmRelatParamVertical::InicializaPageControl()
 void TfrmRelatParamVertical::FormShow()
 {
     const quint8 tipo = m_ctx.parametros.TipoRelatChamado;
-    const bool filtragem = tipo == TiposDeRelatorio::kFiltragemDeTarefas || tipo == TiposDeRelatorio::kFiltragemDePessoas;
+    const bool filtragem = tipo == TiposDeRelatorio::kFiltragemDeTarefas || tipo == TiposDeRelatorio::kFiltragemDePessoas
+                           || tipo == TiposDeRelatorio::kCartas;
     setWindowTitle(filtragem ? m_ctx.tituloDoPrograma + QStringLiteral(" - Escolha de Parâmetros ") : m_ctx.tituloDoPrograma);
     const TMainSettings *s = m_ctx.settings;
     m_painel->SetNomesDaIgreja(s ? s->NomeIgreja() : QStringLiteral("Localmente"),

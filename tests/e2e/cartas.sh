@@ -41,11 +41,11 @@ sleep 0.5
 e2e_type 'Feliz aniversário!'
 e2e_key Return
 e2e_type '<NomePes>'
-e2e_key Home shift+End ctrl+n End
 e2e_key Return
 e2e_type '<FotoPes>'
 e2e_key Return
 e2e_type 'Que Deus abençoe o seu novo ano de vida.'
+e2e_key ctrl+Home Down Home shift+End ctrl+n ctrl+End
 sleep 0.3
 e2e_shot 2-modelo "$editor" >/dev/null
 e2e_menu_bar "$editor" alt+a "Salvar"
@@ -78,15 +78,9 @@ e2e_key alt+n
 e2e_wait_gone "$pergunta"
 
 # The printer: a PDF file, read back.
-impressao=$(e2e_wait_window '^Imprimir$')
-e2e_shot 8-imprimir "$impressao" >/dev/null
 pdf="$E2E_DIR/cartas.pdf"
-e2e_click "$impressao" 189 118
-e2e_key ctrl+a
-e2e_type "$pdf"
-e2e_key Return
-e2e_wait_gone "$impressao"
-for i in $(seq 100); do [[ -s $pdf && -s $E2E_DIR/aberto.txt ]] && break; sleep 0.1; done
+e2e_print_pdf 8-imprimir "$pdf"
+for i in $(seq 100); do [[ -s $E2E_DIR/aberto.txt ]] && break; sleep 0.1; done
 texto=$(pdftotext "$pdf" - 2>/dev/null)
 grep -q 'Feliz aniversário!' <<<"$texto" && grep -q 'Maria Oliveira' <<<"$texto" || e2e_fail "o PDF impresso não tem a carta: $texto"
 grep -q 'Pedro Alves' <<<"$texto" && e2e_fail "o PDF tem a carta de quem não faz aniversário no mês"
@@ -98,7 +92,7 @@ e2e_log "ok: a carta de Maria impressa em PDF, com a foto"
 carta=$(find "$cartas/Temp" -name 'Aniversário_Maria Oliveira_*.rtf' | head -1)
 [[ -n $carta ]] || e2e_fail "a carta de Maria não está em Temp: $(ls "$cartas/Temp" 2>&1)"
 e2e_expect "uma carta por aniversariante do mês" "$(find "$cartas/Temp" -name '*.rtf' | wc -l)" 1
-e2e_expect "a pasta de trabalho é aberta ao final" "$(cat "$E2E_DIR/aberto.txt")" "$cartas/Temp"
+e2e_expect "a pasta de trabalho é aberta ao final" "$(cat "$E2E_DIR/aberto.txt")" "file://$cartas/Temp"
 html=$(cd "$E2E_DIR" && unrtf --html "$carta" 2>/dev/null)
 grep -q '<b>Maria Oliveira</b>' <<<"$html" || e2e_fail "o nome não está em negrito na carta: $html"
 grep -q '<img src="pict001.jpg">' <<<"$html" || e2e_fail "a foto não está na carta"

@@ -566,3 +566,17 @@ e2e_after_login() {
   done
   e2e_fail "nem mensagem, nem entrada, nem janela principal depois da entrada"
 }
+
+# e2e_print_pdf SHOT PDF: the print dialog ("Imprimir") the program shows
+# now, screenshot SHOT, printed to the file PDF; waits for the file.
+e2e_print_pdf() {
+  local w i
+  w=$(e2e_wait_window '^Imprimir$')
+  e2e_shot "$1" "$w" >/dev/null
+  e2e_click "$w" 189 118
+  e2e_key ctrl+a
+  e2e_type "$2"
+  e2e_key Return
+  e2e_wait_gone "$w"
+  for i in $(seq 100); do [[ -s $2 ]] && break; sleep 0.1; done
+}

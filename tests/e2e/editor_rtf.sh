@@ -59,15 +59,8 @@ e2e_expect "o título da janela nomeia o arquivo" "$(e2e_title "$editor")" "$E2E
 
 # Arquivo > Imprimir...: to a PDF file, read back by pdftotext.
 e2e_menu_bar "$editor" alt+a 'Imprimir...'
-impressao=$(e2e_wait_window '^Imprimir$')
-e2e_shot 6-imprimir "$impressao" >/dev/null
 pdf="$E2E_DIR/Culto de Natal.pdf"
-e2e_click "$impressao" 189 118
-e2e_key ctrl+a
-e2e_type "$pdf"
-e2e_key Return
-e2e_wait_gone "$impressao"
-for i in $(seq 50); do [[ -s $pdf ]] && break; sleep 0.1; done
+e2e_print_pdf 6-imprimir "$pdf"
 # (the PDF writes "fi" as its ligature)
 texto=$(pdftotext "$pdf" - 2>/dev/null | sed 's/\xef\xac\x81/fi/g')
 grep -q 'Culto de Natal' <<<"$texto" && grep -q 'Chamada final' <<<"$texto" && grep -q 'Prelúdio ao órgão' <<<"$texto" \

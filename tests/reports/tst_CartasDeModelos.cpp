@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -384,7 +385,10 @@ QCheckBox *caixa(TfrmRelatParamVertical &form, const char *nome)
 void TstCartasDeModelos::caminhoDoUsuario()
 {
     Geracao g;
+    QString titulo, folha;
     prepara(g, [&](TfrmRelatParamVertical &form) {
+        titulo = form.windowTitle();
+        folha = form.pcParametros()->tabText(0);
         QCheckBox *salvar = caixa(form, "chkDocumentoSalva");
         QCheckBox *imprimir = caixa(form, "chkDocumentoImprime");
         QCheckBox *abrir = caixa(form, "chkDocumentosAbrirPasta");
@@ -403,6 +407,8 @@ void TstCartasDeModelos::caminhoDoUsuario()
     m_f->messages().answerDialog(MessageService::mrYes);
     g.subsistema.Lanca(GeracaoAutomaticaDeDocumentos::kTipo);
 
+    QVERIFY2(titulo.endsWith(QStringLiteral(" - Escolha de Parâmetros ")), qPrintable(titulo));
+    QCOMPARE(folha, QStringLiteral("Filtragem de Pessoas"));
     const QStringList textos = m_f->messages().texts();
     QVERIFY2(textos.contains(GeracaoAutomaticaDeDocumentos::MensagemDeRecusa(QStringLiteral("<LiturgiaDoEvento>"))),
              qPrintable(textos.join(u'|')));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/JetRecordset.h"
+#include "reports/TiposDeRelatorio.h"
 #include "reports/cartas/GeracaoDeCartas.h"
 #include "reports/cartas/ModeloDeCarta.h"
 
@@ -27,7 +28,7 @@ struct ParametrosDosRelatorios;
 class GeracaoAutomaticaDeDocumentos
 {
 public:
-    static constexpr quint8 kTipo = 55;
+    static constexpr quint8 kTipo = TiposDeRelatorio::kCartas;
 
     struct Contexto
     {

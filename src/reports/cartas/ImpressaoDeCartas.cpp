@@ -25,7 +25,10 @@ void ImpressaoDeCartas::Imprime(const QByteArray &carta)
     RtfReader::Read(carta, documento);
     documento.documentLayout()->setPaintDevice(&m_dispositivo);
     documento.setDocumentMargin(0);
-    const QSizeF pagina = m_dispositivo.pageLayout().paintRectPixels(m_dispositivo.logicalDpiX()).size();
+    // A letter's margins inside what the printer can print.
+    const qreal margem = kMargemEmCm / 2.54 * m_dispositivo.logicalDpiY();
+    const QSizeF pagina = m_dispositivo.pageLayout().paintRectPixels(m_dispositivo.logicalDpiX()).size()
+                          - QSizeF(2 * margem, 2 * margem);
     documento.setPageSize(pagina);
     const int paginas = documento.pageCount();
     for (int p = 0; p < paginas; ++p) {
@@ -33,7 +36,7 @@ void ImpressaoDeCartas::Imprime(const QByteArray &carta)
             m_dispositivo.newPage();
         m_painter.save();
         const QRectF area(0, p * pagina.height(), pagina.width(), pagina.height());
-        m_painter.translate(0, -area.top());
+        m_painter.translate(margem, margem - area.top());
         documento.drawContents(&m_painter, area);
         m_painter.restore();
         ++m_paginas;

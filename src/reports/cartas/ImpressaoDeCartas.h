@@ -6,10 +6,13 @@
 class QPagedPaintDevice;
 
 // The letters of a run printed as one job: each letter (its RTF) read by
-// the RTF layer and laid out on the device's page, from a page of its own.
+// the RTF layer and laid out on the device's page, from a page of its own,
+// within margins of its own.
 class ImpressaoDeCartas
 {
 public:
+    static constexpr qreal kMargemEmCm = 1.5;
+
     explicit ImpressaoDeCartas(QPagedPaintDevice &dispositivo);
     ~ImpressaoDeCartas();
     ImpressaoDeCartas(const ImpressaoDeCartas &) = delete;
