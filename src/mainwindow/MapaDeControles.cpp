@@ -5,10 +5,14 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
@@ -67,6 +71,22 @@ QByteArray nos(const QTreeView &arvore)
     return linhas;
 }
 
+// A check box or radio button stretched over a form's row toggles only on its
+// mark and its text: the centre of that, not of the row, is where a click counts.
+QRect areaDeClique(const QAbstractButton &botao)
+{
+    const bool marca = qobject_cast<const QCheckBox *>(&botao) != nullptr;
+    if (!marca && !qobject_cast<const QRadioButton *>(&botao))
+        return botao.rect();
+    QStyleOptionButton opcao;
+    opcao.initFrom(&botao);
+    opcao.text = botao.text();
+    opcao.icon = botao.icon();
+    opcao.iconSize = botao.iconSize();
+    return botao.style()->subElementRect(marca ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                         &opcao, &botao);
+}
+
 QWidget *campoDe(QLayoutItem *item)
 {
     if (!item)
@@ -119,7 +139,7 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
             linhas += nos(*arvore);
     for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>())
         if (botao->isVisible() && !botao->text().isEmpty())
-            linhas += linha("botao", botao->text(), *botao, botao->rect(), botao->isEnabled(), true);
+            linhas += linha("botao", botao->text(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
     // A text area has no caption of its own: it is told by its accessible name.
     for (const QAbstractScrollArea *texto : janela.findChildren<QAbstractScrollArea *>())
         if (texto->isVisible() && !texto->accessibleName().isEmpty())

@@ -229,6 +229,8 @@ void AcoesEquipe::actEquipeSalva()
             arvore()->Select(pai);
     } else {
         atualizaNo(node, *no);
+        // The page shows the saved team (a new class's lessons tab then knows its code).
+        m_host.ChangeNtbPrincipalPage(node->Kind());
     }
     m_estado.SetStatusText(QString());
 }
@@ -268,6 +270,7 @@ void AcoesEquipe::edicaoDesfeita(NavTreeNode *node)
         if (pai->Item(i)->Data() && pai->Item(i)->Data()->Codigo() == codigo)
             selecao = pai->Item(i);
     tree->Select(selecao);
+    m_host.ChangeNtbPrincipalPage(selecao->Kind());
 }
 
 void AcoesEquipe::releFilhos(NavTreeModel &tree, NavTreeNode *node)

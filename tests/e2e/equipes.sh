@@ -21,13 +21,13 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# The rows of the chart (window coordinates) and the items of the team menu.
+# The rows of the chart (window coordinates, for the drag) and the items of the team menu.
 linha() { e2e_tree_row "$1"; }
 declare -A item=([altera]=Altera [exclui]=Exclui [salva]=Salva [nova]='Nova Equipe' [turma]='Nova Turma'
                  [imprime]='Imprimir...')
-# menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
+# menu_no NODE ITEM [SHOT]: the team menu of the node of that caption, and one of its items.
 menu_no() {
-  e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"
+  e2e_no_menu "$1" "${item[$2]}" "${3:-}"
   sleep 0.3
 }
 # responde TITLE SHOT KEY: the dialog of that title, answered with KEY.
@@ -41,14 +41,14 @@ pai_de() { e2e_sql "SELECT p.Nome FROM Equipes e INNER JOIN Equipes p ON p.Codig
 tipo_de() { e2e_sql "SELECT TipoEquipe FROM Equipes WHERE Nome = '$1'"; }
 
 # A ministry under the church: the type typed into its box.
-menu_no 0 nova 1-menu-da-igreja
+menu_no "$E2E_IGREJA" nova 1-menu-da-igreja
 e2e_type 'Ministério de Louvor'
 e2e_key Tab
 e2e_type 'Min'
 e2e_click "$main" 728 337    # the mission's box
 e2e_type 'Servir com alegria'
 e2e_shot 2-novo-ministerio >/dev/null
-menu_no 2 salva
+menu_no 'Nova Equipe' salva
 e2e_expect "o ministério gravado sob a igreja" "$(pai_de 'Ministério de Louvor')|$(tipo_de 'Ministério de Louvor')" \
   "$E2E_IGREJA|N"
 e2e_expect "a missão gravada como texto formatado" \
@@ -64,24 +64,24 @@ e2e_wait_gone "$w"
 e2e_focus "$main"
 
 # A course, and a class group under it: the course's menu offers "Nova Turma".
-menu_no 0 nova
+menu_no "$E2E_IGREJA" nova
 e2e_type 'Curso de Teologia'
 e2e_key Tab
 e2e_type 'Cla'
-menu_no 3 salva
-menu_no 3 turma 3-menu-do-curso
+menu_no 'Nova Equipe' salva
+menu_no 'Curso de Teologia' turma 3-menu-do-curso
 e2e_type 'Turma 2027'
 e2e_shot 4-nova-turma >/dev/null
-menu_no 4 salva
+menu_no 'Nova Equipe' salva
 e2e_expect "a turma gravada sob o curso" "$(pai_de 'Turma 2027')|$(tipo_de 'Turma 2027')" "Curso de Teologia|U"
 
 # A cell under the church: its own tab comes forward with the name.
-menu_no 0 nova
+menu_no "$E2E_IGREJA" nova
 e2e_type 'Célula Esperança'
 e2e_key Tab
 e2e_type 'Peq'
 e2e_shot 5-nova-celula >/dev/null
-menu_no 5 salva
+menu_no 'Nova Equipe' salva
 e2e_expect "a célula gravada sob a igreja" "$(pai_de 'Célula Esperança')|$(tipo_de 'Célula Esperança')" "$E2E_IGREJA|C"
 e2e_shot 6-organograma >/dev/null
 
@@ -101,7 +101,7 @@ e2e_shot 8-celula-movida >/dev/null
 e2e_expect "a célula arrastada para o ministério" "$(pai_de 'Célula Esperança')" "Ministério de Louvor"
 
 # The chart printed with its people, as an RTF document, in the tree's order.
-menu_no 0 imprime
+menu_no "$E2E_IGREJA" imprime
 responde '^Confirmação$' 9-com-pessoas alt+s
 w=$(e2e_wait_window '^Salvar como$')
 e2e_shot 10-salvar-organograma "$w" >/dev/null
@@ -124,10 +124,10 @@ e2e_expect "o organograma gravado abre no processador de texto" "$(cat "$E2E_DIR
 # The ministry deactivated: its box unticked, the questions answered, the
 # node gone from the chart. (The print left the church's first level: Curso,
 # Diaconia, Ministério.)
-menu_no 3 altera
-e2e_click "$main" 460 221
+menu_no 'Ministério de Louvor' altera
+e2e_botao Ativa
 e2e_shot 12-ativa-desmarcada >/dev/null
-menu_no 3 salva
+menu_no 'Ministério de Louvor' salva
 responde '^Confirmação$' 13-confirma-desativacao alt+s
 responde '^Confirmação$' 14-data-de-hoje alt+s
 e2e_answer 15-ministerio-desativado
@@ -141,13 +141,13 @@ e2e_menu_bar "$main" alt+u 'Reativação de Equipes...' 17-menu-utilitarios
 w=$(e2e_wait_window ' - Reativação de Equipes$')
 e2e_type 'Min'
 e2e_shot 18-reativacao "$w" >/dev/null
-e2e_key alt+r
+e2e_botao Reativar
 e2e_answer 19-reativada
 e2e_wait_gone "$w"
 e2e_expect "o ministério reativado, a data de extinção mantida" \
   "$(e2e_sql "SELECT Ativa, DataFin IS NOT NULL FROM Equipes WHERE Nome = 'Ministério de Louvor'")" "S|1"
 arvore_sem=$(e2e_shot 20-arvore-antes "$main" 170 86 258 120)
-e2e_click "$main" 300 "$(linha 0)"
+e2e_no "$E2E_IGREJA"
 e2e_key F5
 sleep 0.5
 e2e_same "$arvore_sem" "$(e2e_shot 21-arvore-atualizada "$main" 170 86 258 120)" \
@@ -155,7 +155,7 @@ e2e_same "$arvore_sem" "$(e2e_shot 21-arvore-atualizada "$main" 170 86 258 120)"
 e2e_log "ok: o ministério reativado volta à árvore com Atualiza"
 
 # A team with members is not deleted.
-menu_no 2 exclui
+menu_no Diaconia exclui
 responde '^Confirmação$' 22-confirma-exclusao alt+s
 e2e_answer 23-exclusao-recusada
 e2e_expect "a equipe com participantes continua" "$(e2e_sql "SELECT Count(*) FROM Equipes WHERE Nome = 'Diaconia'")" 1

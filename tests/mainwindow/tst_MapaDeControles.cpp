@@ -1,5 +1,6 @@
 #include "mainwindow/MapaDeControles.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@ class tst_MapaDeControles : public QObject
 
 private slots:
     void describesWhatIsShown();
+    void wideCheckBoxIsClickedOnItsMark();
 };
 
 namespace {
@@ -79,6 +81,25 @@ void tst_MapaDeControles::describesWhatIsShown()
     abas->resize(60, 280);
     QTest::qWait(50);
     QVERIFY(linhasDo(MapaDeControles::Descreve(janela), "aba").contains("Endereço|1\t0"));
+}
+
+// A check box stretched over a form's row: the centre of what the map tells
+// is a point where a click ticks it.
+void tst_MapaDeControles::wideCheckBoxIsClickedOnItsMark()
+{
+    QWidget janela;
+    auto *form = new QFormLayout(&janela);
+    auto *ativa = new QCheckBox(QStringLiteral("Ativa"));
+    form->addRow(ativa);
+    janela.resize(600, 100);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(ativa->width() > 400);
+    const QString linha = QString::fromUtf8(MapaDeControles::Descreve(janela)).section(QLatin1Char('\n'), 0, 0);
+    const auto campo = [&linha](int i) { return linha.section(QLatin1Char('\t'), i, i).toInt(); };
+    const QPoint centro = ativa->mapFromGlobal(QPoint(campo(2) + campo(4) / 2, campo(3) + campo(5) / 2));
+    QTest::mouseClick(ativa, Qt::LeftButton, {}, centro);
+    QVERIFY(ativa->isChecked());
 }
 
 QTEST_MAIN(tst_MapaDeControles)

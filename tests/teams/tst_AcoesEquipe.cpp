@@ -130,6 +130,8 @@ void tst_AcoesEquipe::newTeamTakesItsNodeAndCode()
     QCOMPARE(novo->Data()->Codigo(), f.count(QStringLiteral("SELECT Codigo FROM Equipes WHERE Nome = 'Diaconia'")));
     QCOMPARE(novo->StateIndex(), -1);
     QCOMPARE(f.count(QStringLiteral("SELECT CodEquipePai FROM Equipes WHERE Nome = 'Diaconia'")), f.igreja);
+    // The saved team's page is shown again, now with its code.
+    QCOMPARE(o.despachos, QList<int>{ntEquipe});
 }
 
 void tst_AcoesEquipe::newClassGroupUnderACourse()
