@@ -2,6 +2,8 @@
 #include "support/ServidorSmtp.h"
 
 #include "core/frames/formIncluiFilho.h"
+#include "core/db/JetRecordset.h"
+#include "mail/VariaveisDoGerenciador.h"
 #include "mail/dtmEmails.h"
 #include "mail/formAutenticaEmail.h"
 #include "mail/formConfigEmailProgramacaoMusical.h"
@@ -166,27 +168,32 @@ private slots:
         QCOMPARE(abertos, QStringList({"TfrmEscolheTipoMensagem", "TfrmIncluiFilho"}));
     }
 
+    // The amount 10,50, the choir, and the period proposed (today is 10
+    // March: it ends 30 days later).
+    static int valor(QDialog &d)
+    {
+        auto *dialogo = qobject_cast<TfrmValor *>(&d);
+        if (!dialogo)
+            return -1;
+        dialogo->edtValor()->setValue(10.5);
+        return int(QDialog::Accepted);
+    }
+    static int equipe(QDialog &d)
+    {
+        auto *dialogo = qobject_cast<TfrmEscolheEquipeEMail *>(&d);
+        if (!dialogo)
+            return -1;
+        dialogo->dblcEquipe()->setCurrentText(QStringLiteral("Coral"));
+        return int(QDialog::Accepted);
+    }
+    static int periodo(QDialog &d)
+    {
+        auto *dialogo = qobject_cast<TfrmEscolhePeriodoEMail *>(&d);
+        return dialogo && dialogo->dtFim()->date() == QDate(2026, 4, 9) ? int(QDialog::Accepted) : -1;
+    }
+
     void oCorpoPedeValorEquipeEPeriodoEEvento()
     {
-        const std::function<int(QDialog &)> valor = [](QDialog &d) {
-            auto *dialogo = qobject_cast<TfrmValor *>(&d);
-            if (!dialogo)
-                return -1;
-            dialogo->edtValor()->setValue(10.5);
-            return int(QDialog::Accepted);
-        };
-        const std::function<int(QDialog &)> equipe = [](QDialog &d) {
-            auto *dialogo = qobject_cast<TfrmEscolheEquipeEMail *>(&d);
-            if (!dialogo)
-                return -1;
-            dialogo->dblcEquipe()->setCurrentText(QStringLiteral("Coral"));
-            return int(QDialog::Accepted);
-        };
-        // Today is 10 March: the period ends 30 days later.
-        const std::function<int(QDialog &)> periodo = [](QDialog &d) {
-            auto *dialogo = qobject_cast<TfrmEscolhePeriodoEMail *>(&d);
-            return dialogo && dialogo->dtFim()->date() == QDate(2026, 4, 9) ? int(QDialog::Accepted) : -1;
-        };
         respostas << tipo(QStringLiteral("Escala")) << escolhe(QStringLiteral("Culto de Domingo")) << valor << equipe
                   << periodo;
         janela->NovoEmail();
@@ -198,6 +205,27 @@ private slots:
         QCOMPARE(janela->mmEmail()->toPlainText(),
                  QStringLiteral("dez reais e cinquenta centavos\n  Ensaio do coral - 12/03/2026 20:00:00\n"
                                 "  Culto de Domingo - 15/03/2026 19:00:00\nCulto de Domingo"));
+    }
+
+    // A letter template asks the composer's questions, and the letters'
+    // variables read what they chose.
+    void oModeloDeCartaPedeOsMesmosValores()
+    {
+        respostas << escolhe(QStringLiteral("Culto de Domingo")) << valor << equipe << periodo;
+        janela->PedeValoresDaCarta(QStringLiteral("Culto de <DataExtDoEvento>: <ValorMoeda> para <NomeDaEquipe>, "
+                                                  "<EscalaDeEquipe>"));
+        QCOMPARE(abertos, QStringList({"TfrmIncluiFilho", "TfrmValor", "TfrmEscolheEquipeEMail", "TfrmEscolhePeriodoEMail"}));
+        VariaveisDoGerenciador cartas({f->db(), f->settings, f->messages(), f->relogio,
+                                       [this]() -> const ValoresDaMensagem & { return janela->Composicao().Valores(); },
+                                       {}});
+        cartas.SetPessoa(f->db().Query(cartas.ConsultaDePessoas() + QStringLiteral("WHERE P.Codigo = 1")), 0);
+        QCOMPARE(cartas.Valor(QStringLiteral("<NomeDoEvento>")), QStringLiteral("Culto de Domingo"));
+        QCOMPARE(cartas.Valor(QStringLiteral("<NomeDaEquipe>")), QStringLiteral("Coral"));
+        QCOMPARE(cartas.Valor(QStringLiteral("<ValorMoeda>")), QStringLiteral("R$ 10,50"));
+        // Only what the text names is asked.
+        abertos.clear();
+        janela->PedeValoresDaCarta(QStringLiteral("Querido <NomePes>"));
+        QVERIFY(abertos.isEmpty());
     }
 
     void semEventoOUsuarioPodeEscolherDepois()

@@ -11,12 +11,15 @@
 #include "reports/cartas/GeracaoDeCartas.h"
 #include "reports/cartas/ModeloDeCarta.h"
 #include "reports/cartas/PastaDeTrabalho.h"
+#include "reports/cartas/formProgressoCartas.h"
 #include "core/richtext/RtfReader.h"
 #include "reports/formRelatParamVertical.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -138,6 +141,10 @@ private slots:
     void cartaPreenchida_data();
     void cartaPreenchida();
     void leituraIndependente();
+    void modeloSemVariaveis();
+    void modeloQueNaoELido_data();
+    void modeloQueNaoELido();
+    void janelaDeProgresso();
     void nomesSeguros_data();
     void nomesSeguros();
     void nomesUnicos();
@@ -308,6 +315,61 @@ void TstCartasDeModelos::leituraIndependente()
     // The picture where the mark was, as the JPEG it is.
     QVERIFY(html.contains(QRegularExpression(QStringLiteral("Foto: <!--[^>]*60 by 80[^>]*-->\\s*<img src=\"pict001.jpg\">"))));
     QCOMPARE(ArquivoDeTeste::Le(pasta + QStringLiteral("/pict001.jpg")), ArquivoDeTeste::Le(m_jpeg));
+}
+
+// A template without variables still gives every person a letter: the template's text.
+void TstCartasDeModelos::modeloSemVariaveis()
+{
+    ModeloDeCarta modelo;
+    QVERIFY(modelo.Le("{\\rtf1\\ansi {\\b Aviso} a todos.\\par}", nullptr));
+    VariaveisDeTeste variaveis;
+    modelo.Prepara(variaveis.EmUso(modelo.TextoSimples()));
+    QVERIFY(modelo.Variaveis().isEmpty());
+    for (int linha = 0; linha < m_pessoas.RecordCount(); ++linha) {
+        QTextDocument documento;
+        QVERIFY(RtfReader::Read(GeracaoDeCartas::Carta(variaveis, modelo, m_pessoas, linha), documento).Ok());
+        QCOMPARE(documento.toPlainText(), QStringLiteral("Aviso a todos."));
+    }
+}
+
+// A file that is no formatted text, or was cut, is refused with a message
+// of its own, and nothing runs.
+void TstCartasDeModelos::modeloQueNaoELido_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::newRow("texto simples") << QByteArray("Querido <NomePes>");
+    QTest::newRow("cortado") << kModelo.left(kModelo.size() / 2);
+}
+
+void TstCartasDeModelos::modeloQueNaoELido()
+{
+    QFETCH(QByteArray, conteudo);
+    Geracao g;
+    prepara(g, [](TfrmRelatParamVertical &) { return int(QDialog::Accepted); });
+    ArquivoDeTeste::Grava(modelo(), conteudo);
+    g.subsistema.Lanca(GeracaoAutomaticaDeDocumentos::kTipo);
+    ArquivoDeTeste::Grava(modelo(), kModelo);
+    QVERIFY2(m_f->messages().lastText().startsWith(QStringLiteral("O modelo \"") + modelo() + QStringLiteral("\" não pôde ser lido: ")),
+             qPrintable(m_f->messages().lastText()));
+    QVERIFY(g.variaveis.perguntado.isEmpty());
+    QVERIFY(!QFileInfo::exists(temp()));
+}
+
+// "Parar" (or Esc) ends the run once the letter being made is done.
+void TstCartasDeModelos::janelaDeProgresso()
+{
+    TfrmProgressoCartas janela(QStringLiteral("QUORVELLE"), 3);
+    janela.show();
+    QVERIFY(janela.Avanca(1, 3, QStringLiteral("Ana")));
+    QCOMPARE(janela.lblSituacao()->text(), QStringLiteral("Documento de \"Ana\" gerado."));
+    QTest::mouseClick(janela.btnParar(), Qt::LeftButton);
+    QVERIFY(!janela.btnParar()->isEnabled());
+    QVERIFY(!janela.Avanca(2, 3, QStringLiteral("Bia")));
+    TfrmProgressoCartas outra(QStringLiteral("QUORVELLE"), 3);
+    outra.show();
+    QTest::keyClick(&outra, Qt::Key_Escape);
+    QVERIFY(outra.Parou());
+    QVERIFY(outra.isVisible());
 }
 
 void TstCartasDeModelos::nomesSeguros_data()
