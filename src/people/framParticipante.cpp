@@ -261,9 +261,8 @@ void TfraParticipante::preencheEscolhas()
     preenche("Congrega", {{"L", "Localmente"}, {"I", "Congregação:"}, {"J", "Na igreja:"}, {"N", "Nenhum local"}});
     // The bonds of the kind of person, by their configured words, in the order of the words.
     static const QStringList juridicos = {"R", "I", "G", "A", "X", "W", "H", "P", "Z", "Y", "K", "S"};
-    const bool fisica = m_dm.cdsParticipantes().Active() && !m_dm.cdsParticipantes().IsEmpty()
-                            ? m_dm.Texto(QStringLiteral("TipoPessoa")) != QLatin1String("J")
-                            : true;
+    // The kind as shown: also that of a person being registered while nobody else is listed.
+    const bool fisica = valorMostrado(QStringLiteral("TipoPessoa")) != QLatin1String("J");
     QList<std::pair<QString, QString>> vinculos;
     for (const QString &codigo : fisica ? TMainSettings::CodigosVinculoPessoa() : juridicos)
         vinculos.append({codigo, m_settings.NomeDoVinculo(codigo)});

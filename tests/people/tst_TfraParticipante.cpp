@@ -33,6 +33,8 @@ private slots:
     void soundTabOnlyForAPerformer();
     void typingWritesTheRecord();
     void choosingTheKindKeepsWhatTheListsShow();
+    void organisationBondsWhileNobodyIsListed_data();
+    void organisationBondsWhileNobodyIsListed();
     void documentFormattedOnLeaving_data();
     void documentFormattedOnLeaving();
     void focusOfAFailedCheck();
@@ -243,6 +245,30 @@ void tst_TfraParticipante::choosingTheKindKeepsWhatTheListsShow()
     p.escolhe("TipoPessoa", "F");
     QCOMPARE(p.lista("TipoPessoa")->currentText(), QString("Física"));
     QCOMPARE(p.dm.Texto("TipoPessoa"), QString("F"));
+}
+
+void tst_TfraParticipante::organisationBondsWhileNobodyIsListed_data()
+{
+    QTest::addColumn<bool>("alguem");
+    QTest::newRow("the first person of the list") << false;
+    QTest::newRow("after another person") << true;
+}
+
+// A new organisation is offered the bonds of organisations, whether or not
+// anybody was shown before it.
+void tst_TfraParticipante::organisationBondsWhileNobodyIsListed()
+{
+    QFETCH(bool, alguem);
+    Pagina p;
+    p.abre(alguem ? p.f.addPessoa("Bia") : 0);
+    p.dm.Novo();
+    p.pagina.Carrega();
+    p.escolhe("TipoPessoa", "J");
+    const QStringList vinculos = p.itens("CodVinculo");
+    QVERIFY(vinculos.contains(p.f.settings.NomeDoVinculo("I")));
+    QVERIFY(!vinculos.contains(p.f.settings.NomeDoVinculo("M")));
+    p.escolhe("CodVinculo", "I");
+    QCOMPARE(p.dm.Texto("CodVinculo"), QString("I"));
 }
 
 void tst_TfraParticipante::documentFormattedOnLeaving_data()
