@@ -104,10 +104,14 @@ QByteArray campos(const QFormLayout &form)
 {
     QByteArray linhas;
     for (int r = 0; r < form.rowCount(); ++r) {
+        if (form.itemAt(r, QFormLayout::SpanningRole))
+            continue;  // a row of one control, without a label
         auto *rotulo = qobject_cast<QLabel *>(campoDe(form.itemAt(r, QFormLayout::LabelRole)));
         QWidget *campo = campoDe(form.itemAt(r, QFormLayout::FieldRole));
-        if (rotulo && campo && campo->isVisible() && !rotulo->text().isEmpty())
-            linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
+        // A box without a label of its own is told by its accessible name.
+        const QString legenda = rotulo && !rotulo->text().isEmpty() ? rotulo->text() : campo ? campo->accessibleName() : QString();
+        if (campo && campo->isVisible() && !legenda.isEmpty())
+            linhas += linha("campo", legenda, *campo, campo->rect(), campo->isEnabled(), true);
     }
     return linhas;
 }

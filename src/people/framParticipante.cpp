@@ -10,6 +10,7 @@
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "people/EscolheLogradouro.h"
+#include "people/EstiloDeAbas.h"
 #include "people/RegrasPaginaParticipante.h"
 #include "people/dtmParticipantes.h"
 
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QToolButton>
@@ -80,10 +82,13 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     m_pcDadosPessoais = new QTabWidget(dados);
     m_pcDadosPessoais->setObjectName(QStringLiteral("pcDadosPessoais"));
     dadosLayout->addWidget(m_pcDadosPessoais, 1);
-    // The photo area: the picture, its framing dialog and its menu.
-    m_foto = TfraFotoParticipante::CriaNaPagina(m_dm, m_settings, dados);
-    dadosLayout->addWidget(m_foto, 0, Qt::AlignTop);
     m_pcParticipante->addTab(dados, QStringLiteral("Dados Pessoais"));
+    // Every tab in sight at the window's smallest size: the many personal-data
+    // tabs stand along the side, written level; both bars keep narrow spaces.
+    auto *estilo = new EstiloDeAbas(this);
+    m_pcParticipante->tabBar()->setStyle(estilo);
+    m_pcDadosPessoais->setTabPosition(QTabWidget::West);
+    m_pcDadosPessoais->tabBar()->setStyle(estilo);
 
     criaAba(m_pcDadosPessoais, "tsIdentificacao", "Identificação",
             {{"Sexo", "Sexo", Tipo::Escolha}, {"DataNasc", "Nascimento", Tipo::Data},
@@ -132,6 +137,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
             {{"NomeEmpresa", "Empresa", Tipo::Texto}, {"EnderecoTrab", "Logradouro", Tipo::Texto},
              {"NumeroTrab", "Nº", Tipo::Texto}, {"BairroTrab", "Bairro", Tipo::Texto},
              {"CidadeTrab", "Cidade", Tipo::Texto}, {"UFTrab", "UF", Tipo::Texto}, {"CEPTrab", "CEP", Tipo::Texto}});
+    criaFoto();
     m_rotuloDocumento = m_rotulos.value(Campos(QStringLiteral("CPF")).first());
     m_rotulos.value(Campos(QStringLiteral("Info1")).first())->setText(m_settings.Info1());
     m_rotulos.value(Campos(QStringLiteral("Info2")).first())->setText(m_settings.Info2());
@@ -275,6 +281,9 @@ void TfraParticipante::preencheEscolhas()
 
 void TfraParticipante::criaConsultas()
 {
+    // The two boxes that stand beside the choice that shows them have no label: they are named.
+    consulta("CodIgreja")->setAccessibleName(QStringLiteral("Igreja em que congrega"));
+    consulta("ContFamiliar")->setAccessibleName(QStringLiteral("Familiar que recebe"));
     for (const char *coluna : kConsultas) {
         QComboBox *lista = consulta(coluna);
         // Its list is read again when it drops down and by its pop-up item.
@@ -357,8 +366,33 @@ void TfraParticipante::aoEscolherOpcaoDaConsulta(const char *coluna, const char 
         Campos(QString::fromLatin1(opcoes)).first()->setFocus();
 }
 
+void TfraParticipante::criaFoto()
+{
+    // The photo area (the picture, its framing dialog and its menu) stands at the top right of the
+    // person's identification, beside its boxes, which keep the room it takes.
+    QWidget *identificacao = m_pcDadosPessoais->findChild<QWidget *>(QStringLiteral("tsIdentificacao"));
+    m_foto = TfraFotoParticipante::CriaNaPagina(m_dm, m_settings, identificacao);
+    QLayout *form = identificacao->layout();
+    QMargins margens = form->contentsMargins();
+    margens.setRight(margens.right() + kLarguraDaFoto);
+    form->setContentsMargins(margens);
+    identificacao->installEventFilter(this);
+    m_foto->installEventFilter(this);
+}
+
+void TfraParticipante::poeFoto()
+{
+    const QWidget *identificacao = m_foto->parentWidget();
+    const int direita = identificacao->layout()->contentsMargins().right() - kLarguraDaFoto;
+    m_foto->adjustSize();
+    m_foto->move(identificacao->width() - direita - m_foto->width(), direita);
+}
+
 bool TfraParticipante::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if ((objeto == m_foto || (m_foto && objeto == m_foto->parentWidget()))
+        && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+        poeFoto();
     for (const char *coluna : kConsultas) {
         if (objeto != consulta(coluna) || !m_dm.EmEdicao())
             continue;

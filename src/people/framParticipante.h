@@ -74,6 +74,9 @@ private:
     // family's mail and the small catalogues: boxes that look a code up by name.
     void criaConsultas();
     void criaBotaoGrausDeInstrucao();
+    void criaFoto();
+    // The photo area at the top right of the identification tab.
+    void poeFoto();
     QComboBox *consulta(const char *coluna) const;
     void preencheConsulta(const char *coluna);
     // After the choice (column `opcoes`) that shows the box or not.
@@ -99,6 +102,8 @@ private:
     void foca(const char *coluna);
     void atualizaEstado();
     void aplicaRegras();
+
+    static constexpr int kLarguraDaFoto = 130;  // the room the photo area keeps beside the identification's boxes
 
     TdmParticipantes &m_dm;
     TPermissoes &m_permissoes;

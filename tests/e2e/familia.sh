@@ -110,9 +110,8 @@ e2e_shot 7-familia-de-lucas >/dev/null
 # Lucas's page: a baptism in the history.
 e2e_click "$main" 300 "$(no_y 2)"
 sleep 0.5
-e2e_click "$main" 791 164
-sleep 0.4
-e2e_click "$main" 501 358    # Novo
+e2e_aba Histórico
+e2e_botao Novo
 escolhe_em 789 205 'Bat'
 sleep 0.4
 e2e_click "$main" 789 262
@@ -120,7 +119,7 @@ e2e_type 'Igreja Batista do Ingá'
 e2e_click "$main" 789 290
 e2e_type 'Pr. Paulo Reis'
 e2e_shot 9-batismo >/dev/null
-e2e_click "$main" 759 414    # Salva
+e2e_botao Salva
 sleep 0.5
 e2e_shot 10-batismo-gravado >/dev/null
 e2e_expect "o batismo ficou no histórico de Lucas" \
@@ -128,19 +127,18 @@ e2e_expect "o batismo ficou no histórico de Lucas" \
               WHERE H.CodParticipante = (SELECT Codigo FROM Participantes WHERE Nome = 'Lucas Souza')")" \
   'Batismo|Igreja Batista do Ingá|Pr. Paulo Reis'
 
-# The movement tab: two tabs to the right of the history.
-e2e_click "$main" 654 164    # Dados Pessoais: the tab bar back at its start
-sleep 0.3
-e2e_click "$main" 950 164    # Movimentação
-sleep 0.4
+# The movement tab, by its caption.
+e2e_aba Movimentação
 e2e_shot 11-movimentacao >/dev/null
-e2e_click "$main" 501 512    # Novo
-e2e_click "$main" 470 204    # Admissão
-escolhe_em 800 231 'Batismo'
-e2e_click "$main" 800 288
-e2e_type 'Igreja Batista do Ingá'
+e2e_botao Novo
+e2e_botao Admissão
+e2e_controle campo 'Motivo:'
+sleep 0.3
+e2e_type 'Batismo'
+e2e_key Return
+e2e_campo 'Igreja:' 'Igreja Batista do Ingá'
 e2e_shot 12-admissao >/dev/null
-e2e_click "$main" 759 512    # Salva
+e2e_botao Salva
 responde '^Confirmação$' 13-muda-vinculo Return
 w=$(e2e_wait_window "^$E2E_TITULO\$")
 e2e_shot 14-novo-vinculo "$w" >/dev/null
@@ -156,8 +154,7 @@ e2e_expect "o vínculo de Lucas passou a Membro" "$(e2e_sql "SELECT CodVinculo F
 
 # The numbers tab, between the history and the movements: "..." opens the
 # kinds of numbers.
-e2e_click "$main" 870 164    # Números
-sleep 0.4
+e2e_aba Números
 e2e_shot 17-numeros >/dev/null
 e2e_click "$main" 979 621    # "..."
 w=$(e2e_wait_window ' - Cadastro de Informações Numéricas$')
@@ -174,8 +171,7 @@ e2e_expect "o novo tipo de informação numérica, com o código do contador" \
   "$(e2e_sql "SELECT Codigo > 9 FROM TiposNumericos WHERE Nome = 'Nº de visitantes'")" 1
 
 # Lucas's personal history, from "Histórico" of the history tab.
-e2e_click "$main" 867 164    # Histórico
-sleep 0.4
+e2e_aba Histórico
 e2e_shot 20-aba-historico >/dev/null
 e2e_botao Histórico          # the personal history, previewed as a report
 e2e_previa 'Histórico de Lucas Souza' 21-historico-pessoal

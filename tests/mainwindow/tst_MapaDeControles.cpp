@@ -50,6 +50,9 @@ void tst_MapaDeControles::describesWhatIsShown()
     nota->setAccessibleName(QStringLiteral("Anotações"));
     form->addRow(nota);
     form->addRow(new QPlainTextEdit);  // without a name: not told
+    auto *igreja = new QLineEdit;
+    igreja->setAccessibleName(QStringLiteral("Igreja em que congrega"));
+    form->addRow(QString(), igreja);
     abas->addTab(pagina, QStringLiteral("Identificação"));
     abas->addTab(new QWidget, QStringLiteral("&Endereço"));
     abas->addTab(new QWidget, QStringLiteral("Oculta"));
@@ -72,7 +75,7 @@ void tst_MapaDeControles::describesWhatIsShown()
     const QByteArray mapa = MapaDeControles::Descreve(janela);
     QCOMPARE(linhasDo(mapa, "aba"), (QStringList{"Identificação|1\t1", "Endereço|1\t1"}));
     QCOMPARE(linhasDo(mapa, "botao"), QStringList{"Salva|0\t1"});
-    QCOMPARE(linhasDo(mapa, "campo"), QStringList{"Nome|1\t1"});
+    QCOMPARE(linhasDo(mapa, "campo"), (QStringList{"Nome|1\t1", "Igreja em que congrega|1\t1"}));
     QCOMPARE(linhasDo(mapa, "texto"), QStringList{"Anotações|1\t1"});
     QCOMPARE(linhasDo(mapa, "no"), QStringList{"Pessoas|1\t1"});  // a closed node's children are not in sight
     arvore->expandAll();
