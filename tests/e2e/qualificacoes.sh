@@ -134,7 +134,7 @@ sleep 0.5
 menu_do_no 6-menu-pessoa 113
 sleep 0.5
 e2e_shot 6-alterando "$main" >/dev/null
-e2e_click "$main" 918 343
+e2e_botao Inclui               # the photo
 # The framing dialog asks for the picture at once.
 abre=$(e2e_wait_window '^Abrir imagem$')
 e2e_type "$E2E_DIR/aurora.jpg"
