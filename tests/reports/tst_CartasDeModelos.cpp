@@ -7,6 +7,10 @@
 #include "core/interfaces/VariaveisDasCartas.h"
 #include "core/services/RecordingProcessService.h"
 #include "reports/RelatoriosSubsystem.h"
+#include "reports/CriteriosDePessoas.h"
+#include "reports/ParametrosDosRelatorios.h"
+#include "reports/PrologoDoDespacho.h"
+#include "reports/cartas/ConsultaDasCartas.h"
 #include "reports/cartas/GeracaoAutomaticaDeDocumentos.h"
 #include "reports/cartas/GeracaoDeCartas.h"
 #include "reports/cartas/ModeloDeCarta.h"
@@ -141,6 +145,8 @@ private slots:
     void cartaPreenchida_data();
     void cartaPreenchida();
     void leituraIndependente();
+    void pessoasDasCartas_data();
+    void pessoasDasCartas();
     void modeloSemVariaveis();
     void modeloQueNaoELido_data();
     void modeloQueNaoELido();
@@ -200,6 +206,11 @@ void TstCartasDeModelos::initTestCase()
            m_jpeg, "");
     pessoa(102, "Maria Souza", "F", "F", QStringLiteral("Professora da EBD"), m_png, "123.456.789-09");
     pessoa(103, "Associação Luz/Vida: \"Central\"", "J", "", QString(), QString(), "");
+    // João was born in May; Maria teaches.
+    m_f->exec(QStringLiteral("UPDATE Participantes SET DataNasc = :d WHERE Codigo = 101"),
+              {{QStringLiteral("d"), QDateTime(QDate(1980, 5, 20), QTime(0, 0))}});
+    m_f->exec(QStringLiteral("INSERT INTO Equipes (Codigo, Nome, TipoEquipe) VALUES (9, 'Professores', 'M')"));
+    m_f->exec(QStringLiteral("INSERT INTO EquipesXParticipantes (CodEquipe, CodParticipante) VALUES (9, 102)"));
     m_pessoas = m_f->db().Query(QStringLiteral("SELECT P.* FROM Participantes AS P WHERE P.Codigo > 100 ORDER BY P.Codigo"));
     QCOMPARE(m_pessoas.RecordCount(), 3);
 }
@@ -315,6 +326,44 @@ void TstCartasDeModelos::leituraIndependente()
     // The picture where the mark was, as the JPEG it is.
     QVERIFY(html.contains(QRegularExpression(QStringLiteral("Foto: <!--[^>]*60 by 80[^>]*-->\\s*<img src=\"pict001.jpg\">"))));
     QCOMPARE(ArquivoDeTeste::Le(pasta + QStringLiteral("/pict001.jpg")), ArquivoDeTeste::Le(m_jpeg));
+}
+
+// The people of a run: one person type, the team's members, the birthday
+// period, by name.
+void TstCartasDeModelos::pessoasDasCartas_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("vinculos");
+    QTest::addColumn<int>("equipe");
+    QTest::addColumn<QDate>("inicio"); // invalid: no birthday period
+    QTest::addColumn<QStringList>("esperados");
+    QTest::newRow("pessoas físicas") << "F" << "M" << -9999 << QDate() << QStringList{"João da Silva", "Maria Souza"};
+    QTest::newRow("pessoas jurídicas") << "J" << "S" << -9999 << QDate()
+                                      << QStringList{"Associação Luz/Vida: \"Central\""};
+    QTest::newRow("membros da equipe") << "F" << "M" << 9 << QDate() << QStringList{"Maria Souza"};
+    QTest::newRow("aniversariantes de maio") << "F" << "M" << -9999 << QDate(2026, 5, 1) << QStringList{"João da Silva"};
+}
+
+void TstCartasDeModelos::pessoasDasCartas()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, vinculos);
+    QFETCH(int, equipe);
+    QFETCH(QDate, inicio);
+    QFETCH(QStringList, esperados);
+    CriteriosDePessoas c;
+    c.OpcoesFisJur = tipo;
+    c.OpcoesVinculos = vinculos;
+    c.Equipe = equipe;
+    ParametrosDosRelatorios p;
+    PrologoDoDespacho::Executa(p, {false, 0, 0, inicio.isValid(), true, inicio, inicio.addMonths(1).addDays(-1)},
+                               QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    const ConsultaDasCartas::Sql sql = ConsultaDasCartas::Monta(VariaveisDeTeste().ConsultaDePessoas(), c);
+    const JetRecordset pessoas = m_f->db().Query(sql.texto, sql.valores);
+    QStringList nomes;
+    for (int linha : ConsultaDasCartas::Aceitas(pessoas, p))
+        nomes << pessoas.text(linha, pessoas.columnIndex(QStringLiteral("Nome")));
+    QCOMPARE(nomes, esperados);
 }
 
 // A template without variables still gives every person a letter: the template's text.
