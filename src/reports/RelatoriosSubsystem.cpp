@@ -141,9 +141,7 @@ void RelatoriosSubsystem::preparaLegendasDeEstatistica(quint8 tipo)
 void RelatoriosSubsystem::Lanca(quint8 tipo)
 {
     const TipoDeRelatorio *t = TiposDeRelatorio::DoTipo(tipo);
-    if (!t || !m_sessao)
-        return;
-    if (!t->permissao.isEmpty() && !m_sessao->Permissoes().PodeAcessarProcesso(t->permissao))
+    if (!t || !permite(tipo))
         return;
     // The letters choose their template before the window opens.
     if (tipo == GeracaoAutomaticaDeDocumentos::kTipo && m_cartas) {
@@ -167,8 +165,17 @@ std::optional<CondicoesDeTarefas> RelatoriosSubsystem::EscolheCondicoes(bool naP
     return m_condicoes;
 }
 
+// The permission the kind's data needs (a refusal tells the user); a kind without one is open to all.
+bool RelatoriosSubsystem::permite(quint8 tipo) const
+{
+    const TipoDeRelatorio *t = TiposDeRelatorio::DoTipo(tipo);
+    return m_sessao && (!t || t->permissao.isEmpty() || m_sessao->Permissoes().PodeAcessarProcesso(t->permissao));
+}
+
 std::optional<EscolhaDeDestinatarios::Consulta> RelatoriosSubsystem::EscolheDestinatarios(QWidget *)
 {
+    if (!permite(RamoDestinatariosDeEmail::kTipo))
+        return std::nullopt;
     m_parametros.SQLFiltraDestinatarios.clear();
     m_parametros.ParametrosFiltraDestinatarios.clear();
     MostraParametros(RamoDestinatariosDeEmail::kTipo, QStringLiteral("Destinatários de e-mail"));

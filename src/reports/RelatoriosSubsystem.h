@@ -78,6 +78,7 @@ private:
     QMenu *submenu(QMenu &raiz, const QStringList &caminho);
     void colocaItensDiretos(QMenu &relatorios);
     void preparaLegendasDeEstatistica(quint8 tipo);
+    bool permite(quint8 tipo) const;
     void registraCartas();
     void mostra(const QString &titulo);
 

@@ -137,15 +137,20 @@ void TstDestinatariosDeEmail::pessoasEscolhidas()
 void TstDestinatariosDeEmail::pelaJanela_data()
 {
     QTest::addColumn<bool>("confirma");
+    QTest::addColumn<bool>("permitido");
     QTest::addColumn<QStringList>("esperados");
-    QTest::newRow("OK") << true << QStringList{"Bruno"};
-    QTest::newRow("Cancela") << false << QStringList();
+    QTest::newRow("OK") << true << true << QStringList{"Bruno"};
+    QTest::newRow("Cancela") << false << true << QStringList();
+    QTest::newRow("sem permissão de consultar pessoas") << true << false << QStringList();
 }
 
 void TstDestinatariosDeEmail::pelaJanela()
 {
     QFETCH(bool, confirma);
+    QFETCH(bool, permitido);
     QFETCH(QStringList, esperados);
+    m_f->principal->permissoes->SetTodas(permitido);
+    m_f->messages().clear();
     RelatoriosSubsystem subsistema([](const QString &) {});
     subsistema.Prepara(m_f->sessao());
     QString titulo;
@@ -164,7 +169,10 @@ void TstDestinatariosDeEmail::pelaJanela()
         return form.result();
     });
     const std::optional<EscolhaDeDestinatarios::Consulta> consulta = subsistema.EscolheDestinatarios(nullptr);
-    QCOMPARE(consulta.has_value(), confirma);
+    QCOMPARE(consulta.has_value(), confirma && permitido);
+    // Refused, the window never opens and the user reads the permission check's message.
+    QCOMPARE(titulo.isEmpty(), !permitido);
+    QCOMPARE(m_f->messages().texts().isEmpty(), permitido);
     if (consulta)
         QCOMPARE(nomes(*consulta), esperados);
 }
