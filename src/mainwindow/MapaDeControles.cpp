@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMenu>
@@ -141,9 +142,15 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
     for (const QTreeView *arvore : janela.findChildren<QTreeView *>())
         if (arvore->isVisible())
             linhas += nos(*arvore);
-    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>())
-        if (botao->isVisible() && !botao->text().isEmpty())
-            linhas += linha("botao", botao->text(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
+    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>()) {
+        if (!botao->isVisible() || botao->text().isEmpty())
+            continue;
+        linhas += linha("botao", botao->text(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
+        // A box of a titled group is also told by the group: "Período > Filtra".
+        if (const auto *grupo = qobject_cast<const QGroupBox *>(botao->parentWidget()); grupo && !grupo->title().trimmed().isEmpty())
+            linhas += linha("botao", grupo->title().trimmed() + QStringLiteral(" > ") + semMnemonico(botao->text()), *botao,
+                            areaDeClique(*botao), botao->isEnabled(), true);
+    }
     // A text area has no caption of its own: it is told by its accessible name.
     for (const QAbstractScrollArea *texto : janela.findChildren<QAbstractScrollArea *>())
         if (texto->isVisible() && !texto->accessibleName().isEmpty())
@@ -151,6 +158,11 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
     for (const QFormLayout *form : janela.findChildren<QFormLayout *>())
         if (form->parentWidget() && form->parentWidget()->isVisible())
             linhas += campos(*form);
+    // A label outside a form that names its control (its buddy) is that control's row too.
+    for (const QLabel *rotulo : janela.findChildren<QLabel *>())
+        if (QWidget *campo = rotulo->buddy(); campo && rotulo->isVisible() && campo->isVisible() && !rotulo->text().isEmpty()
+                                              && !qobject_cast<const QFormLayout *>(rotulo->parentWidget()->layout()))
+            linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
     return linhas;
 }
 

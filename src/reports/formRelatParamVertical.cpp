@@ -314,8 +314,10 @@ void TfrmRelatParamVertical::criaPeriodo()
     m_chkFiltraPeriodo = caixa(g, QStringLiteral("chkFiltraPeriodo"), QStringLiteral("Filtra"), false);
     const QDate hoje = m_ctx.sessao.DataHoraSistema().date();
     const auto data = [this, g](const QString &nome, const QString &rotulo, const QDate &d) {
-        g->layout()->addWidget(new QLabel(rotulo, g));
+        auto *l = new QLabel(rotulo, g);
+        g->layout()->addWidget(l);
         auto *e = new QDateEdit(d, g);
+        l->setBuddy(e);
         e->setObjectName(nome);
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -485,9 +487,12 @@ QGroupBox *TfrmRelatParamVertical::grupoDeRadios(const QString &nome, const QStr
 
 QSpinBox *TfrmRelatParamVertical::numero(QGroupBox *g, const char *nome, const QString &rotulo, int de, int ate, int valor)
 {
-    if (!rotulo.isEmpty())
-        g->layout()->addWidget(new QLabel(rotulo, g));
     auto *e = new QSpinBox(g);
+    if (!rotulo.isEmpty()) {
+        auto *l = new QLabel(rotulo, g);
+        l->setBuddy(e);
+        g->layout()->addWidget(l);
+    }
     e->setObjectName(QString::fromLatin1(nome));
     e->setRange(de, ate);
     e->setValue(valor);

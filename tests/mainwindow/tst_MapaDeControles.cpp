@@ -2,6 +2,10 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +24,7 @@ class tst_MapaDeControles : public QObject
 private slots:
     void describesWhatIsShown();
     void wideCheckBoxIsClickedOnItsMark();
+    void labelsAndGroupsNameTheirBoxes();
 };
 
 namespace {
@@ -103,6 +108,28 @@ void tst_MapaDeControles::wideCheckBoxIsClickedOnItsMark()
     const QPoint centro = ativa->mapFromGlobal(QPoint(campo(2) + campo(4) / 2, campo(3) + campo(5) / 2));
     QTest::mouseClick(ativa, Qt::LeftButton, {}, centro);
     QVERIFY(ativa->isChecked());
+}
+
+// Outside a form a label names the control it is the buddy of, and a box
+// in a titled group is told by the group too, so that two "Filtra" boxes
+// are told apart.
+void tst_MapaDeControles::labelsAndGroupsNameTheirBoxes()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    auto *mes = new QLabel(QStringLiteral("Mês:"));
+    auto *numero = new QSpinBox;
+    mes->setBuddy(numero);
+    auto *periodo = new QGroupBox(QStringLiteral(" Período "));
+    auto *filtra = new QCheckBox(QStringLiteral("Filtra"), periodo);
+    (new QHBoxLayout(periodo))->addWidget(filtra);
+    for (QWidget *w : {static_cast<QWidget *>(mes), static_cast<QWidget *>(numero), static_cast<QWidget *>(periodo)})
+        layout->addWidget(w);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "campo"), QStringList{"Mês:|1\t1"});
+    QCOMPARE(linhasDo(mapa, "botao"), (QStringList{"Filtra|1\t1", "Período > Filtra|1\t1"}));
 }
 
 QTEST_MAIN(tst_MapaDeControles)

@@ -48,8 +48,9 @@ TfrmPresTreinamentos::TfrmPresTreinamentos(const TabelaDePresenca &tabela, Servi
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->verticalHeader()->hide();
     m_grade->setColumnWidth(0, 200);
+    // The days' columns are narrow, yet never narrower than their dates.
     for (int c = 1; c < titulos.size(); ++c)
-        m_grade->setColumnWidth(c, 65);
+        m_grade->setColumnWidth(c, qMax(65, m_grade->horizontalHeader()->sectionSizeHint(c)));
     layout->addWidget(m_grade);
     resize(1000, 600);
 }
