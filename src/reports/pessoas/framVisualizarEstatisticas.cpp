@@ -38,10 +38,11 @@ TfraVisualizarEstatisticas::TfraVisualizarEstatisticas(QWidget *parent) : QWidge
     m_totaisGerais = caixa(this, QStringLiteral("chkEstatTotGerais"), QStringLiteral("Totais gerais"));
     m_igreja = caixa(this, QStringLiteral("chkEstatIgreja"), QStringLiteral("Igreja"));
     m_congregacoes = caixa(this, QStringLiteral("chkEstatCong"), QStringLiteral("Congregações"));
-    layout->addWidget(m_totaisGerais);
-    layout->addWidget(m_igreja);
+    // Each box as wide as its caption, so that a click beside it does not pass for one on it.
+    layout->addWidget(m_totaisGerais, 0, Qt::AlignLeft);
+    layout->addWidget(m_igreja, 0, Qt::AlignLeft);
     layout->addWidget(secoes(QStringLiteral("grpbxEstatIgreja"), QStringLiteral("chkEstatIgreja"), m_daIgreja, m_igreja));
-    layout->addWidget(m_congregacoes);
+    layout->addWidget(m_congregacoes, 0, Qt::AlignLeft);
     layout->addWidget(secoes(QStringLiteral("grpbxEstatCong"), QStringLiteral("chkEstatCong"), m_dasCongregacoes, m_congregacoes));
 }
 
