@@ -88,6 +88,7 @@ void tst_RelatoriosDeFamilias::textoDaIdade_data()
     QTest::addColumn<QString>("texto");
     const QDate hoje = IgrejaDePessoas::hoje();
     QTest::newRow("sem data") << QDate() << "";
+    QTest::newRow("data zero de bancos antigos") << QDate(1899, 12, 30) << "";
     QTest::newRow("hoje") << hoje << "";
     QTest::newRow("ontem") << hoje.addDays(-1) << "1 dia";
     QTest::newRow("29 dias") << hoje.addDays(-29) << "29 dias";
@@ -134,6 +135,9 @@ void tst_RelatoriosDeFamilias::familiasPeloLadoDoLider()
     QCOMPARE(LinhaCom(texto, QStringLiteral("Pedro")), QStringLiteral("Pai de: Pedro (Membro) 1 mês 06/05/2026"));
     QVERIFY(!texto.contains(QStringLiteral("Falecido")));
     QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Total de Famílias:\\s+2"))));
+    // The footer counts the pages.
+    QVERIFY(texto.contains(QRegularExpression(QStringLiteral("(^| )1/1$"), QRegularExpression::MultilineOption)));
+    QVERIFY(!texto.contains(QStringLiteral("Página")));
 }
 
 void tst_RelatoriosDeFamilias::idadeDoLiderEContagem()

@@ -37,13 +37,16 @@ QString CabecalhoDeRelatorio::ArquivoDoLogo(const TMainSettings &settings)
     return !arquivo.isEmpty() && QFileInfo(arquivo).isFile() ? arquivo : QString();
 }
 
-Relatorio CabecalhoDeRelatorio::Novo(const TMainSettings &settings, const QString &titulo, bool paisagem)
+Relatorio CabecalhoDeRelatorio::Novo(const TMainSettings &settings, const QString &titulo, bool paisagem,
+                                     bool comTotalDePaginas)
 {
     Relatorio relatorio;
     relatorio.titulo = titulo;
     if (paisagem)
         relatorio.orientacao = QPageLayout::Landscape;
-    Aplica(relatorio, DasConfiguracoes(settings, titulo));
+    Dados dados = DasConfiguracoes(settings, titulo);
+    dados.comTotalDePaginas = comTotalDePaginas;
+    Aplica(relatorio, dados);
     return relatorio;
 }
 
@@ -69,7 +72,10 @@ void CabecalhoDeRelatorio::Aplica(Relatorio &relatorio, const Dados &dados)
     const qreal topo = rodape.alturaMm;
     rodape.elementos.append(E::Linha(QRectF(0, topo + 1, largura, 0)));
     rodape.elementos.append(E::Calculado(QRectF(0, topo + 1.5, largura, kRodapeMm - 1.5),
-                                         [](const ContextoDeBanda &c) { return QStringLiteral("Página %1").arg(c.pagina); },
+                                         [total = dados.comTotalDePaginas](const ContextoDeBanda &c) {
+                                             return total ? QStringLiteral("%1/%2").arg(c.pagina).arg(c.totalPaginas)
+                                                          : QStringLiteral("Página %1").arg(c.pagina);
+                                         },
                                          E::Arial(8))
                                 .Alinhamento(Qt::AlignRight | Qt::AlignVCenter));
     rodape.alturaMm = topo + kRodapeMm;

@@ -18,6 +18,8 @@ public:
         QString nomeIgreja;
         QString arquivoLogo; // empty: no picture
         QDate data;
+        // The footer's "1/3" (the page and the count of pages) instead of "Página 1".
+        bool comTotalDePaginas = false;
     };
 
     // The height the header takes; a layout puts its own headings below.
@@ -32,5 +34,6 @@ public:
     // into its page footer (after what the layout puts there).
     static void Aplica(Relatorio &relatorio, const Dados &dados);
     // A new A4 report with this header, the church's as the settings give it.
-    static Relatorio Novo(const TMainSettings &settings, const QString &titulo, bool paisagem);
+    static Relatorio Novo(const TMainSettings &settings, const QString &titulo, bool paisagem,
+                          bool comTotalDePaginas = false);
 };

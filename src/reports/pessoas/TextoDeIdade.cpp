@@ -24,6 +24,8 @@ QString TextoDeIdade::Idade(const QDate &desde, const QDate &hoje)
     if (!desde.isValid())
         return {};
     const int anos = U_OV_VarConversion::IdadeN(desde, hoje);
+    if (anos == -9999) // the zero date of older databases: no date
+        return {};
     if (anos >= 1)
         return emPalavras(anos, "ano", "anos");
     const int meses = Meses(desde, hoje);

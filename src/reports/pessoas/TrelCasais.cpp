@@ -84,7 +84,7 @@ void TrelCasais::Abre(const Escolhas &e)
 Relatorio TrelCasais::Layout() const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Casais"), true);
+    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Casais"), true, true);
     const qreal largura = r.LarguraUtilMm();
     GrupoDeRelatorio todos;
     todos.coluna = QStringLiteral("ParaAgrupar");

@@ -84,7 +84,7 @@ void TrelContribuicoesFamiliares::Abre(const Escolhas &e)
 Relatorio TrelContribuicoesFamiliares::Layout() const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Contribuições da Família"), false);
+    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Contribuições da Família"), false, true);
     const qreal largura = r.LarguraUtilMm();
     const qreal x[] = {40, 62, 88, 160, largura};
     const char *titulos[] = {"Referente a", "Data", "Tipo de Contribuição", "Valor"};

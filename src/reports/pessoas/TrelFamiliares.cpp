@@ -86,7 +86,7 @@ bool TrelFamiliares::Abre(const Escolhas &e)
 Relatorio TrelFamiliares::Layout() const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Familiares de Membros"), false);
+    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Familiares de Membros"), false, true);
     const qreal largura = r.LarguraUtilMm();
     const qreal topo = CabecalhoDeRelatorio::AlturaMm;
     BandaDeRelatorio &cabecalho = r.cabecalhoDePagina;
