@@ -144,8 +144,12 @@ bool AcoesFamilia::ExcluiFamiliarHabilitada() const
 QString AcoesFamilia::LegendaExcluiFamiliar() const
 {
     const Vinculo v = vinculoSelecionado();
-    if (!v.parente || m_pontos.navegacao.TreeViewAtual()->Id() != TreeId::tvParticipantes)
+    if (!v.parente)
         return QStringLiteral("Exclui Familiar");
+    // An affiliation: the organisation above and the affiliated one.
+    if (m_pontos.navegacao.TreeViewAtual()->Id() == TreeId::tvRede)
+        return QStringLiteral("Exclui relacionamento entre \"") + v.pessoa->Text() + QStringLiteral("\" e \"")
+               + v.parente->Text() + QLatin1Char('"');
     return QStringLiteral("Exclui parentesco \"") + v.pessoa->Text() + QLatin1Char(' ') + v.parente->Parent()->Text()
            + QLatin1Char(' ') + v.parente->Text() + QLatin1Char('"');
 }

@@ -6,6 +6,7 @@
 #include "core/frames/formIncluiTabelaBasica.h"
 #include "core/schema/SeedCatalogosAfterLogin.h"
 #include "mainwindow/icons/IconRegistry.h"
+#include "mainwindow/nodes/TParticipante.h"
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
@@ -40,6 +41,7 @@ private slots:
     void newRelativeThroughTheDialog();
     void dialogRefusesWithoutRelationship();
     void removeRelativeFromTheMenu();
+    void removeAffiliationCaption();
     void codOfGroupCaption_data();
     void codOfGroupCaption();
     void numberKindsEditor();
@@ -315,6 +317,23 @@ void tst_FamiliaNaArvore::removeRelativeFromTheMenu()
     // On the person node itself the item is there but disabled.
     QVERIFY(a.tree().Select(a.pessoa("Pedro")));
     QVERIFY(!menus.AcaoDeNome("actExcluiFamiliar")->habilitada());
+}
+
+// In the affiliates network the item names the organisation above and the affiliated one.
+void tst_FamiliaNaArvore::removeAffiliationCaption()
+{
+    Arvore a;
+    a.f.nav->Navegacao().SetTreeViewAtual(TreeId::tvRede);
+    NavTreeModel &rede = a.f.nav->Navegacao().Arvore(TreeId::tvRede);
+    rede.Clear();
+    NavTreeNode *raiz = rede.Add(nullptr, {"Igreja Sede", std::make_unique<TParticipante>(ntParticipante, "Igreja Sede", "M", "J", -9999), 93, 93, true});
+    NavTreeNode *central = rede.Add(raiz, {"Igreja Central", std::make_unique<TParticipante>(ntParticipante, "Igreja Central", "M", "J", 4), 0, 0, false});
+    QVERIFY(rede.Select(central));
+    TdmPopUps &menus = a.f.nav->PopUps();
+    const auto itens = menus.AbreMenu(menus.MenuDoNo(TreeId::tvRede, ntParticipante));
+    const auto item = std::find_if(itens.begin(), itens.end(), [](const auto &i) { return i.nome == "actExcluiFamiliar"; });
+    QVERIFY(item != itens.end());
+    QCOMPARE(item->caption, "Exclui relacionamento entre \"Igreja Sede\" e \"Igreja Central\"");
 }
 
 void tst_FamiliaNaArvore::codOfGroupCaption_data()

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 // The person page laid out for a physical and for a legal person: the tabs
@@ -29,6 +31,7 @@ class tst_TfraParticipante : public QObject
 private slots:
     void layout_data();
     void layout();
+    void everyTabInSightAtTheSmallestWindow();
     void editingHidesTheSatelliteTabs();
     void soundTabOnlyForAPerformer();
     void typingWritesTheRecord();
@@ -171,6 +174,25 @@ void tst_TfraParticipante::layout()
     // Browsing: every box read-only.
     QVERIFY(static_cast<QLineEdit *>(p.pagina.Campos("Tel").first())->isReadOnly());
     QVERIFY(!p.pagina.Campos("CodVinculo").first()->isEnabled());
+}
+
+// At 1024 × 768 the page is about 580 pixels wide: every tab of both bars is
+// in sight, none behind scroll buttons, the sound settings' tab too.
+void tst_TfraParticipante::everyTabInSightAtTheSmallestWindow()
+{
+    Pagina p;
+    p.abre(p.f.addPessoa("Bia"));
+    p.pagina.MostraAjusteSom(true);
+    p.pagina.resize(580, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.pagina));
+    for (QTabWidget *abas : {p.pagina.pcParticipante(), p.pagina.pcDadosPessoais()}) {
+        const QTabBar *barra = abas->tabBar();
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->isTabVisible(i))
+                QVERIFY2(barra->rect().contains(barra->tabRect(i)), qPrintable(abas->tabText(i)));
+    }
+    QVERIFY(p.pagina.AbaVisivel("tsDocumentacao"));
+    QVERIFY(p.pagina.AbaVisivel("tsAjusteSom"));
 }
 
 void tst_TfraParticipante::editingHidesTheSatelliteTabs()
