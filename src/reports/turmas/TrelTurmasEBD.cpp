@@ -110,15 +110,14 @@ void TrelTurmasEBD::montaSimples(Relatorio &relatorio) const
     turma.novaPagina = true;
     relatorio.grupos = {turma};
     BandaDeRelatorio &d = relatorio.detalhe;
-    d.elementos.append(E::Campo(QRectF(0, 10, largura, 40), QStringLiteral("Nome"), E::Arial(72, true))
-                           .Alinhamento(Qt::AlignCenter)
-                           .Cresce());
-    d.elementos.append(E::Campo(QRectF(0, 70, largura, 25), QStringLiteral("NomeDoLocal"), E::Arial(48))
+    // A sign read from the door: the name, the room and the teachers, each in its own band of the page.
+    d.elementos.append(E::Campo(QRectF(0, 10, largura, 50), QStringLiteral("Nome"), E::Arial(72, true))
                            .Alinhamento(Qt::AlignCenter));
-    d.elementos.append(E::Campo(QRectF(0, 110, largura, 20), QStringLiteral("LinhaDosProfessores"), E::Arial(36))
-                           .Alinhamento(Qt::AlignCenter)
-                           .Cresce());
-    d.alturaMm = 130;
+    d.elementos.append(E::Campo(QRectF(0, 75, largura, 30), QStringLiteral("NomeDoLocal"), E::Arial(48))
+                           .Alinhamento(Qt::AlignCenter));
+    d.elementos.append(E::Campo(QRectF(0, 115, largura, 25), QStringLiteral("LinhaDosProfessores"), E::Arial(36))
+                           .Alinhamento(Qt::AlignCenter));
+    d.alturaMm = 140;
 }
 
 void TrelTurmasEBD::montaListagem(Relatorio &relatorio) const
