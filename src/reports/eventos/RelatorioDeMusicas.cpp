@@ -1,6 +1,7 @@
 #include "reports/eventos/RelatorioDeMusicas.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 
 QString RelatorioDeMusicas::NomeDoTipo(const QString &tipo)
 {
@@ -22,7 +23,7 @@ bool RelatorioDeMusicas::EventoNoPeriodo(const QVariantMap &linha, const Paramet
     const QDateTime inicio = StoredDate::wallClock(linha.value(QStringLiteral("DataInicial")));
     const QDateTime fim = StoredDate::wallClock(linha.value(QStringLiteral("DataFinal")));
     return inicio.isValid() && fim.isValid() && inicio >= StoredDate::wallClock(p.DataInicial)
-           && fim <= StoredDate::wallClock(p.DataFinal, QTime(23, 59, 59, 99));
+           && fim <= PeriodoDeAniversario::FimDoDia(p.DataFinal);
 }
 
 QString RelatorioDeMusicas::NoPeriodo(const ParametrosRelatEventos &p)

@@ -1,6 +1,7 @@
 #include "reports/eventos/TrelAgendaImpressa.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/MoldeDeRelatorio.h"
@@ -70,7 +71,7 @@ TrelAgendaImpressa::Condicoes TrelAgendaImpressa::condicoes(const ParametrosRela
     if (p.FiltraPorPeriodo) {
         c.sql += QStringLiteral(" AND E.DataInicial >= :inicio AND E.DataInicial <= :fim");
         c.valores.insert(QStringLiteral("inicio"), StoredDate::wallClock(p.DataInicial));
-        c.valores.insert(QStringLiteral("fim"), StoredDate::wallClock(p.DataFinal, QTime(23, 59, 59, 99)));
+        c.valores.insert(QStringLiteral("fim"), PeriodoDeAniversario::FimDoDia(p.DataFinal));
     }
     if (p.FiltraPorEquipe && p.ParamCodEquipe != ParametrosRelatEventos::kNenhum) {
         c.sql += QStringLiteral(" AND E.CodEquipeOrg = :equipe");

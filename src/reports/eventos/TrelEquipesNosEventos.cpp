@@ -1,6 +1,7 @@
 #include "reports/eventos/TrelEquipesNosEventos.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/MoldeDeRelatorio.h"
 
@@ -49,7 +50,7 @@ bool TrelEquipesNosEventos::aceita(const QVariantMap &l, const ParametrosRelatEv
     if (p.FiltraPorPeriodo) {
         const QDateTime inicio = StoredDate::wallClock(l.value(QStringLiteral("DataInicial")));
         if (!inicio.isValid() || inicio < StoredDate::wallClock(p.DataInicial)
-            || inicio > StoredDate::wallClock(p.DataFinal, QTime(23, 59, 59, 99)))
+            || inicio > PeriodoDeAniversario::FimDoDia(p.DataFinal))
             return false;
     }
     const QString tipo = l.value(QStringLiteral("TipoEquipe")).toString();
