@@ -12,6 +12,7 @@
 #include "reports/PrologoDoDespacho.h"
 #include "reports/RamosDeRelatorio.h"
 #include "reports/TiposDeRelatorio.h"
+#include "reports/turmas/ConsultasDeTurmas.h"
 #include "reports/FiltrosSalvos.h"
 #include "reports/framParametro.h"
 #include "reports/framTipoParticipante.h"
@@ -806,8 +807,9 @@ void TfrmRelatParamVertical::criaCelulas()
     QCheckBox *filtraDia = caixa(dia, QStringLiteral("chkFiltraDiaSemanaCelula"), QStringLiteral("Filtra"), false);
     auto *dias = new QComboBox(dia);
     dias->setObjectName(QStringLiteral("dblcDiaDaSemanaCelula"));
-    for (const char *d : {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira", "Sexta-feira", "Sábado"})
-        dias->addItem(QString::fromUtf8(d), QString::fromUtf8(d));
+    // The cells' weekdays by the names their report prints ("Domingo", "2ª feira" ... "Sábado").
+    for (int d = 1; d <= 7; ++d)
+        dias->addItem(ConsultasDeTurmas::NomeDoDiaDaSemana(QString::number(d)), QString::number(d));
     dias->setCurrentIndex(-1);
     dias->setEnabled(false);
     dia->layout()->addWidget(dias);

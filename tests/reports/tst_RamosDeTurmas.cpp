@@ -80,6 +80,8 @@ private slots:
     void despacho_data();
     void despacho();
     void tabelaExportaECopia();
+    void itensDiretos();
+    void diaDaSemanaDasCelulas();
 
 private:
     void mostra(quint8 tipo);
@@ -252,6 +254,38 @@ void tst_RamosDeTurmas::tabelaExportaECopia()
     QCOMPARE(copiadas.size(), 7);
     QVERIFY(copiadas.first().startsWith(QStringLiteral("Nome\tTotal\t01/03/2026\t08/03/2026")));
     QCOMPARE(copiadas.at(3), QStringLiteral("João Silva\t1\t\tX\t\t\t\t\t"));
+}
+
+void tst_RamosDeTurmas::itensDiretos()
+{
+    const QVector<RamosDeTurmas::ItemDireto> itens = RamosDeTurmas::ItensDiretos(m_f->settings);
+    QCOMPARE(itens.size(), 2);
+    QCOMPARE(itens.at(0).legenda, QStringLiteral("Membros Não Matriculados na EBD"));
+    QCOMPARE(itens.at(1).legenda, QStringLiteral("Membros Que Não Pertencem a Células"));
+    QStringList janelas;
+    const RamosDeTurmas::Executor executa = [&janelas](QDialog &d) {
+        janelas << d.objectName() + QLatin1Char('|') + d.windowTitle();
+        return 0;
+    };
+    RamosDeTurmas::ExecutaItemDireto(itens.at(0), m_f->db(), m_f->messages(), m_f->settings, executa);
+    QCOMPARE(janelas, QStringList{"relMembrosNaoMatriculadosEmEBD|QUORVELLE 3.13.02 - Membros Não Matriculados em Turmas de EBD"});
+    // Everybody in a cell: nothing to print, and the user is told so.
+    m_f->exec("UPDATE Participantes SET CodVinculo = 'C'");
+    RamosDeTurmas::ExecutaItemDireto(itens.at(1), m_f->db(), m_f->messages(), m_f->settings, executa);
+    QCOMPARE(janelas.size(), 1);
+    QCOMPARE(m_f->messages().texts(), QStringList{TfrmRelatParamVertical::MensagemSemRegistros()});
+}
+
+void tst_RamosDeTurmas::diaDaSemanaDasCelulas()
+{
+    mostra(49);
+    auto *dias = m_form->findChild<QComboBox *>(QStringLiteral("dblcDiaDaSemanaCelula"));
+    QCOMPARE(dias->itemText(3), QStringLiteral("4ª feira"));
+    m_form->findChild<QCheckBox *>(QStringLiteral("chkFiltraDiaSemanaCelula"))->setChecked(true);
+    dias->setCurrentIndex(3);
+    const ParametrosRelatTurmas p = RamosDeTurmas::Escolhas(*m_form);
+    QVERIFY(p.FiltraDiaDaSemana);
+    QCOMPARE(p.DiaDaSemana, QStringLiteral("4"));
 }
 
 QTEST_MAIN(tst_RamosDeTurmas)

@@ -108,8 +108,8 @@ ParametrosRelatTurmas RamosDeTurmas::Escolhas(const TfrmRelatParamVertical &form
         p.DataInicial = data->date();
     p.MinimoPresencas = numero(form, "JvSpinEditNumMinPresencas", 10);
     p.FiltraDiaDaSemana = form.NaFolha(QStringLiteral("grpbxDiaSemanaCelula")) && marcada(form, "chkFiltraDiaSemanaCelula", false);
-    if (const auto *dias = form.findChild<QComboBox *>(QStringLiteral("dblcDiaDaSemanaCelula")); dias && dias->currentIndex() >= 0)
-        p.DiaDaSemana = QString::number(dias->currentIndex() + 1);
+    if (const auto *dias = form.findChild<QComboBox *>(QStringLiteral("dblcDiaDaSemanaCelula")))
+        p.DiaDaSemana = dias->currentData().toString();
     p.Hoje = form.Sessao().DataHoraSistema().date();
     return p;
 }
