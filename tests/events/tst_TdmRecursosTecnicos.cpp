@@ -29,6 +29,7 @@ private slots:
     void reservaDeMusicaNaoSeExcluiAqui();
     void exclusaoDeTipo_data();
     void exclusaoDeTipo();
+    void exclusaoDeRecursoEmprestado();
     void numerosDigitados_data();
     void numerosDigitados();
     void alteradoEmOutraEstacao_data();
@@ -267,10 +268,36 @@ void tst_TdmRecursosTecnicos::exclusaoDeTipo()
     TdmRecursosTecnicos dm(f.sessao(), f.settings);
     QVERIFY(dm.AbreTipo(tipo));
     f.messages().answerDialog(MessageService::mrYes);
+    // No other station waits on the user reading a question or a refusal.
+    QStringList emTransacao;
+    f.messages().setObserver([&](const ScriptedMessageService::Entry &e) {
+        if (f.db().InTransaction())
+            emTransacao << e.text;
+    });
     QCOMPARE(dm.ExcluiTipo(QStringLiteral("Púlpito")), mensagem.isEmpty());
+    QCOMPARE(emTransacao, QStringList());
     if (!mensagem.isEmpty())
         QCOMPARE(f.messages().lastText(), mensagem);
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM TiposRecursoTecnico")), mensagem.isEmpty() ? 0 : 1);
+}
+
+// A resource with a loan period stays, and the refusal is told once the
+// transaction that counted it is over.
+void tst_TdmRecursosTecnicos::exclusaoDeRecursoEmprestado()
+{
+    F f;
+    const int mesa = f.addRecurso(QStringLiteral("Mesa de som"), QStringLiteral("E"));
+    f.addPeriodo(mesa, F::em(1), F::em(5));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    QVERIFY(dm.AbreRecurso(mesa));
+    f.messages().answerDialog(MessageService::mrYes);
+    bool emTransacao = false;
+    f.messages().setObserver([&](const ScriptedMessageService::Entry &) { emTransacao |= f.db().InTransaction(); });
+    QVERIFY(!dm.ExcluiRecurso(QStringLiteral("Mesa de som")));
+    QVERIFY(!emTransacao);
+    QCOMPARE(f.messages().lastText(), QStringLiteral("Você não pode excluir este recurso material porque existem registros "
+                                                     "contendo períodos de aluguel/empréstimo associados ao mesmo!"));
+    QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM RecursosTecnicos WHERE Codigo = :c"), {{QStringLiteral("c"), mesa}}), 1);
 }
 
 // A cost or warranty the user typed is read when the resource is saved; one

@@ -323,26 +323,40 @@ bool TdmRecursosTecnicos::ExcluiTipo(const QString &nome)
     const int codigo = CampoTipo(QStringLiteral("Codigo")).toInt();
     if (!confirma(QStringLiteral("Confirma a exclusão do tipo de recurso \"%1\"?").arg(nome)))
         return false;
+    const bool excluido = excluiSeLivre(
+        QStringLiteral("DELETE FROM TiposRecursoTecnico WHERE Codigo = :c"), codigo,
+        {{"SELECT Count(*) FROM RecursosTecnicos WHERE CodTipo = :c",
+          "Você não pode excluir este tipo de recurso material porque ele possui recurso(s) relacionados!"},
+         {"SELECT Count(*) FROM FuncoesXTiposRecurso WHERE CodTipoRecurso = :c",
+          "Você não pode excluir este tipo de recurso material porque ele possui função(ões) que dependem do mesmo!"},
+         {"SELECT Count(*) FROM RecursosReservados WHERE CodTipoRecurso = :c",
+          "Você não pode excluir este tipo de recurso material porque existem recurso(s) reservado(s) deste tipo!"}});
+    if (excluido)
+        AbreTipo(codigo);
+    return excluido;
+}
+
+// The dependants are counted inside the transaction that deletes; a refusal
+// is told once it is over, so no other station waits on the user reading it.
+bool TdmRecursosTecnicos::excluiSeLivre(const QString &exclusao, int codigo, std::initializer_list<Dependente> dependentes)
+{
+    QString recusado;
     try {
-        // Counted inside the transaction that deletes.
         JetTransaction transacao(m_sessao.Conexao());
-        if (conta(QStringLiteral("SELECT Count(*) FROM RecursosTecnicos WHERE CodTipo = :c"), codigo) > 0)
-            return recusa(QStringLiteral("Você não pode excluir este tipo de recurso material porque ele possui "
-                                         "recurso(s) relacionados!"));
-        if (conta(QStringLiteral("SELECT Count(*) FROM FuncoesXTiposRecurso WHERE CodTipoRecurso = :c"), codigo) > 0)
-            return recusa(QStringLiteral("Você não pode excluir este tipo de recurso material porque ele possui "
-                                         "função(ões) que dependem do mesmo!"));
-        if (conta(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodTipoRecurso = :c"), codigo) > 0)
-            return recusa(QStringLiteral("Você não pode excluir este tipo de recurso material porque existem "
-                                         "recurso(s) reservado(s) deste tipo!"));
-        m_sessao.Conexao().Execute(QStringLiteral("DELETE FROM TiposRecursoTecnico WHERE Codigo = :c"),
-                                   {{QStringLiteral("c"), codigo}});
-        transacao.Commit();
+        for (const Dependente &d : dependentes) {
+            if (conta(QString::fromUtf8(d.contagem), codigo) > 0) {
+                recusado = QString::fromUtf8(d.mensagem);
+                break;
+            }
+        }
+        if (recusado.isEmpty()) {
+            m_sessao.Conexao().Execute(exclusao, {{QStringLiteral("c"), codigo}});
+            transacao.Commit();
+        }
     } catch (const DbError &e) {
-        return recusa(e.message());
+        recusado = e.message();
     }
-    AbreTipo(codigo);
-    return true;
+    return recusado.isEmpty() || recusa(recusado);
 }
 
 // ---- resources ----
@@ -541,22 +555,16 @@ bool TdmRecursosTecnicos::ExcluiRecurso(const QString &nome)
     const int codigo = CampoRecurso(QStringLiteral("Codigo")).toInt();
     if (!confirma(QStringLiteral("Confirma a exclusão do recurso \"%1\"?").arg(nome)))
         return false;
-    try {
-        JetTransaction transacao(m_sessao.Conexao());
-        if (conta(QStringLiteral("SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :c"), codigo) > 0)
-            return recusa(QStringLiteral("Você não pode excluir este recurso material porque existem reserva(s) de "
-                                         "recurso(s) envolvendo o mesmo!"));
-        if (conta(QStringLiteral("SELECT Count(*) FROM AluguelEmprestimo WHERE CodRecTecnico = :c"), codigo) > 0)
-            return recusa(QStringLiteral("Você não pode excluir este recurso material porque existem registros "
-                                         "contendo períodos de aluguel/empréstimo associados ao mesmo!"));
-        m_sessao.Conexao().Execute(QStringLiteral("DELETE FROM RecursosTecnicos WHERE Codigo = :c"),
-                                   {{QStringLiteral("c"), codigo}});
-        transacao.Commit();
-    } catch (const DbError &e) {
-        return recusa(e.message());
-    }
-    AbreRecurso(codigo);
-    return true;
+    const bool excluido = excluiSeLivre(
+        QStringLiteral("DELETE FROM RecursosTecnicos WHERE Codigo = :c"), codigo,
+        {{"SELECT Count(*) FROM RecursosReservados WHERE CodRecTecnico = :c",
+          "Você não pode excluir este recurso material porque existem reserva(s) de recurso(s) envolvendo o mesmo!"},
+         {"SELECT Count(*) FROM AluguelEmprestimo WHERE CodRecTecnico = :c",
+          "Você não pode excluir este recurso material porque existem registros contendo períodos de "
+          "aluguel/empréstimo associados ao mesmo!"}});
+    if (excluido)
+        AbreRecurso(codigo);
+    return excluido;
 }
 
 // Checked as the dialog's "OK" checks them, then all written in one

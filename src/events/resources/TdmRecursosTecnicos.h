@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
 
 class TMainSettings;
@@ -157,6 +158,14 @@ private:
     bool verificaRecurso();
     bool verificaReserva();
     int conta(const QString &sql, int codigo) const;
+    // A count of the rows that keep a row from being deleted, and why.
+    struct Dependente
+    {
+        const char *contagem;
+        const char *mensagem;
+    };
+    // Deletes the row of that code when no dependant counts one; false when refused (the user was told why).
+    bool excluiSeLivre(const QString &exclusao, int codigo, std::initializer_list<Dependente> dependentes);
     QVector<Item> itens(const QString &sql, const QVariantMap &params = {}) const;
     void mudaFormaAquisicao(const QString &nova);
     void desmarca(const QString &marca, const QString &texto, const QString &pergunta);
