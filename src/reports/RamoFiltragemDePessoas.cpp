@@ -98,18 +98,17 @@ void RamoFiltragemDePessoas::Cancelou()
 
 bool RamoFiltragemDePessoas::aceita(const JetRow &row) const
 {
-    const auto texto = [&](const char *coluna) {
+    // A column the row's statement may lack: null then.
+    const auto valor = [&](const char *coluna) {
         const int c = row.columnIndex(QLatin1String(coluna));
-        return c < 0 ? QString() : row.text(c);
+        return c < 0 ? QVariant() : row.value(c);
     };
+    const auto texto = [&](const char *coluna) { return valor(coluna).toString(); };
     const auto numero = [&](const char *coluna) {
-        const int c = row.columnIndex(QLatin1String(coluna));
-        return c < 0 || row.isNull(c) ? CriteriosDePessoas::kNenhum : row.value(c).toInt();
+        const QVariant v = valor(coluna);
+        return v.isNull() ? CriteriosDePessoas::kNenhum : v.toInt();
     };
-    const auto data = [&](const char *coluna) {
-        const int c = row.columnIndex(QLatin1String(coluna));
-        return c < 0 ? QDate() : StoredDate::dateOf(row.value(c));
-    };
+    const auto data = [&](const char *coluna) { return StoredDate::dateOf(valor(coluna)); };
     CriteriosDePessoas::Registro r;
     r.Codigo = numero("Codigo");
     r.EstadoCivil = numero("EstadoCivil");
