@@ -1,4 +1,5 @@
 #include "reports/RelatoriosSubsystem.h"
+#include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 
 #include "core/startup/QuorvelleVersion.h"
@@ -93,6 +94,7 @@ private slots:
     void init();
     void filtraEMudaFiltro();
     void cancelarAoLigarDesliga();
+    void escolhasDepoisDeReiniciar();
 
 private:
     std::unique_ptr<Instalacao> m_f;
@@ -170,6 +172,36 @@ void tst_FiltragemDePessoas::cancelarAoLigarDesliga()
     f.executa(PeopleListCommands::kMudaFiltro);
     QVERIFY(f.marcado());
     QCOMPARE(f.nomes(), (QStringList{QStringLiteral("Ana Março"), QStringLiteral("Bruno Março")}));
+}
+
+// The choices confirmed are the window's next time the program starts.
+void tst_FiltragemDePessoas::escolhasDepoisDeReiniciar()
+{
+    Instalacao &f = *m_f;
+    f.naJanela = [](TfrmRelatParamVertical &form) {
+        membrosDeMarco(form);
+        form.btnOKClick();
+    };
+    f.executa(PeopleListCommands::kFiltra);
+    RelatoriosSubsystem outraExecucao([](const QString &) {});
+    outraExecucao.Prepara(*f.sessao, &f.window->Settings());
+    QStringList vinculos;
+    QDate inicio, fim;
+    outraExecucao.SetExecutor([&](QDialog &d) {
+        auto &form = static_cast<TfrmRelatParamVertical &>(d);
+        for (const char *nome : {"chkMembro", "chkCongregado", "chkVisitante"})
+            if (filho<QCheckBox>(form, nome)->isChecked())
+                vinculos << QString::fromLatin1(nome);
+        if (filho<QCheckBox>(form, "chkFiltraPeriodo")->isChecked()) {
+            inicio = filho<QDateEdit>(form, "dtpckDataInicial")->date();
+            fim = filho<QDateEdit>(form, "dtpckDataFinal")->date();
+        }
+        return int(QDialog::Rejected);
+    });
+    outraExecucao.MostraParametros(TiposDeRelatorio::kFiltragemDePessoas, QStringLiteral("Filtragem de Pessoas"));
+    QCOMPARE(vinculos, QStringList{"chkMembro"});
+    QCOMPARE(inicio, QDate(2027, 3, 1));
+    QCOMPARE(fim, QDate(2027, 3, 31));
 }
 
 QTEST_MAIN(tst_FiltragemDePessoas)
