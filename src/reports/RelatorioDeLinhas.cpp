@@ -23,7 +23,7 @@ QVector<QVariantMap> RelatorioDeLinhas::Le(JetConnection &db, const QString &sql
 
 Relatorio RelatorioDeLinhas::Layout(const TMainSettings &settings) const
 {
-    Relatorio relatorio = CabecalhoDeRelatorio::Novo(settings, Titulo(), Paisagem());
+    Relatorio relatorio = CabecalhoDeRelatorio::Novo(settings, Titulo(), Paisagem(), ContaPaginas());
     Monta(relatorio);
     relatorio.linhas = m_linhas;
     return relatorio;

@@ -41,6 +41,8 @@ protected:
     }
 
     virtual bool Paisagem() const { return false; }
+    // The footer's "1/3" instead of "Página 1".
+    virtual bool ContaPaginas() const { return false; }
     // The report's groups and bands.
     virtual void Monta(Relatorio &relatorio) const = 0;
 

@@ -167,7 +167,7 @@ void tst_ContribuicoesEQualificacoes::contribuinteEscolhidoForaDaFaixa()
 void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
 {
     Contribuicoes f;
-    TrelContribuicoesFamiliares familias(f.db(), f.settings);
+    TrelContribuicoesFamiliares familias(f.db());
     TrelContribuicoesFamiliares::Escolhas e;
     e.ativos = e.naoAtivos = false; // neither: whatever the activity
     familias.Abre(e);
@@ -175,7 +175,7 @@ void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
     QCOMPARE(coluna(familias.Linhas(), "Lider"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Ana Lider", "Carlos Lider",
                                                                "Carlos Lider"}));
     QCOMPARE(coluna(familias.Linhas(), "Parente"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Beto", "Carlos Lider", "Beto"}));
-    const QStringList paginas = PaginasDoRelatorio(familias.Layout());
+    const QStringList paginas = PaginasDoRelatorio(familias.Layout(f.settings));
     QCOMPARE(paginas.size(), 2);
     const QString &ana = paginas.first();
     QVERIFY(ana.contains(QStringLiteral("Relatório de Contribuições da Família")));
@@ -200,7 +200,7 @@ void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
 void tst_ContribuicoesEQualificacoes::lideresDasFamilias()
 {
     Contribuicoes f;
-    TrelContribuicoesFamiliares familias(f.db(), f.settings);
+    TrelContribuicoesFamiliares familias(f.db());
     TrelContribuicoesFamiliares::Escolhas e; // members, active only
     familias.Abre(e);
     QCOMPARE(coluna(familias.Linhas(), "Lider").removeDuplicates(), 3);
@@ -228,12 +228,12 @@ void tst_ContribuicoesEQualificacoes::qualificacoes()
         f.linha("ParticipanteXFuncoes", {{"CodParticipante", pessoa}, {"CodFuncao", funcao}});
     f.exec(QStringLiteral("UPDATE Participantes SET EMail100 = 'ana@colina.org', Tel = '1111-2222' WHERE Codigo = :c"), {{"c", f.ana}});
 
-    TrelFuncoesXParticipantes qualificacoes(f.db(), f.settings);
+    TrelFuncoesXParticipantes qualificacoes(f.db());
     ParametrosDosRelatorios p;
     qualificacoes.Abre(p);
     // The deceased Zé never shows; Ana twice on the page of her kind.
     QCOMPARE(coluna(qualificacoes.Linhas(), "NomeParticipante"), QStringList({"Ana Lider", "Ana Lider", "Beto", "Carlos Lider"}));
-    const QStringList paginas = PaginasDoRelatorio(qualificacoes.Layout());
+    const QStringList paginas = PaginasDoRelatorio(qualificacoes.Layout(f.settings));
     QCOMPARE(paginas.size(), 2);
     QCOMPARE(LinhaCom(paginas.at(0), QStringLiteral("Tipo de Qualificação:")), QStringLiteral("Tipo de Qualificação: Ministérios"));
     QCOMPARE(LinhaCom(paginas.at(0), QStringLiteral("Qualificação: E")), QStringLiteral("Qualificação: Ensino"));

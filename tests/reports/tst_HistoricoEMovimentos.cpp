@@ -84,7 +84,7 @@ private slots:
 void tst_HistoricoEMovimentos::historicoNoPeriodo()
 {
     Historicos f;
-    TrelHistoricoMembro historico(f.db(), f.settings);
+    TrelHistoricoMembro historico(f.db());
     TrelHistoricoMembro::Escolhas e;
     e.filtraPeriodo = true;
     e.inicio = QDate(2026, 3, 1);
@@ -109,7 +109,7 @@ void tst_HistoricoEMovimentos::historicoNoPeriodo()
 void tst_HistoricoEMovimentos::historicoPorComplementoEImpresso()
 {
     Historicos f;
-    TrelHistoricoMembro historico(f.db(), f.settings);
+    TrelHistoricoMembro historico(f.db());
     TrelHistoricoMembro::Escolhas e;
     e.tipo = 1;
     e.complemento1 = QStringLiteral("central"); // compared as the database compares text
@@ -124,7 +124,7 @@ void tst_HistoricoEMovimentos::historicoPorComplementoEImpresso()
     QCOMPARE(historico.NumRegistros(), 0);
 
     historico.Abre(TrelHistoricoMembro::Escolhas());
-    const QStringList paginas = PaginasDoRelatorio(historico.Layout());
+    const QStringList paginas = PaginasDoRelatorio(historico.Layout(f.settings));
     QCOMPARE(paginas.size(), 1);
     const QString &texto = paginas.first();
     QCOMPARE(LinhaCom(texto, QStringLiteral("Tipo de Evento:")), QStringLiteral("Tipo de Evento: Batismo"));
@@ -198,8 +198,8 @@ void tst_HistoricoEMovimentos::movimentosImpressos()
 void tst_HistoricoEMovimentos::historicoPessoalMisturadoPorData()
 {
     Historicos f;
-    TrelHistoricoPessoal historico(f.db(), f.settings);
-    historico.Abre(f.ana);
+    TrelHistoricoPessoal historico(f.db());
+    historico.Abre(f.ana, QStringLiteral("Ana"));
     QCOMPARE(coluna(historico.Linhas(), "DataTexto"),
              QStringList({"05/03/2026", "10/03/2026", "31/03/2026", "01/04/2026", "02/05/2026"}));
     QCOMPARE(coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Visita", "Batismo", "Batismo", "Transferência"}));
@@ -208,7 +208,7 @@ void tst_HistoricoEMovimentos::historicoPessoalMisturadoPorData()
              QStringList({"Igreja: Igreja Central", "", "Igreja: Central", "Igreja: Sede", "Igreja: Igreja Nova"}));
     QCOMPARE(coluna(historico.Linhas(), "Comp2"), QStringList({"Pastor: Rev. Paulo", "", "Pastor: Rev. Paulo", "", ""}));
 
-    const QString texto = PaginasDoRelatorio(historico.Layout(QStringLiteral("Ana"))).join(QLatin1Char('\n'));
+    const QString texto = PaginasDoRelatorio(historico.Layout(f.settings)).join(QLatin1Char('\n'));
     QVERIFY(texto.contains(QStringLiteral("Histórico de Ana")));
     QCOMPARE(LinhaCom(texto, QStringLiteral("10/03/2026")), QStringLiteral("10/03/2026 Visita"));
     QCOMPARE(LinhaCom(texto, QStringLiteral("Detalhamento:")), QStringLiteral("Detalhamento: Visita da família"));
@@ -233,11 +233,11 @@ void tst_HistoricoEMovimentos::historicoPessoalMisturadoPorData()
 void tst_HistoricoEMovimentos::historicoPessoalComAlturasVariaveis()
 {
     Historicos f;
-    TrelHistoricoPessoal historico(f.db(), f.settings);
-    historico.Abre(f.beto);
+    TrelHistoricoPessoal historico(f.db());
+    historico.Abre(f.beto, QStringLiteral("Beto"));
     // Beto: a baptism with a church and details, then bare movements (the one recorded from another church too).
     QCOMPARE(coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Batismo", "Transferência", "Transferência"}));
-    const Relatorio layout = historico.Layout(QStringLiteral("Beto"));
+    const Relatorio layout = historico.Layout(f.settings);
     QVector<qreal> alturas;
     for (const auto &pagina : PaginadorDeRelatorio::Paginas(layout))
         for (const auto &banda : pagina.bandas)

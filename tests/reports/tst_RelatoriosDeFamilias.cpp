@@ -126,7 +126,7 @@ void tst_RelatoriosDeFamilias::familiasPeloLadoDoLider()
     // "Família completa" adds the brother; the deceased grandfather and leader never show.
     QVERIFY(familias.Abre(escolhas(false)));
     QVERIFY(coluna(familias.Linhas(), "Parente").contains(QStringLiteral("Tio Rui (Membro)")));
-    const QString texto = PaginasDoRelatorio(familias.Layout()).join(QLatin1Char('\n'));
+    const QString texto = PaginasDoRelatorio(familias.Layout(f.settings)).join(QLatin1Char('\n'));
     QVERIFY(texto.contains(QStringLiteral("Relatório de Familiares de Membros")));
     for (const char *titulo : {"Líder Familiar", "Idade", "Data Nasc."})
         QVERIFY2(texto.contains(QString::fromUtf8(titulo)), titulo);
@@ -151,7 +151,7 @@ void tst_RelatoriosDeFamilias::idadeDoLiderEContagem()
     QVERIFY(familias.Abre(e));
     QCOMPARE(familias.NumFamilias(), 1);
     QCOMPARE(coluna(familias.Linhas(), "Nome"), QStringList(3, QStringLiteral("João Lider")));
-    QVERIFY(PaginasDoRelatorio(familias.Layout()).join(QString()).contains(
+    QVERIFY(PaginasDoRelatorio(familias.Layout(f.settings)).join(QString()).contains(
         QRegularExpression(QStringLiteral("Total de Famílias:\\s+1"))));
 
     // One person chosen: that leader alone, whatever the age band says.
@@ -222,7 +222,7 @@ void tst_RelatoriosDeFamilias::casaisCasadosEVivos()
              QStringList({"Abel (Membro/36 anos) / Bela (Congregado)", "Caio (Membro/65 anos) / Dora (Membro/63 anos)"}));
     QCOMPARE(coluna(casais.Linhas(), "DataCasam"), QStringList({"15/06/2025 (1 ano)", "20/08/1985 (40 anos)"}));
 
-    const QStringList paginas = PaginasDoRelatorio(casais.Layout());
+    const QStringList paginas = PaginasDoRelatorio(casais.Layout(f.settings));
     QCOMPARE(paginas.size(), 1);
     const QString &texto = paginas.first();
     QVERIFY(texto.contains(QStringLiteral("Relatório de Casais")));

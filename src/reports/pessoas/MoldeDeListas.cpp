@@ -26,9 +26,3 @@ void MoldeDeListas::Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, 
 
     TotalGeral(relatorio.sumario, largura, total);
 }
-
-void MoldeDeListas::RodapeComContagem(BandaDeRelatorio &rodape, qreal largura, const QString &rotulo, qreal larguraDoRotulo)
-{
-    TotalDoGrupo(rodape, largura, rotulo, larguraDoRotulo);
-    rodape.alturaMm = kLinhaMm + 4;
-}

@@ -24,6 +24,4 @@ public:
     // The headings stand below the common header, or lower (topoMm) under a layout's own lines.
     static void Monta(Relatorio &relatorio, const QVector<Coluna> &colunas, bool tracejado = false,
                       const QString &total = QStringLiteral("Total:"), qreal topoMm = -1);
-    // A group footer: a rule, the label and how many rows the group has.
-    static void RodapeComContagem(BandaDeRelatorio &rodape, qreal largura, const QString &rotulo, qreal larguraDoRotulo = 20);
 };

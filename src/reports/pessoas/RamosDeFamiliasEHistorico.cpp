@@ -38,10 +38,10 @@ int RamosDeFamiliasEHistorico::Numero(const TfrmRelatParamVertical &form, const 
 void RamosDeFamiliasEHistorico::Qualificacoes(TfrmRelatParamVertical &form, const TMainSettings &settings,
                                               const Executor &executa)
 {
-    TrelFuncoesXParticipantes qualificacoes(form.Sessao().Conexao(), settings);
+    TrelFuncoesXParticipantes qualificacoes(form.Sessao().Conexao());
     qualificacoes.Abre(form.Parametros());
     form.TestaNumRegRelatorio(qualificacoes.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(qualificacoes.Layout(), &form, executa, QStringLiteral("relFuncoesXParticipantes"));
+        VisualizacaoDeRelatorio::Previa(qualificacoes.Layout(settings), &form, executa, QStringLiteral("relFuncoesXParticipantes"));
     });
 }
 
@@ -72,10 +72,10 @@ void RamosDeFamiliasEHistorico::ContribuicoesFamiliares(TfrmRelatParamVertical &
     e.filtraPeriodo = p.FiltraPeriodoFiltro;
     e.inicio = p.DataInicialAniv.date();
     e.fim = p.DataFinalAniv.date();
-    TrelContribuicoesFamiliares familias(form.Sessao().Conexao(), settings);
+    TrelContribuicoesFamiliares familias(form.Sessao().Conexao());
     familias.Abre(e);
     form.TestaNumRegRelatorio(familias.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(familias.Layout(), &form, executa, QStringLiteral("relContribuicoesFamiliares"));
+        VisualizacaoDeRelatorio::Previa(familias.Layout(settings), &form, executa, QStringLiteral("relContribuicoesFamiliares"));
     });
 }
 
@@ -96,10 +96,10 @@ void RamosDeFamiliasEHistorico::Historico(TfrmRelatParamVertical &form, const TM
     e.filtraPeriodo = p.FiltraPeriodoFiltro;
     e.inicio = p.DataInicialAniv.date();
     e.fim = p.DataFinalAniv.date();
-    TrelHistoricoMembro historico(form.Sessao().Conexao(), settings);
+    TrelHistoricoMembro historico(form.Sessao().Conexao());
     historico.Abre(e);
     form.TestaNumRegRelatorio(historico.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(historico.Layout(), &form, executa, QStringLiteral("relHistorico"));
+        VisualizacaoDeRelatorio::Previa(historico.Layout(settings), &form, executa, QStringLiteral("relHistorico"));
     });
 }
 
@@ -135,7 +135,7 @@ void RamosDeFamiliasEHistorico::Familias(TfrmRelatParamVertical &form, const TMa
         return;
     }
     form.TestaNumRegRelatorio(familias.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(familias.Layout(), &form, executa, QStringLiteral("relFamiliares"));
+        VisualizacaoDeRelatorio::Previa(familias.Layout(settings), &form, executa, QStringLiteral("relFamiliares"));
     });
 }
 
@@ -156,7 +156,7 @@ void RamosDeFamiliasEHistorico::Casais(TfrmRelatParamVertical &form, const TMain
     TrelCasais casais(form.Sessao().Conexao(), settings);
     casais.Abre(e);
     form.TestaNumRegRelatorio(casais.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(casais.Layout(), &form, executa, QStringLiteral("relCasais"));
+        VisualizacaoDeRelatorio::Previa(casais.Layout(settings), &form, executa, QStringLiteral("relCasais"));
     });
 }
 

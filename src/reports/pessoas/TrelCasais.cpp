@@ -2,7 +2,6 @@
 
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
-#include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/MoldeDeListas.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
@@ -81,10 +80,9 @@ void TrelCasais::Abre(const Escolhas &e)
     }
 }
 
-Relatorio TrelCasais::Layout() const
+void TrelCasais::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Casais"), true, true);
     const qreal largura = r.LarguraUtilMm();
     GrupoDeRelatorio todos;
     todos.coluna = QStringLiteral("ParaAgrupar");
@@ -93,11 +91,9 @@ Relatorio TrelCasais::Layout() const
                               << E::Rotulo(QRectF(62, 1, largura - 62, 5), QStringLiteral("Nomes, Vínculos e Idades dos Cônjuges"),
                                            E::Arial(10, true))
                               << E::Linha(QRectF(0, 6.5, largura, 0));
-    MoldeDeListas::RodapeComContagem(todos.rodape, largura, QStringLiteral("Total:"));
+    MoldeDeListas::TotalDoGrupo(todos.rodape, largura, QStringLiteral("Total:"));
     r.grupos << todos;
     r.detalhe.alturaMm = 5.5;
     r.detalhe.elementos << E::Campo(QRectF(0, 0.5, 60, 5), QStringLiteral("DataCasam"), E::Arial(9))
                         << E::Campo(QRectF(62, 0.5, largura - 62, 5), QStringLiteral("Casal"), E::Arial(9)).Cresce();
-    r.linhas = m_linhas;
-    return r;
 }

@@ -1,7 +1,6 @@
 #include "reports/pessoas/TrelContribuicoesFamiliares.h"
 
 #include "core/db/StoredDate.h"
-#include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
 #include "reports/pessoas/TrelContribuicoes.h"
@@ -81,10 +80,9 @@ void TrelContribuicoesFamiliares::Abre(const Escolhas &e)
     }
 }
 
-Relatorio TrelContribuicoesFamiliares::Layout() const
+void TrelContribuicoesFamiliares::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Contribuições da Família"), false, true);
     const qreal largura = r.LarguraUtilMm();
     const qreal x[] = {40, 62, 88, 160, largura};
     const char *titulos[] = {"Referente a", "Data", "Tipo de Contribuição", "Valor"};
@@ -117,6 +115,4 @@ Relatorio TrelContribuicoesFamiliares::Layout() const
     total(familiar.rodape, QStringLiteral("Total do Familiar:"), QStringLiteral("TotalDoFamiliar"));
     r.grupos << familia << familiar;
     r.detalhe.alturaMm = 5;
-    r.linhas = m_linhas;
-    return r;
 }

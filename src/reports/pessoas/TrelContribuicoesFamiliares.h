@@ -1,14 +1,9 @@
 #pragma once
 
 #include "reports/CriteriosDePessoas.h"
+#include "reports/RelatorioDeLinhas.h"
 
 #include <QDate>
-#include <QVariantMap>
-#include <QVector>
-
-class JetConnection;
-class Relatorio;
-class TMainSettings;
 
 // The contributions of each family: the living family leader and the
 // relatives the leader's relationships point to, each with their
@@ -16,7 +11,7 @@ class TMainSettings;
 // family on pages of its own. Read only from the finance tables; an entry
 // ("E") counts as stored and anything else as its negative, as in the
 // personal statements. The period's last day counts whole.
-class TrelContribuicoesFamiliares
+class TrelContribuicoesFamiliares : public RelatorioDeLinhas
 {
 public:
     struct Escolhas
@@ -32,18 +27,14 @@ public:
         QDate fim;
     };
 
-    TrelContribuicoesFamiliares(JetConnection &db, const TMainSettings &settings) : m_db(db), m_settings(settings) {}
+    explicit TrelContribuicoesFamiliares(JetConnection &db) : RelatorioDeLinhas(db) {}
 
     // GeraRelatContribFamiliares's statement.
     static CriteriosDePessoas::Sql Sql(const Escolhas &escolhas);
     void Abre(const Escolhas &escolhas);
-    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
-    int NumRegistros() const { return int(m_linhas.size()); }
+    QString Titulo() const override { return QStringLiteral("Relatório de Contribuições da Família"); }
 
-    Relatorio Layout() const;
-
-private:
-    JetConnection &m_db;
-    const TMainSettings &m_settings;
-    QVector<QVariantMap> m_linhas;
+protected:
+    bool ContaPaginas() const override { return true; }
+    void Monta(Relatorio &relatorio) const override;
 };

@@ -83,10 +83,9 @@ bool TrelFamiliares::Abre(const Escolhas &e)
     return !lidas.isEmpty();
 }
 
-Relatorio TrelFamiliares::Layout() const
+void TrelFamiliares::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Relatório de Familiares de Membros"), false, true);
     const qreal largura = r.LarguraUtilMm();
     const qreal topo = CabecalhoDeRelatorio::AlturaMm;
     BandaDeRelatorio &cabecalho = r.cabecalhoDePagina;
@@ -117,6 +116,4 @@ Relatorio TrelFamiliares::Layout() const
                         << E::Campo(QRectF(38, 0, 90, 5), QStringLiteral("Parente"), E::Arial(9))
                         << E::Campo(QRectF(130, 0, 25, 5), QStringLiteral("IdadeParente"), E::Arial(9))
                         << E::Campo(QRectF(160, 0, largura - 160, 5), QStringLiteral("DataNascParente"), E::Arial(9));
-    r.linhas = m_linhas;
-    return r;
 }

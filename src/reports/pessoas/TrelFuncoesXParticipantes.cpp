@@ -21,10 +21,9 @@ void TrelFuncoesXParticipantes::Abre(const ParametrosDosRelatorios &p)
     });
 }
 
-Relatorio TrelFuncoesXParticipantes::Layout() const
+void TrelFuncoesXParticipantes::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Qualificações X Participantes"), true);
     const qreal largura = r.LarguraUtilMm();
     r.cabecalhoDePagina.elementos << E::Linha(QRectF(0, CabecalhoDeRelatorio::AlturaMm, largura, 0), 0.1);
     r.cabecalhoDePagina.alturaMm = CabecalhoDeRelatorio::AlturaMm + 1;
@@ -49,6 +48,4 @@ Relatorio TrelFuncoesXParticipantes::Layout() const
     r.detalhe.elementos << E::Campo(QRectF(10, 0, 99, 5), QStringLiteral("NomeParticipante"), E::Arial(9))
                         << E::Campo(QRectF(110, 0, 89, 5), QStringLiteral("EMail100"), E::Arial(9))
                         << E::Campo(QRectF(200, 0, largura - 200, 5), QStringLiteral("Tel"), E::Arial(9));
-    r.linhas = m_linhas;
-    return r;
 }

@@ -1,7 +1,6 @@
 #include "reports/pessoas/TrelHistoricoMembro.h"
 
 #include "core/db/StoredDate.h"
-#include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/MoldeDeListas.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
@@ -56,10 +55,9 @@ QString TrelHistoricoMembro::Titulo() const
     return QStringLiteral("Histórico - Período de ") + dia(m_escolhas.inicio) + QStringLiteral(" a ") + dia(m_escolhas.fim);
 }
 
-Relatorio TrelHistoricoMembro::Layout() const
+void TrelHistoricoMembro::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, Titulo(), true);
     const qreal largura = r.LarguraUtilMm();
     const qreal x[] = {0, 100, 130, 130 + (largura - 130) / 2, largura};
     GrupoDeRelatorio tipo;
@@ -78,9 +76,7 @@ Relatorio TrelHistoricoMembro::Layout() const
         r.detalhe.elementos << E::Campo(QRectF(x[i], 0, x[i + 1] - x[i] - 1, 5), campos[i], E::Arial(9));
     }
     cabecalho.elementos << E::Linha(QRectF(0, 13.5, largura, 0));
-    MoldeDeListas::RodapeComContagem(tipo.rodape, largura, QStringLiteral("Total:"));
+    MoldeDeListas::TotalDoGrupo(tipo.rodape, largura, QStringLiteral("Total:"));
     r.grupos << tipo;
     r.detalhe.alturaMm = 5;
-    r.linhas = m_linhas;
-    return r;
 }

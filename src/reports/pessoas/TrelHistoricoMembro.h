@@ -1,21 +1,16 @@
 #pragma once
 
 #include "reports/CriteriosDePessoas.h"
+#include "reports/RelatorioDeLinhas.h"
 
 #include <QDate>
-#include <QVariantMap>
-#include <QVector>
 
 #include <optional>
-
-class JetConnection;
-class Relatorio;
-class TMainSettings;
 
 // The history items of one history type or of all, grouped by type with
 // the type's two complements and counted; the complements and the period
 // narrow the items. The period's last day counts whole.
-class TrelHistoricoMembro
+class TrelHistoricoMembro : public RelatorioDeLinhas
 {
 public:
     struct Escolhas
@@ -28,19 +23,16 @@ public:
         QDate fim;
     };
 
-    TrelHistoricoMembro(JetConnection &db, const TMainSettings &settings) : m_db(db), m_settings(settings) {}
+    explicit TrelHistoricoMembro(JetConnection &db) : RelatorioDeLinhas(db) {}
 
     static CriteriosDePessoas::Sql Sql(const Escolhas &escolhas);
     void Abre(const Escolhas &escolhas);
-    const QVector<QVariantMap> &Linhas() const { return m_linhas; }
-    int NumRegistros() const { return int(m_linhas.size()); }
-    QString Titulo() const;
+    QString Titulo() const override;
 
-    Relatorio Layout() const;
+protected:
+    bool Paisagem() const override { return true; }
+    void Monta(Relatorio &relatorio) const override;
 
 private:
-    JetConnection &m_db;
-    const TMainSettings &m_settings;
-    QVector<QVariantMap> m_linhas;
     Escolhas m_escolhas;
 };

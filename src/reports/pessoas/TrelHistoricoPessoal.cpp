@@ -3,7 +3,6 @@
 #include "core/db/JetConnection.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
 
@@ -43,8 +42,9 @@ void TrelHistoricoPessoal::acrescenta(const QString &sql, int pessoa)
     }
 }
 
-void TrelHistoricoPessoal::Abre(int pessoa)
+void TrelHistoricoPessoal::Abre(int pessoa, const QString &nome)
 {
+    m_nome = nome;
     m_linhas.clear();
     acrescenta(QStringLiteral("SELECT TiposHistorico.Nome, Historico.Data, Historico.Detalhamento, "
                               "TiposHistorico.NomeComp1 AS Rotulo1, Historico.Complemento AS Texto1, "
@@ -63,11 +63,10 @@ void TrelHistoricoPessoal::Abre(int pessoa)
     });
 }
 
-Relatorio TrelHistoricoPessoal::Layout(const QString &nome) const
+void TrelHistoricoPessoal::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
     using C = ContextoDeBanda;
-    Relatorio r = CabecalhoDeRelatorio::Novo(m_settings, QStringLiteral("Histórico de ") + nome, false);
     const qreal largura = r.LarguraUtilMm();
     BandaDeRelatorio &d = r.detalhe;
     // The name line and a fifth of it below; each part shown adds its own height.
@@ -95,20 +94,18 @@ Relatorio TrelHistoricoPessoal::Layout(const QString &nome) const
                            .VisivelSe(aqui)
                     << E::Memo(QRectF(35, topo, largura - 35, kLinhaMm), QStringLiteral("Detalhamento"), E::Arial(9)).VisivelSe(aqui);
     }
-    r.linhas = m_linhas;
-    return r;
 }
 
 void TrelHistoricoPessoal::MontaHistoricoPessoal(TSessao &sessao, const TMainSettings &settings, int pessoa,
                                                  const QString &nome, QWidget *pai,
                                                  const VisualizacaoDeRelatorio::Executor &executa)
 {
-    TrelHistoricoPessoal historico(sessao.Conexao(), settings);
-    historico.Abre(pessoa);
+    TrelHistoricoPessoal historico(sessao.Conexao());
+    historico.Abre(pessoa, nome);
     if (historico.NumRegistros() == 0) {
         sessao.Mensagens().ShowMessage(QStringLiteral("Não existem informações de histórico para \"") + nome
                                        + QStringLiteral("\"!"));
         return;
     }
-    VisualizacaoDeRelatorio::Previa(historico.Layout(nome), pai, executa, QStringLiteral("relHistoricoMembro"));
+    VisualizacaoDeRelatorio::Previa(historico.Layout(settings), pai, executa, QStringLiteral("relHistoricoMembro"));
 }

@@ -65,7 +65,7 @@ void TrelMovimentos::Monta(Relatorio &r) const
     sentido.cabecalho.alturaMm = 8;
     sentido.cabecalho.elementos << E::Rotulo(QRectF(0, 1, 22, 6), QStringLiteral("Sentido:"), E::Arial(12, true))
                                 << E::Campo(QRectF(22, 1, largura - 22, 6), QStringLiteral("StrSentido"), E::Arial(12, true));
-    MoldeDeListas::RodapeComContagem(sentido.rodape, largura, QStringLiteral("Total:"));
+    MoldeDeListas::TotalDoGrupo(sentido.rodape, largura, QStringLiteral("Total:"));
     GrupoDeRelatorio motivo;
     motivo.coluna = QStringLiteral("TipoMovimento");
     motivo.cabecalho.alturaMm = 13;
@@ -75,7 +75,7 @@ void TrelMovimentos::Monta(Relatorio &r) const
                                << E::Rotulo(QRectF(35, 7, 110, 5), QStringLiteral("Membro"), E::Arial(9, true))
                                << E::Rotulo(QRectF(150, 7, largura - 150, 5), QStringLiteral("Nº da Ata"), E::Arial(9, true))
                                << E::Linha(QRectF(10, 12.5, largura - 10, 0), 0.1);
-    MoldeDeListas::RodapeComContagem(motivo.rodape, largura, QStringLiteral("Subtotal:"));
+    MoldeDeListas::TotalDoGrupo(motivo.rodape, largura, QStringLiteral("Subtotal:"));
     r.grupos << sentido << motivo;
     r.detalhe.alturaMm = 5;
     r.detalhe.elementos << E::Campo(QRectF(10, 0, 25, 5), QStringLiteral("DataTexto"), E::Arial(9))
