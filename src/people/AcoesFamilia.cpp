@@ -66,6 +66,14 @@ void AcoesFamilia::Registra()
                                 {QStringLiteral("Exclui Familiar"), QString(), [this] { actExcluiFamiliar(); },
                                  [this] { return ExcluiFamiliarHabilitada(); }});
     m_pontos.menus.RegistraLegenda(QStringLiteral("actExcluiFamiliar"), [this] { return LegendaExcluiFamiliar(); });
+    // The network's own items: affiliating shows only there; removing a function names the person and the organisation.
+    m_pontos.menus.RegistraVisibilidade(QStringLiteral("actAdicionaFilho"), [&navegacao] {
+        return navegacao.TreeViewAtual() && navegacao.TreeViewAtual()->Id() == TreeId::tvRede;
+    });
+    m_pontos.menus.RegistraLegenda(QStringLiteral("actRemoveParticXFuncaoDaPessoaJur"),
+                                   [this] { return LegendaRemovePessoaFuncao(); });
+    m_pontos.menus.RegistraVisibilidade(QStringLiteral("actRemoveParticXFuncaoDaPessoaJur"),
+                                        [this] { return pessoaComFuncaoNaRede() != nullptr; });
     m_pontos.menus.RegistraAcao(QStringLiteral("actCadFaixasEtarias"),
                                 {QStringLiteral("Cadastro de Faixas Etárias"), QStringLiteral("Cadastro de Faixas Etárias"),
                                  [this] { actCadFaixasEtarias(); }, [&estado] { return estado.Navegando(); }});
@@ -134,6 +142,22 @@ AcoesFamilia::Vinculo AcoesFamilia::vinculoSelecionado() const
         return {pessoa, node, kTipoAfiliacao, pessoa};
     }
     return {};
+}
+
+const NavTreeNode *AcoesFamilia::pessoaComFuncaoNaRede() const
+{
+    const NavTreeModel *tree = m_pontos.navegacao.TreeViewAtual();
+    const NavTreeNode *node = tree && tree->Id() == TreeId::tvRede ? tree->Selected() : nullptr;
+    return node && node->Parent() && node->Kind() == ntParticipanteXFuncao ? node : nullptr;
+}
+
+QString AcoesFamilia::LegendaRemovePessoaFuncao() const
+{
+    const NavTreeNode *node = pessoaComFuncaoNaRede();
+    if (!node)
+        return QStringLiteral("Remove");
+    return QStringLiteral("Exclui pessoa/função \"") + node->Text() + QStringLiteral("\" de \"") + node->Parent()->Text()
+           + QLatin1Char('"');
 }
 
 bool AcoesFamilia::ExcluiFamiliarHabilitada() const

@@ -60,6 +60,8 @@ public:
     bool ExcluiFamiliarHabilitada() const;
     // "Exclui parentesco "<person> <relationship> <relative>"" in the people tree.
     QString LegendaExcluiFamiliar() const;
+    // In the affiliates network: "Exclui pessoa/função "<person / function>" de "<organisation>"".
+    QString LegendaRemovePessoaFuncao() const;
 
     // Puts the history, numbers and movement tabs into the person page.
     void InstalaAbas(QWidget *pagina);
@@ -100,6 +102,8 @@ private:
     };
     Vinculo vinculoSelecionado() const;
     int pessoaDaPagina() const;
+    // The selected person with a function under an organisation of the affiliates network, if any.
+    const NavTreeNode *pessoaComFuncaoNaRede() const;
     template <typename Aba>
     Aba *instalaAba(QWidget *pagina, const char *nome, Aba *aba);
     // A tab whose rows are edited: the tree holds still while one is.

@@ -7,6 +7,7 @@
 #include "core/schema/SeedCatalogosAfterLogin.h"
 #include "mainwindow/icons/IconRegistry.h"
 #include "mainwindow/nodes/TParticipante.h"
+#include "mainwindow/nodes/TParticipanteXFuncao.h"
 #include "mainwindow/peopletree/PeopleTree.h"
 #include "mainwindow/peopletree/PeopleTreeModule.h"
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
@@ -334,6 +335,13 @@ void tst_FamiliaNaArvore::removeAffiliationCaption()
     const auto item = std::find_if(itens.begin(), itens.end(), [](const auto &i) { return i.nome == "actExcluiFamiliar"; });
     QVERIFY(item != itens.end());
     QCOMPARE(item->caption, "Exclui relacionamento entre \"Igreja Sede\" e \"Igreja Central\"");
+    // A person with a function in the organisation: the removal names both.
+    NavTreeNode *ana = rede.Add(central, {"Ana Souza / Tesoureira",
+                                          std::make_unique<TParticipanteXFuncao>(ntParticipanteXFuncao, "Ana Souza", 2, 5, "Tesoureira"),
+                                          89, 89, false});
+    QVERIFY(rede.Select(ana));
+    QCOMPARE(a.pessoas.Familia().LegendaRemovePessoaFuncao(),
+             "Exclui pessoa/função \"Ana Souza / Tesoureira\" de \"Igreja Central\"");
 }
 
 void tst_FamiliaNaArvore::codOfGroupCaption_data()

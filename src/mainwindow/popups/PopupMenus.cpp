@@ -18,7 +18,7 @@ const std::pair<const char *, const char *> kMenus[] = {
     {"pumEquipes", "actEquipeNova|actImprimeOrganograma|-|actAtualizaNoArvore"},
     {"pumFornecedores", "#Equipe|-|actEquipeNova=Novo Grupo de Fornecedores|-|actEquipeAdicionaParticFuncoes=Adiciona Fornecedores...|-|actAtualizaNoArvore"},
     {"pumParticipanteXFuncaoDaEquipe", "actEquipeRemoveParticFuncao|-|actParticipanteAltera|actParticipanteSalva|actParticipanteCancela"},
-    {"pumParticipante", "#Participante|-|actImprimeRede|actExcluiFamiliar|actRemoveParticXFuncaoDaPessoaJur|actAdicionaFilho=Adiciona Afiliado...|actEquipeAdicionaParticFuncoes=Adiciona Pessoas/Funções...|-|actAtualizaNoArvore"},
+    {"pumParticipante", "#Participante|-|actImprimeRede|actExcluiFamiliar|actRemoveParticXFuncaoDaPessoaJur|actAdicionaFilho=Inclui Afiliado(s)|actEquipeAdicionaParticFuncoes=Adiciona Pessoas/Funções...|-|actAtualizaNoArvore"},
     {"pumParticipantes", "actParticipanteNovo=Novo|-|\"Filtra...|\"Muda Filtro...|\"Limpa Registros|-|\"Buscar pelo Nº Id...|\"Buscar pelo Cód. Contribuinte...|-|actAtualizaNoArvore"},
     {"pumFamilia", "actNovoFamiliar|-|actAtualizaNoArvore"},
     {"pumEquipesDoParticipante", "actParticipanteNovaEquipe=Adiciona  Participante à Equipe(s)...|-|actAtualizaNoArvore"},
