@@ -126,6 +126,10 @@ void tst_Exportacao::idadeCalculadaDaDataDeNascimento()
     QCOMPARE(t.titulos, QStringList({"Nome", "Idade"}));
     QCOMPARE(t.linhas.at(0).at(1).toInt(), 45);
     QCOMPARE(t.linhas.at(1).at(1).toInt(), 5); // no birth date: the stored value
+    // The affiliates' list counts the age from the foundation.
+    const JetRecordset rede({"Nome", "Fundação", "Idade"},
+                            {{QString("Congregação Norte"), QDateTime(QDate(2000, 4, 1), QTime(0, 0)), QString()}});
+    QCOMPARE(TabelaParaExportacao::DoResultado(rede, {"Nome", "Idade"}, QDate(2026, 1, 15)).linhas.at(0).at(1).toInt(), 25);
 }
 
 void tst_Exportacao::comandoDeExportacao()

@@ -44,7 +44,9 @@ void TabelaParaExportacao::aplicaIdade(TabelaParaExportacao &tabela, const QStri
 {
     for (int k = 0; k < escolhidos.size(); ++k) {
         const int c = escolhidos.at(k);
-        if (todos.at(c) != QLatin1String("Idade") || c == 0 || todos.at(c - 1) != QLatin1String("Data Nasc"))
+        // The age follows the date it is counted from: a birth, or an organisation's foundation.
+        if (todos.at(c) != QLatin1String("Idade") || c == 0
+            || (todos.at(c - 1) != QLatin1String("Data Nasc") && todos.at(c - 1) != QStringLiteral("Fundação")))
             continue;
         for (int r = 0; r < origem.size(); ++r) {
             const QDate nascimento = dataDe(origem.at(r).value(c - 1));
