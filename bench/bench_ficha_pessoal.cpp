@@ -116,7 +116,7 @@ void BM_FichaPessoal(benchmark::State &state)
     for (auto _ : state) {
         TrelDadosParticipante ficha(a.db, a.settings, QStringLiteral("admin"));
         ficha.Abre(a.parametros, SecaoDaFicha::Todas());
-        if (ficha.NumRegistros() != kPessoas || !ImpressaoDeRelatorio::ExportaPdf(ficha.Layout(), a.pdf()))
+        if (ficha.NumRegistros() != kPessoas || !ImpressaoDeRelatorio::ExportaPdf(ficha.Layout(a.settings), a.pdf()))
             state.SkipWithError("sheets not printed");
     }
 }

@@ -361,7 +361,7 @@ void tst_FichaPessoal::fichasEmPdf()
     ficha.Abre(p, S::Todas());
     QCOMPARE(ficha.NumRegistros(), 8);
     const QString arquivo = m_pasta.filePath(QStringLiteral("ficha.pdf"));
-    QVERIFY(ImpressaoDeRelatorio::ExportaPdf(ficha.Layout(), arquivo));
+    QVERIFY(ImpressaoDeRelatorio::ExportaPdf(ficha.Layout(m_f->settings), arquivo));
     const QStringList paginas = PaginasDoPdf(arquivo);
     // Ana's sections and Júlia's notes take two pages each.
     QCOMPARE(paginas.size(), 10);

@@ -33,7 +33,8 @@ void RamoDadosParticipante::Executa(TfrmRelatParamVertical &form, const TMainSet
         fichas.Abre(parametros, secoes.Marcadas());
     }
     form.TestaNumRegRelatorio(fichas.NumRegistros(), [&] {
-        VisualizacaoDeRelatorio::Previa(fichas.Layout(secoes.QuebraPagina()), &form, executa,
+        fichas.SetQuebraPagina(secoes.QuebraPagina());
+        VisualizacaoDeRelatorio::Previa(fichas.Layout(settings), &form, executa,
                                         QStringLiteral("relDadosParticipante"));
     });
 }

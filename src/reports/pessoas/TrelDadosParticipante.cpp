@@ -4,11 +4,13 @@
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "mainwindow/peopletree/VinculosPessoa.h"
-#include "reports/engine/CabecalhoDeRelatorio.h"
+#include "reports/MoldeDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/LinhasDaFicha.h"
 
 #include <QFileInfo>
+
+#include <iterator>
 
 namespace {
 
@@ -17,6 +19,9 @@ using E = ElementoDeRelatorio;
 constexpr qreal kLinhaMm = 6;
 constexpr qreal kRotuloMm = 45;
 constexpr qreal kFotoMm = 32;
+constexpr const char *kRotulos[][2] = {{"Nome completo:", "Nome"},  {"Vínculo Congregacional:", "Vinculo"},
+                                       {"Sexo:", "Sexo"},           {"Nº Identificador:", "NumId"},
+                                       {"Ativo:", nullptr},         {"Congrega:", "Cong"}};
 
 QString colunas(const QString &congrega)
 {
@@ -26,18 +31,10 @@ QString colunas(const QString &congrega)
         .arg(VinculosPessoa::ExpressaoNome(QStringLiteral("Participantes.CodVinculo")), congrega);
 }
 
-// A caption and its field, one line of the heading block.
-void rotulado(BandaDeRelatorio &banda, int linha, const QString &rotulo, const QString &coluna, qreal largura)
-{
-    const qreal y = linha * kLinhaMm;
-    banda.elementos.append(E::Rotulo(QRectF(0, y, kRotuloMm, kLinhaMm), rotulo, E::Arial(10, true)));
-    banda.elementos.append(E::Campo(QRectF(kRotuloMm, y, largura - kRotuloMm, kLinhaMm), coluna, E::Arial(10)));
-}
-
 } // namespace
 
 TrelDadosParticipante::TrelDadosParticipante(JetConnection &db, const TMainSettings &settings, const QString &usuario)
-    : m_db(db), m_settings(settings), m_usuario(usuario)
+    : RelatorioDeLinhas(db), m_settings(settings), m_usuario(usuario)
 {
 }
 
@@ -83,19 +80,12 @@ bool TrelDadosParticipante::Aceita(const QVariantMap &pessoa, const ParametrosRe
 
 void TrelDadosParticipante::Abre(const ParametrosRelatPessoas &parametros, const SecaoDaFicha::Marcadas &secoes)
 {
-    m_fichas.clear();
+    m_linhas.clear();
     const CriteriosDePessoas::Sql sql = SQLDosParticipantes(parametros.Criterios);
-    const JetRecordset rs = m_db.Query(sql.texto, sql.valores);
-    const QStringList &nomes = rs.columns();
     QList<int> codigos;
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        QVariantMap pessoa;
-        for (int c = 0; c < nomes.size(); ++c)
-            pessoa.insert(nomes.at(c), rs.value(i, c));
-        if (!Aceita(pessoa, parametros))
-            continue;
+    for (const QVariantMap &pessoa : Le(m_db, sql.texto, sql.valores, [&](const QVariantMap &p) { return Aceita(p, parametros); })) {
         codigos << pessoa.value(QStringLiteral("Codigo")).toInt();
-        m_fichas.append({{QStringLiteral("CodPartic"), codigos.last()},
+        m_linhas.append({{QStringLiteral("CodPartic"), codigos.last()},
                          {QStringLiteral("Nome"), pessoa.value(QStringLiteral("Nome"))},
                          {QStringLiteral("Vinculo"), pessoa.value(QStringLiteral("Vinculo"))},
                          {QStringLiteral("Sexo"), pessoa.value(QStringLiteral("Sexo"))},
@@ -106,36 +96,33 @@ void TrelDadosParticipante::Abre(const ParametrosRelatPessoas &parametros, const
     }
     LinhasDaFicha linhas(m_db, m_settings, m_usuario, parametros.Hoje);
     linhas.Carrega(codigos, secoes);
-    for (QVariantMap &ficha : m_fichas)
+    for (QVariantMap &ficha : m_linhas)
         ficha.insert(QStringLiteral("Linha"), linhas.Descreve(ficha.value(QStringLiteral("CodPartic")).toInt()).join(QLatin1Char('\n')));
 }
 
-Relatorio TrelDadosParticipante::Layout(bool quebraPagina) const
+void TrelDadosParticipante::Monta(Relatorio &relatorio) const
 {
-    Relatorio relatorio = CabecalhoDeRelatorio::Novo(m_settings, Titulo(), false);
     const qreal largura = relatorio.LarguraUtilMm();
     GrupoDeRelatorio pessoa;
     pessoa.coluna = QStringLiteral("CodPartic");
-    pessoa.novaPagina = quebraPagina;
+    pessoa.novaPagina = m_quebraPagina;
     relatorio.grupos.append(pessoa);
 
     BandaDeRelatorio &ficha = relatorio.detalhe;
-    const qreal texto = largura - kFotoMm - 2;
     ficha.elementos.append(E::Imagem(QRectF(largura - kFotoMm, 0, kFotoMm, kFotoMm + 8), [](const ContextoDeBanda &c) {
         const QString foto = c.Texto(QStringLiteral("Foto")).trimmed();
         return !foto.isEmpty() && QFileInfo(foto).isFile() ? foto : QString();
     }));
-    rotulado(ficha, 0, QStringLiteral("Nome completo:"), QStringLiteral("Nome"), texto);
-    rotulado(ficha, 1, QStringLiteral("Vínculo Congregacional:"), QStringLiteral("Vinculo"), texto);
-    rotulado(ficha, 2, QStringLiteral("Sexo:"), QStringLiteral("Sexo"), texto);
-    rotulado(ficha, 3, QStringLiteral("Nº Identificador:"), QStringLiteral("NumId"), texto);
-    ficha.elementos.append(E::Rotulo(QRectF(0, 4 * kLinhaMm, kRotuloMm, kLinhaMm), QStringLiteral("Ativo:"), E::Arial(10, true)));
-    ficha.elementos.append(E::Marca(QRectF(kRotuloMm, 4 * kLinhaMm + 1, 4, 4), QStringLiteral("Ativo")));
-    rotulado(ficha, 5, QStringLiteral("Congrega:"), QStringLiteral("Cong"), texto);
+    const qreal campo = largura - kFotoMm - 2 - kRotuloMm;
+    for (int i = 0; i < int(std::size(kRotulos)); ++i) {
+        const QString rotulo = QString::fromUtf8(kRotulos[i][0]);
+        if (kRotulos[i][1])
+            MoldeDeRelatorio::Rotulado(ficha, 0, i * kLinhaMm, kRotuloMm, rotulo, campo, QString::fromUtf8(kRotulos[i][1]));
+        else
+            MoldeDeRelatorio::Marca(ficha, 0, i * kLinhaMm, kRotuloMm, rotulo, QStringLiteral("Ativo"));
+    }
     const qreal regua = kFotoMm + 10;
     ficha.elementos.append(E::Linha(QRectF(0, regua, largura, 0)));
     ficha.elementos.append(E::Memo(QRectF(0, regua + 2, largura, 0), QStringLiteral("Linha"), E::Arial(10)));
     ficha.alturaMm = regua + 2;
-    relatorio.linhas = m_fichas;
-    return relatorio;
 }

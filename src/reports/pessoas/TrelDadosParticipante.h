@@ -1,15 +1,8 @@
 #pragma once
 
+#include "reports/RelatorioDeLinhas.h"
 #include "reports/pessoas/ParametrosRelatPessoas.h"
 #include "reports/pessoas/SecaoDaFicha.h"
-
-#include <QString>
-#include <QVariantMap>
-#include <QVector>
-
-class JetConnection;
-class Relatorio;
-class TMainSettings;
 
 // The personal data sheet ("Ficha Pessoal"): a page for each person or
 // organisation chosen, in name order, with the photo and the heading block
@@ -18,12 +11,12 @@ class TMainSettings;
 // many pages as it needs. The people are those of the report-parameter
 // window that congregate somewhere (locally, in a congregation or church of
 // the register, or nowhere); people without that choice are not listed.
-class TrelDadosParticipante
+class TrelDadosParticipante : public RelatorioDeLinhas
 {
 public:
     TrelDadosParticipante(JetConnection &db, const TMainSettings &settings, const QString &usuario);
 
-    static QString Titulo() { return QStringLiteral("Ficha Pessoal"); }
+    QString Titulo() const override { return QStringLiteral("Ficha Pessoal"); }
 
     // The three selections by where the people congregate, each completed by
     // the people criteria, every value and configured name bound.
@@ -34,15 +27,14 @@ public:
 
     // Reads the people and builds their sheets (one row each).
     void Abre(const ParametrosRelatPessoas &parametros, const SecaoDaFicha::Marcadas &secoes);
-    const QVector<QVariantMap> &Linhas() const { return m_fichas; }
-    int NumRegistros() const { return int(m_fichas.size()); }
+    // Whether each person starts a page (so unless told otherwise).
+    void SetQuebraPagina(bool quebra) { m_quebraPagina = quebra; }
 
-    // The sheets under the common header; each person starts a page when asked.
-    Relatorio Layout(bool quebraPagina = true) const;
+protected:
+    void Monta(Relatorio &relatorio) const override;
 
 private:
-    JetConnection &m_db;
     const TMainSettings &m_settings;
     QString m_usuario;
-    QVector<QVariantMap> m_fichas;
+    bool m_quebraPagina = true;
 };
