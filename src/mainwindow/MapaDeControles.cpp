@@ -117,6 +117,20 @@ QByteArray campos(const QFormLayout &form)
     return linhas;
 }
 
+// A box told by its accessible name (a list of a filter frame); what is told already is not told again.
+QByteArray camposNomeados(const QWidget &janela, const QByteArray &jaDescritas)
+{
+    QByteArray linhas;
+    for (const QWidget *campo : janela.findChildren<QWidget *>()) {
+        if (!campo->isVisible() || campo->accessibleName().isEmpty() || qobject_cast<const QAbstractScrollArea *>(campo))
+            continue;
+        const QByteArray l = linha("campo", campo->accessibleName(), *campo, campo->rect(), campo->isEnabled(), true);
+        if (!jaDescritas.contains(l))
+            linhas += l;
+    }
+    return linhas;
+}
+
 } // namespace
 
 void MapaDeControles::InstalaSePedido(QObject &aplicacao)
@@ -163,7 +177,7 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
         if (QWidget *campo = rotulo->buddy(); campo && rotulo->isVisible() && campo->isVisible() && !rotulo->text().isEmpty()
                                               && !qobject_cast<const QFormLayout *>(rotulo->parentWidget()->layout()))
             linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
-    return linhas;
+    return linhas + camposNomeados(janela, linhas);
 }
 
 void MapaDeControles::escreve()

@@ -15,7 +15,7 @@ class QWidget;
 // "aba" a tab by its caption ("shown" 0 while it is scrolled out of its bar),
 // "botao" a button by its text, "campo" the box of a form row by its label,
 // "texto" a text area by its accessible name, "no" a tree's row in sight by
-// its caption.
+// its caption; "campo" also a box by its accessible name.
 // A scenario then clicks a control by its caption, never by counting rows or
 // pixels. Without the variable nothing is written.
 class MapaDeControles : public QObject

@@ -42,6 +42,7 @@ TfraParametro::TfraParametro(const QString &nome, const QString &rotulo, QWidget
     lista->antesDeAbrir = [this] { Abre(); };
     m_lista = lista;
     m_lista->setObjectName(QStringLiteral("dblcParametro"));
+    m_lista->setAccessibleName(rotulo.trimmed() + QStringLiteral(" (escolha)"));
     m_lista->setEnabled(false);
     m_lista->setMinimumWidth(320);
     layout->addWidget(m_rotulo);
@@ -59,6 +60,7 @@ QString TfraParametro::Rotulo() const
 void TfraParametro::SetRotulo(const QString &rotulo)
 {
     m_rotulo->setText(rotulo);
+    m_lista->setAccessibleName(rotulo.trimmed() + QStringLiteral(" (escolha)"));
 }
 
 void TfraParametro::SetLeitura(std::function<QVector<Linha>()> leitura, const QString &chave,

@@ -573,9 +573,7 @@ e2e_print_pdf() {
   local w i
   w=$(e2e_wait_window '^Imprimir$')
   e2e_shot "$1" "$w" >/dev/null
-  e2e_click "$w" 189 118
-  e2e_key ctrl+a
-  e2e_type "$2"
+  e2e_campo "Arquivo de saída:" "$2"
   e2e_key Return
   e2e_wait_gone "$w"
   for i in $(seq 100); do [[ -s $2 ]] && break; sleep 0.1; done

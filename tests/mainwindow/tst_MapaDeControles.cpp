@@ -1,6 +1,7 @@
 #include "mainwindow/MapaDeControles.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@ private slots:
     void describesWhatIsShown();
     void wideCheckBoxIsClickedOnItsMark();
     void labelsAndGroupsNameTheirBoxes();
+    void listsAreToldByTheirNames();
 };
 
 namespace {
@@ -130,6 +132,21 @@ void tst_MapaDeControles::labelsAndGroupsNameTheirBoxes()
     const QByteArray mapa = MapaDeControles::Descreve(janela);
     QCOMPARE(linhasDo(mapa, "campo"), QStringList{"Mês:|1\t1"});
     QCOMPARE(linhasDo(mapa, "botao"), (QStringList{"Filtra|1\t1", "Período > Filtra|1\t1"}));
+}
+
+// A list without a label of its own is told by its accessible name, once.
+void tst_MapaDeControles::listsAreToldByTheirNames()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    auto *lista = new QComboBox(&janela);
+    lista->setAccessibleName(QStringLiteral("Pessoas (escolha)"));
+    layout->addWidget(lista);
+    auto *semNome = new QComboBox(&janela);
+    layout->addWidget(semNome);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "campo"), QStringList{"Pessoas (escolha)|1\t1"});
 }
 
 QTEST_MAIN(tst_MapaDeControles)
