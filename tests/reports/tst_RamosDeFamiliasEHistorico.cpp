@@ -7,6 +7,7 @@
 #include "reports/pessoas/RamosDeFamiliasEHistorico.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void despacho();
     void familiasSemNenhumRelacionamento();
     void estatisticas();
+    void historicoPeloComplemento();
 
 private:
     void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
@@ -156,6 +158,32 @@ void tst_RamosDeFamiliasEHistorico::estatisticas()
     m_form->btnOKClick();
     QVERIFY(m_janelas.isEmpty());
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
+}
+
+// A history type with a complement: its group stands below the type's frame
+// and, ticked, keeps the items of the text typed.
+void tst_RamosDeFamiliasEHistorico::historicoPeloComplemento()
+{
+    m_f->exec(QStringLiteral("INSERT INTO TiposHistorico (Codigo, Nome, NomeComp1, TipoComp1) VALUES (2, 'Profissão de Fé', 'Igreja', 'TL')"));
+    m_f->exec(QStringLiteral("INSERT INTO Historico (CodParticipante, CodTipoHistorico, Data, Complemento) "
+                             "SELECT Codigo, 2, DataNasc, 'Igreja Central' FROM Participantes WHERE Nome = 'Abel'"));
+    mostra(43);
+    TfraParametro *tipo = m_form->fraParamTipoHistorico();
+    tipo->SetFiltra(true);
+    tipo->SetChave(2);
+    emit tipo->fechouLista();
+    QVERIFY(m_form->NaFolha(QStringLiteral("grpbxFiltraComplemento1")));
+    QVERIFY(!m_form->NaFolha(QStringLiteral("grpbxFiltraComplemento2")));
+    m_form->findChild<QCheckBox *>(QStringLiteral("chkFiltraComplemento1"))->setChecked(true);
+    auto *texto = m_form->findChild<QComboBox *>(QStringLiteral("cbComplemento1"));
+    texto->setEditText(QStringLiteral("Igreja Nova"));
+    m_f->messages().clear();
+    m_form->btnOKClick();
+    QVERIFY(m_janelas.isEmpty());
+    QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
+    texto->setEditText(QStringLiteral("Igreja Central"));
+    m_form->btnOKClick();
+    QCOMPARE(m_janelas, QStringList{"relHistorico"});
 }
 
 QTEST_MAIN(tst_RamosDeFamiliasEHistorico)
