@@ -14,9 +14,7 @@ main=$(e2e_login master "$E2E_SENHA")
 
 # The menu offers it (Utilitários > BackUp > Banco de Dados e Arquivos); the
 # tool-bar button "BackUp" runs it.
-e2e_key alt+u
-e2e_shot menu-utilitarios >/dev/null
-e2e_key Down Right
+e2e_menu_bar "$main" alt+u BackUp menu-utilitarios
 e2e_shot menu-backup >/dev/null
 e2e_key Escape Escape
 e2e_shot barra-de-ferramentas "$main" 0 0 640 60 >/dev/null

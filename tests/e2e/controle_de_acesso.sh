@@ -13,8 +13,8 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Utilitários > Segurança > Controle de Acesso
-e2e_key alt+u
-e2e_key Right Return
+e2e_menu_bar "$main" alt+u 'Segurança'
+e2e_menu_item 'Controle de Acesso'
 sec=$(e2e_wait_window 'Controle de Acesso$')
 e2e_shot 1-controle-de-acesso "$sec" >/dev/null
 

@@ -358,11 +358,8 @@ e2e_visao() {
 
 # e2e_raiz_pessoas MAIN: "Visões > Cadastro", the root "Pessoas" selected and opened.
 e2e_raiz_pessoas() {
-  e2e_focus "$1"
-  e2e_key alt+v
-  e2e_key Down Down Return
-  sleep 0.4
-  e2e_click "$1" 300 95
+  e2e_visao "$1" Cadastro
+  e2e_no Pessoas
   e2e_key Right
   sleep 0.5
 }

@@ -18,11 +18,8 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 titulo_re="^${E2E_TITULO//./\\.}\$"
 
-# Ferramentas > Editor RTF (the last item of the menu)
-e2e_key alt+f
-e2e_key Up
-e2e_shot 1-menu-ferramentas >/dev/null
-e2e_key Return
+# Ferramentas > Editor RTF
+e2e_menu_bar "$main" alt+f 'Editor RTF' 1-menu-ferramentas
 editor=$(e2e_wait_window "$titulo_re")
 sleep 0.5
 e2e_shot 2-editor-vazio "$editor" >/dev/null
@@ -43,8 +40,7 @@ sleep 0.3
 e2e_shot 4-texto-formatado "$editor" >/dev/null
 
 # Arquivo > Salvar: the first line proposed as the file name, in the program folder.
-e2e_key alt+a
-e2e_key Down Down Return
+e2e_menu_bar "$editor" alt+a Salvar
 salvar=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Salvamento de texto em arquivo\$")
 e2e_shot 5-salvar "$salvar" >/dev/null
 e2e_key Return
@@ -86,18 +82,13 @@ e2e_key Escape
 e2e_wait_gone "$previa"
 
 # Arquivo > Sair: the text is saved, so no question.
-e2e_focus "$editor"
-e2e_key alt+a
-e2e_key Up Return
+e2e_menu_bar "$editor" alt+a Sair
 e2e_wait_gone "$editor"
 
 # A new editor, Arquivo > Abrir...: the file comes back with its formats.
-e2e_focus "$main"
-e2e_key alt+f
-e2e_key Up Return
+e2e_menu_bar "$main" alt+f 'Editor RTF'
 editor=$(e2e_wait_window "$titulo_re")
-e2e_key alt+a
-e2e_key Down Return
+e2e_menu_bar "$editor" alt+a 'Abrir...'
 abrir=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Abertura de arquivo de texto\$")
 e2e_type 'Culto de Natal.rtf'
 e2e_key Return
@@ -105,15 +96,11 @@ e2e_wait_gone "$abrir"
 sleep 0.5
 e2e_expect "o arquivo reaberto dá nome à janela" "$(e2e_title "$editor")" "$E2E_TITULO - Culto de Natal.rtf"
 e2e_shot 8-reaberto "$editor" >/dev/null
-e2e_focus "$editor"
-sleep 0.3
-e2e_key alt+a
-e2e_key Up Return
+e2e_menu_bar "$editor" alt+a Sair
 e2e_wait_gone "$editor"
 
 # Arquivo > Cadastro de Termos para Liturgia: the terms, the completion's source.
-e2e_focus "$main"
-e2e_key alt+a Return
+e2e_menu_bar "$main" alt+a 'Cadastro de Termos para Liturgia'
 cadastro=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Cadastro de Termos\$")
 sleep 0.3
 e2e_shot 9-cadastro-de-termos "$cadastro" >/dev/null

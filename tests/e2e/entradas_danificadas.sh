@@ -63,11 +63,8 @@ EOF
 e2e_start
 main=$(e2e_login master "$E2E_SENHA") || exit 1
 
-# Ferramentas > Consultas Via SQL (the third item of the menu).
-e2e_key alt+f
-e2e_key Down Down
-e2e_shot 1-menu-ferramentas >/dev/null
-e2e_key Return
+# Ferramentas > Consultas Via SQL.
+e2e_menu_bar "$main" alt+f 'Consultas Via SQL' 1-menu-ferramentas
 sql=$(e2e_wait_window '^Consultas Via SQL$') || exit 1
 e2e_shot 2-janela-sql "$sql" >/dev/null
 botao() {  # botao NAME: a click on a button of the window's tool bar
