@@ -3,7 +3,7 @@
 # meets on Sundays, with two students of the same name and a teacher, and
 # its March lessons. "Relatórios > Escola Bíblica e Outros Treinamentos... >
 # Lista de Presença > Simples..." previews March's sheet with its five
-# Sundays; "Tabela de Presença em Treinamentos (Excel)..." shows the March
+# Sundays and prints it to a PDF; "Tabela de Presença em Treinamentos (Excel)..." shows the March
 # crosstab, exports it for Calc, and LibreOffice opens the file (without a
 # screen) and finds the grid; "Total de Alunos Geral por
 # Escola/Departamento..." previews the tree of classes with its totals.
@@ -78,7 +78,21 @@ digita 'Ano:' 2026
 escolhe Turmas Jov
 e2e_shot 2-parametros-lista-simples "$form" >/dev/null
 e2e_botao OK
-e2e_previa "Lista de Presença" 3-lista-de-presenca-de-marco
+# The sheet previewed, then printed to a PDF file that is read back.
+previa=$(e2e_wait_window "^$E2E_TITULO - Lista de Presença\$" 30)
+xdotool windowsize "$previa" 1020 760
+sleep 1.5
+e2e_shot 3-lista-de-presenca-de-marco "$previa" >/dev/null
+e2e_botao Imprimir
+pdf="$E2E_DIR/lista-de-presenca.pdf"
+e2e_print_pdf 3-imprimir "$pdf"
+texto=$(pdftotext -layout "$pdf" - | tr -s ' ')
+grep -q 'Nome 1 8 15 22 29' <<<"$texto" || e2e_fail "a folha impressa não tem os cinco domingos de março: $texto"
+e2e_expect "as marcas de cada João Silva na folha impressa" \
+  "$(grep -o 'João Silva (.*) [X ]*' <<<"$texto" | sed 's/ *$//')" "João Silva (Membro) X X
+João Silva (Congregado(a)) X"
+# printing closes the preview
+e2e_wait_gone "$previa"
 e2e_focus "$form"
 e2e_key Escape
 e2e_wait_gone "$form"
