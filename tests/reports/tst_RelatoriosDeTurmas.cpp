@@ -406,6 +406,22 @@ void tst_RelatoriosDeTurmas::listagemDeTurmas()
     const QString pagina = paginas(turmas.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Jovens")), QStringLiteral("Jovens Paulo Mestre"));
     QVERIFY(pagina.contains(QStringLiteral("1/1")));
+    // The complete relation: a page a class with its board; the sign, a landscape page a class.
+    TrelTurmasEBD completa(f.db(), TrelTurmasEBD::Completa);
+    completa.Abre(ParametrosRelatTurmas());
+    const QStringList relacao = paginas(completa.Layout(f.settings));
+    QCOMPARE(relacao.size(), 2);
+    QCOMPARE(linhaCom(relacao.first(), QStringLiteral("Turma:")), QStringLiteral("Turma: Jovens"));
+    QVERIFY(relacao.first().contains(QStringLiteral("Período: 01/01/2026 à")));
+    QVERIFY(relacao.first().contains(QStringLiteral("Professor(es): Paulo Mestre")));
+    TrelTurmasEBD placas(f.db(), TrelTurmasEBD::Simples);
+    placas.Abre(ParametrosRelatTurmas());
+    const Relatorio placa = placas.Layout(f.settings);
+    QCOMPARE(placa.orientacao, QPageLayout::Landscape);
+    const QStringList textoDasPlacas = paginas(placa);
+    QCOMPARE(textoDasPlacas.size(), 2);
+    QVERIFY(textoDasPlacas.at(1).contains(QStringLiteral("Adultos")));
+    QVERIFY(!textoDasPlacas.at(1).contains(QStringLiteral("Jovens")));
     // A class that started before the period is not listed.
     p.FiltraPeriodo = true;
     p.Inicio = QDate(2026, 2, 1);
