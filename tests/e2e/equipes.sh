@@ -45,7 +45,7 @@ menu_no "$E2E_IGREJA" nova 1-menu-da-igreja
 e2e_type 'Ministério de Louvor'
 e2e_key Tab
 e2e_type 'Min'
-e2e_click "$main" 728 337    # the mission's box
+e2e_texto Missão
 e2e_type 'Servir com alegria'
 e2e_shot 2-novo-ministerio >/dev/null
 menu_no 'Nova Equipe' salva
@@ -55,7 +55,7 @@ e2e_expect "a missão gravada como texto formatado" \
   "$(e2e_sql "SELECT substr(Missao, 1, 5) FROM Equipes WHERE Nome = 'Ministério de Louvor'")" '{\rtf'
 # The mission's arrow button: the text enlarged in the editor, only to read
 # while the ministry is not being changed.
-e2e_click "$main" 983 314
+e2e_botao 'Amplia Missão'
 w=$(e2e_wait_window 'somente leitura')
 sleep 0.5
 e2e_shot 2b-missao-ampliada "$w" >/dev/null

@@ -28,6 +28,7 @@ TfraRTFQuorvelle::TfraRTFQuorvelle(MessageService &mensagens, const QString &tit
       m_edicao(new EdicaoRTF(this)), m_caixa(new QScrollArea(this)), m_exibe([](TfrmEditorRTF &editor) { editor.exec(); })
 {
     auto *zoom = new QToolButton(this);
+    m_zoom = zoom;
     zoom->setObjectName(QStringLiteral("tbRTFZoomIn"));
     zoom->setArrowType(Qt::UpArrow);
     zoom->setToolTip(QStringLiteral("Chama o editor RTF permitindo a visualização do texto completo"));
@@ -155,9 +156,13 @@ void TfraRTFQuorvelle::SetEdicaoDeImportados(const QStringList &logins, const QS
     m_usuario = usuario;
 }
 
+// The caption also names the text and its arrow (shown as the arrow alone),
+// for whoever reaches them by name rather than by sight.
 void TfraRTFQuorvelle::SetLegenda(const QString &legenda)
 {
     m_legenda->setText(legenda);
+    m_edicao->setAccessibleName(legenda);
+    m_zoom->setText(QStringLiteral("Amplia ") + legenda);
 }
 
 void TfraRTFQuorvelle::MostraTexto(const QByteArray &texto)

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QToolButton;
 class TfrmEditorRTF;
 
 // Shows a text file's formatted text inside a page and opens it, enlarged,
@@ -89,6 +90,7 @@ private:
     MessageService &m_mensagens;
     QString m_titulo;
     QLabel *m_legenda;
+    QToolButton *m_zoom = nullptr;
     EdicaoRTF *m_edicao;
     QScrollArea *m_caixa;
     QSize m_pedido;  // the last resize request taken; none: the edit fills the box
