@@ -1,6 +1,7 @@
 #include "reports/engine/ElementoDeRelatorio.h"
 
 #include "core/richtext/RtfReader.h"
+#include "reports/engine/DisposicaoDeTexto.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -36,11 +37,16 @@ qreal pixelsPorMm(const QPaintDevice &dispositivo)
     return dispositivo.logicalDpiY() / 25.4;
 }
 
+bool ehRtf(const QString &armazenado)
+{
+    return RtfReader::LooksLikeRtf(armazenado.left(16).toLatin1());
+}
+
 bool textoEmBranco(const QString &armazenado, const QFont &fonte)
 {
     if (armazenado.trimmed().isEmpty())
         return true;
-    if (!RtfReader::LooksLikeRtf(armazenado.left(16).toLatin1()))
+    if (!ehRtf(armazenado))
         return false;
     QTextDocument documento;
     ElementoDeRelatorio::CarregaTexto(documento, armazenado, fonte);
@@ -71,6 +77,31 @@ QVector<ElementoDeRelatorio::Faixa> linhasDoDocumento(const QTextDocument &docum
         }
     }
     return linhas;
+}
+
+// A memo's lines on the device at the width, from its top, in device units:
+// a plain text by its own lines, an RTF text by its document's.
+QVector<ElementoDeRelatorio::Faixa> linhasDoMemo(const QString &texto, const QFont &fonte, qreal largura,
+                                                 const QPaintDevice &dispositivo)
+{
+    QVector<ElementoDeRelatorio::Faixa> linhas;
+    if (!ehRtf(texto)) {
+        for (const DisposicaoDeTexto::Linha &l : DisposicaoDeTexto::Linhas(texto, fonte, largura, dispositivo))
+            linhas.append({l.topo, l.fundo});
+        return linhas;
+    }
+    QTextDocument documento;
+    preparaDocumento(documento, dispositivo, texto, fonte, largura);
+    return linhasDoDocumento(documento);
+}
+
+// Whether a line (device units) is of the part of the memo a page shows, by
+// its middle: a line laid out a little higher or lower on this device than
+// where it was measured still prints once, on one page.
+bool naParte(const ElementoDeRelatorio::Faixa &linha, const ElementoDeRelatorio::Faixa &parte, qreal pxMm)
+{
+    const qreal meio = (linha.topo + linha.fundo) / 2 / pxMm;
+    return meio >= parte.topo && meio < parte.fundo;
 }
 
 } // namespace
@@ -186,9 +217,8 @@ qreal ElementoDeRelatorio::AlturaNecessaria(const ContextoDeBanda &contexto) con
     qreal altura = 0;
     if (m_tipo == Tipo::Memo) {
         if (!textoEmBranco(texto, m_fonte)) {
-            QTextDocument documento;
-            preparaDocumento(documento, medida, texto, m_fonte, m_mm.width() * pxMm);
-            altura = documento.size().height();
+            const QVector<Faixa> linhas = linhasDoMemo(texto, m_fonte, m_mm.width() * pxMm, medida);
+            altura = linhas.isEmpty() ? 0 : linhas.last().fundo;
         }
     } else if (!texto.isEmpty()) {
         const QRectF caixa(0, 0, m_mm.width() * pxMm, 1e7);
@@ -204,9 +234,7 @@ QVector<ElementoDeRelatorio::Faixa> ElementoDeRelatorio::LinhasMm(const Contexto
         return {};
     const QPaintDevice &medida = dispositivoDeMedida();
     const qreal pxMm = pixelsPorMm(medida);
-    QTextDocument documento;
-    preparaDocumento(documento, medida, texto, m_fonte, m_mm.width() * pxMm);
-    QVector<Faixa> linhas = linhasDoDocumento(documento);
+    QVector<Faixa> linhas = linhasDoMemo(texto, m_fonte, m_mm.width() * pxMm, medida);
     for (Faixa &l : linhas)
         l = {l.topo / pxMm, l.fundo / pxMm};
     return linhas;
@@ -279,6 +307,11 @@ void ElementoDeRelatorio::desenhaMemo(QPainter &painter, const QRectF &area, con
     const QString texto = Texto(contexto);
     if (textoEmBranco(texto, m_fonte))
         return;
+    const qreal pxMm = pixelsPorMm(*painter.device());
+    if (!ehRtf(texto)) {
+        desenhaTextoSimples(painter, area, texto, parte, pxMm);
+        return;
+    }
     QTextDocument documento;
     preparaDocumento(documento, *painter.device(), texto, m_fonte, area.width());
     painter.translate(area.topLeft());
@@ -286,22 +319,30 @@ void ElementoDeRelatorio::desenhaMemo(QPainter &painter, const QRectF &area, con
         documento.drawContents(&painter, QRectF(0, 0, area.width(), area.height()));
         return;
     }
-    // The lines are chosen by their middles, so that a line laid out a
-    // little higher or lower on this device than where it was measured still
-    // prints once, on one page; the clip stays inside them by half a pixel,
-    // so that the lines that only touch it are left out.
-    const qreal pxMm = pixelsPorMm(*painter.device());
+    // The clip stays inside the lines by half a pixel, so that the lines
+    // that only touch it are left out.
     qreal topo = std::numeric_limits<qreal>::infinity();
     qreal fundo = -topo;
     for (const Faixa &linha : linhasDoDocumento(documento)) {
-        const qreal meio = (linha.topo + linha.fundo) / 2 / pxMm;
-        if (meio >= parte.topo && meio < parte.fundo) {
+        if (naParte(linha, parte, pxMm)) {
             topo = std::min(topo, linha.topo);
             fundo = std::max(fundo, linha.fundo);
         }
     }
     if (fundo > topo)
         documento.drawContents(&painter, QRectF(0, topo + 0.5, area.width(), fundo - topo - 1));
+}
+
+// A plain text line by line, each drawn once on its baseline.
+void ElementoDeRelatorio::desenhaTextoSimples(QPainter &painter, const QRectF &area, const QString &texto,
+                                              const Faixa &parte, qreal pxMm) const
+{
+    painter.setFont(m_fonte);
+    const qreal ascendente = QFontMetricsF(m_fonte, painter.device()).ascent();
+    for (const DisposicaoDeTexto::Linha &l : DisposicaoDeTexto::Linhas(texto, m_fonte, area.width(), *painter.device())) {
+        if (naParte({l.topo, l.fundo}, parte, pxMm))
+            painter.drawText(QPointF(area.left(), area.top() + l.topo + ascendente), texto.mid(l.inicio, l.tamanho));
+    }
 }
 
 void ElementoDeRelatorio::desenhaImagem(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const

@@ -86,6 +86,8 @@ private:
 
     void desenhaTexto(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
     void desenhaMemo(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto, const Faixa &parte) const;
+    void desenhaTextoSimples(QPainter &painter, const QRectF &area, const QString &texto, const Faixa &parte,
+                             qreal pxMm) const;
     void desenhaImagem(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
     void desenhaMarca(QPainter &painter, const QRectF &area, const ContextoDeBanda &contexto) const;
 

@@ -190,6 +190,9 @@ void TestMotorDeRelatorio::memoCresce_data()
     QTest::newRow("RTF paragraphs") << QStringLiteral("{\\rtf1\\ansi {\\b Um}\\par Dois\\par Tr\\'eas\\par}") << 3;
     // 60 words in a 60 mm box: fifteen lines of Arial (or its metric twin).
     QTest::newRow("a long line wraps") << QString(60, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("palavra ")) << 15;
+    QTest::newRow("CR LF ends a line once") << QStringLiteral("Primeira\r\nSegunda\r\n\r\nQuarta") << 4;
+    // A word wider than the box breaks anywhere: some 20 m of Arial 10 a line.
+    QTest::newRow("a word wider than the box") << QString(100, QLatin1Char('m')) << 5;
 }
 
 void TestMotorDeRelatorio::memoCresce()
