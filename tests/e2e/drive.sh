@@ -564,6 +564,24 @@ e2e_after_login() {
   e2e_fail "nem mensagem, nem entrada, nem janela principal depois da entrada"
 }
 
+# e2e_abertos_guardados: before the start, the desktop's opener of this
+# session keeps a copy of each file it is asked to open in $E2E_DIR/abertos/,
+# and the user's own folder (where spreadsheets are written) is
+# $E2E_DIR/home, with its Documents.
+e2e_abertos_guardados() {
+  mkdir -p "$E2E_DIR/bin" "$E2E_DIR/abertos" "$E2E_DIR/tmp" "$E2E_DIR/home/Documents"
+  cat >"$E2E_DIR/bin/xdg-open" <<EOF
+#!/usr/bin/python3
+import shutil, sys, urllib.parse
+alvo = sys.argv[1]
+if alvo.startswith("file:"):
+    alvo = urllib.parse.unquote(urllib.parse.urlparse(alvo).path)
+shutil.copy(alvo, "$E2E_DIR/abertos/")
+EOF
+  chmod +x "$E2E_DIR/bin/xdg-open"
+  export PATH="$E2E_DIR/bin:$PATH" TMPDIR="$E2E_DIR/tmp" HOME="$E2E_DIR/home"
+}
+
 # e2e_print_pdf SHOT PDF: the print dialog ("Imprimir") the program shows
 # now, screenshot SHOT, printed to the file PDF; waits for the file.
 e2e_print_pdf() {

@@ -14,19 +14,7 @@ for pessoa in 'Zélia Prado|1980-05-02|12|0012' 'Álvaro Reis|1975-11-30|3|0007'
   e2e_sql "INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc, TamCaixaPostal, NumID)
            VALUES ($codigo, '$nome', 'F', 'F', 'M', 'S', '$nasc 00:00:00', $caixa, '$numid')" >/dev/null
 done
-# The desktop's opener of this session keeps what it is asked to open.
-mkdir -p "$E2E_DIR/bin" "$E2E_DIR/abertos" "$E2E_DIR/tmp" "$E2E_DIR/home/Documents"
-cat >"$E2E_DIR/bin/xdg-open" <<EOF
-#!/usr/bin/python3
-import shutil, sys, urllib.parse
-alvo = sys.argv[1]
-if alvo.startswith("file:"):
-    alvo = urllib.parse.unquote(urllib.parse.urlparse(alvo).path)
-shutil.copy(alvo, "$E2E_DIR/abertos/")
-EOF
-chmod +x "$E2E_DIR/bin/xdg-open"
-# The user's own folder, where the sheets are written.
-export PATH="$E2E_DIR/bin:$PATH" TMPDIR="$E2E_DIR/tmp" HOME="$E2E_DIR/home"
+e2e_abertos_guardados
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 

@@ -26,18 +26,7 @@ INSERT INTO PresencaClasse (CodEquipe, Data, CodParticipante, Presente, Pontual,
   (901, '2026-03-01 00:00:00', 2, 'S', 'S', 'S', 'S', 'M'), (901, '2026-03-01 00:00:00', 3, 'S', 'S', 'N', 'S', 'M'),
   (901, '2026-03-08 00:00:00', 4, 'S', 'S', 'S', 'S', 'M'), (901, '2026-03-08 00:00:00', 5, 'S', 'S', 'S', 'S', 'P'),
   (901, '2026-03-15 00:00:00', 2, 'S', 'S', 'S', 'S', 'M'), (901, '2026-03-29 00:00:00', 3, 'S', 'S', 'S', 'S', 'M');"
-# The desktop's opener of this session keeps what it is asked to open.
-mkdir -p "$E2E_DIR/bin" "$E2E_DIR/abertos" "$E2E_DIR/tmp" "$E2E_DIR/home/Documents"
-cat >"$E2E_DIR/bin/xdg-open" <<EOF
-#!/usr/bin/python3
-import shutil, sys, urllib.parse
-alvo = sys.argv[1]
-if alvo.startswith("file:"):
-    alvo = urllib.parse.unquote(urllib.parse.urlparse(alvo).path)
-shutil.copy(alvo, "$E2E_DIR/abertos/")
-EOF
-chmod +x "$E2E_DIR/bin/xdg-open"
-export PATH="$E2E_DIR/bin:$PATH" TMPDIR="$E2E_DIR/tmp" HOME="$E2E_DIR/home"
+e2e_abertos_guardados
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5

@@ -19,17 +19,7 @@ namespace {
 
 const QString &kNadaEncontrado = JanelaDeParametros::kNadaEncontrado;
 
-void escolhe(TfraParametro *f, const QString &texto)
-{
-    f->SetCarregando(true);
-    f->SetFiltra(true);
-    f->SetCarregando(false);
-    f->dblcParametro()->hidePopup();
-    const int i = f->dblcParametro()->findText(texto, Qt::MatchStartsWith);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    f->dblcParametro()->setCurrentIndex(i);
-    emit f->dblcParametro()->activated(i);
-}
+const auto escolhe = JanelaDeParametros::Escolhe;
 
 void desmarca(TfrmRelatParamVertical &form, const char *caixa)
 {

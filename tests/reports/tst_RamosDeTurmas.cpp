@@ -1,3 +1,4 @@
+#include "support/JanelaDeParametros.h"
 #include "support/RelatTurmasFixture.h"
 
 #include "core/services/ClipboardService.h"
@@ -40,17 +41,7 @@ public:
     QString texto;
 };
 
-void escolhe(TfraParametro *f, const QString &texto)
-{
-    f->SetCarregando(true);
-    f->SetFiltra(true);
-    f->SetCarregando(false);
-    f->dblcParametro()->hidePopup();
-    const int i = f->dblcParametro()->findText(texto, Qt::MatchStartsWith);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    f->dblcParametro()->setCurrentIndex(i);
-    emit f->dblcParametro()->activated(i);
-}
+const auto escolhe = JanelaDeParametros::Escolhe;
 
 void mesDeMarco(TfrmRelatParamVertical &form)
 {
@@ -84,12 +75,11 @@ private slots:
     void diaDaSemanaDasCelulas();
 
 private:
-    void mostra(quint8 tipo);
+    void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
 
     std::unique_ptr<F> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_janela;
+    TfrmRelatParamVertical *m_form = nullptr;
     QStringList m_janelas;
     std::function<int(QDialog &)> m_naJanela;
     QTemporaryDir m_pasta;
@@ -100,33 +90,25 @@ private:
 void tst_RamosDeTurmas::init()
 {
     m_f = std::make_unique<F>();
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
+    m_janela = std::make_unique<JanelaDeParametros>();
     m_janelas.clear();
     m_naJanela = {};
     m_processos.calls.clear();
-    RamosDeTurmas::Registra(m_ramos, m_f->settings,
+    RamosDeTurmas::Registra(m_janela->ramos, m_f->settings,
                             {[this](QDialog &d) {
                                  m_janelas << d.objectName() + QLatin1Char('|') + d.windowTitle();
                                  return m_naJanela ? m_naJanela(d) : 0;
                              },
                              &m_area, &m_processos, m_pasta.path()});
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{m_f->sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, &m_f->settings});
+    m_janela->Cria(m_f->sessao(), &m_f->settings);
+    m_form = m_janela->form.get();
 }
 
 void tst_RamosDeTurmas::cleanup()
 {
-    m_form.reset();
+    m_janela.reset();
+    m_form = nullptr;
     m_f.reset();
-}
-
-void tst_RamosDeTurmas::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void tst_RamosDeTurmas::despacho_data()
@@ -165,9 +147,7 @@ void tst_RamosDeTurmas::despacho_data()
         jovens(f);
     }) << "frmPresTreinamentos|Presença em Treinamentos - Jovens"
        << "";
-    const QString semRegistros = QStringLiteral(
-        "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
-        "retire algum filtro e tente novamente.");
+    const QString &semRegistros = JanelaDeParametros::kNadaEncontrado;
     const QString titulo = QStringLiteral("QUORVELLE 3.13.02 - ");
     QTest::newRow("42 sem turma") << 42 << nada << "" << "Você não escolheu a turma!";
     QTest::newRow("42 estatística") << 42 << jovens << "relEstatPresenca|" + titulo + "Estatística de Presenças" << "";

@@ -54,6 +54,14 @@ QVariantMap ConsultasDeTurmas::Periodo(const QDate &inicio, const QDate &fim)
     return {{QStringLiteral("inicio"), Dia(inicio)}, {QStringLiteral("fimExclusivo"), Dia(fim.addDays(1))}};
 }
 
+QVariantMap ConsultasDeTurmas::DoMes(int codEquipe, int mes, int ano)
+{
+    const QDate primeiro(ano, mes, 1);
+    QVariantMap valores = Periodo(primeiro, primeiro.addMonths(1).addDays(-1));
+    valores.insert(QStringLiteral("equipe"), codEquipe);
+    return valores;
+}
+
 QString ConsultasDeTurmas::TemasEstudados(JetConnection &db, int codEquipe, const QDate &dia)
 {
     QVariantMap valores = Periodo(dia, dia);

@@ -26,6 +26,8 @@ public:
     // "Data >= :inicio AND Data < :fimExclusivo", as bound values.
     static QVariantMap Periodo(const QDate &inicio, const QDate &fim);
     static QDateTime Dia(const QDate &dia);
+    // The team's code (:equipe) and the bounds of a month, as bound values.
+    static QVariantMap DoMes(int codEquipe, int mes, int ano);
     // "Tema/Bibliografia" of each topic of the team's lesson on that day, joined by "; ".
     static QString TemasEstudados(JetConnection &db, int codEquipe, const QDate &dia);
     // The condition that a history item (the table's alias) concerns the team

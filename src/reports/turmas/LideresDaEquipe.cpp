@@ -77,9 +77,7 @@ QString LideresDaEquipe::monta(JetConnection &db, const QString &sql, const QVar
 
 QString LideresDaEquipe::TodosOsLideresDoMes(JetConnection &db, int codEquipe, int mes, int ano)
 {
-    const QDate primeiro(ano, mes, 1);
-    QVariantMap valores = ConsultasDeTurmas::Periodo(primeiro, primeiro.addMonths(1).addDays(-1));
-    valores.insert(QStringLiteral("equipe"), codEquipe);
+    const QVariantMap valores = ConsultasDeTurmas::DoMes(codEquipe, mes, ano);
     return monta(db,
                  QStringLiteral("SELECT Participantes.Nome AS Nome, Funcoes.Nome AS Funcao FROM ((LiderancaAulasEReunioes "
                                 "INNER JOIN AulasEReunioes ON LiderancaAulasEReunioes.CodAulaReuniao = AulasEReunioes.Codigo) "
@@ -102,9 +100,7 @@ QString LideresDaEquipe::TodosOsLideresAtuais(JetConnection &db, int codEquipe)
 
 QString LideresDaEquipe::Bloco(JetConnection &db, int codEquipe, int mes, int ano)
 {
-    const QDate primeiro(ano, mes, 1);
-    QVariantMap valores = ConsultasDeTurmas::Periodo(primeiro, primeiro.addMonths(1).addDays(-1));
-    valores.insert(QStringLiteral("equipe"), codEquipe);
+    const QVariantMap valores = ConsultasDeTurmas::DoMes(codEquipe, mes, ano);
     const bool reuniu = db.Scalar(QStringLiteral("SELECT Count(*) FROM PresencaClasse WHERE CodEquipe = :equipe "
                                                  "AND Presente = 'S' AND Data >= :inicio AND Data < :fimExclusivo"),
                                   valores)

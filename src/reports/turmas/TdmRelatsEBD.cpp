@@ -215,6 +215,16 @@ ListaDeTurmas TdmRelatsEBD::PresencasNaEquipe(const ParametrosRelatTurmas &p, bo
     return lista;
 }
 
+QString TdmRelatsEBD::condicaoDasTurmas(const ParametrosRelatTurmas &p, QVariantMap &valores)
+{
+    QString condicao = p.ApenasAtivas ? QStringLiteral(" AND Equipes.Ativa = 'S'") : QString();
+    if (p.FiltraEquipe) {
+        condicao += QStringLiteral(" AND Equipes.Codigo = :equipe");
+        valores.insert(QStringLiteral("equipe"), p.CodEquipe);
+    }
+    return condicao;
+}
+
 void TdmRelatsEBD::filtraEquipeInicial(ListaDeTurmas &lista, const ParametrosRelatTurmas &p) const
 {
     if (!p.FiltraEquipeInicial)
@@ -229,11 +239,7 @@ ListaDeTurmas TdmRelatsEBD::NumAulasNaTurma(const ParametrosRelatTurmas &p) cons
 {
     ListaDeTurmas lista(QStringLiteral("Número de Aulas nas Turmas"));
     QVariantMap valores;
-    QString condicao = p.ApenasAtivas ? QStringLiteral(" AND Equipes.Ativa = 'S'") : QString();
-    if (p.FiltraEquipe) {
-        condicao += QStringLiteral(" AND Equipes.Codigo = :equipe");
-        valores.insert(QStringLiteral("equipe"), p.CodEquipe);
-    }
+    const QString condicao = condicaoDasTurmas(p, valores);
     lista.Le(m_db,
              QStringLiteral("SELECT Equipes.Codigo AS CodTurma, Equipes.Nome AS Turma, Count(DISTINCT DateValue(PresencaClasse.Data)) "
                             "AS NumAulas FROM Equipes INNER JOIN PresencaClasse ON PresencaClasse.CodEquipe = Equipes.Codigo "
@@ -249,11 +255,7 @@ ListaDeTurmas TdmRelatsEBD::ResultadoTurma(const ParametrosRelatTurmas &p) const
 {
     ListaDeTurmas lista(QStringLiteral("Resultado dos Alunos na Turma"));
     QVariantMap valores;
-    QString condicao = p.ApenasAtivas ? QStringLiteral(" AND Equipes.Ativa = 'S'") : QString();
-    if (p.FiltraEquipe) {
-        condicao += QStringLiteral(" AND Equipes.Codigo = :equipe");
-        valores.insert(QStringLiteral("equipe"), p.CodEquipe);
-    }
+    const QString condicao = condicaoDasTurmas(p, valores);
     // The presences and the lessons count days, each once.
     lista.Le(m_db,
              QStringLiteral("SELECT Equipes.Codigo AS CodTurma, Equipes.Nome & '  ' AS Turma, Participantes.Nome, "

@@ -32,6 +32,8 @@ public:
 private:
     QString celulaMinuscula() const;
     void calculaIdades(ListaDeTurmas &lista, const QDate &hoje) const;
+    // Active classes only, the chosen class only, as the window asks.
+    static QString condicaoDasTurmas(const ParametrosRelatTurmas &p, QVariantMap &valores);
     // The classes that pass the starting-team test.
     void filtraEquipeInicial(ListaDeTurmas &lista, const ParametrosRelatTurmas &p) const;
 

@@ -68,9 +68,7 @@ void TfrmRelatPresencaCompleto::MontaRel(const ParametrosRelatTurmas &p, const Q
     m_legendas = {QStringLiteral("Total Geral"), legendaMembros, QStringLiteral("Total de Visitantes"), legendaLideres};
     m_lideres = LideresDaEquipe::Bloco(m_db, p.CodEquipe, p.Mes, p.Ano);
     m_dias = ConsultasDeTurmas::DiasDoMes(p.Ano, p.Mes, ConsultasDeTurmas::DiaDaSemanaDaTurmaOuCelula(m_db, p.CodEquipe));
-    const QDate primeiro(p.Ano, p.Mes, 1);
-    QVariantMap mes = ConsultasDeTurmas::Periodo(primeiro, primeiro.addMonths(1).addDays(-1));
-    mes.insert(QStringLiteral("equipe"), p.CodEquipe);
+    const QVariantMap mes = ConsultasDeTurmas::DoMes(p.CodEquipe, p.Mes, p.Ano);
     m_linhas = pessoas(p, mes);
     for (QVariantMap &l : m_linhas)
         l.insert(QStringLiteral("Turma"), m_turma);

@@ -58,9 +58,7 @@ void TrelPresencaTurmaEBD::Abre(const ParametrosRelatTurmas &p, const TMainSetti
 void TrelPresencaTurmaEBD::incluiEquipe(const QVariantMap &equipe, const ParametrosRelatTurmas &p,
                                         const TMainSettings &settings)
 {
-    const QDate primeiro(p.Ano, p.Mes, 1);
-    QVariantMap valores = ConsultasDeTurmas::Periodo(primeiro, primeiro.addMonths(1).addDays(-1));
-    valores.insert(QStringLiteral("equipe"), p.CodEquipe);
+    QVariantMap valores = ConsultasDeTurmas::DoMes(p.CodEquipe, p.Mes, p.Ano);
     const QVector<QVariantMap> pessoas = ConsultasDeTurmas::Linhas(
         m_db,
         QStringLiteral("SELECT Codigo, Nome, CodVinculo FROM Participantes WHERE Codigo IN (SELECT CodParticipante "

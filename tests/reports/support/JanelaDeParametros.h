@@ -5,6 +5,10 @@
 #include "reports/RamosDeRelatorio.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
+#include "reports/framParametro.h"
+
+#include <QComboBox>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +30,19 @@ struct JanelaDeParametros
     {
         form = std::make_unique<TfrmRelatParamVertical>(
             TfrmRelatParamVertical::Contexto{sessao, parametros, ramos, QStringLiteral("QUORVELLE"), {}, settings});
+    }
+
+    // The frame ticked and its entry beginning with the text chosen, as the user closes its list.
+    static void Escolhe(TfraParametro *f, const QString &texto)
+    {
+        f->SetCarregando(true);
+        f->SetFiltra(true);
+        f->SetCarregando(false);
+        f->dblcParametro()->hidePopup();
+        const int i = f->dblcParametro()->findText(texto, Qt::MatchStartsWith);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        f->dblcParametro()->setCurrentIndex(i);
+        emit f->dblcParametro()->activated(i);
     }
 
     void Mostra(quint8 tipo)
