@@ -6,6 +6,7 @@
 #include "mainwindow/export/formEscolhePlanilha.h"
 #include "reports/ParametrosDosRelatorios.h"
 #include "reports/RamosDeRelatorio.h"
+#include "reports/RelatoriosSubsystem.h"
 #include "reports/TiposDeRelatorio.h"
 #include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -254,6 +256,29 @@ void tst_RamosDeTurmas::itensDiretos()
     RamosDeTurmas::ExecutaItemDireto(itens.at(1), m_f->db(), m_f->messages(), m_f->settings, executa);
     QCOMPARE(janelas.size(), 1);
     QCOMPARE(m_f->messages().texts(), QStringList{TfrmRelatParamVertical::MensagemSemRegistros()});
+
+    // In the menus: each item in its submenu, in alphabetical order among the others.
+    RelatoriosSubsystem relatorios([](const QString &) {});
+    relatorios.Prepara(m_f->sessao(), &m_f->settings);
+    relatorios.SetExecutor(executa);
+    QMenu menu;
+    relatorios.ColocaMenus(menu);
+    const auto submenu = [&menu](const QString &titulo) -> QMenu * {
+        for (QAction *a : menu.actions())
+            if (a->menu() && a->menu()->title() == titulo)
+                return a->menu();
+        return nullptr;
+    };
+    QMenu *celulas = submenu(QStringLiteral("Células"));
+    QVERIFY(celulas);
+    QAction *item = celulas->findChild<QAction *>(QStringLiteral("mniMembrosQueNaoPertencemaCelulas"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Membros Que Não Pertencem a Células"));
+    QVERIFY(submenu(QStringLiteral("Escola Bíblica e Outros Treinamentos..."))
+                ->findChild<QAction *>(QStringLiteral("MembrosNoMatriculadosnaEBD1")));
+    m_f->exec("UPDATE Participantes SET CodVinculo = 'M' WHERE Codigo = 106");
+    item->trigger();
+    QCOMPARE(janelas.last(), QStringLiteral("relMembrosNaoMatriculadosEmEBD|QUORVELLE 3.13.02 - Membros Que Não Pertencem a Células"));
 }
 
 void tst_RamosDeTurmas::diaDaSemanaDasCelulas()
