@@ -34,31 +34,23 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 # Visões > the agenda.
 e2e_visao "$main" Agenda
-raiz=276
-linha() { echo $((raiz + 18 * $1)); }
 # The root, the year, the month, the day and the event opened by the keyboard.
-e2e_click "$main" 300 "$raiz"
+e2e_no 'Eventos no Período'
 e2e_key Right Down Right Down Right Down Right Down Right
 sleep 0.4
 e2e_shot 1-evento-aberto >/dev/null
-musicas=9
 
 # Three songs, each from "Nova Música " of the songs group, chosen on the
 # page by name and saved from the new node's menu.
 for ((i = 0; i < 3; i++)); do
   nome=('Grandioso És Tu' 'Castelo Forte' 'Porque Ele Vive')
-  e2e_click "$main" 300 "$(linha $musicas)" 3
-  sleep 0.4
-  ((i == 0)) && e2e_shot 2-menu-das-musicas >/dev/null
-  e2e_key Down Return
+  primeira=$((i == 0))
+  e2e_no_menu 'Músicas do Evento' 'Nova Música' "$( ((primeira)) && echo 2-menu-das-musicas)"
   sleep 0.5
   e2e_type "${nome[$i]}"
   sleep 0.3
-  ((i == 0)) && e2e_shot 3-nova-musica >/dev/null
-  e2e_click "$main" 300 "$(linha $((musicas + 1 + i)))" 3
-  sleep 0.4
-  ((i == 0)) && e2e_shot 4-menu-da-nova-musica >/dev/null
-  e2e_key Down Down Down Return
+  ((primeira)) && e2e_shot 3-nova-musica >/dev/null
+  e2e_no_menu 'Nova Música' Salva "$( ((primeira)) && echo 4-menu-da-nova-musica)"
   sleep 0.6
 done
 e2e_shot 5-tres-musicas >/dev/null
@@ -69,9 +61,7 @@ e2e_expect "as três músicas na ordem 1, 2, 3" \
 # Two performers for every song: Ana sings, Bruno plays the keyboard. The
 # people are a drop-down that starts with the focus; typing the start of a
 # name finds it (a blank would open the list).
-e2e_click "$main" 300 "$(linha $musicas)" 3
-sleep 0.4
-e2e_key Down Down Return
+e2e_no_menu 'Músicas do Evento' 'Alocação de ParticipantesXFuncoes...'
 w=$(e2e_wait_window 'Alocação de Participantes/Funções$')
 e2e_type 'Ana'
 sleep 0.3
@@ -94,10 +84,7 @@ e2e_expect "os dois participantes em cada uma das três músicas" \
   "$(e2e_sql "SELECT Count(*) FROM ParticipantesXFuncoesNaMusica x JOIN Agenda a ON a.Codigo = x.CodAgenda JOIN Eventos e ON e.Codigo = a.CodEvento WHERE e.Nome = 'Culto de Louvor'")" 6
 
 # The allocation tool from the event's menu.
-e2e_click "$main" 300 "$(linha 4)" 3
-sleep 0.4
-e2e_shot 7-menu-do-evento >/dev/null
-e2e_key r
+e2e_no_menu 'Culto de Louvor' 'Alocação de Recursos para as Músicas do Evento...' 7-menu-do-evento
 w=$(e2e_wait_window 'Alocação de Recursos Materiais$')
 sleep 0.5
 e2e_shot 8-ferramenta "$w" >/dev/null
@@ -155,11 +142,7 @@ INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, D
 # The service a week later: changed from the event's menu, the start typed
 # (the end follows the type's duration) and saved; the stand Bruno has in
 # two songs goes with it to the new hours.
-evento=$(linha 4)
-e2e_click "$main" 300 "$evento" 3
-sleep 0.4
-e2e_shot 13-menu-do-evento >/dev/null
-e2e_click "$main" 334 $((evento + 10))
+e2e_no_menu 'Culto de Louvor' Altera 13-menu-do-evento
 sleep 0.4
 e2e_click "$main" 543 80
 e2e_click "$main" 782 168
@@ -171,9 +154,7 @@ e2e_key alt+s
 e2e_wait_gone "$w"
 sleep 0.3
 e2e_shot 14-uma-semana-depois >/dev/null
-e2e_click "$main" 300 "$evento" 3
-sleep 0.4
-e2e_click "$main" 334 $((evento + 54))
+e2e_no_menu 'Culto de Louvor' Salva
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 15-realocar "$w" >/dev/null
 e2e_key alt+s
