@@ -3,11 +3,9 @@
 // thing: a plain QPdfWriter loop drawing the same lines, the heading block
 // and each person's section lines, with QPainter::drawText, a new page for
 // each person and when one is full.
+#include "AmbienteDeBanco.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -21,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,8 +26,11 @@ constexpr int kPessoas = 2000;
 
 struct Ambiente
 {
-    QTemporaryDir dir;
-    JetConnection db;
+    AmbienteDeBanco banco{{"Participantes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento", "Anotacoes",
+                           "Movimentacoes", "TiposMovimento", "Relacionamentos", "TiposRelacionamento", "Historico",
+                           "TiposHistorico", "Equipes", "EquipesXParticipantes", "Funcoes", "TiposFuncao",
+                           "ParticipanteXFuncoes"}};
+    JetConnection &db = banco.db;
     TMainSettings settings;
     ParametrosRelatPessoas parametros;
     // What the bare loop draws: each sheet's heading and lines.
@@ -39,14 +39,7 @@ struct Ambiente
 
     Ambiente()
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {"Participantes", "EstadosCivis", "GrausDeInstrucao", "FormasTratamento",
-                                     "Anotacoes", "Movimentacoes", "TiposMovimento", "Relacionamentos",
-                                     "TiposRelacionamento", "Historico", "TiposHistorico", "Equipes",
-                                     "EquipesXParticipantes", "Funcoes", "TiposFuncao", "ParticipanteXFuncoes"});
         preenche();
         transaction.Commit();
         settings.SetNomeIgreja(QStringLiteral("Igreja da Colina"));
@@ -101,7 +94,7 @@ struct Ambiente
         }
     }
 
-    QString pdf() const { return dir.filePath(QStringLiteral("fichas.pdf")); }
+    QString pdf() const { return banco.dir.filePath(QStringLiteral("fichas.pdf")); }
 };
 
 Ambiente &ambiente()
