@@ -1,10 +1,7 @@
+#include "support/JanelaDeParametros.h"
 #include "support/RelatEventosFixture.h"
 
-#include "reports/ParametrosDosRelatorios.h"
-#include "reports/RamosDeRelatorio.h"
-#include "reports/TiposDeRelatorio.h"
 #include "reports/eventos/RamosDeEventos.h"
-#include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
 
 #include <QCheckBox>
@@ -15,9 +12,7 @@
 
 namespace {
 
-const QString kNadaEncontrado = QStringLiteral(
-    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! Altere os parâmetros ou "
-    "retire algum filtro e tente novamente.");
+const QString &kNadaEncontrado = JanelaDeParametros::kNadaEncontrado;
 
 void escolhe(TfraParametro *f, int codigo)
 {
@@ -47,12 +42,8 @@ private slots:
     void ajusteDeSomSemNotas();
 
 private:
-    void mostra(quint8 tipo);
-
     std::unique_ptr<RelatEventosFixture> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_j;
     QStringList m_janelas;
     int m_respostaDasSecoes = QDialog::Accepted;
     int m_domingo = 0, m_louvor = 0;
@@ -74,30 +65,20 @@ void tst_RamosDeEventos::init()
     const int raiz = f.addEquipe(QStringLiteral("Igreja"), 0, QStringLiteral("A"));
     m_louvor = f.addEquipe(QStringLiteral("Ministério de Louvor"), raiz, QStringLiteral("M"));
     f.addMembro(m_louvor, f.addPessoa(QStringLiteral("Ana Lima")));
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
+    m_j = std::make_unique<JanelaDeParametros>();
     m_janelas.clear();
     m_respostaDasSecoes = QDialog::Accepted;
-    RamosDeEventos::Registra(m_ramos, f.settings, [this](QDialog &d) {
+    RamosDeEventos::Registra(m_j->ramos, f.settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         return d.objectName() == QLatin1String("frmRelResumoCompleto") ? m_respostaDasSecoes : 0;
     });
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{f.sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}, &f.settings});
+    m_j->Cria(f.sessao(), &f.settings);
 }
 
 void tst_RamosDeEventos::cleanup()
 {
-    m_form.reset();
+    m_j.reset();
     m_f.reset();
-}
-
-void tst_RamosDeEventos::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void tst_RamosDeEventos::agendaPerguntaPelosEventosSemDias_data()
@@ -112,12 +93,12 @@ void tst_RamosDeEventos::agendaPerguntaPelosEventosSemDias()
 {
     QFETCH(int, resposta);
     QFETCH(QStringList, janelas);
-    mostra(6);
-    m_form->chkFiltraPeriodo()->setChecked(true);
-    m_form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
-    m_form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
+    m_j->Mostra(6);
+    m_j->form->chkFiltraPeriodo()->setChecked(true);
+    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
+    m_j->form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
     m_f->messages().answerDialog(resposta);
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, janelas);
     const QStringList textos = m_f->messages().texts();
     QCOMPARE(textos.size(), 1);
@@ -126,19 +107,19 @@ void tst_RamosDeEventos::agendaPerguntaPelosEventosSemDias()
 
 void tst_RamosDeEventos::resumoCompletoPedeEventoESecoes()
 {
-    mostra(35);
-    m_form->btnOKClick();
+    m_j->Mostra(35);
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{QStringLiteral("Você precisa escolher um evento!")});
-    QVERIFY(m_form->fraParamEvento()->Filtra());
+    QVERIFY(m_j->form->fraParamEvento()->Filtra());
     QVERIFY(m_janelas.isEmpty());
 
-    escolhe(m_form->fraParamEvento(), m_domingo);
+    escolhe(m_j->form->fraParamEvento(), m_domingo);
     m_respostaDasSecoes = QDialog::Rejected;
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, QStringList{QStringLiteral("frmRelResumoCompleto")});
 
     m_respostaDasSecoes = QDialog::Accepted;
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{QStringLiteral("frmRelResumoCompleto"), QStringLiteral("frmRelResumoCompleto"),
                                      QStringLiteral("relResumoEventoCompleto")}));
     QCOMPARE(m_f->messages().texts().size(), 1);
@@ -146,26 +127,26 @@ void tst_RamosDeEventos::resumoCompletoPedeEventoESecoes()
 
 void tst_RamosDeEventos::membrosPedemEquipeInicialETipo()
 {
-    mostra(3);
-    m_form->btnOKClick();
+    m_j->Mostra(3);
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts().last(),
              QStringLiteral("Você precisa escolher a partir de onde quer visualizar as equipes!"));
-    QVERIFY(m_form->fraParamEquipeInicial()->Filtra());
-    m_form->btnOKClick();
+    QVERIFY(m_j->form->fraParamEquipeInicial()->Filtra());
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts().last(), QStringLiteral("Você precisa escolher a equipe inicial!"));
-    escolhe(m_form->fraParamEquipeInicial(), m_louvor);
-    m_form->btnOKClick();
+    escolhe(m_j->form->fraParamEquipeInicial(), m_louvor);
+    m_j->form->btnOKClick();
     QCOMPARE(m_janelas, QStringList{QStringLiteral("relParticipantesDaEquipe")});
-    m_form->findChild<QPushButton *>(QStringLiteral("btnDesmarcaTodosTiposEquipe"))->click();
-    m_form->btnOKClick();
+    m_j->form->findChild<QPushButton *>(QStringLiteral("btnDesmarcaTodosTiposEquipe"))->click();
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts().last(), QStringLiteral("Você precisa marcar pelo menos 1 tipo de equipe!"));
     QCOMPARE(m_janelas.size(), 1);
 }
 
 void tst_RamosDeEventos::ajusteDeSomSemNotas()
 {
-    mostra(32);
-    m_form->btnOKClick();
+    m_j->Mostra(32);
+    m_j->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
     QVERIFY(m_janelas.isEmpty());
 }

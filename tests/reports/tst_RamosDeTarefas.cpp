@@ -1,12 +1,9 @@
+#include "support/JanelaDeParametros.h"
 #include "support/ParametrosFixture.h"
 
 #include "TextoDoPdf.h"
 
-#include "reports/ParametrosDosRelatorios.h"
-#include "reports/RamosDeRelatorio.h"
 #include "reports/RamosDeTarefas.h"
-#include "reports/TiposDeRelatorio.h"
-#include "reports/formRelatParamVertical.h"
 #include "reports/framParametro.h"
 
 #include <QComboBox>
@@ -31,13 +28,10 @@ private slots:
     void listaDoTipoNaOrdemEscolhida();
 
 private:
-    void mostra(quint8 tipo);
     void escolheEvento(const QString &nome);
 
     std::unique_ptr<ParametrosFixture> m_f;
-    ParametrosDosRelatorios m_p;
-    RamosDeRelatorio m_ramos;
-    std::unique_ptr<TfrmRelatParamVertical> m_form;
+    std::unique_ptr<JanelaDeParametros> m_j;
     QStringList m_previas;  // each preview's caption, then its pages' text
     QTemporaryDir m_dir;
 };
@@ -56,11 +50,10 @@ void TstRamosDeTarefas::init()
     f.addTarefa({QStringLiteral("Ensaiar coral"), QStringLiteral("C"), QStringLiteral("9"), QStringLiteral("N"), bruno, 10, pascoa});
     f.addTarefa({QStringLiteral("Afinar piano"), QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("N"), ana, 10, pascoa});
     f.addTarefa({QStringLiteral("Comprar pão"), QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("N"), ana, 10, pascoa});
-    m_p = ParametrosDosRelatorios();
-    m_ramos = RamosDeRelatorio();
+    m_j = std::make_unique<JanelaDeParametros>();
     m_previas.clear();
     // The preview is drawn on a PDF printer instead of shown.
-    RamosDeTarefas::Registra(m_ramos, f.db(), f.settings, [this](QDialog &dialogo) {
+    RamosDeTarefas::Registra(m_j->ramos, f.db(), f.settings, [this](QDialog &dialogo) {
         auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
         if (!previa)
             return 0;
@@ -72,27 +65,18 @@ void TstRamosDeTarefas::init()
         m_previas << previa->windowTitle() << PaginasDoPdf(arquivo).join(QLatin1Char('\f'));
         return 0;
     });
-    m_form = std::make_unique<TfrmRelatParamVertical>(
-        TfrmRelatParamVertical::Contexto{f.sessao(), m_p, m_ramos, QStringLiteral("QUORVELLE"), {}});
+    m_j->Cria(f.sessao());
 }
 
 void TstRamosDeTarefas::cleanup()
 {
-    m_form.reset();
+    m_j.reset();
     m_f.reset();
-}
-
-void TstRamosDeTarefas::mostra(quint8 tipo)
-{
-    m_p.TipoRelatChamado = tipo;
-    m_form->SetTitulo(TiposDeRelatorio::DoTipo(tipo)->titulo);
-    m_form->FormShow();
-    m_form->show();
 }
 
 void TstRamosDeTarefas::escolheEvento(const QString &nome)
 {
-    TfraParametro *f = m_form->fraParamEvento();
+    TfraParametro *f = m_j->form->fraParamEvento();
     f->SetCarregando(true);
     f->SetFiltra(true);
     f->SetCarregando(false);
@@ -108,19 +92,19 @@ void TstRamosDeTarefas::semEventoOuSemTarefas()
     ScriptedMessageService &msgs = m_f->messages();
     for (quint8 tipo : {RamosDeTarefas::kPorGrupo, RamosDeTarefas::kPorResponsavelComDetalhamento,
                         RamosDeTarefas::kPorResponsavelComAndamento}) {
-        mostra(tipo);
+        m_j->Mostra(tipo);
         msgs.clear();
-        m_form->btnOKClick();
+        m_j->form->btnOKClick();
         QCOMPARE(msgs.texts(), QStringList{"Você precisa escolher um evento!"});
-        QVERIFY(m_form->fraParamEvento()->Filtra());
+        QVERIFY(m_j->form->fraParamEvento()->Filtra());
         escolheEvento(QStringLiteral("Natal"));
         msgs.clear();
-        m_form->btnOKClick();
+        m_j->form->btnOKClick();
         QCOMPARE(msgs.texts(), QStringList{QStringLiteral(
                                    "O relatório selecionado não encontrou nenhum registro com os parâmetros escolhidos! "
                                    "Altere os parâmetros ou retire algum filtro e tente novamente.")});
         QVERIFY(m_previas.isEmpty());
-        QVERIFY(m_form->isVisible());
+        QVERIFY(m_j->form->isVisible());
     }
 }
 
@@ -146,13 +130,13 @@ void TstRamosDeTarefas::listaDoTipoNaOrdemEscolhida()
     QFETCH(QString, ordem);
     QFETCH(QString, lista);
     QFETCH(QStringList, tarefas);
-    mostra(quint8(tipo));
+    m_j->Mostra(quint8(tipo));
     escolheEvento(QStringLiteral("Páscoa"));
-    for (QRadioButton *r : m_form->findChildren<QRadioButton *>()) {
+    for (QRadioButton *r : m_j->form->findChildren<QRadioButton *>()) {
         if (r->text() == ordem)
             r->setChecked(true);
     }
-    m_form->btnOKClick();
+    m_j->form->btnOKClick();
     QVERIFY(m_f->messages().texts().isEmpty());
     QCOMPARE(m_previas.size(), 2);
     QVERIFY2(m_previas.at(0).endsWith(QStringLiteral(" - ") + lista), qPrintable(m_previas.at(0)));
@@ -165,7 +149,7 @@ void TstRamosDeTarefas::listaDoTipoNaOrdemEscolhida()
         QVERIFY2(aqui > antes, qPrintable(t));
         antes = aqui;
     }
-    QVERIFY(m_form->isVisible());
+    QVERIFY(m_j->form->isVisible());
 }
 
 QTEST_MAIN(TstRamosDeTarefas)
