@@ -28,7 +28,6 @@ private slots:
     void listaDoTipoNaOrdemEscolhida();
 
 private:
-    void escolheEvento(const QString &nome);
 
     std::unique_ptr<ParametrosFixture> m_f;
     std::unique_ptr<JanelaDeParametros> m_j;
@@ -74,19 +73,6 @@ void TstRamosDeTarefas::cleanup()
     m_f.reset();
 }
 
-void TstRamosDeTarefas::escolheEvento(const QString &nome)
-{
-    TfraParametro *f = m_j->form->fraParamEvento();
-    f->SetCarregando(true);
-    f->SetFiltra(true);
-    f->SetCarregando(false);
-    f->dblcParametro()->hidePopup();
-    const int i = f->dblcParametro()->findText(nome, Qt::MatchStartsWith);
-    QVERIFY2(i >= 0, qPrintable(nome));
-    f->dblcParametro()->setCurrentIndex(i);
-    emit f->dblcParametro()->activated(i);
-}
-
 void TstRamosDeTarefas::semEventoOuSemTarefas()
 {
     ScriptedMessageService &msgs = m_f->messages();
@@ -97,7 +83,7 @@ void TstRamosDeTarefas::semEventoOuSemTarefas()
         m_j->form->btnOKClick();
         QCOMPARE(msgs.texts(), QStringList{"Você precisa escolher um evento!"});
         QVERIFY(m_j->form->fraParamEvento()->Filtra());
-        escolheEvento(QStringLiteral("Natal"));
+        JanelaDeParametros::Escolhe(m_j->form->fraParamEvento(), QStringLiteral("Natal"));
         msgs.clear();
         m_j->form->btnOKClick();
         QCOMPARE(msgs.texts(), QStringList{QStringLiteral(
@@ -131,7 +117,7 @@ void TstRamosDeTarefas::listaDoTipoNaOrdemEscolhida()
     QFETCH(QString, lista);
     QFETCH(QStringList, tarefas);
     m_j->Mostra(quint8(tipo));
-    escolheEvento(QStringLiteral("Páscoa"));
+    JanelaDeParametros::Escolhe(m_j->form->fraParamEvento(), QStringLiteral("Páscoa"));
     for (QRadioButton *r : m_j->form->findChildren<QRadioButton *>()) {
         if (r->text() == ordem)
             r->setChecked(true);
