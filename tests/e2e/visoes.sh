@@ -9,14 +9,11 @@ main=$(e2e_login master "$E2E_SENHA")
 
 # The outlook bar's group of each of the twelve items, in menu order.
 grupos=(0 0 0 1 1 1 1 2 2 3 3 4)
+itens=(Organograma Qualificação Cadastro Temas Palavras-Chave Músicas Hinários 'Tipos de Evento' Agenda Inventário
+       Fornecedores 'Rede de Afiliados')
 declare -a barra titulo
 for ((i = 0; i < 12; i++)); do
-  e2e_focus "$main"
-  e2e_key alt+v
-  ((i == 0)) && e2e_shot menu-visoes >/dev/null
-  keys=()
-  for ((d = 0; d < i; d++)); do keys+=(Down); done
-  e2e_key "${keys[@]}" Return
+  e2e_menu_bar "$main" alt+v "${itens[i]}" "$( ((i == 0)) && echo menu-visoes)"
   sleep 0.4
   barra[i]=$(e2e_shot "$i-barra" "$main" 0 58 165 688)
   titulo[i]=$(e2e_shot "$i-arvore" "$main" 170 58 258 690)
