@@ -308,9 +308,12 @@ int IdadeN(const QDate &nascimento, const QDate &hoje)
     // Older databases hold the zero date of the Access engine for "no date".
     if (!nascimento.isValid() || nascimento == QDate(1899, 12, 30))
         return -9999;
-    int idade = hoje.year() - nascimento.year();
-    if (hoje.month() < nascimento.month()
-        || (hoje.month() == nascimento.month() && hoje.day() < nascimento.day()))
+    // Each date taken apart once: a list of every person asks this of each.
+    int anoN = 0, mesN = 0, diaN = 0, ano = 0, mes = 0, dia = 0;
+    nascimento.getDate(&anoN, &mesN, &diaN);
+    hoje.getDate(&ano, &mes, &dia);
+    int idade = ano - anoN;
+    if (mes < mesN || (mes == mesN && dia < diaN))
         --idade;
     return idade;
 }

@@ -11,18 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString textoDeData(const QVariant &v)
-{
-    const QDateTime dt = StoredDate::wallClock(v);
-    if (!dt.isValid())
-        return v.toString();
-    return StoredDate::displayText(dt);
-}
-
-} // namespace
-
 HomeListModel::HomeListModel(MessageService &messages, QObject *parent)
     : QAbstractTableModel(parent), m_messages(messages)
 {
@@ -47,6 +35,7 @@ void HomeListModel::carrega(const QString &titulo, JetRecordset rows, QVector<Li
     m_rows = std::move(rows);
     m_colunasDoIcone = {m_rows.columnIndex(QStringLiteral("Tipo")), m_rows.columnIndex(QStringLiteral("CodVinculo")),
                         m_rows.columnIndex(QStringLiteral("Data Falec")), m_rows.columnIndex(QStringLiteral("Sexo"))};
+    m_indiceNascimento = m_rows.columnIndex(m_colunaNascimento);
     m_fields = std::move(fields);
     m_ordem.clear();
     m_ordem.reserve(m_rows.RecordCount());
@@ -99,6 +88,28 @@ void HomeListModel::recalculaColunas()
     m_colunas = U_OV_ListView::CarregaTitulosListView(m_fields, m_fontSize, m_listWidth);
 }
 
+void HomeListModel::SetColunaNascimento(const QString &nome)
+{
+    m_colunaNascimento = nome;
+    m_indiceNascimento = m_rows.columnIndex(nome);
+}
+
+QDateTime HomeListModel::dataHora(int rowIndex, int column) const
+{
+    const JetRecordset::Kind kind = m_rows.kind(rowIndex, column);
+    if (kind == JetRecordset::Kind::Text || kind == JetRecordset::Kind::Date)
+        return StoredDate::parse(m_rows.bytes(rowIndex, column));
+    return StoredDate::wallClock(m_rows.value(rowIndex, column));
+}
+
+QAnyStringView HomeListModel::texto(int rowIndex, int column, QString &feito) const
+{
+    if (column >= 0 && m_rows.kind(rowIndex, column) == JetRecordset::Kind::Text)
+        return QUtf8StringView(m_rows.bytes(rowIndex, column));
+    feito = valor(rowIndex, column);
+    return feito;
+}
+
 QString HomeListModel::valor(int rowIndex, int column) const
 {
     return column < 0 ? QString() : m_rows.text(rowIndex, column);
@@ -110,16 +121,15 @@ QString HomeListModel::textoDoCampo(int rowIndex, int column) const
     if (f.type == ListField::Type::Memo)
         return QStringLiteral("(Memo)");
     if (column > 0 && f.name == QLatin1String("Idade")) {
-        const int c = m_rows.columnIndex(m_colunaNascimento);
-        const QDate nascimento = c < 0 ? QDate() : StoredDate::dateOf(m_rows.value(rowIndex, c));
+        const QDate nascimento = m_indiceNascimento < 0 ? QDate() : dataHora(rowIndex, m_indiceNascimento).date();
         return nascimento.isValid()
                    ? QString::number(U_OV_VarConversion::IdadeN(nascimento, m_hoje))
                    : QString();
     }
     if (f.type != ListField::Type::Date)
         return m_rows.text(rowIndex, column);
-    const QVariant v = m_rows.value(rowIndex, column);
-    return v.isNull() ? QString() : textoDeData(v);
+    const QDateTime dt = dataHora(rowIndex, column);
+    return dt.isValid() ? StoredDate::displayText(dt) : m_rows.value(rowIndex, column).toString();
 }
 
 QString HomeListModel::Texto(int row, int column) const
@@ -151,12 +161,14 @@ int HomeListModel::Imagem(int row) const
         return m_icone;
     const int r = m_ordem.at(row);
     const ColunasDoIcone &c = m_colunasDoIcone;
-    if (valor(r, c.tipo) != QStringLiteral("Física"))
+    // Read from the cells' bytes: every row of a list of every person is drawn.
+    QString tipo, sexo;
+    if (texto(r, c.tipo, tipo) != QLatin1String("F\xEDsica"))
         return PersonIcons::RetornaIconePessoaJuridica(valor(r, c.vinculo));
     const QVariant falecimento = c.falecimento < 0 ? QVariant() : m_rows.value(r, c.falecimento);
     const bool falecido = !falecimento.isNull() && (falecimento.typeId() == QMetaType::QDateTime
                                                     || !falecimento.toString().isEmpty());
-    const int imagem = PersonIcons::IconePessoaFisica(valor(r, c.sexo), falecido);
+    const int imagem = PersonIcons::IconePessoaFisica(texto(r, c.sexo, sexo), falecido);
     return imagem == 0 ? -1 : imagem;
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/homelist/U_OV_ListView.h"
 
 #include <QAbstractTableModel>
+#include <QAnyStringView>
 #include <QDate>
 #include <QStringList>
 
@@ -47,7 +48,7 @@ public:
     const QString &ComandoSQL() const { return m_comandoSQL; }
 
     // The field the "Idade" column is computed from.
-    void SetColunaNascimento(const QString &nome) { m_colunaNascimento = nome; }
+    void SetColunaNascimento(const QString &nome);
     const QString &ColunaNascimento() const { return m_colunaNascimento; }
     void SetHoje(const QDate &hoje) { m_hoje = hoje; }
     void SetGeometria(int fontSize, int listWidth);
@@ -75,6 +76,11 @@ private:
                  const std::function<bool(const JetRecordset &, int row)> &filtro, bool consultou);
     QString textoDoCampo(int rowIndex, int column) const;
     QString valor(int rowIndex, int column) const;
+    // A cell's text as it lies in the result, or made in `feito` when the
+    // cell holds no text.
+    QAnyStringView texto(int rowIndex, int column, QString &feito) const;
+    // A cell's date and time, read from its text without making a string.
+    QDateTime dataHora(int rowIndex, int column) const;
     void recalculaColunas();
 
     MessageService &m_messages;
@@ -95,6 +101,7 @@ private:
         int tipo = -1, vinculo = -1, falecimento = -1, sexo = -1;
     } m_colunasDoIcone;
     QString m_colunaNascimento = QStringLiteral("Data Nasc");
+    int m_indiceNascimento = -1;
     QDate m_hoje = QDate::currentDate();
     int m_fontSize = 8;
     int m_listWidth = 600;

@@ -65,6 +65,15 @@ bool preenchida(const JetRow &row, int coluna)
     return kind == JetRecordset::Kind::Integer || kind == JetRecordset::Kind::Float || !row.bytes(coluna).isEmpty();
 }
 
+// A stored date read from its bytes, without making its text first.
+QDate dataDe(const JetRow &row, int coluna)
+{
+    if (coluna < 0)
+        return QDate();
+    const QByteArrayView bytes = row.bytes(coluna);
+    return bytes.isEmpty() ? StoredDate::dateOf(row.value(coluna)) : StoredDate::parse(bytes).date();
+}
+
 bool legendaComIdade(const QString &codVinculo)
 {
     static const QStringList vinculos = {"S", "A", "G", "I", "X", "W", "P", "K", "Z", "Y"};
@@ -231,10 +240,10 @@ NavTreeModel::NovoNo PeopleTree::no(const JetRow &row, const Colunas &c, const Q
 {
     auto texto = [&row](int coluna) { return coluna < 0 ? QString() : row.text(coluna); };
     const int codigo = row.value(c.codigo).toInt();
-    const QString nome = texto(c.nome), codVinculo = texto(c.vinculo);
+    const QString nome = texto(c.nome), codVinculo = letra(row, c.vinculo);
     const QString tipo = letra(row, c.tipo), sexo = letra(row, c.sexo);
     const bool juridica = tipo == QLatin1String("J");
-    const QDate nascimento = c.nascimento < 0 ? QDate() : StoredDate::dateOf(row.value(c.nascimento));
+    const QDate nascimento = dataDe(row, c.nascimento);
     const int idade = U_OV_VarConversion::IdadeN(nascimento, hoje);
     const QString &tipoDaLegenda = tipoLegenda == QLatin1String("F") || tipoLegenda == QLatin1String("J")
                                        ? tipoLegenda : tipo;
@@ -258,10 +267,11 @@ NavTreeModel::NovoNo PeopleTree::no(const JetRow &row, const Colunas &c, const Q
 
 std::vector<NavTreeModel::NovoNo> PeopleTree::nos(const QString &sql, const QVariantMap &params,
                                                   const std::function<bool(const JetRow &)> &aceita,
-                                                  const QString &tipoLegenda, bool semFilhos) const
+                                                  const QString &tipoLegenda, bool semFilhos, int antes) const
 {
     const QDate hoje = m_clock ? m_clock->Today() : QDate::currentDate();
     std::vector<NavTreeModel::NovoNo> novos;
+    novos.reserve(size_t(antes));
     std::optional<Colunas> colunas;
     m_sessao.Conexao().QueryEach(sql, params, [&](const JetRow &row) {
         if (!colunas)
@@ -277,6 +287,7 @@ void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Fil
 {
     tree.BeginUpdate();
     try {
+        const int antes = node->Count();
         NavTreeNode *sel = tree.Selected();
         if (!sel || sel->Kind() != ntEquipe)
             tree.DeleteChildren(node);
@@ -292,7 +303,7 @@ void PeopleTree::CriaNosParticipantes(NavTreeModel &tree, NavTreeNode *node, Fil
                                              || atual->Id() == TreeId::tvMusicas
                                              || atual->Id() == TreeId::tvFuncoes);
             tree.AddMany(node, nos(sql, params, aceita,
-                                   filtro == Filtro::Membros ? QStringLiteral("M") : QString(), semFilhos));
+                                   filtro == Filtro::Membros ? QStringLiteral("M") : QString(), semFilhos, antes));
         }
     } catch (...) {
         tree.EndUpdate();
@@ -319,7 +330,7 @@ void PeopleTree::CriaNosParticipantesFiltrados(NavTreeModel &tree)
             };
         // Read whole before the old nodes go: a statement that fails leaves the tree as it was.
         std::vector<NavTreeModel::NovoNo> novos = nos(SQLParticipantesFiltrados, ParametrosParticipantesFiltrados, aceita,
-                                                      TipoPessoaEscolhido, false);
+                                                      TipoPessoaEscolhido, false, raiz->Count());
         tree.DeleteChildren(raiz);
         tree.AddMany(raiz, std::move(novos));
     } catch (...) {

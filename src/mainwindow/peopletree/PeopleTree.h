@@ -80,10 +80,12 @@ private:
         explicit Colunas(const JetRow &row);
         int codigo, nome, sexo, tipo, vinculo, nascimento, falecimento, equipes;
     };
-    // The nodes of a people statement's rows, read as the statement steps.
+    // The nodes of a people statement's rows, read as the statement steps;
+    // room made at once for as many as the list held before (a list shown
+    // again grows by no copies of itself).
     std::vector<NavTreeModel::NovoNo> nos(const QString &sql, const QVariantMap &params,
                                           const std::function<bool(const JetRow &)> &aceita,
-                                          const QString &tipoLegenda, bool semFilhos) const;
+                                          const QString &tipoLegenda, bool semFilhos, int antes) const;
     NavTreeModel::NovoNo no(const JetRow &row, const Colunas &colunas, const QDate &hoje,
                             const QString &tipoLegenda, bool semFilhos) const;
     bool podeConsultar() const;

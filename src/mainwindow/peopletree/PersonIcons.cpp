@@ -38,7 +38,7 @@ int RetornaIconePessoaJuridica(const QString &codigoOuNome)
     return 0;
 }
 
-int IconePessoaFisica(const QString &sexo, bool falecido)
+int IconePessoaFisica(QAnyStringView sexo, bool falecido)
 {
     if (sexo == QLatin1String("M") || sexo == QLatin1String("Masculino"))
         return falecido ? 94 : 7;

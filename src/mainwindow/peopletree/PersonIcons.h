@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 // The images of person nodes and person rows, as indexes of the small-icon list.
@@ -9,6 +10,6 @@ namespace PersonIcons {
 int RetornaIconePessoaJuridica(const QString &codigoOuNome);
 // A physical person's image by sex ("M"/"F", or "Masculino"/"Feminino") and
 // death: 0 for any other sex.
-int IconePessoaFisica(const QString &sexo, bool falecido);
+int IconePessoaFisica(QAnyStringView sexo, bool falecido);
 
 } // namespace PersonIcons
