@@ -459,6 +459,18 @@ QList<std::pair<int, QString>> TdmParticipantes::ContatosFamiliares() const
                                         "ORDER BY Nome"));
 }
 
+QList<std::pair<int, QString>> TdmParticipantes::ContatoFamiliarEscolhido() const
+{
+    const QString coluna = QStringLiteral("ContFamiliar");
+    const QVariant contato =
+        m_participantes.Active() && m_participantes.fieldIndex(coluna) >= 0 ? Campo(coluna) : QVariant();
+    if (contato.isNull())
+        return {};
+    const QVariant nome = m_sessao.Conexao().Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :contato"),
+                                                    {{QStringLiteral("contato"), contato}});
+    return {{contato.toInt(), nome.toString()}};
+}
+
 QStringList TdmParticipantes::NomesCadastrados(const QString &sexo) const
 {
     const JetRecordset rs =

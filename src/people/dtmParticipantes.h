@@ -101,6 +101,9 @@ public:
     QList<std::pair<int, QString>> IgrejasParaCongregar(const QString &congrega) const;
     // The physical persons who may receive the family's mail for the loaded person, by name, never the person.
     QList<std::pair<int, QString>> ContatosFamiliares() const;
+    // The family contact the record names, alone: what the page shows until
+    // the user opens the list of every person.
+    QList<std::pair<int, QString>> ContatoFamiliarEscolhido() const;
     // The names already registered, by name, each once: of everybody, or of the men ("M") or women ("F").
     QStringList NomesCadastrados(const QString &sexo = QString()) const;
     // The values already typed in a box of the page, each once, in Portuguese order (streets, districts, cities

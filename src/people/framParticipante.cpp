@@ -276,7 +276,7 @@ void TfraParticipante::preencheEscolhas()
     preenche("CodVinculo", vinculos);
     m_carregando = carregando;
     for (const char *coluna : kConsultas)
-        preencheConsulta(coluna);
+        preencheConsulta(coluna, false);
 }
 
 void TfraParticipante::criaConsultas()
@@ -329,15 +329,19 @@ QComboBox *TfraParticipante::consulta(const char *coluna) const
     return static_cast<QComboBox *>(Campos(QString::fromLatin1(coluna)).first());
 }
 
-void TfraParticipante::preencheConsulta(const char *coluna)
+void TfraParticipante::preencheConsulta(const char *coluna, bool inteira)
 {
     const JetDataset &ds = m_dm.cdsParticipantes();
     const bool comRegistro = ds.Active() && (!ds.IsEmpty() || m_dm.EmEdicao());
+    // The family contact may be any person of the church: the page shows the
+    // one chosen, and reads everybody when the user opens the list.
+    const bool contato = qstrcmp(coluna, "ContFamiliar") == 0;
     const QList<std::pair<int, QString>> itens =
-        !comRegistro                          ? QList<std::pair<int, QString>>()
-        : qstrcmp(coluna, "CodIgreja") == 0    ? m_dm.IgrejasParaCongregar(m_dm.Texto(QStringLiteral("Congrega")))
-        : qstrcmp(coluna, "ContFamiliar") == 0 ? m_dm.ContatosFamiliares()
-                                               : m_dm.ItensDoCatalogo(QString::fromLatin1(coluna));
+        !comRegistro                       ? QList<std::pair<int, QString>>()
+        : qstrcmp(coluna, "CodIgreja") == 0 ? m_dm.IgrejasParaCongregar(m_dm.Texto(QStringLiteral("Congrega")))
+        : contato && inteira                ? m_dm.ContatosFamiliares()
+        : contato                           ? m_dm.ContatoFamiliarEscolhido()
+                                            : m_dm.ItensDoCatalogo(QString::fromLatin1(coluna));
     QComboBox *lista = consulta(coluna);
     const bool carregando = std::exchange(m_carregando, true);
     lista->clear();
@@ -353,7 +357,7 @@ void TfraParticipante::aoEscolherOpcaoDaConsulta(const char *coluna, const char 
     QComboBox *lista = consulta(coluna);
     const QString nome = QString::fromLatin1(coluna);
     const bool tinha = !m_dm.Campo(nome).isNull();
-    preencheConsulta(coluna);
+    preencheConsulta(coluna, escolhe);
     // A code that the new choice does not list, or a choice without a list, leaves the record.
     if (tinha && (!escolhe || lista->currentIndex() <= 0)) {
         m_dm.SetCampo(nome, QVariant());

@@ -78,7 +78,9 @@ private:
     // The photo area at the top right of the identification tab.
     void poeFoto();
     QComboBox *consulta(const char *coluna) const;
-    void preencheConsulta(const char *coluna);
+    // The list of a looked-up column; the family contact's whole list only
+    // when `inteira` (else the contact chosen, alone).
+    void preencheConsulta(const char *coluna, bool inteira = true);
     // After the choice (column `opcoes`) that shows the box or not.
     void aoEscolherOpcaoDaConsulta(const char *coluna, const char *opcoes, bool escolhe);
     void mostra(QWidget *w, const QString &coluna);

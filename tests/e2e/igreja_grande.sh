@@ -2,7 +2,8 @@
 # A church of 50,000 people as its office meets it every day: the login opens
 # the main window without reading every person, the root "Pessoas" lists
 # everybody and the tree is scrolled to its last person; the program holds
-# under 150 MB with the whole church in the tree and the list.
+# under 150 MB with the whole church in the tree and the list, and with the
+# last person's page open.
 source "$(dirname "$0")/drive.sh"
 e2e_begin igreja_grande
 e2e_copy_folder "$E2E_BASE"
@@ -59,8 +60,9 @@ e2e_key End
 muda 3-ultima-pessoa "$main" 170 86 198 300 "$arvore" >/dev/null
 e2e_log "fim da árvore em $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 e2e_shot 3-tela >/dev/null
-# The last person is now selected and her page open: what the page holds is
-# the page's own, told here and not checked.
-e2e_log "com a página da última pessoa aberta: $(memoria) MB; pico do programa: $(pico) MB"
+# The last person is now selected and her page open: the page shows her
+# family contact alone, and reads nobody else until a list is opened.
+abaixo_de_150 "a página da última pessoa aberta" "$(memoria)"
+abaixo_de_150 "o pico do programa" "$(pico)"
 e2e_quit "$main"
 e2e_log "cenário concluído"

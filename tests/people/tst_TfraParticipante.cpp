@@ -47,6 +47,7 @@ private slots:
     void postalCodeOpensTheChooser();
     void lookupBoxesFollowTheirChoice_data();
     void lookupBoxesFollowTheirChoice();
+    void familyContactListReadWhenOpened();
     void anotherPlaceClearsTheChurch();
     void workPostalCodeOpensTheChooser_data();
     void workPostalCodeOpensTheChooser();
@@ -445,6 +446,29 @@ void tst_TfraParticipante::lookupBoxesFollowTheirChoice()
     // The empty item leaves the person without one.
     p.escolhe(coluna, QString());
     QVERIFY(p.dm.Campo(consulta).isNull());
+}
+
+void tst_TfraParticipante::familyContactListReadWhenOpened()
+{
+    // The contact may be any person of the church: a page shown holds the
+    // one chosen alone, and the list of everybody is read when it is opened.
+    Pagina p;
+    const int bruno = p.f.addPessoa("Bruno");
+    p.f.addPessoa("Carla");
+    const int ana = p.f.addPessoa("Ana", "F", "M", "F");
+    p.f.sessao().Conexao().Execute(QStringLiteral("UPDATE Participantes SET FormaDeComunicacao = 'CF', "
+                                                  "ContFamiliar = :b WHERE Codigo = :a"),
+                                   {{QStringLiteral("b"), bruno}, {QStringLiteral("a"), ana}});
+    p.abre(ana);
+    QCOMPARE(p.itens("ContFamiliar"), (QStringList{"", "Bruno"}));
+    QCOMPARE(p.lista("ContFamiliar")->currentText(), QStringLiteral("Bruno"));
+    p.dm.Altera();
+    p.naAba("tsContato");
+    QTest::mousePress(p.lista("ContFamiliar"), Qt::LeftButton);
+    QCOMPARE(p.itens("ContFamiliar"), (QStringList{"", "Bruno", "Carla"}));
+    QCOMPARE(p.lista("ContFamiliar")->currentText(), QStringLiteral("Bruno"));
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : p.lista("ContFamiliar"),
+                    Qt::Key_Escape);
 }
 
 void tst_TfraParticipante::anotherPlaceClearsTheChurch()
