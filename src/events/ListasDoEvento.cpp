@@ -35,6 +35,13 @@ QVector<ListasDoEvento::Item> ListasDoEvento::Responsaveis(const QString &tipo) 
     return le(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
 }
 
+QString ListasDoEvento::NomeDoResponsavel(const QString &tipo, int codigo) const
+{
+    const QString sql = tipo == QLatin1String("E") ? QStringLiteral("SELECT Nome FROM Equipes WHERE Codigo = :c")
+                                                   : QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :c");
+    return m_db.Scalar(sql, {{QStringLiteral("c"), codigo}}).toString();
+}
+
 QVector<ListasDoEvento::Item> ListasDoEvento::Projetos() const
 {
     return le(QStringLiteral("SELECT Codigo, Nome FROM Projetos ORDER BY Nome"));

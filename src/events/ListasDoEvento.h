@@ -24,6 +24,8 @@ public:
     QVector<Item> Locais(bool externo) const;
     // "E": the teams; any other: the people.
     QVector<Item> Responsaveis(const QString &tipo) const;
+    // The name of one responsible of the kind, without the list.
+    QString NomeDoResponsavel(const QString &tipo, int codigo) const;
     QVector<Item> Projetos() const;
 
 private:

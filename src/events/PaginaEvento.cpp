@@ -3,6 +3,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/StoredDate.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "core/frames/EdicaoRTF.h"
 #include "core/frames/framRTFQuorvelle.h"
 #include "core/security/TSessao.h"
@@ -100,7 +101,11 @@ QDateTimeEdit *PaginaEvento::periodo(QWidget *pai, const QString &nome, const QS
 
 QComboBox *PaginaEvento::lista(QWidget *pai, const QString &nome, const QString &campo)
 {
-    auto *c = new QComboBox(pai);
+    return liga(new QComboBox(pai), nome, campo);
+}
+
+QComboBox *PaginaEvento::liga(QComboBox *c, const QString &nome, const QString &campo)
+{
     c->setObjectName(nome);
     m_listas.insert(c, campo);
     connect(c, &QComboBox::activated, this, [this, c, campo](int i) { m_dm.SetCampoEvento(campo, c->itemData(i)); });
@@ -117,7 +122,16 @@ QWidget *PaginaEvento::criaResponsavel(QWidget *pai)
     m_pessoa = new QRadioButton(QStringLiteral("Pessoa"), grupo);
     m_equipe->setObjectName(QStringLiteral("rdbtnRespEquipe"));
     m_pessoa->setObjectName(QStringLiteral("rdbtnRespPessoa"));
-    m_responsavel = lista(grupo, QStringLiteral("dblcEquipeCoordena"), QStringLiteral("CodEquipeOrg"));
+    const auto tipo = [this] { return m_dm.CampoEvento(QStringLiteral("TipoOrganizadorEvento")).toString(); };
+    m_responsavel = new CaixaDePessoa(
+        [this, tipo] {
+            QVector<ItemDeLista> itens;
+            for (const ListasDoEvento::Item &i : ListasDoEvento(m_db).Responsaveis(tipo()))
+                itens.append({i.codigo.toInt(), i.nome});
+            return itens;
+        },
+        [this, tipo](int codigo) { return ListasDoEvento(m_db).NomeDoResponsavel(tipo(), codigo); }, grupo);
+    liga(m_responsavel, QStringLiteral("dblcEquipeCoordena"), QStringLiteral("CodEquipeOrg"));
     linha->addWidget(m_equipe);
     linha->addWidget(m_pessoa);
     linha->addWidget(m_responsavel, 1);
@@ -147,7 +161,8 @@ void PaginaEvento::carregaListas()
     preenche(m_local, listas.Locais(m_dm.CampoEvento(QStringLiteral("Externo")).toString() == QLatin1String("S")),
              m_dm.CampoEvento(QStringLiteral("CodLocal")));
     const QString tipo = m_dm.CampoEvento(QStringLiteral("TipoOrganizadorEvento")).toString();
-    preenche(m_responsavel, listas.Responsaveis(tipo), m_dm.CampoEvento(QStringLiteral("CodEquipeOrg")));
+    m_responsavel->Esquece();
+    m_responsavel->SetCodigo(m_dm.CampoEvento(QStringLiteral("CodEquipeOrg")));
     preenche(m_projeto, listas.Projetos(), m_dm.CampoEvento(QStringLiteral("CodProjeto")));
     m_equipe->setChecked(tipo == QLatin1String("E"));
     m_pessoa->setChecked(tipo != QLatin1String("E"));

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 
+class CaixaDePessoa;
 class JetConnection;
 class MessageService;
 class QCheckBox;
@@ -46,6 +47,8 @@ private:
     QLineEdit *caminho(QWidget *pai, const QString &nome, const QString &campo, QWidget *botao);
     QWidget *criaResponsavel(QWidget *pai);
     QComboBox *lista(QWidget *pai, const QString &nome, const QString &campo);
+    // A list box written to its field when the user picks an item.
+    QComboBox *liga(QComboBox *c, const QString &nome, const QString &campo);
     void carregaTipos();
     void carregaListas();
     void trocaLista(const QString &campo, const QVariant &valor);
@@ -65,7 +68,9 @@ private:
     QList<QWidget *> m_botoes;
     QHash<QWidget *, QString> m_campos;  // each bound box and its field
     QHash<QComboBox *, QString> m_listas; // each list and the code field it sets
-    QComboBox *m_local = nullptr, *m_responsavel = nullptr, *m_projeto = nullptr;
+    QComboBox *m_local = nullptr, *m_projeto = nullptr;
+    // A team or any person of the church: read when the user opens the list.
+    CaixaDePessoa *m_responsavel = nullptr;
     QRadioButton *m_equipe = nullptr, *m_pessoa = nullptr;
     QString m_legendaDoNo;
     bool m_carregando = false;

@@ -218,14 +218,24 @@ void tst_PaginaEvento::placeAndResponsibleLists()
     QCOMPARE(itens(local), (QStringList{"", "Acampamento Monte Sião"}));
     QVERIFY(dm.CampoEvento(QStringLiteral("CodLocal")).isNull());
 
+    // Everybody may be responsible: the people are read when the list is opened.
     QComboBox *responsavel = filho<QComboBox>(pagina, "dblcEquipeCoordena");
+    QCOMPARE(itens(responsavel), QStringList{""});
+    responsavel->showPopup();
     QCOMPARE(itens(responsavel), (QStringList{"", "Acampamento Monte Sião", "Maria"}));
+    responsavel->hidePopup();
     QVERIFY(filho<QRadioButton>(pagina, "rdbtnRespPessoa")->isChecked());
     filho<QRadioButton>(pagina, "rdbtnRespEquipe")->click();
     QCOMPARE(dm.CampoEvento(QStringLiteral("TipoOrganizadorEvento")).toString(), QStringLiteral("E"));
+    responsavel->showPopup();
     QCOMPARE(itens(responsavel), (QStringList{"", "Louvor"}));
+    responsavel->hidePopup();
     emit responsavel->activated(1);
     QCOMPARE(dm.CampoEvento(QStringLiteral("CodEquipeOrg")).toInt(), 7);
+    // Shown again, the event's team is in the box without the list.
+    pagina.Mostra(QStringLiteral("Novo Evento"));
+    QCOMPARE(itens(responsavel), (QStringList{"", "Louvor"}));
+    QCOMPARE(responsavel->currentText(), QStringLiteral("Louvor"));
     QComboBox *projeto = filho<QComboBox>(pagina, "dblcProjetoEvento");
     QCOMPARE(itens(projeto), (QStringList{"", "Missões 2026"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/JetRecordset.h"
+#include "core/frames/ItemDeLista.h"
 #include "core/interfaces/FiltragemDeTarefas.h"
 
 #include <QDate>
@@ -26,11 +27,7 @@ class TdmProjetos : public QObject
 public:
     static constexpr int kSemPai = -9999;
 
-    struct Item
-    {
-        int codigo = 0;
-        QString nome;
-    };
+    using Item = ItemDeLista;
 
     // Which detail a task opens with: the manager's, the executor's, both
     // (one person is both) or none (the user is neither).

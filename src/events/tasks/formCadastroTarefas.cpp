@@ -3,7 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/helpers/HourglassCursor.h"
 #include "events/tasks/CaixaData.h"
-#include "events/tasks/CaixaDePessoa.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "events/tasks/CodigosTarefa.h"
 #include "events/tasks/dtmProjetos.h"
 #include "mainwindow/recordstate/RecordStateProtocol.h"

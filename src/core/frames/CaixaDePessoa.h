@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tasks/dtmProjetos.h"
+#include "core/frames/ItemDeLista.h"
 
 #include <QComboBox>
 #include <QVariant>
@@ -8,16 +8,17 @@
 
 #include <functional>
 
-// A box that chooses one of every person of the database. The church may
-// have tens of thousands: the box holds only the person it shows until the
-// user opens it or moves into it, and reads the whole list then, once until
-// it is told the list may have changed.
+// A box that chooses one of every person of the database (or of another
+// list that grows with the records). The church may have tens of thousands:
+// the box holds only the person it shows until the user opens it or moves
+// into it, and reads the whole list then, once until it is told the list may
+// have changed.
 class CaixaDePessoa : public QComboBox
 {
     Q_OBJECT
 
 public:
-    using Lista = std::function<QVector<TdmProjetos::Item>()>;
+    using Lista = std::function<QVector<ItemDeLista>()>;
     using Nome = std::function<QString(int codigo)>;
 
     CaixaDePessoa(Lista lista, Nome nome, QWidget *parent = nullptr);

@@ -1,4 +1,4 @@
-#include "events/tasks/CaixaDePessoa.h"
+#include "core/frames/CaixaDePessoa.h"
 
 #include "core/helpers/HourglassCursor.h"
 
@@ -78,11 +78,11 @@ void CaixaDePessoa::enche()
         return;
     HourglassCursor ampulheta;
     const QVariant atual = currentData();
-    const QVector<TdmProjetos::Item> pessoas = m_lista();
+    const QVector<ItemDeLista> pessoas = m_lista();
     const QSignalBlocker bloqueio(this);
     clear();
     addItem(QString(), QVariant());
-    for (const TdmProjetos::Item &p : pessoas)
+    for (const ItemDeLista &p : pessoas)
         addItem(p.nome, p.codigo);
     m_cheia = true;
     setCurrentIndex(qMax(0, atual.isNull() ? 0 : findData(atual)));
