@@ -56,6 +56,12 @@ QVariantMap LocalDaCelula::EnderecoDaPessoa(int pessoa) const
     return campos;
 }
 
+QString LocalDaCelula::NomeDaPessoa(int codigo) const
+{
+    return m_db.Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
+        .toString();
+}
+
 QVector<QPair<int, QString>> LocalDaCelula::lista(const QString &sql, const QVariantMap &params) const
 {
     const JetRecordset rs = m_db.Query(sql, params);

@@ -34,6 +34,8 @@ public:
     QVector<QPair<int, QString>> LocaisDaIgreja() const;
     QVector<QPair<int, QString>> OutrasCelulas(int celula) const;
     QVector<QPair<int, QString>> Pessoas() const;
+    // The name of one person, without the list.
+    QString NomeDaPessoa(int codigo) const;
 
 private:
     QVector<QPair<int, QString>> lista(const QString &sql, const QVariantMap &params = {}) const;

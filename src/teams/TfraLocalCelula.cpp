@@ -1,6 +1,7 @@
 #include "teams/TfraLocalCelula.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "teams/AcaoSegura.h"
 #include "teams/CaixaDeDataEquipe.h"
@@ -71,9 +72,14 @@ TfraLocalCelula::TfraLocalCelula(TdmEquipes &dm, JetConnection &db, MessageServi
     m_igreja->setMinimumContentsLength(12);
     m_igreja->setObjectName(QStringLiteral("dblcCelulaLocalIgreja"));
     g->addWidget(m_igreja, 0, 1);
-    m_residencia = new QComboBox(grupo);
-    m_residencia->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_residencia->setMinimumContentsLength(12);
+    m_residencia = new CaixaDePessoa(
+        [this] {
+            QVector<ItemDeLista> pessoas;
+            for (const auto &[codigo, nome] : m_local.Pessoas())
+                pessoas.append({codigo, nome});
+            return pessoas;
+        },
+        [this](int codigo) { return m_local.NomeDaPessoa(codigo); }, grupo);
     m_residencia->setObjectName(QStringLiteral("dblcCelulaPessoaResid"));
     g->addWidget(m_residencia, 1, 1);
     g->setColumnStretch(1, 1);
@@ -139,11 +145,11 @@ void TfraLocalCelula::Mostra()
     AcaoSegura::Roda(m_messages, [&] {
         const int codigo = registro ? m_dm.Campo(QStringLiteral("Codigo")).toInt() : 0;
         preenche(m_origem, registro ? m_local.OutrasCelulas(codigo) : QVector<QPair<int, QString>>());
-        preenche(m_residencia, registro ? m_local.Pessoas() : QVector<QPair<int, QString>>());
+        m_residencia->Esquece();
+        m_residencia->SetCodigo(registro ? m_dm.Campo(QStringLiteral("CodParticRes")) : QVariant());
         preenche(m_igreja, registro ? m_local.LocaisDaIgreja() : QVector<QPair<int, QString>>());
     });
     seleciona(m_origem, "CodCelulaPai");
-    seleciona(m_residencia, "CodParticRes");
     seleciona(m_igreja, "CodLocal");
     for (auto it = m_textos.cbegin(); it != m_textos.cend(); ++it)
         it.key()->setText(registro ? m_dm.Texto(it.value()) : QString());

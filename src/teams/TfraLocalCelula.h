@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
+class CaixaDePessoa;
 class MessageService;
 class QButtonGroup;
 class CaixaDeDataEquipe;
@@ -41,7 +42,9 @@ private:
     TdmEquipes &m_dm;
     MessageService &m_messages;
     LocalDaCelula m_local;
-    QComboBox *m_origem = nullptr, *m_residencia = nullptr, *m_igreja = nullptr;
+    QComboBox *m_origem = nullptr, *m_igreja = nullptr;
+    // Any person of the church: read when the user opens the list.
+    CaixaDePessoa *m_residencia = nullptr;
     QButtonGroup *m_tipo = nullptr;
     QWidget *m_dadosDaCelula = nullptr;  // the origin cell and the dates
     QGroupBox *m_grupo = nullptr;
