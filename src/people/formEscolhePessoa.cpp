@@ -1,10 +1,12 @@
 #include "people/formEscolhePessoa.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/JetRow.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,11 +15,16 @@ TfrmEscolhePessoa::TfrmEscolhePessoa(JetConnection &db, QWidget *parent) : QDial
     setWindowTitle(QStringLiteral("Escolha de Pessoas"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    // Every person of the church is offered: the box is sized by its width,
+    // never by measuring each name, and each name is read as it is listed.
     m_destino = new QComboBox(this);
     m_destino->setMinimumWidth(280);
-    const JetRecordset rs = db.Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        m_destino->addItem(rs.value(r, 1).toString(), rs.value(r, 0));
+    m_destino->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto *vista = new QListView(m_destino);
+    vista->setUniformItemSizes(true);
+    m_destino->setView(vista);
+    db.QueryEach(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"), {},
+                 [this](const JetRow &row) { m_destino->addItem(row.text(1), row.value(0)); });
     m_destino->setCurrentIndex(-1);
     form->addRow(QStringLiteral("Destino"), m_destino);
     layout->addLayout(form);
