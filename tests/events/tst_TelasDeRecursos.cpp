@@ -28,6 +28,7 @@ private slots:
     void variosItensPeloDialogo();
     void escolhaDoTipoDeEvento();
     void paginaDaReservaFiltrada();
+    void responsavelDaReservaLidoAoAbrir();
     void periodoDeAluguelNovo();
 };
 
@@ -124,6 +125,32 @@ void tst_TelasDeRecursos::paginaDaReservaFiltrada()
     QVERIFY(!filtro->isChecked());
     QVERIFY(!filtro->isEnabled());
     QCOMPARE(rotulo->text(), QStringLiteral("Evento"));
+}
+
+// Anybody may answer for a reservation: the box shows the one who does
+// alone, and reads the church's people when the user opens it.
+void tst_TelasDeRecursos::responsavelDaReservaLidoAoAbrir()
+{
+    F f;
+    const int maria = f.addPessoa(QStringLiteral("Maria"));
+    f.addPessoa(QStringLiteral("Ana"));
+    TdmRecursosTecnicos dm(f.sessao(), f.settings);
+    PaginaReserva pagina(dm);
+    QComboBox *responsavel = filho<QComboBox>(pagina, "dblcResponsavelReserva");
+    dm.NovaReserva(f.addRecurso(QStringLiteral("Projetor")));
+    dm.SetCampoReserva(QStringLiteral("CodParticipante"), maria);
+    pagina.Mostra();
+    QCOMPARE(responsavel->count(), 2);
+    QCOMPARE(responsavel->currentText(), QStringLiteral("Maria"));
+    responsavel->showPopup();
+    QCOMPARE(responsavel->count(), 3);
+    QCOMPARE(responsavel->itemText(1), QStringLiteral("Ana"));
+    QCOMPARE(responsavel->currentText(), QStringLiteral("Maria"));
+    responsavel->hidePopup();
+    emit responsavel->activated(1);
+    QCOMPARE(dm.CampoReserva(QStringLiteral("CodParticipante")).toInt(), f.sessao().Conexao()
+                 .Scalar(QStringLiteral("SELECT Codigo FROM Participantes WHERE Nome = 'Ana'")).toInt());
+    dm.CancelaReserva();
 }
 
 // A new rental period starts at the file server's time (to the minute the

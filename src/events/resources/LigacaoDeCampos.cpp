@@ -1,6 +1,7 @@
 #include "events/resources/LigacaoDeCampos.h"
 
 #include "core/db/StoredDate.h"
+#include "core/frames/CaixaDePessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,17 @@ QComboBox *LigacaoDeCampos::Lista(QWidget *pai, const QString &nome, const QStri
     return c;
 }
 
+CaixaDePessoa *LigacaoDeCampos::ListaDePessoas(QWidget *pai, const QString &nome, const QString &campo,
+                                              std::function<QVector<ItemDeLista>()> pessoas,
+                                              std::function<QString(int)> nomeDe)
+{
+    auto *c = new CaixaDePessoa(std::move(pessoas), std::move(nomeDe), pai);
+    c->setObjectName(nome);
+    connect(c, &QComboBox::activated, this, [this, c, campo](int i) { grava(campo, c->itemData(i)); });
+    liga(c, campo);
+    return c;
+}
+
 QComboBox *LigacaoDeCampos::Sugestoes(QWidget *pai, const QString &nome, const QString &campo,
                                       std::function<QStringList()> textos)
 {
@@ -135,6 +147,9 @@ void LigacaoDeCampos::Mostra()
             d->setDateTime(valor.isValid() ? valor : d->minimumDateTime());
         } else if (auto *c = qobject_cast<QCheckBox *>(it.key())) {
             c->setChecked(v.toString() == QLatin1String("S"));
+        } else if (auto *p = qobject_cast<CaixaDePessoa *>(it.key())) {
+            p->Esquece();
+            p->SetCodigo(v);
         } else if (auto *l = qobject_cast<QComboBox *>(it.key())) {
             if (l->isEditable()) {
                 l->clear();

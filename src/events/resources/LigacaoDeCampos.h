@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frames/ItemDeLista.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -9,6 +11,7 @@
 
 #include <functional>
 
+class CaixaDePessoa;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
@@ -43,6 +46,10 @@ public:
     QCheckBox *Marca(QWidget *pai, const QString &nome, const QString &legenda, const QString &campo);
     // A list of codes (an empty entry first); the options are read each time the page is shown.
     QComboBox *Lista(QWidget *pai, const QString &nome, const QString &campo, std::function<QVector<Opcao>()> opcoes);
+    // A list of any person of the church: it shows the person of the field
+    // alone and reads the others when the user opens it.
+    CaixaDePessoa *ListaDePessoas(QWidget *pai, const QString &nome, const QString &campo,
+                                  std::function<QVector<ItemDeLista>()> pessoas, std::function<QString(int)> nomeDe);
     // A list of suggestions that also takes typed text; read each time the page is shown.
     QComboBox *Sugestoes(QWidget *pai, const QString &nome, const QString &campo, std::function<QStringList()> textos);
 

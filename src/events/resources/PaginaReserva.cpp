@@ -1,5 +1,6 @@
 #include "events/resources/PaginaReserva.h"
 
+#include "core/frames/CaixaDePessoa.h"
 #include "events/resources/LigacaoDeCampos.h"
 #include "events/resources/TdmRecursosTecnicos.h"
 #include "events/resources/TfrmEscolheTipoEvento.h"
@@ -59,9 +60,10 @@ PaginaReserva::PaginaReserva(TdmRecursosTecnicos &dm, QWidget *parent)
     // A new reason lists its own events; a chosen event may lend its period.
     connect(motivo, &QComboBox::activated, this, [this] { Mostra(); });
     connect(evento, &QComboBox::activated, this, [this] { m_dm.OfereceHorarioDoEvento(); });
-    form->addRow(QStringLiteral("Responsável"), m_campos->Lista(grupo, QStringLiteral("dblcResponsavelReserva"),
-                                                                 QStringLiteral("CodParticipante"),
-                                                                 [&dm] { return opcoes(dm.Pessoas()); }));
+    form->addRow(QStringLiteral("Responsável"),
+                 m_campos->ListaDePessoas(grupo, QStringLiteral("dblcResponsavelReserva"), QStringLiteral("CodParticipante"),
+                                          [&dm] { return dm.Pessoas(); },
+                                          [&dm](int codigo) { return dm.NomeDaPessoa(codigo); }));
     form->addRow(QStringLiteral("Observações"),
                  m_campos->Memo(grupo, QStringLiteral("dbmmObsReserva"), QStringLiteral("ObsMotivo")));
     QDateTimeEdit *inicio = m_campos->DataHora(grupo, QStringLiteral("fraDataHoraInicReserva"), QStringLiteral("DataHoraInicio"));

@@ -225,6 +225,13 @@ QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::Pessoas() const
     return itens(QStringLiteral("SELECT Codigo, Nome FROM Participantes ORDER BY Nome"));
 }
 
+QString TdmRecursosTecnicos::NomeDaPessoa(int codigo) const
+{
+    return m_sessao.Conexao()
+        .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
+        .toString();
+}
+
 QStringList TdmRecursosTecnicos::LocaisDeCompra() const
 {
     const JetRecordset rs = m_sessao.Conexao().Query(

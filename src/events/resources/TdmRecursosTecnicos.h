@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/JetDataset.h"
+#include "core/frames/ItemDeLista.h"
 #include "events/ModuloDeRegistros.h"
 
 #include <QDate>
@@ -31,11 +32,7 @@ public:
     static constexpr int kGrupoEspacoFisico = 8;
     static constexpr int kGrupoImoveis = 26;
 
-    struct Item
-    {
-        int codigo;
-        QString nome;
-    };
+    using Item = ItemDeLista;
 
     // What the dialog of several items of one type gives, as typed.
     struct VariosRecursos
@@ -79,6 +76,8 @@ public:
     QVector<Item> EventosDoMotivo(const QString &motivo) const;
     QString NomeDoMotivo(const QVariant &codMotivo) const;
     QVector<Item> Pessoas() const;
+    // The name of one person, without the list.
+    QString NomeDaPessoa(int codigo) const;
     // Where resources came from: the places already typed and the people of
     // every team whose name has "Fornecedor", in order, without blanks.
     QStringList LocaisDeCompra() const;
