@@ -47,17 +47,17 @@ e2e_sql "UPDATE GruposXPermissoes SET Permite = 'S', APartirDe = 1 WHERE CodPerm
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
-linha() { echo $((95 + 18 * $1)); }
 e2e_shot 1-organograma >/dev/null
 # The church opened in the chart, and the class chosen.
-e2e_click "$main" 180 "$(linha 0)"
+e2e_no "$E2E_IGREJA"
+e2e_key Right
 sleep 0.5
-e2e_click "$main" 300 "$(linha 4)"
+e2e_no 'Turma Adultos'
 sleep 0.8
 e2e_shot 2-turma >/dev/null
-aba() { e2e_click "$main" "$1" 80; sleep 0.5; }
+aba() { e2e_aba "$1"; sleep 0.3; }
 # The class meets on Sundays: a new row of the timetable starts on Sunday 09:00.
-aba 668
+aba 'Datas/Horários'
 e2e_shot 3-datas >/dev/null
 e2e_click "$main" 501 121
 e2e_shot 4-novo-dia >/dev/null
@@ -66,7 +66,7 @@ e2e_expect "o domingo no planejamento da turma" \
   "$(e2e_sql "SELECT DiaDaSemana || ' ' || Horario FROM DiasTurma WHERE CodEquipe = $turma")" "1 09:00"
 e2e_shot 5-domingo >/dev/null
 # The course the class requires.
-aba 557
+aba 'Pré-Requisitos'
 e2e_click "$main" 501 345
 e2e_click "$main" 759 345
 e2e_expect "o curso exigido pela turma" \
@@ -90,7 +90,7 @@ cadastra "$(e2e_wait_window 'Cadastro de Justificativas$')" "Culto em outra igre
 e2e_expect "o motivo de falta cadastrado com o código seguinte" \
   "$(e2e_sql "SELECT Codigo FROM JustificativasFalta WHERE Nome = 'Culto em outra igreja'")" 7
 # The class's magazine, registered through "Inserir" and then chosen for the class.
-aba 760
+aba Bibliografia
 e2e_click "$main" 954 704
 cadastra "$(e2e_wait_window 'Cadastro de Bibliografias$')" "Revista Adultos" 6c-bibliografia
 e2e_click "$main" 490 121
@@ -99,7 +99,7 @@ e2e_shot 6d-revista-da-turma >/dev/null
 e2e_expect "a revista usada pela turma" \
   "$(e2e_sql "SELECT b.Nome FROM BibliografiasUtilizadas u INNER JOIN Bibliografias b ON b.Codigo = u.CodBibliografia
               WHERE u.CodTurma = $turma")" "Revista Adultos"
-aba 846
+aba Aulas
 e2e_shot 7-aulas >/dev/null
 # presencas DATE SHOT: the list of DATE (a Sunday), made when it has none. The month and year are typed
 # into the date box; its day is stepped down to the first and up again, since typing over the day
@@ -177,7 +177,7 @@ e2e_expect "o estudo de 27/12" \
   "Fé e Obras | Revista Adultos | Tiago 2"
 
 # The grades read from the students' spreadsheets, then the students approved by the minimum grade 7.
-aba 915
+aba Avaliação
 e2e_shot 13-avaliacao >/dev/null
 e2e_click "$main" 680 121
 sleep 0.5
@@ -190,10 +190,10 @@ e2e_shot 15-aprovados >/dev/null
 e2e_expect "Ana aprovada, Bruno não" "$(nota "$ana") | $(nota "$bruno")" "9.5 S | 6.75 N"
 
 # The cell "Célula Vida" multiplied into "Célula Nova".
-e2e_click "$main" 300 "$(linha 2)"
+e2e_no 'Célula Vida'
 sleep 0.8
 e2e_shot 16-celula >/dev/null
-aba 852
+aba 'Histórico de multiplicação'
 e2e_shot 17-historico >/dev/null
 e2e_click "$main" 501 121
 escolhe() { e2e_click "$main" 837 "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
