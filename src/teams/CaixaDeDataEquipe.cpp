@@ -16,7 +16,10 @@ CaixaDeDataEquipe::CaixaDeDataEquipe(TdmEquipes &dm, const QString &nome, const 
 {
     setObjectName(nome);
     setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    connect(this, &QLineEdit::editingFinished, this, &CaixaDeDataEquipe::digitada);
+    // A whole date goes into the record as it is typed, so that a save from the
+    // tree's menu, with the cursor still in the box, takes it.
+    connect(this, &QLineEdit::textEdited, this, [this] { digitada(false); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { digitada(true); });
 }
 
 void CaixaDeDataEquipe::Mostra(bool registro)
@@ -27,7 +30,7 @@ void CaixaDeDataEquipe::Mostra(bool registro)
     m_carregando = false;
 }
 
-void CaixaDeDataEquipe::digitada()
+void CaixaDeDataEquipe::digitada(bool terminou)
 {
     if (m_carregando || !m_dm.EmEdicao())
         return;
@@ -37,6 +40,6 @@ void CaixaDeDataEquipe::digitada()
         m_dm.SetCampo(m_campo, QVariant());
     else if (d.isValid())
         m_dm.SetCampo(m_campo, d);
-    else
+    else if (terminou)
         Mostra(true);
 }

@@ -21,7 +21,8 @@ public:
     void Mostra(bool registro);
 
 private:
-    void digitada();
+    // terminou: the user left the box; a text that is no date is then given up.
+    void digitada(bool terminou);
 
     TdmEquipes &m_dm;
     QString m_campo;

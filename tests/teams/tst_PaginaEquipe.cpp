@@ -383,13 +383,16 @@ void tst_PaginaEquipe::classGroupDatesPlaceAndTabs()
     local->setCurrentIndex(1);
     emit local->activated(1);
     QCOMPARE(inicio->text(), QStringLiteral("05/02/2027"));
+    // Typed and saved without leaving the box, the end date is taken too.
+    fim->clear();
+    QTest::keyClicks(fim, QStringLiteral("30/11/2027"));
 
     QVERIFY(dm.Grava());
     const JetRecordset r = f.db().Query(
         QStringLiteral("SELECT DataInic, DataFin, CodLocal, Avaliacao, Externa FROM Equipes WHERE Codigo = :c"),
         {{QStringLiteral("c"), turma}});
     QCOMPARE(StoredDate::dateOf(r.value(0, 0)), QDate(2027, 2, 5));
-    QVERIFY(r.value(0, 1).isNull());
+    QCOMPARE(StoredDate::dateOf(r.value(0, 1)), QDate(2027, 11, 30));
     QCOMPARE(r.value(0, 2).toInt(), 5);
     QCOMPARE(r.value(0, 3).toString(), QStringLiteral("S"));
     QCOMPARE(r.value(0, 4).toString(), QStringLiteral("N"));
