@@ -1,5 +1,5 @@
 #include "BancoDeTeste.h"
-#include "TextoDoPdf.h"
+#include "support/PaginasDoRelatorio.h"
 
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -45,15 +45,6 @@ public:
         return codigo;
     }
 };
-
-QStringList paginas(const Relatorio &relatorio)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
-    if (!ImpressaoDeRelatorio::ExportaPdf(relatorio, arquivo))
-        return {};
-    return PaginasDoPdf(arquivo);
-}
 
 // Every person, whatever kind, as the lists start.
 ParametrosRelatPessoas todos()
@@ -134,7 +125,7 @@ void tst_RelatoriosDePessoas::aniversariantesNoPeriodoDaViradaDoAno()
     QCOMPARE(completo.NumRegistros(), 4);
     QCOMPARE(completo.Titulo(), QStringLiteral("Aniversariantes no Período de 28/02/2027 a 28/02/2027"));
 
-    const QStringList texto = paginas(completo.Layout(f.settings));
+    const QStringList texto = PaginasDoRelatorio(completo.Layout(f.settings));
     QCOMPARE(texto.size(), 1);
     QVERIFY(texto.first().contains(QStringLiteral("Igreja da Colina")));
     for (const char *titulo : {"Nº Id.", "Nome", "E-mail", "Telefones", "Data"})
@@ -158,7 +149,7 @@ void tst_RelatoriosDePessoas::aniversariantesPorDiaEMesOuNome()
     p.Ordem = 0;
     lista.Abre(p);
     QCOMPARE(nomes(lista, "NomeParticipante"), QStringList({"Beto", "Maria", "Zeca", "Abel"}));
-    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QVERIFY(pagina.indexOf(QStringLiteral("Beto")) < pagina.indexOf(QStringLiteral("Maria")));
     QVERIFY(pagina.indexOf(QStringLiteral("Zeca")) < pagina.indexOf(QStringLiteral("Abel")));
     p.Ordem = 1;
@@ -182,7 +173,7 @@ void tst_RelatoriosDePessoas::aniversariantesResumidoEmRetrato()
     resumido.Abre(todos());
     const Relatorio layout = resumido.Layout(f.settings);
     QCOMPARE(layout.orientacao, QPageLayout::Portrait);
-    const QStringList texto = paginas(layout);
+    const QStringList texto = PaginasDoRelatorio(layout);
     QCOMPARE(texto.size(), 2);
     // The headings stand on every page; the total only at the end.
     for (const QString &pagina : texto)
@@ -238,7 +229,7 @@ void tst_RelatoriosDePessoas::listagemDeEnderecosEFiltros()
     enderecos.Abre(p);
     QCOMPARE(nomes(enderecos, "Nome"), QStringList({"Bia", "Casa de Apoio", "Ana"}));
     QCOMPARE(nomes(enderecos, "Endereco"), QStringList({"Avenida Brasil", "Rua Um 5", "Rua das Flores 12 - casa 2"}));
-    const QString pagina = paginas(enderecos.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(enderecos.Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Listagem de Endereços")));
     QCOMPARE(linhaCom(pagina, QStringLiteral("Rua das")), QStringLiteral("Ana Rua das Flores 12 - casa 2 Centro Campinas SP Brasil"));
     QVERIFY(pagina.contains(QRegularExpression(QStringLiteral("Total:\\s+3"))));
@@ -261,7 +252,7 @@ void tst_RelatoriosDePessoas::listagemDeEnderecosEFiltros()
     TrelListagemEnderecos comTelefone(f.db(), true);
     p.FiltraPeriodo = false;
     comTelefone.Abre(p);
-    const QString comTel = paginas(comTelefone.Layout(f.settings)).value(0);
+    const QString comTel = PaginasDoRelatorio(comTelefone.Layout(f.settings)).value(0);
     QVERIFY(comTel.contains(QStringLiteral("Listagem de Endereços e Telefones")));
     QVERIFY(comTel.contains(QStringLiteral("Telefone(s)")));
     QCOMPARE(linhaCom(comTel, QStringLiteral("Rua das")), QStringLiteral("Ana Rua das Flores 12 casa 2 Centro Campinas SP 3333-4444"));
@@ -284,7 +275,7 @@ void tst_RelatoriosDePessoas::informacoesDeContato()
         contato.Abre(p);
         QCOMPARE(nomes(contato, "Nome"), esperado);
     }
-    const QString pagina = paginas(contato.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(contato.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Carlos")), QStringLiteral("003 B1 Carlos c@x.org"));
     QVERIFY(pagina.contains(QStringLiteral("Cód. Contrib.")));
     // Unlike the address lists, the age band leaves the organisation out.
@@ -380,7 +371,7 @@ void tst_RelatoriosDePessoas::etiquetasTrintaPorPagina()
     for (int c = 0; c < 3; ++c)
         QVERIFY(qAbs(esquerdas.at(c) - (QList<qreal>{6.35, 76.2, 146.05}.at(c) + 2.646)) < 0.01);
 
-    const QStringList texto = paginas(layout);
+    const QStringList texto = PaginasDoRelatorio(layout);
     QCOMPARE(texto.size(), 2);
     QVERIFY(texto.at(0).contains(QStringLiteral("Pessoa 30")));
     QVERIFY(!texto.at(0).contains(QStringLiteral("Pessoa 31")));
@@ -446,7 +437,7 @@ void tst_RelatoriosDePessoas::carteirinhas()
     QCOMPARE(modelo.size(), 2);
     QCOMPARE(modelo.at(1).bandas.size() - modelo.at(0).bandas.size(), -3);
 
-    const QStringList texto = paginas(layout);
+    const QStringList texto = PaginasDoRelatorio(layout);
     QCOMPARE(texto.size(), 2);
     const QString primeira = texto.first();
     QCOMPARE(linhaCom(primeira, QStringLiteral("Nome: Ana")).left(15), QStringLiteral("Nome: Ana Prado"));

@@ -1,7 +1,7 @@
 #include "support/RelatTurmasFixture.h"
 
 #include "PlanilhaLida.h"
-#include "TextoDoPdf.h"
+#include "support/PaginasDoRelatorio.h"
 
 #include "core/services/RecordingProcessService.h"
 #include "mainwindow/export/TabelaParaExportacao.h"
@@ -26,15 +26,6 @@
 namespace {
 
 using F = RelatTurmasFixture;
-
-QStringList paginas(const Relatorio &relatorio)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
-    if (!ImpressaoDeRelatorio::ExportaPdf(relatorio, arquivo))
-        return {};
-    return PaginasDoPdf(arquivo);
-}
 
 // The first line of a page's text that holds the text, blanks squeezed.
 QString linhaCom(const QString &pagina, const QString &texto, int depois = 0)
@@ -81,6 +72,7 @@ private slots:
     void listaCompletaMarcasETotais();
     void listaCompletaPorTipoDeAluno_data();
     void listaCompletaPorTipoDeAluno();
+    void listaCompletaDeUmaTurmaNumaSoPagina();
     void tabelaDePresenca();
     void tabelaExportadaCelulaACelula();
     void estatisticaDaTurma();
@@ -142,7 +134,7 @@ void tst_RelatoriosDeTurmas::listaSimplesPorCodigo()
     QCOMPARE(coluna(lista.Linhas(), "Data4"), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(coluna(lista.Linhas(), "Data5"), QStringList({"", "X", "", "X", "", ""}));
 
-    const QStringList texto = paginas(lista.Layout(f.settings));
+    const QStringList texto = PaginasDoRelatorio(lista.Layout(f.settings));
     QCOMPARE(texto.size(), 1);
     const QString &pagina = texto.first();
     QVERIFY(pagina.contains(QStringLiteral("Lista de Presença")));
@@ -163,7 +155,7 @@ void tst_RelatoriosDeTurmas::listaSimplesDeQuatroDomingos()
     QCOMPARE(lista.Dias().size(), 4);
     // Rui attended only in March: April lists the members and the visitor who came.
     QCOMPARE(coluna(lista.Linhas(), "Nome").size(), 5);
-    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Nome")), QStringLiteral("Nome 5 12 19 26"));
     // April had lessons but nobody recorded as leading them: no leaders block.
     QVERIFY(!pagina.contains(QStringLiteral("Professor(es):")));
@@ -206,7 +198,7 @@ void tst_RelatoriosDeTurmas::listaCompletaMarcasETotais()
     // The 22nd held only an absence: its totals stay blank.
     QCOMPARE(folha.Total(T::TotalGeral, 3, T::Presente), -1);
 
-    const QStringList texto = paginas(folha.Layout(f.settings));
+    const QStringList texto = PaginasDoRelatorio(folha.Layout(f.settings));
     QCOMPARE(texto.size(), 1);
     const QString &pagina = texto.first();
     for (const char *t : {"Legenda", ": Presente", ": Foi pontual", ": Trouxe bíblia", ": Fez a lição de casa",
@@ -247,6 +239,27 @@ void tst_RelatoriosDeTurmas::listaCompletaPorTipoDeAluno()
     using T = TfrmRelatPresencaCompleto;
     QCOMPARE(folha.Total(T::TotalGeral, 0, T::Presente), matriculados ? 3 : -1);
     QCOMPARE(folha.Total(T::TotalLideres, 0, T::Presente), matriculados ? 1 : -1);
+}
+
+// Two classes' sheets in one print: the second does not fit below the
+// first, so it starts a page of its own instead of at the first page's foot.
+void tst_RelatoriosDeTurmas::listaCompletaDeUmaTurmaNumaSoPagina()
+{
+    F f;
+    TfrmRelatPresencaCompleto folha(f.db());
+    folha.MontaRel(jovensEm(3), QStringLiteral("Total de Alunos"), QStringLiteral("Total de Professores"));
+    Relatorio layout = folha.Layout(f.settings);
+    for (QVariantMap linha : folha.Linhas()) {
+        linha.insert(QStringLiteral("Turma"), QStringLiteral("Jovens da tarde"));
+        layout.linhas.append(linha);
+    }
+    const QStringList texto = PaginasDoRelatorio(layout);
+    QCOMPARE(texto.size(), 2);
+    for (const QString &pagina : texto) {
+        QCOMPARE(pagina.count(QStringLiteral("Ana Souza")), 1);
+        QCOMPARE(pagina.count(QStringLiteral("Total Geral")), 1);
+        QVERIFY(pagina.indexOf(QStringLiteral("Ana Souza")) < pagina.indexOf(QStringLiteral("Total Geral")));
+    }
 }
 
 void tst_RelatoriosDeTurmas::tabelaDePresenca()
@@ -337,7 +350,7 @@ void tst_RelatoriosDeTurmas::estatisticaDaTurma()
     legendas.InicioNaEquipeRelatEstatPres = QStringLiteral("   Início na Turma   ");
     legendas.TotalEventosRelatEstatPres = QStringLiteral("Total de Aulas");
     legendas.TotalEventosNaEquipeRelatEstatPres = QStringLiteral("Total de Aulas:");
-    const QStringList texto = paginas(estatistica.Layout(f.settings, legendas));
+    const QStringList texto = PaginasDoRelatorio(estatistica.Layout(f.settings, legendas));
     QCOMPARE(texto.size(), 1);
     QVERIFY(texto.first().contains(QStringLiteral("Estatística de Presenças")));
     QCOMPARE(linhaCom(texto.first(), QStringLiteral("Total de Aulas:")), QStringLiteral("Jovens Total de Aulas: 7"));
@@ -382,7 +395,7 @@ void tst_RelatoriosDeTurmas::arvoreComTotaisDeAlunos()
         linhas << l.value("NomeEquipe").toString() + QLatin1Char('=') + l.value("NumeroAlunos").toString();
     QCOMPARE(linhas, QStringList({"Igreja=5", "      Escola Bíblica=5", "            Jovens=3", "            Adultos=1",
                                   "            Departamento Infantil=1", "                  Berçário=1"}));
-    const QString pagina = paginas(arvore.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(arvore.Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Nº de Alunos nas Turmas")));
     QCOMPARE(linhaCom(pagina, QStringLiteral("Escola Bíblica")), QStringLiteral("Escola Bíblica 5"));
     QCOMPARE(linhaCom(pagina, QStringLiteral("Berçário")), QStringLiteral("Berçário 1"));
@@ -403,13 +416,13 @@ void tst_RelatoriosDeTurmas::listagemDeTurmas()
     p.CodEquipeInicial = F::kJovens;
     turmas.Abre(p);
     QCOMPARE(coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens"}));
-    const QString pagina = paginas(turmas.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(turmas.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Jovens")), QStringLiteral("Jovens Paulo Mestre"));
     QVERIFY(pagina.contains(QStringLiteral("1/1")));
     // The complete relation: a page a class with its board; the sign, a landscape page a class.
     TrelTurmasEBD completa(f.db(), TrelTurmasEBD::Completa);
     completa.Abre(ParametrosRelatTurmas());
-    const QStringList relacao = paginas(completa.Layout(f.settings));
+    const QStringList relacao = PaginasDoRelatorio(completa.Layout(f.settings));
     QCOMPARE(relacao.size(), 2);
     QCOMPARE(linhaCom(relacao.first(), QStringLiteral("Turma:")), QStringLiteral("Turma: Jovens"));
     QVERIFY(relacao.first().contains(QStringLiteral("Período: 01/01/2026 à")));
@@ -418,7 +431,7 @@ void tst_RelatoriosDeTurmas::listagemDeTurmas()
     placas.Abre(ParametrosRelatTurmas());
     const Relatorio placa = placas.Layout(f.settings);
     QCOMPARE(placa.orientacao, QPageLayout::Landscape);
-    const QStringList textoDasPlacas = paginas(placa);
+    const QStringList textoDasPlacas = PaginasDoRelatorio(placa);
     QCOMPARE(textoDasPlacas.size(), 2);
     QVERIFY(textoDasPlacas.at(1).contains(QStringLiteral("Adultos")));
     QVERIFY(!textoDasPlacas.at(1).contains(QStringLiteral("Jovens")));
@@ -443,7 +456,7 @@ void tst_RelatoriosDeTurmas::resultadoSemAulasSemDivisaoPorZero()
     // Adultos had no lesson: no frequency, never a division by zero.
     QCOMPARE(linhas, QStringList({"Adultos  |Lia Nunes||", "Jovens  |Ana Souza|62,50|8,5", "Jovens  |João Silva|37,50|",
                                   "Jovens  |João Silva|12,50|"}));
-    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Resultado dos Alunos na Turma")));
     QCOMPARE(linhaCom(pagina, QStringLiteral("Ana Souza")), QStringLiteral("Ana Souza 62,50 8,5"));
 }
@@ -457,7 +470,7 @@ void tst_RelatoriosDeTurmas::presencasNaTurmaPorTipo()
     p.Fim = F::marco(8);
     const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).PresencasNaEquipe(p, false);
     QCOMPARE(coluna(lista.Linhas(), "Tipo"), QStringList({" Professor(es)", "Alunos", "Alunos", "Visitantes"}));
-    const QString pagina = paginas(lista.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Presenças na Turma")));
     QVERIFY(pagina.contains(QStringLiteral("Data: 08/03/2026")));
     QVERIFY(pagina.indexOf(QStringLiteral("Professor(es)")) < pagina.indexOf(QStringLiteral("Alunos")));
@@ -487,7 +500,7 @@ void tst_RelatoriosDeTurmas::membrosQueNaoFrequentam()
     QCOMPARE(fora.Titulo(), QStringLiteral("Membros Não Matriculados em Turmas de EBD"));
     QCOMPARE(TdmRelatsEBD(f.db(), f.settings).MembrosNaoMatriculados(true).Titulo(),
              QStringLiteral("Membros Que Não Pertencem a Células"));
-    const QString pagina = paginas(fora.Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(fora.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Rui Costa")), QStringLiteral("Rui Costa ?"));
 }
 
@@ -510,7 +523,7 @@ void tst_RelatoriosDeTurmas::revistasPorCodigoDaPessoa()
              QStringList({"101", "103", "104", "106", "105"}));
     QCOMPARE(coluna(dm.RevistasNaoEntregues(p).Linhas(), "Nome"), QStringList({"Ana Souza", "João Silva", "Paulo Mestre"}));
     QCOMPARE(coluna(dm.RevistasEntregues(p).Linhas(), "Nome"), QStringList({"João Silva"}));
-    const QString pagina = paginas(dm.RevistasEntregues(p).Layout(f.settings)).value(0);
+    const QString pagina = PaginasDoRelatorio(dm.RevistasEntregues(p).Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Revista: Revista Jovem 1")));
     // Without the class, only the magazine counts: Ana got it in another class.
     p.FiltraEquipe = false;
@@ -544,14 +557,14 @@ void tst_RelatoriosDeTurmas::celulasExistentesEHistorico()
     p.Bairro = QStringLiteral("Sul");
     celulas.CelulasExistentes(p);
     QCOMPARE(coluna(celulas.Linhas(), "Nome"), QStringList({"Filha"}));
-    const QString pagina = paginas(celulas.LayoutDasCelulas()).value(0);
+    const QString pagina = PaginasDoRelatorio(celulas.LayoutDasCelulas()).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Células Existentes")));
     QVERIFY(pagina.contains(QStringLiteral("Criada a partir de: Casa de Oração")));
 
     f.exec("INSERT INTO HistoricoMultiplicacaoCelula (CodCelula, DataMultiplicacao, CodLiderNaMultiplicacao, "
            "NumMembrosNaMultiplicacao, NumMembrosNaNovaCelula, CodCelulaFilha) VALUES (20, '2026-02-10 00:00:00', 102, 12, 5, 22)");
     celulas.HistoricoDeMultiplicacao(ParametrosRelatTurmas());
-    const QString historico = paginas(celulas.LayoutDoHistorico()).value(0);
+    const QString historico = PaginasDoRelatorio(celulas.LayoutDoHistorico()).value(0);
     QVERIFY(historico.contains(QStringLiteral("Células - Histórico de Multiplicação")));
     QCOMPARE(linhaCom(historico, QStringLiteral("10/02/2026")), QStringLiteral("Casa de Oração 12 10/02/2026 João Silva Filha 5"));
 }

@@ -11,8 +11,7 @@ class Montagem
 {
 public:
     Montagem(const Relatorio &relatorio, qreal alturaUtilMm)
-        : m_rel(relatorio), m_alturaUtil(alturaUtilMm > 0 ? alturaUtilMm : relatorio.AlturaUtilMm()),
-          m_contagem(relatorio.grupos.size(), 0)
+        : m_rel(relatorio), m_alturaUtil(alturaUtilMm > 0 ? alturaUtilMm : relatorio.AlturaUtilMm())
     {
     }
 
@@ -21,23 +20,25 @@ public:
         novaPagina();
         coloca(Tipo::Titulo, -1, m_rel.tituloDoRelatorio, contexto(0));
         const int n = int(m_rel.linhas.size());
-        for (int i = 0; i < n; ++i) {
-            const int quebra = nivelDaQuebra(i);
-            if (i > 0)
-                fechaGrupos(quebra, i - 1);
-            abreGrupos(quebra, i);
-            for (int &c : m_contagem)
-                ++c;
-            coloca(Tipo::Detalhe, -1, m_rel.detalhe, contexto(i));
-        }
-        if (n > 0)
-            fechaGrupos(0, n - 1);
+        colocaLinhas(0, 0, n);
         coloca(Tipo::Sumario, -1, m_rel.sumario, contexto(n - 1));
         numeraPaginas();
-        return m_paginas;
+        return m_f.paginas;
     }
 
 private:
+    // What is laid out so far; a group kept together goes back to it when
+    // it has to start again on a new page.
+    struct Folhas
+    {
+        QVector<PaginadorDeRelatorio::Pagina> paginas;
+        QVector<PaginadorDeRelatorio::BandaColocada> rodapes;
+        qreal y = 0;
+        qreal limite = 0;
+        qreal inicioDoCorpo = 0;
+        bool corpoVazio = true;
+    };
+
     ContextoDeBanda contexto(int linha, int contagem = 0) const
     {
         ContextoDeBanda c;
@@ -50,55 +51,84 @@ private:
         return c;
     }
 
-    // The outermost group whose value changes at the row; the number of
-    // groups when none does.
-    int nivelDaQuebra(int linha) const
+    // The rows from `inicio` to before `fim`, under the groups from `nivel`
+    // inward.
+    void colocaLinhas(int nivel, int inicio, int fim)
     {
-        const int grupos = int(m_rel.grupos.size());
-        if (linha == 0)
-            return 0;
-        const ContextoDeBanda antes = contexto(linha - 1);
-        const ContextoDeBanda agora = contexto(linha);
-        for (int g = 0; g < grupos; ++g) {
-            if (m_rel.grupos.at(g).Chave(antes) != m_rel.grupos.at(g).Chave(agora))
-                return g;
+        if (nivel == m_rel.grupos.size()) {
+            for (int i = inicio; i < fim; ++i)
+                coloca(Tipo::Detalhe, -1, m_rel.detalhe, contexto(i));
+            return;
         }
-        return grupos;
+        for (int i = inicio; i < fim;) {
+            const int fimDoGrupo = fimDoGrupoEm(nivel, i, fim);
+            colocaGrupo(nivel, i, fimDoGrupo);
+            i = fimDoGrupo;
+        }
     }
 
-    void fechaGrupos(int nivel, int ultimaLinha)
+    // The first row after `inicio` whose value of the group differs, `fim`
+    // at most.
+    int fimDoGrupoEm(int nivel, int inicio, int fim) const
     {
-        for (int g = int(m_rel.grupos.size()) - 1; g >= nivel; --g)
-            coloca(Tipo::RodapeDeGrupo, g, m_rel.grupos.at(g).rodape, contexto(ultimaLinha, m_contagem.at(g)));
+        const GrupoDeRelatorio &grupo = m_rel.grupos.at(nivel);
+        const QString chave = grupo.Chave(contexto(inicio));
+        int i = inicio + 1;
+        while (i < fim && grupo.Chave(contexto(i)) == chave)
+            ++i;
+        return i;
     }
 
-    void abreGrupos(int nivel, int linha)
+    void colocaGrupo(int nivel, int inicio, int fim)
     {
-        for (int g = nivel; g < m_rel.grupos.size(); ++g) {
-            const GrupoDeRelatorio &grupo = m_rel.grupos.at(g);
-            if (grupo.novaPagina && linha > 0 && !m_corpoVazio)
-                novaPagina();
-            m_contagem[g] = 0;
-            coloca(Tipo::CabecalhoDeGrupo, g, grupo.cabecalho, contexto(linha));
+        const GrupoDeRelatorio &grupo = m_rel.grupos.at(nivel);
+        if (grupo.novaPagina && inicio > 0 && !m_f.corpoVazio)
+            novaPagina();
+        if (!grupo.manterJunto || noTopo()) {
+            colocaGrupoInteiro(nivel, inicio, fim);
+            return;
         }
+        const Folhas antes = m_f;
+        colocaGrupoInteiro(nivel, inicio, fim);
+        if (m_f.paginas.size() == antes.paginas.size())
+            return;
+        m_f = antes;
+        novaPagina();
+        colocaGrupoInteiro(nivel, inicio, fim);
+    }
+
+    void colocaGrupoInteiro(int nivel, int inicio, int fim)
+    {
+        const GrupoDeRelatorio &grupo = m_rel.grupos.at(nivel);
+        coloca(Tipo::CabecalhoDeGrupo, nivel, grupo.cabecalho, contexto(inicio));
+        colocaLinhas(nivel + 1, inicio, fim);
+        coloca(Tipo::RodapeDeGrupo, nivel, grupo.rodape, contexto(fim - 1, fim - inicio));
+    }
+
+    // Nothing on the page yet but its header and the report's title.
+    bool noTopo() const
+    {
+        const auto &bandas = m_f.paginas.last().bandas;
+        return std::all_of(bandas.cbegin(), bandas.cend(),
+                           [](const auto &b) { return b.tipo == Tipo::CabecalhoDePagina || b.tipo == Tipo::Titulo; });
     }
 
     void novaPagina()
     {
-        m_paginas.append(PaginadorDeRelatorio::Pagina());
-        m_y = 0;
-        m_corpoVazio = true;
+        m_f.paginas.append(PaginadorDeRelatorio::Pagina());
+        m_f.y = 0;
+        m_f.corpoVazio = true;
         const ContextoDeBanda semLinha = contexto(-1);
         const qreal rodape = m_rel.rodapeDePagina.Imprime(semLinha) ? m_rel.rodapeDePagina.Altura(semLinha) : 0;
-        m_limite = m_alturaUtil - rodape;
+        m_f.limite = m_alturaUtil - rodape;
         if (m_rel.cabecalhoDePagina.Imprime(semLinha))
             acrescenta(Tipo::CabecalhoDePagina, -1, m_rel.cabecalhoDePagina, semLinha, m_rel.cabecalhoDePagina.Altura(semLinha));
-        m_inicioDoCorpo = m_y;
+        m_f.inicioDoCorpo = m_f.y;
         if (rodape > 0) {
-            PaginadorDeRelatorio::BandaColocada b{Tipo::RodapeDePagina, -1, &m_rel.rodapeDePagina, semLinha, m_limite, rodape, false, 0, false};
-            m_rodapes.append(b);
+            PaginadorDeRelatorio::BandaColocada b{Tipo::RodapeDePagina, -1, &m_rel.rodapeDePagina, semLinha, m_f.limite, rodape, false, 0, false};
+            m_f.rodapes.append(b);
         } else {
-            m_rodapes.append(PaginadorDeRelatorio::BandaColocada());
+            m_f.rodapes.append(PaginadorDeRelatorio::BandaColocada());
         }
     }
 
@@ -107,14 +137,14 @@ private:
         if (!banda.Imprime(c))
             return;
         const qreal altura = banda.Altura(c);
-        if (m_y + altura > m_limite && altura > m_limite - m_inicioDoCorpo && banda.Corte(c, 0, altura) > 0) {
+        if (m_f.y + altura > m_f.limite && altura > m_f.limite - m_f.inicioDoCorpo && banda.Corte(c, 0, altura) > 0) {
             colocaEmPartes(tipo, grupo, banda, c, altura);
             return;
         }
-        if (m_y + altura > m_limite && !m_corpoVazio)
+        if (m_f.y + altura > m_f.limite && !m_f.corpoVazio)
             novaPagina();
         acrescenta(tipo, grupo, banda, c, altura);
-        m_corpoVazio = false;
+        m_f.corpoVazio = false;
     }
 
     // A band no page can hold: as much as fits on each page, cut between
@@ -123,9 +153,9 @@ private:
     {
         qreal inicio = 0;
         while (inicio < altura) {
-            const qreal espaco = m_limite - m_y;
+            const qreal espaco = m_f.limite - m_f.y;
             qreal fim = inicio + espaco >= altura ? altura : banda.Corte(c, inicio, inicio + espaco);
-            if (fim <= inicio && !m_corpoVazio) {
+            if (fim <= inicio && !m_f.corpoVazio) {
                 novaPagina();
                 continue;
             }
@@ -133,9 +163,9 @@ private:
             if (fim <= inicio)
                 fim = std::min(altura, inicio + std::max<qreal>(espaco, 1));
             const bool continua = fim < altura;
-            m_paginas.last().bandas.append({tipo, grupo, &banda, c, m_y, fim - inicio, true, inicio, continua});
-            m_y += fim - inicio;
-            m_corpoVazio = false;
+            m_f.paginas.last().bandas.append({tipo, grupo, &banda, c, m_f.y, fim - inicio, true, inicio, continua});
+            m_f.y += fim - inicio;
+            m_f.corpoVazio = false;
             inicio = fim;
             if (continua)
                 novaPagina();
@@ -144,20 +174,20 @@ private:
 
     void acrescenta(Tipo tipo, int grupo, const BandaDeRelatorio &banda, const ContextoDeBanda &c, qreal altura)
     {
-        const bool cortada = m_y + altura > m_limite;
+        const bool cortada = m_f.y + altura > m_f.limite;
         if (cortada)
-            altura = std::max<qreal>(0, m_limite - m_y);
-        m_paginas.last().bandas.append({tipo, grupo, &banda, c, m_y, altura, cortada, 0, false});
-        m_y += altura;
+            altura = std::max<qreal>(0, m_f.limite - m_f.y);
+        m_f.paginas.last().bandas.append({tipo, grupo, &banda, c, m_f.y, altura, cortada, 0, false});
+        m_f.y += altura;
     }
 
     void numeraPaginas()
     {
-        const int total = int(m_paginas.size());
+        const int total = int(m_f.paginas.size());
         for (int p = 0; p < total; ++p) {
-            auto &bandas = m_paginas[p].bandas;
-            if (m_rodapes.at(p).banda)
-                bandas.append(m_rodapes.at(p));
+            auto &bandas = m_f.paginas[p].bandas;
+            if (m_f.rodapes.at(p).banda)
+                bandas.append(m_f.rodapes.at(p));
             for (auto &b : bandas) {
                 b.contexto.pagina = p + 1;
                 b.contexto.totalPaginas = total;
@@ -167,13 +197,7 @@ private:
 
     const Relatorio &m_rel;
     const qreal m_alturaUtil;
-    QVector<int> m_contagem;
-    QVector<PaginadorDeRelatorio::Pagina> m_paginas;
-    QVector<PaginadorDeRelatorio::BandaColocada> m_rodapes;
-    qreal m_y = 0;
-    qreal m_limite = 0;
-    qreal m_inicioDoCorpo = 0;
-    bool m_corpoVazio = true;
+    Folhas m_f;
 };
 
 } // namespace

@@ -174,8 +174,11 @@ Relatorio TfrmRelatPresencaCompleto::Layout(const TMainSettings &settings) const
     }
     pagina.alturaMm = topo + 14;
 
+    // A class's sheet is read as a whole: never begun at one page's foot
+    // and ended on the next.
     GrupoDeRelatorio turma;
     turma.coluna = QStringLiteral("Turma");
+    turma.manterJunto = true;
     turma.cabecalho.alturaMm = 6;
     turma.cabecalho.elementos.append(E::Rotulo(QRectF(0, 0.5, largura, 5), m_lideres, E::Arial(9)).Cresce());
 

@@ -15,10 +15,13 @@ using Tipo = PaginadorDeRelatorio::TipoBanda;
 
 namespace {
 
+// How the outermost group meets a page's foot.
+enum class Quebra { Nenhuma, NovaPagina, MantemJunto };
+
 // A report of bands of known heights: page header 20 mm, title 10, group
 // headers and footers 10, summary 10, page footer 10. Each row's key gives
 // one character per group level ("Ax": outer group A, inner group x).
-Relatorio relatorioDeTeste(const QStringList &chaves, qreal detalheMm, bool novaPagina, bool paisagem,
+Relatorio relatorioDeTeste(const QStringList &chaves, qreal detalheMm, Quebra quebra, bool paisagem,
                            int linhasDoMemo)
 {
     Relatorio r;
@@ -34,7 +37,8 @@ Relatorio relatorioDeTeste(const QStringList &chaves, qreal detalheMm, bool nova
     for (int g = 0; g < niveis; ++g) {
         GrupoDeRelatorio grupo;
         grupo.coluna = QStringLiteral("g%1").arg(g);
-        grupo.novaPagina = novaPagina && g == 0;
+        grupo.novaPagina = quebra == Quebra::NovaPagina && g == 0;
+        grupo.manterJunto = quebra == Quebra::MantemJunto && g == 0;
         grupo.cabecalho.alturaMm = 10;
         grupo.rodape.alturaMm = 10;
         r.grupos.append(grupo);
@@ -122,42 +126,58 @@ void TestMotorDeRelatorio::paginas_data()
 {
     QTest::addColumn<QStringList>("chaves");
     QTest::addColumn<qreal>("detalheMm");
-    QTest::addColumn<bool>("novaPagina");
+    QTest::addColumn<Quebra>("quebra");
     QTest::addColumn<bool>("paisagem");
     QTest::addColumn<int>("linhasDoMemo");
     QTest::addColumn<QStringList>("esperado");
 
     // A4 portrait leaves 284.3 mm inside the margins, landscape 197.3 mm;
     // the header and footer take 30 of them.
-    QTest::newRow("rows on one page") << semChaves(3) << 10.0 << false << false << 0
+    QTest::newRow("rows on one page") << semChaves(3) << 10.0 << Quebra::Nenhuma << false << 0
                                       << QStringList{"C T D0 D1 D2 S P1/1"};
     QTest::newRow("rows run over to a second page")
-        << semChaves(5) << 50.0 << false << false << 0 << QStringList{"C T D0 D1 D2 D3 P1/2", "C D4 S P2/2"};
+        << semChaves(5) << 50.0 << Quebra::Nenhuma << false << 0 << QStringList{"C T D0 D1 D2 D3 P1/2", "C D4 S P2/2"};
     QTest::newRow("a full last page sends the summary on")
-        << semChaves(4) << 61.0 << false << false << 0 << QStringList{"C T D0 D1 D2 D3 P1/2", "C S P2/2"};
+        << semChaves(4) << 61.0 << Quebra::Nenhuma << false << 0 << QStringList{"C T D0 D1 D2 D3 P1/2", "C S P2/2"};
     QTest::newRow("landscape holds fewer rows")
-        << semChaves(4) << 50.0 << false << true << 0 << QStringList{"C T D0 D1 D2 P1/2", "C D3 S P2/2"};
+        << semChaves(4) << 50.0 << Quebra::Nenhuma << true << 0 << QStringList{"C T D0 D1 D2 P1/2", "C D3 S P2/2"};
     QTest::newRow("no rows: title and summary")
-        << QStringList{} << 10.0 << false << false << 0 << QStringList{"C T S P1/1"};
+        << QStringList{} << 10.0 << Quebra::Nenhuma << false << 0 << QStringList{"C T S P1/1"};
     QTest::newRow("groups on the same page")
-        << QStringList{"A", "A", "B"} << 10.0 << false << false << 0
+        << QStringList{"A", "A", "B"} << 10.0 << Quebra::Nenhuma << false << 0
         << QStringList{"C T G0:A D0 D1 F0:A=2 G0:B D2 F0:B=1 S P1/1"};
     QTest::newRow("each group on a page of its own")
-        << QStringList{"A", "A", "B", "C"} << 10.0 << true << false << 0
+        << QStringList{"A", "A", "B", "C"} << 10.0 << Quebra::NovaPagina << false << 0
         << QStringList{"C T G0:A D0 D1 F0:A=2 P1/3", "C G0:B D2 F0:B=1 P2/3", "C G0:C D3 F0:C=1 S P3/3"};
+    // Groups of 140 mm: the second does not fit below the first.
+    QTest::newRow("a group kept together moves to the next page")
+        << QStringList{"A", "A", "B", "B"} << 60.0 << Quebra::MantemJunto << false << 0
+        << QStringList{"C T G0:A D0 D1 F0:A=2 P1/2", "C G0:B D2 D3 F0:B=2 S P2/2"};
+    QTest::newRow("a group not kept together is cut by the page's foot")
+        << QStringList{"A", "A", "B", "B"} << 60.0 << Quebra::Nenhuma << false << 0
+        << QStringList{"C T G0:A D0 D1 F0:A=2 G0:B D2 P1/2", "C D3 F0:B=2 S P2/2"};
+    QTest::newRow("a group kept together that fits stays")
+        << QStringList{"A", "B"} << 60.0 << Quebra::MantemJunto << false << 0
+        << QStringList{"C T G0:A D0 F0:A=1 G0:B D1 F0:B=1 S P1/1"};
+    QTest::newRow("a group kept together taller than a page starts a page and runs on")
+        << QStringList{"A", "B", "B", "B", "B", "B"} << 60.0 << Quebra::MantemJunto << false << 0
+        << QStringList{"C T G0:A D0 F0:A=1 P1/3", "C G0:B D1 D2 D3 D4 P2/3", "C D5 F0:B=5 S P3/3"};
+    QTest::newRow("a group kept together under the title stays there")
+        << QStringList{"A", "A", "A", "A", "A"} << 60.0 << Quebra::MantemJunto << false << 0
+        << QStringList{"C T G0:A D0 D1 D2 P1/2", "C D3 D4 F0:A=5 S P2/2"};
     QTest::newRow("the inner group restarts when the outer changes")
-        << QStringList{"Ax", "Ax", "Bx", "By"} << 10.0 << false << false << 0
+        << QStringList{"Ax", "Ax", "Bx", "By"} << 10.0 << Quebra::Nenhuma << false << 0
         << QStringList{"C T G0:A G1:x D0 D1 F1:x=2 F0:A=2 G0:B G1:x D2 F1:x=1 G1:y D3 F1:y=1 F0:B=2 S P1/1"};
     QTest::newRow("grown memo bands move on")
-        << semChaves(3) << 10.0 << false << false << 40 << QStringList{"C T D0 P1/3", "C D1 P2/3", "C D2 S P3/3"};
+        << semChaves(3) << 10.0 << Quebra::Nenhuma << false << 40 << QStringList{"C T D0 P1/3", "C D1 P2/3", "C D2 S P3/3"};
     QTest::newRow("a band taller than a page is cut, once")
-        << semChaves(2) << 300.0 << false << false << 0
+        << semChaves(2) << 300.0 << Quebra::Nenhuma << false << 0
         << QStringList{"C T P1/4", "C D0! P2/4", "C D1! P3/4", "C S P4/4"};
     // Memos of 120 lines of about 4.5 mm: the part of the first that fits
     // below the title, then the pages it needs; the second, as tall, begins
     // where the first ends.
     QTest::newRow("a memo taller than a page runs on between its lines")
-        << semChaves(2) << 10.0 << false << false << 120
+        << semChaves(2) << 10.0 << Quebra::Nenhuma << false << 120
         << QStringList{"C T D0! P1/5", "C D0! P2/5", "C D0! D1! P3/5", "C D1! P4/5", "C S P5/5"};
 }
 
@@ -165,10 +185,10 @@ void TestMotorDeRelatorio::paginas()
 {
     QFETCH(QStringList, chaves);
     QFETCH(qreal, detalheMm);
-    QFETCH(bool, novaPagina);
+    QFETCH(Quebra, quebra);
     QFETCH(bool, paisagem);
     QFETCH(int, linhasDoMemo);
-    const Relatorio r = relatorioDeTeste(chaves, detalheMm, novaPagina, paisagem, linhasDoMemo);
+    const Relatorio r = relatorioDeTeste(chaves, detalheMm, quebra, paisagem, linhasDoMemo);
     QStringList paginas;
     for (const auto &p : PaginadorDeRelatorio::Paginas(r))
         paginas << assinatura(r, p);

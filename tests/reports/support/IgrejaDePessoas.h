@@ -1,15 +1,11 @@
 #pragma once
 
 #include "BancoDeTeste.h"
-#include "TextoDoPdf.h"
+#include "support/PaginasDoRelatorio.h"
 
 #include "core/db/StoredDate.h"
-#include "reports/engine/ImpressaoDeRelatorio.h"
-#include "reports/engine/Relatorio.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QFile>
 
 // A church for the people reports made of whole records: persons with their
 // sex, bond, birth date and whatever else a case needs, and the tables the
@@ -49,21 +45,6 @@ public:
              valores);
     }
 };
-
-// The report's pages as a reader sees them, blanks squeezed.
-inline QStringList PaginasDoRelatorio(const Relatorio &relatorio)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
-    if (!ImpressaoDeRelatorio::ExportaPdf(relatorio, arquivo))
-        return {};
-    // QUORVELLE_PDF_DOS_TESTES=/pasta/prefixo keeps each PDF for a person to look at.
-    if (const QString copia = qEnvironmentVariable("QUORVELLE_PDF_DOS_TESTES"); !copia.isEmpty()) {
-        static int n = 0;
-        QFile::copy(arquivo, copia + QString::number(++n) + QStringLiteral(".pdf"));
-    }
-    return PaginasDoPdf(arquivo);
-}
 
 // The first line of a text that holds the given words, blanks squeezed.
 inline QString LinhaCom(const QString &texto, const QString &trecho)
