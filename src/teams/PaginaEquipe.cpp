@@ -1,6 +1,7 @@
 #include "teams/PaginaEquipe.h"
 
 #include "core/db/JetConnection.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "core/frames/framDBRTFQuorvelle.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
@@ -134,7 +135,17 @@ TfraDBRTFQuorvelle *PaginaEquipe::formatado(QWidget *pai, const QString &nome, c
 
 QComboBox *PaginaEquipe::lider(QWidget *pai, const QString &nome)
 {
-    auto *c = new QComboBox(pai);
+    // A class group may be led by anybody of the church: the box shows the
+    // leader alone and reads whom it offers when the user opens it.
+    auto *c = new CaixaDePessoa(
+        [this] {
+            QVector<ItemDeLista> pessoas;
+            if (temRegistro())
+                for (const auto &[codigo, nome] : m_dm.PessoasParaLider(m_forma.liderDeTodos))
+                    pessoas.append({codigo, nome});
+            return pessoas;
+        },
+        [this](int codigo) { return m_dm.NomeDaPessoa(codigo); }, pai);
     c->setObjectName(nome);
     m_campos.insert(c, QStringLiteral("CodLider"));
     m_lideres.append(c);
@@ -146,16 +157,10 @@ QComboBox *PaginaEquipe::lider(QWidget *pai, const QString &nome)
 // members otherwise, with an empty line for no leader.
 void PaginaEquipe::carregaLideres()
 {
-    const bool registro = temRegistro();
-    const QVector<QPair<int, QString>> pessoas =
-        registro ? m_dm.PessoasParaLider(m_forma.liderDeTodos) : QVector<QPair<int, QString>>();
-    const QVariant atual = registro ? m_dm.Campo(QStringLiteral("CodLider")) : QVariant();
-    for (QComboBox *c : std::as_const(m_lideres)) {
-        c->clear();
-        c->addItem(QString());
-        for (const auto &[codigo, nome] : pessoas)
-            c->addItem(nome, codigo);
-        c->setCurrentIndex(atual.isNull() ? 0 : std::max(0, c->findData(atual.toInt())));
+    const QVariant atual = temRegistro() ? m_dm.Campo(QStringLiteral("CodLider")) : QVariant();
+    for (CaixaDePessoa *c : std::as_const(m_lideres)) {
+        c->Esquece();
+        c->SetCodigo(atual);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class CaixaDePessoa;
 class CaixaDeDataEquipe;
 class QCheckBox;
 class QComboBox;
@@ -74,7 +75,7 @@ private:
     QHash<QWidget *, QString> m_campos;          // each bound box and its field
     QList<CampoDaEquipe *> m_formatados;         // the formatted-text frames' fields
     QComboBox *m_tipo = nullptr;
-    QList<QComboBox *> m_lideres;
+    QList<CaixaDePessoa *> m_lideres;
     QList<CaixaDeDataEquipe *> m_datas;
     QComboBox *m_local = nullptr;  // the room or building where a class meets
     TfraContribuicoesEquipe *m_contribuicoes = nullptr;

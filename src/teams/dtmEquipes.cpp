@@ -350,6 +350,13 @@ QVector<QPair<QString, QString>> TdmEquipes::TiposDeEquipe() const
     return tipos;
 }
 
+QString TdmEquipes::NomeDaPessoa(int codigo) const
+{
+    return m_sessao.Conexao()
+        .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
+        .toString();
+}
+
 QVector<QPair<int, QString>> TdmEquipes::PessoasParaLider(bool todas) const
 {
     const JetRecordset rs =

@@ -90,6 +90,8 @@ public:
     // (code, name) of whom the leader box offers, by name: every person when
     // `todas`, else the team's members (nobody for a team not saved yet).
     QVector<QPair<int, QString>> PessoasParaLider(bool todas) const;
+    // The name of one person, without a list.
+    QString NomeDaPessoa(int codigo) const;
     int TipoDoHistoricoDaEquipe(const QString &tipoEquipe, const QString &momento, bool comFuncao) const;
     FiltroEquipesFilhas::Fragmento GeraWhereEquipesFilhas(int codEquipe, FiltroEquipesFilhas::Tabela tabela,
                                                           const FiltroEquipesFilhas::Caixas &caixas) const;

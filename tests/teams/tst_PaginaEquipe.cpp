@@ -265,15 +265,24 @@ void tst_PaginaEquipe::leaderBoxOffers()
     dm.AbreEquipe(equipe);
     pagina.Mostra();
     auto *lider = pagina.findChild<QComboBox *>(caixa);
-    QStringList oferecidos;
-    for (int i = 0; i < lider->count(); ++i)
-        oferecidos << lider->itemText(i);
-    QTEST(oferecidos, "oferecidos");
+    auto itens = [lider] {
+        QStringList textos;
+        for (int i = 0; i < lider->count(); ++i)
+            textos << lider->itemText(i);
+        return textos;
+    };
+    // The leader alone until the box is opened (a class may be led by anybody).
+    QCOMPARE(itens(), (QStringList{"", "Bruno"}));
+    lider->showPopup();
+    QTEST(itens(), "oferecidos");
+    lider->hidePopup();
     QCOMPARE(lider->currentText(), QStringLiteral("Bruno"));
     QVERIFY(!lider->isEnabled());
 
     dm.Altera();
     QVERIFY(lider->isEnabled());
+    lider->showPopup();
+    lider->hidePopup();
     lider->setCurrentIndex(lider->findText(QStringLiteral("Ana")));
     emit lider->activated(lider->currentIndex());
     QVERIFY(dm.Grava());

@@ -30,6 +30,9 @@ void CaixaDePessoa::SetCodigo(const QVariant &codigo)
 {
     const QSignalBlocker bloqueio(this);
     if (codigo.isNull()) {
+        // Nobody shown: a box not yet opened holds the blank alone.
+        if (!m_cheia && count() > 1)
+            removeItem(1);
         setCurrentIndex(0);
         return;
     }
