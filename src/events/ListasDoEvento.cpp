@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
+#include "core/db/NomeDaPessoa.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ QVector<ListasDoEvento::Item> ListasDoEvento::Responsaveis(const QString &tipo) 
 
 QString ListasDoEvento::NomeDoResponsavel(const QString &tipo, int codigo) const
 {
-    const QString sql = tipo == QLatin1String("E") ? QStringLiteral("SELECT Nome FROM Equipes WHERE Codigo = :c")
-                                                   : QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :c");
-    return m_db.Scalar(sql, {{QStringLiteral("c"), codigo}}).toString();
+    if (tipo != QLatin1String("E"))
+        return NomeDaPessoa(m_db, codigo);
+    return m_db.Scalar(QStringLiteral("SELECT Nome FROM Equipes WHERE Codigo = :c"), {{QStringLiteral("c"), codigo}}).toString();
 }
 
 QVector<ListasDoEvento::Item> ListasDoEvento::Projetos() const

@@ -4,6 +4,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/KeyCounter.h"
+#include "core/db/NomeDaPessoa.h"
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -466,9 +467,7 @@ QList<std::pair<int, QString>> TdmParticipantes::ContatoFamiliarEscolhido() cons
         m_participantes.Active() && m_participantes.fieldIndex(coluna) >= 0 ? Campo(coluna) : QVariant();
     if (contato.isNull())
         return {};
-    const QVariant nome = m_sessao.Conexao().Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :contato"),
-                                                    {{QStringLiteral("contato"), contato}});
-    return {{contato.toInt(), nome.toString()}};
+    return {{contato.toInt(), NomeDaPessoa(m_sessao.Conexao(), contato.toInt())}};
 }
 
 QStringList TdmParticipantes::NomesCadastrados(const QString &sexo) const

@@ -1,6 +1,7 @@
 #include "teams/LocalDaCelula.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/NomeDaPessoa.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ QVariantMap LocalDaCelula::EnderecoDaPessoa(int pessoa) const
 
 QString LocalDaCelula::NomeDaPessoa(int codigo) const
 {
-    return m_db.Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
-        .toString();
+    return ::NomeDaPessoa(m_db, codigo);
 }
 
 QVector<QPair<int, QString>> LocalDaCelula::lista(const QString &sql, const QVariantMap &params) const

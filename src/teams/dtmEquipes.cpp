@@ -4,6 +4,7 @@
 #include "core/db/DbReconcileError.h"
 #include "core/db/JetConnection.h"
 #include "core/db/JetTransaction.h"
+#include "core/db/NomeDaPessoa.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
@@ -352,9 +353,7 @@ QVector<QPair<QString, QString>> TdmEquipes::TiposDeEquipe() const
 
 QString TdmEquipes::NomeDaPessoa(int codigo) const
 {
-    return m_sessao.Conexao()
-        .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
-        .toString();
+    return ::NomeDaPessoa(m_sessao.Conexao(), codigo);
 }
 
 QVector<QPair<int, QString>> TdmEquipes::PessoasParaLider(bool todas) const

@@ -5,6 +5,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTransaction.h"
+#include "core/db/NomeDaPessoa.h"
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -227,9 +228,7 @@ QVector<TdmRecursosTecnicos::Item> TdmRecursosTecnicos::Pessoas() const
 
 QString TdmRecursosTecnicos::NomeDaPessoa(int codigo) const
 {
-    return m_sessao.Conexao()
-        .Scalar(QStringLiteral("SELECT Nome FROM Participantes WHERE Codigo = :p"), {{QStringLiteral("p"), codigo}})
-        .toString();
+    return ::NomeDaPessoa(m_sessao.Conexao(), codigo);
 }
 
 QStringList TdmRecursosTecnicos::LocaisDeCompra() const
