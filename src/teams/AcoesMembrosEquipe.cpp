@@ -12,6 +12,7 @@
 #include "mainwindow/nodes/TParticipanteXFuncaoXEquipe.h"
 #include "teams/PermissaoMembros.h"
 #include "teams/RemocaoDaEquipe.h"
+#include "teams/TextoDeStatus.h"
 #include "teams/TfrmEscolheEquipes.h"
 #include "teams/TfrmIncluiPartXFuncaoNaEquipe.h"
 #include "teams/TfrmTransferenciaEntreEquipes.h"
@@ -25,19 +26,6 @@ namespace {
 
 // The icons of the legal persons of the affiliates network.
 constexpr int kIconesPessoaJuridica[] = {53, 55, 92, 96, 97, 98, 99, 101, 102, 103, 104};
-
-// The status bar tells what runs until the action ends, whichever way it ends.
-class TextoDeStatus
-{
-public:
-    TextoDeStatus(RecordStateProtocol &estado, const QString &texto) : m_estado(estado) { m_estado.SetStatusText(texto); }
-    ~TextoDeStatus() { m_estado.SetStatusText(QString()); }
-    TextoDeStatus(const TextoDeStatus &) = delete;
-    TextoDeStatus &operator=(const TextoDeStatus &) = delete;
-
-private:
-    RecordStateProtocol &m_estado;
-};
 
 } // namespace
 

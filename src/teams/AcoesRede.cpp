@@ -9,9 +9,11 @@
 #include "mainwindow/navigation/NavTreeNode.h"
 #include "mainwindow/nodes/TParticipanteXFuncao.h"
 #include "teams/ArvoreEmTexto.h"
+#include "teams/TextoDeStatus.h"
 
-AcoesRede::AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores)
-    : m_db(db), m_messages(messages), m_permissoes(permissoes), m_arvores(arvores),
+AcoesRede::AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores,
+                     RecordStateProtocol &estado)
+    : m_db(db), m_messages(messages), m_permissoes(permissoes), m_arvores(arvores), m_estado(estado),
       m_processosProprios(std::make_unique<DesktopProcessService>()), m_processos(m_processosProprios.get())
 {
 }
@@ -48,11 +50,13 @@ QVector<QPair<int, QString>> AcoesRede::Afiliaveis(const QStringList &vinculos) 
     return lista;
 }
 
+// The node is built again and shown open, its new children in sight.
 void AcoesRede::reconstroi(NavTreeModel &tree, NavTreeNode *node)
 {
+    tree.Collapse(node);
     tree.DeleteChildren(node);
     tree.SetHasChildren(node, true);
-    m_arvores.Expanding(tree, node);
+    tree.Expand(node);
 }
 
 // Every organisation above the node in the network is refused, not only the
@@ -95,6 +99,7 @@ bool AcoesRede::RemovePessoaFuncao(NavTreeModel &tree, NavTreeNode *node)
     const auto *pessoa = node ? dynamic_cast<const TParticipanteXFuncao *>(node->Data()) : nullptr;
     if (!pessoa || !node->Parent() || !node->Parent()->Data() || !permite())
         return false;
+    const TextoDeStatus status(m_estado, QStringLiteral("Removendo participante/função..."));
     if (!confirma(QStringLiteral("Confirma a exclusão do registro participante/função selecionado?")))
         return false;
     QVariantMap v{{QStringLiteral("p"), pessoa->Codigo()}, {QStringLiteral("e"), node->Parent()->Data()->Codigo()}};
@@ -123,7 +128,6 @@ bool AcoesRede::ImprimeRede(NavTreeModel &tree)
     const bool gravado = ArvoreEmTexto::GravaEAbre(m_messages, *m_processos, QStringLiteral("Rede de Afiliados.rtf"),
                                                    ArvoreEmTexto::Texto(raiz));
     m_arvores.RedeComPessoas = true;
-    tree.Collapse(raiz);
     reconstroi(tree, raiz);
     return gravado;
 }

@@ -13,6 +13,7 @@ class MessageService;
 class NavTreeModel;
 class NavTreeNode;
 class ProcessService;
+class RecordStateProtocol;
 class TPermissoes;
 
 // The actions of the affiliates network: affiliating organisations under
@@ -24,7 +25,8 @@ class AcoesRede
 public:
     static constexpr int kAfiliacao = 12;  // the relationship type of an affiliation
 
-    AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores);
+    AcoesRede(JetConnection &db, MessageService &messages, TPermissoes &permissoes, CriaNosTreeViews &arvores,
+              RecordStateProtocol &estado);
     ~AcoesRede();
 
     // Where the printed network is opened (the desktop's programs unless set).
@@ -36,7 +38,8 @@ public:
     // node itself or an organisation above it is refused with its message,
     // one already affiliated is skipped. The number affiliated.
     int Afilia(NavTreeModel &tree, NavTreeNode *node, const QVector<int> &codigos);
-    // Removes the person's row (with its function, or the rows without one) from the parent organisation.
+    // Removes the person's row (with its function, or the rows without one)
+    // from the parent organisation, the status bar telling so meanwhile.
     bool RemovePessoaFuncao(NavTreeModel &tree, NavTreeNode *node);
     // Writes the network below the root, one node a line, to the RTF file the user picks, and opens it.
     bool ImprimeRede(NavTreeModel &tree);
@@ -50,6 +53,7 @@ private:
     MessageService &m_messages;
     TPermissoes &m_permissoes;
     CriaNosTreeViews &m_arvores;
+    RecordStateProtocol &m_estado;
     std::unique_ptr<ProcessService> m_processosProprios;
     ProcessService *m_processos = nullptr;
 };

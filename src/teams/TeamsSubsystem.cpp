@@ -59,7 +59,7 @@ void TeamsSubsystem::Registra(RegistrationPoints &pontos)
     m_membros->SetInformacoesDaPessoa(m_informacoes);
     m_membros->Registra();
     m_rede = std::make_unique<AcoesRede>(pontos.sessao.Conexao(), pontos.sessao.Mensagens(), pontos.sessao.Permissoes(),
-                                         pontos.arvores);
+                                         pontos.arvores, pontos.estado);
     registraAcoesDaRede(pontos);
     registraArrastes(pontos);
     registraReativacao(pontos);
@@ -129,13 +129,15 @@ void TeamsSubsystem::registraAcoesDaRede(RegistrationPoints &pontos)
         const NavTreeNode *node = naRede() ? nav.TreeViewAtual()->Selected() : nullptr;
         return node && node->Kind() == NodeKind::ntParticipante && node->Data();
     };
+    // The node's list or page shows the affiliates at once (the root's count among them).
     pontos.menus.RegistraAcao(QStringLiteral("actAdicionaFilho"),
                               {QStringLiteral("Adiciona Afiliado"), {}, [&nav, &rede, naOrganizacao] {
                                    if (!naOrganizacao())
                                        return;
                                    NavTreeModel &tree = *nav.TreeViewAtual();
                                    TfrmCadastroAfiliados dialogo(rede, tree, tree.Selected(), QApplication::activeWindow());
-                                   dialogo.exec();
+                                   if (dialogo.exec() == QDialog::Accepted)
+                                       nav.ReleNoSelecionado();
                                },
                                naOrganizacao});
     pontos.menus.RegistraAcao(

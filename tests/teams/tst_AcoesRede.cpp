@@ -29,7 +29,7 @@ struct Rede
     explicit Rede(EquipesFixture &f)
         : estado(f.messages()), protocolo(estado, f.db()),
           arvore(f.db(), f.sessao().Permissoes(), f.settings, protocolo),
-          acoes(f.db(), f.messages(), f.sessao().Permissoes(), protocolo)
+          acoes(f.db(), f.messages(), f.sessao().Permissoes(), protocolo, estado)
     {
         arvore.Registra(protocolo.Registry());
         protocolo.Instala(tree);
@@ -108,6 +108,7 @@ void tst_AcoesRede::affiliateRefusals()
              (QStringList{"Você não pode relacionar \"Congregação Norte\" consigo mesmo!",
                           "Você não pode relacionar \"Congregação Norte\" com uma entidade hierarquicamente posicionada acima dela!"}));
     QCOMPARE(r.filhos(norte), QStringList{"Escola Bíblica"});
+    QVERIFY(norte->Expanded());  // the new affiliate in sight
     f.messages().clear();
     QCOMPARE(r.acoes.Afilia(r.tree, norte, {r.escola}), 0);  // already affiliated: skipped silently
     QVERIFY(f.messages().entries().isEmpty());
@@ -128,10 +129,16 @@ void tst_AcoesRede::removeOneFunction()
            {{QStringLiteral("s"), r.sede}, {QStringLiteral("a"), ana}, {QStringLiteral("d"), diretora}, {QStringLiteral("t"), tesoureira}});
     r.protocolo.Expanding(r.tree, r.raiz);
     QCOMPARE(r.filhos(r.raiz), (QStringList{"Ana / Diretora", "Ana / Tesoureira", "Congregação Norte"}));
+    // The status bar tells what runs while the user is asked, and is cleared whatever he answers.
+    QStringList statusAoPerguntar;
+    f.messages().setObserver([&](const ScriptedMessageService::Entry &) { statusAoPerguntar << r.estado.StatusText(); });
     f.messages().answerDialog(MessageService::mrNo);
     QVERIFY(!r.acoes.RemovePessoaFuncao(r.tree, r.raiz->Item(0)));
+    QVERIFY(r.estado.StatusText().isEmpty());
     f.messages().answerDialog(MessageService::mrYes);
     QVERIFY(r.acoes.RemovePessoaFuncao(r.tree, r.raiz->Item(0)));
+    QVERIFY(r.estado.StatusText().isEmpty());
+    QCOMPARE(statusAoPerguntar, QStringList(2, QStringLiteral("Removendo participante/função...")));
     QCOMPARE(r.filhos(r.raiz), (QStringList{"Ana / Tesoureira", "Congregação Norte"}));
     QCOMPARE(f.count(QStringLiteral("SELECT Count(*) FROM EntidadesXFuncoes")), 1);
 }

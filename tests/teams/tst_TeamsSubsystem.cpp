@@ -1,14 +1,22 @@
 #include "mainwindow/support/NavigationFixture.h"
 
+#include "mainwindow/dispatch/TreePages.h"
 #include "mainwindow/navigation/CriaNosTreeViews.h"
 #include "mainwindow/nodes/TBasicNode.h"
 #include "mainwindow/registry/DuplicateRegistration.h"
 #include "mainwindow/registry/NavigationHooks.h"
 #include "mainwindow/registry/PageRegistry.h"
 #include "teams/TeamsSubsystem.h"
+#include "teams/TfrmCadastroAfiliados.h"
 
+#include "ReferenceTables.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace NodeKind;
 
@@ -63,6 +71,7 @@ private slots:
     void teamPageAndActionsAreRegistered();
     void registrationsAppear();
     void secondSubsystemOfOneKeyFails();
+    void affiliatingRefreshesTheRootList();
 };
 
 void tst_TeamsSubsystem::teamPageAndActionsAreRegistered()
@@ -135,6 +144,32 @@ void tst_TeamsSubsystem::secondSubsystemOfOneKeyFails()
     KeywordsSubsystem palavras, repetidas;
     f.Instala({&palavras});
     QVERIFY_THROWS_EXCEPTION(DuplicateRegistration, f.Instala({&repetidas}));
+}
+
+// Affiliating from the network's root counts the new affiliates in its list
+// at once, without another node chosen first.
+void tst_TeamsSubsystem::affiliatingRefreshesTheRootList()
+{
+    NavigationFixture f;
+    f.t.db.Execute("DROP TABLE Participantes");
+    ReferenceTables::Create(f.t.db, {"Participantes", "Relacionamentos", "EntidadesXFuncoes", "Funcoes"});
+    f.t.db.Execute("INSERT INTO Participantes (Codigo, Nome, TipoPessoa, CodVinculo) VALUES "
+                   "(10, 'Congregação Norte', 'J', 'G'), (11, 'Ponto Sul', 'J', 'P')");
+    TeamsSubsystem equipes;
+    f.Instala({&equipes});
+    f.nav->Navegacao().MudouPagina(TreePages::kPaginaRede);
+    QCOMPARE(f.nav->Lista().TituloComContagem(), QStringLiteral("Rede (0)"));
+
+    QTimer::singleShot(0, [] {
+        auto *dialogo = qobject_cast<TfrmCadastroAfiliados *>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        dialogo->findChild<QPushButton *>(QStringLiteral("btnSelecionaTodos"))->click();
+        dialogo->findChild<QPushButton *>(QStringLiteral("btnInsere"))->click();
+    });
+    f.nav->PopUps().AcaoDeNome(QStringLiteral("actAdicionaFilho"))->executa();
+    QCOMPARE(f.nav->Lista().TituloComContagem(), QStringLiteral("Rede (2)"));
+    QCOMPARE(f.nav->Navegacao().Arvore(TreeId::tvRede).FirstNode()->Count(), 2);
 }
 
 QTEST_MAIN(tst_TeamsSubsystem)
