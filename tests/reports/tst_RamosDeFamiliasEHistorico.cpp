@@ -1,5 +1,5 @@
-#include "support/JanelaDeParametros.h"
 #include "support/ParametrosFixture.h"
+#include "support/TesteDeRamo.h"
 
 #include "ReferenceTables.h"
 #include "core/db/StoredDate.h"
@@ -22,13 +22,12 @@ const QString kNadaEncontrado = QStringLiteral(
 // The family, history, contribution, qualification and statistics reports
 // launched from the report-parameter window: each previews under its own
 // window name, or tells the user why there is nothing to print.
-class tst_RamosDeFamiliasEHistorico : public QObject
+class tst_RamosDeFamiliasEHistorico : public TesteDeRamo
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void despacho_data();
     void despacho();
     void familiasSemNenhumRelacionamento();
@@ -39,8 +38,7 @@ private:
     void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
     int pessoa(const QString &nome, const QString &sexo);
 
-    std::unique_ptr<ParametrosFixture> m_f;
-    std::unique_ptr<JanelaDeParametros> m_janela;
+    ParametrosFixture *m_f = nullptr;
     TfrmRelatParamVertical *m_form = nullptr;
     QStringList m_janelas;
 };
@@ -57,7 +55,7 @@ int tst_RamosDeFamiliasEHistorico::pessoa(const QString &nome, const QString &se
 
 void tst_RamosDeFamiliasEHistorico::init()
 {
-    m_f = std::make_unique<ParametrosFixture>();
+    m_f = Abre<ParametrosFixture>();
     ReferenceTables::Create(m_f->db(), {"Relacionamentos", "TiposRelacionamento", "FaixasEtarias", "Historico",
                                         "TiposHistorico", "TiposMovimento", "Movimento", "PlanoDeContas",
                                         "ParticipanteXFuncoes", "Funcoes", "TiposFuncao"});
@@ -81,19 +79,12 @@ void tst_RamosDeFamiliasEHistorico::init()
     m_f->exec(QStringLiteral("INSERT INTO Funcoes (Codigo, Nome, TipoFuncao) VALUES (1, 'Louvor', 1)"));
     m_f->exec(QStringLiteral("INSERT INTO ParticipanteXFuncoes (CodParticipante, CodFuncao) VALUES (:p, 1)"), item);
     m_janelas.clear();
-    m_janela = std::make_unique<JanelaDeParametros>();
     RamosDeFamiliasEHistorico::Registra(m_janela->ramos, m_f->settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         return 0;
     });
     m_janela->Cria(m_f->sessao());
     m_form = m_janela->form.get();
-}
-
-void tst_RamosDeFamiliasEHistorico::cleanup()
-{
-    m_janela.reset();
-    m_f.reset();
 }
 
 void tst_RamosDeFamiliasEHistorico::despacho_data()

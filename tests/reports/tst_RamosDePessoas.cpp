@@ -1,5 +1,5 @@
-#include "support/JanelaDeParametros.h"
 #include "support/ParametrosFixture.h"
+#include "support/TesteDeRamo.h"
 
 #include "core/db/StoredDate.h"
 #include "core/frames/formAmpliaTexto.h"
@@ -23,13 +23,12 @@ const QString &kNadaEncontrado = JanelaDeParametros::kNadaEncontrado;
 // The people lists launched from the report-parameter window: each kind
 // previews its report under its own window name, the window's choices
 // reach the statement, and the e-mail list talks to the user.
-class tst_RamosDePessoas : public QObject
+class tst_RamosDePessoas : public TesteDeRamo
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void despacho_data();
     void despacho();
     void periodoEOrdemDaJanela();
@@ -40,9 +39,8 @@ private slots:
 private:
     void pessoa(const QString &nome, const QDate &nascimento, const QString &email);
 
-    std::unique_ptr<ParametrosFixture> m_f;
+    ParametrosFixture *m_f = nullptr;
     MemoryClipboard m_clipboard;
-    std::unique_ptr<JanelaDeParametros> m_j;
     QStringList m_janelas;
     QString m_textoDaLista;
     QHash<QString, int> m_respostas; // a dialog's answer by its name; rejected unless given
@@ -58,14 +56,13 @@ void tst_RamosDePessoas::pessoa(const QString &nome, const QDate &nascimento, co
 
 void tst_RamosDePessoas::init()
 {
-    m_f = std::make_unique<ParametrosFixture>();
+    m_f = Abre<ParametrosFixture>();
     pessoa(QStringLiteral("Ana"), QDate(1980, 3, 10), QStringLiteral("ana@colina.org"));
     pessoa(QStringLiteral("Bia"), QDate(1992, 7, 2), QStringLiteral("bia@colina.org"));
     pessoa(QStringLiteral("Caio"), QDate(1975, 3, 2), QStringLiteral("caio-sem-arroba"));
-    m_j = std::make_unique<JanelaDeParametros>();
     m_janelas.clear();
     m_respostas.clear();
-    RamosDePessoas::Registra(m_j->ramos, m_f->settings, [this](QDialog &d) {
+    RamosDePessoas::Registra(m_janela->ramos, m_f->settings, [this](QDialog &d) {
         m_janelas << d.objectName();
         if (auto *texto = qobject_cast<TfrmAmpliaTexto *>(&d))
             m_textoDaLista = texto->Texto();
@@ -73,13 +70,7 @@ void tst_RamosDePessoas::init()
             lista->btnCopiarClick();
         return m_respostas.value(d.objectName(), 0);
     }, &m_clipboard);
-    m_j->Cria(m_f->sessao());
-}
-
-void tst_RamosDePessoas::cleanup()
-{
-    m_j.reset();
-    m_f.reset();
+    m_janela->Cria(m_f->sessao());
 }
 
 void tst_RamosDePessoas::despacho_data()
@@ -97,46 +88,46 @@ void tst_RamosDePessoas::despacho()
 {
     QFETCH(int, tipo);
     QFETCH(QString, janela);
-    m_j->Mostra(quint8(tipo));
+    m_janela->Mostra(quint8(tipo));
     m_f->messages().clear();
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_janelas, QStringList{janela});
     QVERIFY(m_f->messages().texts().isEmpty());
 
     // A name nobody has: the common message, no preview.
     m_janelas.clear();
-    m_j->form->findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
-    m_j->form->findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral("Zuleica"));
-    m_j->form->btnOKClick();
+    m_janela->form->findChild<QCheckBox *>(QStringLiteral("chkNomeContem"))->setChecked(true);
+    m_janela->form->findChild<QLineEdit *>(QStringLiteral("edtNomeContem"))->setText(QStringLiteral("Zuleica"));
+    m_janela->form->btnOKClick();
     QVERIFY(m_janelas.isEmpty());
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
 }
 
 void tst_RamosDePessoas::periodoEOrdemDaJanela()
 {
-    m_j->Mostra(1);
-    m_j->form->chkFiltraPeriodo()->setChecked(true);
-    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
-    m_j->form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
-    m_j->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaDiaMes"))->setChecked(true);
-    m_j->form->btnOKClick();
-    const ParametrosRelatPessoas p = RamosDePessoas::Escolhas(*m_j->form, m_f->settings, QStringLiteral("grbxOrdenaAniv"));
+    m_janela->Mostra(1);
+    m_janela->form->chkFiltraPeriodo()->setChecked(true);
+    m_janela->form->dtpckDataInicial()->setDate(QDate(2026, 3, 1));
+    m_janela->form->dtpckDataFinal()->setDate(QDate(2026, 3, 31));
+    m_janela->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaDiaMes"))->setChecked(true);
+    m_janela->form->btnOKClick();
+    const ParametrosRelatPessoas p = RamosDePessoas::Escolhas(*m_janela->form, m_f->settings, QStringLiteral("grbxOrdenaAniv"));
     QVERIFY(p.FiltraPeriodo);
     QCOMPARE(p.DataInicial.date(), QDate(2026, 3, 1));
     QCOMPARE(p.DataFinal.date(), QDate(2026, 3, 31));
     QCOMPARE(p.DataFinal.time().hour(), 23);
     QCOMPARE(p.Ordem, 0);
-    m_j->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaAnivNome"))->setChecked(true);
-    QCOMPARE(RamosDePessoas::Ordem(*m_j->form, QStringLiteral("grbxOrdenaAniv")), 1);
-    QCOMPARE(RamosDePessoas::Ordem(*m_j->form, QStringLiteral("grbxNaoExiste")), -1);
+    m_janela->form->findChild<QRadioButton *>(QStringLiteral("rdbtnOrdenaAnivNome"))->setChecked(true);
+    QCOMPARE(RamosDePessoas::Ordem(*m_janela->form, QStringLiteral("grbxOrdenaAniv")), 1);
+    QCOMPARE(RamosDePessoas::Ordem(*m_janela->form, QStringLiteral("grbxNaoExiste")), -1);
 }
 
 void tst_RamosDePessoas::listaDeEmails()
 {
-    m_j->Mostra(30);
+    m_janela->Mostra(30);
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("1"));
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     const QStringList textos = m_f->messages().texts();
     QCOMPARE(textos.size(), 3);
     QVERIFY(textos.at(0).startsWith(QStringLiteral("Para utilizar este recurso")));
@@ -156,7 +147,7 @@ void tst_RamosDePessoas::listaDeEmails()
     m_janelas.clear();
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("vinte"));
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Você precisa digitar um número inteiro!"));
     QVERIFY(m_janelas.isEmpty());
 }
@@ -166,9 +157,9 @@ void tst_RamosDePessoas::etiquetas()
     // Ana's address is complete; the others have none.
     m_f->exec(QStringLiteral("UPDATE Participantes SET EnderecoCompleto = 'Rua A', CEP = '13000-000', "
                              "Cidade = 'Campinas', UF = 'SP', Etiqueta = 'Ana' WHERE Nome = 'Ana'"));
-    m_j->Mostra(36);
+    m_janela->Mostra(36);
     m_f->messages().clear();
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QVERIFY(m_f->messages().lastText().startsWith(QStringLiteral("Alguma(s) etiqueta(s) não será(ão) impressa(s)")));
     // "Cancela" in the list stops; its "Copiar" took the two names.
     QCOMPARE(m_janelas, QStringList{"frmMalaDiretaNaoEnviados"});
@@ -176,28 +167,28 @@ void tst_RamosDePessoas::etiquetas()
 
     m_janelas.clear();
     m_respostas.insert(QStringLiteral("frmMalaDiretaNaoEnviados"), QDialog::Accepted);
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta"}));
 
     m_janelas.clear();
     m_respostas.insert(QStringLiteral("frmOrdenaMalaDireta"), QDialog::Accepted);
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmMalaDiretaNaoEnviados", "frmOrdenaMalaDireta", "relMalaDireta"}));
 
     // With no complete address left, the labels' own message.
     m_f->exec(QStringLiteral("UPDATE Participantes SET Etiqueta = NULL"));
     m_f->messages().clear();
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_f->messages().lastText(), QStringLiteral("Não há nenhum registro que satisfaça às condições escolhidas. "
                                                         "Reveja os parâmetros escolhidos e tente novamente."));
 }
 
 void tst_RamosDePessoas::carteirinhas()
 {
-    m_j->Mostra(19);
+    m_janela->Mostra(19);
     m_f->messages().clear();
     m_f->messages().answerInput(QStringLiteral("Carteira de Congregado"));
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_janelas, (QStringList{"frmTextoCarteira", "relCarteiraDeMembro"}));
     QCOMPARE(m_f->messages().texts(), QStringList{"Entre com o título da carteira"});
 }

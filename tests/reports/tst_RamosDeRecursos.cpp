@@ -1,5 +1,5 @@
-#include "support/JanelaDeParametros.h"
 #include "support/RelatRecursosFixture.h"
+#include "support/TesteDeRamo.h"
 
 #include "reports/framParametro.h"
 #include "reports/recursos/RamosDeRecursos.h"
@@ -30,28 +30,26 @@ void desmarca(TfrmRelatParamVertical &form, const char *caixa)
 
 // The resource reports launched from the parameter window offscreen: what
 // the window hands over, the report previewed, or the user told why not.
-class tst_RamosDeRecursos : public QObject
+class tst_RamosDeRecursos : public TesteDeRamo
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void despacho_data();
     void despacho();
     void escolhasDoFormulario();
     void periodoSoContaNaFolha();
 
 private:
-    std::unique_ptr<RelatRecursosFixture> m_f;
-    std::unique_ptr<JanelaDeParametros> m_j;
+    RelatRecursosFixture *m_f = nullptr;
     QStringList m_previas;
     int m_culto = 0, m_natal = 0, m_microfone = 0;
 };
 
 void tst_RamosDeRecursos::init()
 {
-    m_f = std::make_unique<RelatRecursosFixture>();
+    m_f = Abre<RelatRecursosFixture>();
     RelatRecursosFixture &f = *m_f;
     m_culto = f.addTipoEvento("Culto");
     f.addTipoEvento("Casamento");
@@ -61,19 +59,12 @@ void tst_RamosDeRecursos::init()
     const int quebrado = f.addRecurso("Mic quebrado", m_microfone, "S", "S");
     // Out of use, reserved without an event, on the 5th.
     f.addReserva(quebrado, f.em(5, 10), f.em(5, 12), 0, f.addPessoa("Ana"));
-    m_j = std::make_unique<JanelaDeParametros>();
     m_previas.clear();
-    RamosDeRecursos::Registra(m_j->ramos, f.settings, [this](QDialog &d) {
+    RamosDeRecursos::Registra(m_janela->ramos, f.settings, [this](QDialog &d) {
         m_previas << d.objectName() + QLatin1Char('|') + d.windowTitle().section(QStringLiteral(" - "), 1);
         return 0;
     });
-    m_j->Cria(f.sessao());
-}
-
-void tst_RamosDeRecursos::cleanup()
-{
-    m_j.reset();
-    m_f.reset();
+    m_janela->Cria(f.sessao());
 }
 
 void tst_RamosDeRecursos::despacho_data()
@@ -108,33 +99,33 @@ void tst_RamosDeRecursos::despacho()
     QFETCH(QString, previa);
     QFETCH(QString, mensagem);
 
-    m_j->Mostra(quint8(tipo));
-    ajuste(*m_j->form);
+    m_janela->Mostra(quint8(tipo));
+    ajuste(*m_janela->form);
     m_f->messages().clear();
-    m_j->form->btnOKClick();
+    m_janela->form->btnOKClick();
     QCOMPARE(m_previas, previa.isEmpty() ? QStringList() : QStringList{previa});
     QCOMPARE(m_f->messages().texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    QVERIFY(m_j->form->isVisible());
+    QVERIFY(m_janela->form->isVisible());
 }
 
 void tst_RamosDeRecursos::escolhasDoFormulario()
 {
     m_f->addReserva(1, m_f->em(20, 18), m_f->em(20, 22), m_natal, 1);
-    m_j->Mostra(22);
-    m_j->form->btnOKClick();
+    m_janela->Mostra(22);
+    m_janela->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{"Você precisa escolher um evento!"});
     // The event box is ticked for the user; choosing the event is enough.
-    QVERIFY(m_j->form->fraParamEvento()->Filtra());
-    escolhe(m_j->form->fraParamEvento(), "Culto de Natal");
-    m_j->form->btnOKClick();
+    QVERIFY(m_janela->form->fraParamEvento()->Filtra());
+    escolhe(m_janela->form->fraParamEvento(), "Culto de Natal");
+    m_janela->form->btnOKClick();
     QCOMPARE(m_previas, QStringList{"relReservasRecursoParaEventoPorTipoRec|Reservas de Recurso para Culto de Natal"});
 
-    m_j->Mostra(7);
-    escolhe(m_j->form->fraParamTipoEvento(), "Culto");
-    escolhe(m_j->form->fraParamTipoRecurso(), "Microfone");
-    desmarca(*m_j->form, "chkEmUso");
-    m_j->form->EntregaFiltros();
-    const ParametrosRelatRecursos p = RamosDeRecursos::Escolhas(*m_j->form);
+    m_janela->Mostra(7);
+    escolhe(m_janela->form->fraParamTipoEvento(), "Culto");
+    escolhe(m_janela->form->fraParamTipoRecurso(), "Microfone");
+    desmarca(*m_janela->form, "chkEmUso");
+    m_janela->form->EntregaFiltros();
+    const ParametrosRelatRecursos p = RamosDeRecursos::Escolhas(*m_janela->form);
     QVERIFY(p.FiltraPorTipoEvento);
     QCOMPARE(p.ParamCodTipoEvento, m_culto);
     QVERIFY(!p.FiltraPorEvento);
@@ -148,24 +139,24 @@ void tst_RamosDeRecursos::escolhasDoFormulario()
 void tst_RamosDeRecursos::periodoSoContaNaFolha()
 {
     // The reservation of the 5th lies outside a period of the 10th to the 12th.
-    m_j->Mostra(7);
-    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 10));
-    m_j->form->dtpckDataFinal()->setDate(QDate(2026, 3, 12));
-    m_j->form->chkFiltraPeriodo()->click();
-    QVERIFY(m_j->form->chkFiltraPeriodo()->isChecked());
-    m_j->form->btnOKClick();
+    m_janela->Mostra(7);
+    m_janela->form->dtpckDataInicial()->setDate(QDate(2026, 3, 10));
+    m_janela->form->dtpckDataFinal()->setDate(QDate(2026, 3, 12));
+    m_janela->form->chkFiltraPeriodo()->click();
+    QVERIFY(m_janela->form->chkFiltraPeriodo()->isChecked());
+    m_janela->form->btnOKClick();
     QCOMPARE(m_f->messages().texts(), QStringList{kNadaEncontrado});
     QVERIFY(m_previas.isEmpty());
-    m_j->form->dtpckDataInicial()->setDate(QDate(2026, 3, 5));
-    m_j->form->btnOKClick();
+    m_janela->form->dtpckDataInicial()->setDate(QDate(2026, 3, 5));
+    m_janela->form->btnOKClick();
     QCOMPARE(m_previas.size(), 1);
 
     // The inventory has no period: a box ticked for another report never
     // filters it.
-    m_j->Mostra(27);
-    QVERIFY(!m_j->form->NaFolha(QStringLiteral("grpbxPeriodo")));
-    m_j->form->btnOKClick();
-    QVERIFY(!RamosDeRecursos::Escolhas(*m_j->form).FiltraPorPeriodo);
+    m_janela->Mostra(27);
+    QVERIFY(!m_janela->form->NaFolha(QStringLiteral("grpbxPeriodo")));
+    m_janela->form->btnOKClick();
+    QVERIFY(!RamosDeRecursos::Escolhas(*m_janela->form).FiltraPorPeriodo);
     QCOMPARE(m_previas.size(), 2);
 }
 

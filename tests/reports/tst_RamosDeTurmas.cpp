@@ -1,5 +1,5 @@
-#include "support/JanelaDeParametros.h"
 #include "support/RelatTurmasFixture.h"
+#include "support/TesteDeRamo.h"
 
 #include "core/services/ClipboardService.h"
 #include "core/services/RecordingProcessService.h"
@@ -63,13 +63,12 @@ void periodo(TfrmRelatParamVertical &form)
 // The class and cell reports launched from the parameter window offscreen:
 // what they require of the user, the sheet previewed, the crosstab's window
 // with its export and copy.
-class tst_RamosDeTurmas : public QObject
+class tst_RamosDeTurmas : public TesteDeRamo
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void despacho_data();
     void despacho();
     void tabelaExportaECopia();
@@ -79,8 +78,7 @@ private slots:
 private:
     void mostra(quint8 tipo) { m_janela->Mostra(tipo); }
 
-    std::unique_ptr<F> m_f;
-    std::unique_ptr<JanelaDeParametros> m_janela;
+    F *m_f = nullptr;
     TfrmRelatParamVertical *m_form = nullptr;
     QStringList m_janelas;
     std::function<int(QDialog &)> m_naJanela;
@@ -91,8 +89,7 @@ private:
 
 void tst_RamosDeTurmas::init()
 {
-    m_f = std::make_unique<F>();
-    m_janela = std::make_unique<JanelaDeParametros>();
+    m_f = Abre<F>();
     m_janelas.clear();
     m_naJanela = {};
     m_processos.calls.clear();
@@ -104,13 +101,6 @@ void tst_RamosDeTurmas::init()
                              &m_area, &m_processos, m_pasta.path()});
     m_janela->Cria(m_f->sessao(), &m_f->settings);
     m_form = m_janela->form.get();
-}
-
-void tst_RamosDeTurmas::cleanup()
-{
-    m_janela.reset();
-    m_form = nullptr;
-    m_f.reset();
 }
 
 void tst_RamosDeTurmas::despacho_data()
