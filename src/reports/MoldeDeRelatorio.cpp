@@ -3,6 +3,7 @@
 #include "core/db/StoredDate.h"
 #include "core/richtext/RtfPlainText.h"
 #include "reports/engine/BandaDeRelatorio.h"
+#include "reports/engine/GrupoDeRelatorio.h"
 
 namespace {
 
@@ -67,6 +68,23 @@ void MoldeDeRelatorio::TextoRico(BandaDeRelatorio &banda, qreal x, qreal y, qrea
     banda.elementos.append(E::Rotulo(caixa(x, y, larguraRotulo), rotulo, E::Arial(10, true)).VisivelSe(temTexto));
     banda.elementos.append(
         E::Memo(QRectF(x + larguraRotulo, y + 0.8, larguraTexto, kLinhaMm - 0.8), coluna).VisivelSe(temTexto));
+}
+
+GrupoDeRelatorio MoldeDeRelatorio::GrupoPorPagina(const QString &coluna, qreal alturaDoCabecalhoMm)
+{
+    GrupoDeRelatorio grupo;
+    grupo.coluna = coluna;
+    grupo.novaPagina = true;
+    grupo.cabecalho.alturaMm = alturaDoCabecalhoMm;
+    return grupo;
+}
+
+void MoldeDeRelatorio::Destaque(BandaDeRelatorio &cabecalho, qreal largura, qreal larguraRotulo, const QString &rotulo,
+                                const QString &coluna, qreal pontos, qreal alturaMm)
+{
+    const QFont fonte = E::Arial(pontos, true);
+    cabecalho.elementos.append(E::Rotulo(QRectF(0, 1, larguraRotulo, alturaMm), rotulo, fonte));
+    cabecalho.elementos.append(E::Campo(QRectF(larguraRotulo, 1, largura - larguraRotulo, alturaMm), coluna, fonte));
 }
 
 void MoldeDeRelatorio::Total(BandaDeRelatorio &rodape, qreal x, const QString &rotulo, qreal larguraRotulo)

@@ -5,6 +5,7 @@
 #include <QString>
 
 struct BandaDeRelatorio;
+struct GrupoDeRelatorio;
 
 // Pieces the reports' layouts share, in millimetres from a band's top left
 // corner: captions, fields, dates, check marks, the rich texts whose caption
@@ -31,6 +32,13 @@ public:
     // beside it, growing the band.
     static void TextoRico(BandaDeRelatorio &banda, qreal x, qreal y, qreal larguraRotulo, const QString &rotulo,
                           qreal larguraTexto, const QString &coluna);
+    // A group on the column whose every value but the first starts a page,
+    // under a header of the given height.
+    static GrupoDeRelatorio GrupoPorPagina(const QString &coluna, qreal alturaDoCabecalhoMm = 0);
+    // Along a group header's top, a caption and the column's text from its
+    // right to the page's edge, both in bold and larger than the rows.
+    static void Destaque(BandaDeRelatorio &cabecalho, qreal largura, qreal larguraRotulo, const QString &rotulo,
+                         const QString &coluna, qreal pontos = 12, qreal alturaMm = 6);
     // A caption and how many rows the group closed.
     static void Total(BandaDeRelatorio &rodape, qreal x, const QString &rotulo, qreal larguraRotulo = 35);
     // A rule across the page, then a caption and how many rows the report listed.

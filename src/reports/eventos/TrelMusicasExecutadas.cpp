@@ -65,10 +65,7 @@ void TrelMusicasExecutadas::Monta(Relatorio &relatorio) const
         return;
     }
     M::Rotulado(musica.cabecalho, 4, 1, 16, QStringLiteral("Música:"), largura - 20, QStringLiteral("NomeMusica"));
-    GrupoDeRelatorio equipe;
-    equipe.coluna = QStringLiteral("CodEquipe");
-    equipe.novaPagina = true;
-    equipe.cabecalho.alturaMm = 9;
+    GrupoDeRelatorio equipe = M::GrupoPorPagina(QStringLiteral("CodEquipe"), 9);
     equipe.cabecalho.elementos.append(E::Calculado(QRectF(0, 1, largura, 6), [](const ContextoDeBanda &c) {
         return QStringLiteral("Equipe: ") + c.Texto(QStringLiteral("NomeEquipe"));
     }, E::Arial(12, true)));

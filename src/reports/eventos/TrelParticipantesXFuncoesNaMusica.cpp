@@ -34,10 +34,7 @@ void TrelParticipantesXFuncoesNaMusica::Monta(Relatorio &relatorio) const
     using E = ElementoDeRelatorio;
     using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
-    GrupoDeRelatorio evento;
-    evento.coluna = QStringLiteral("Codigo");
-    evento.novaPagina = true;
-    evento.cabecalho.alturaMm = 15;
+    GrupoDeRelatorio evento = M::GrupoPorPagina(QStringLiteral("Codigo"), 15);
     M::Campo(evento.cabecalho, 0, 1, largura, QStringLiteral("Nome"), true, 12);
     M::Rotulo(evento.cabecalho, 0, 8, 70, QStringLiteral("Participante"));
     M::Rotulo(evento.cabecalho, 70, 8, 75, QStringLiteral("Música"));

@@ -56,9 +56,7 @@ void TrelResumoEvento::Monta(Relatorio &relatorio) const
     using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
 
-    GrupoDeRelatorio evento;
-    evento.coluna = QStringLiteral("Codigo");
-    evento.novaPagina = true;
+    GrupoDeRelatorio evento = M::GrupoPorPagina(QStringLiteral("Codigo"));
     BandaDeRelatorio &cabecalho = evento.cabecalho;
     cabecalho.alturaMm = 3 * M::kLinhaMm + 2;
     M::Rotulado(cabecalho, 0, 1, 14, QStringLiteral("Nome:"), largura - 14, QStringLiteral("Nome"));

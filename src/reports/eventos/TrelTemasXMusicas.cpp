@@ -22,10 +22,7 @@ void TrelTemasXMusicas::Monta(Relatorio &relatorio) const
     using E = ElementoDeRelatorio;
     using M = MoldeDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
-    GrupoDeRelatorio tema;
-    tema.coluna = QStringLiteral("Tema");
-    tema.novaPagina = true;
-    tema.cabecalho.alturaMm = 8;
+    GrupoDeRelatorio tema = M::GrupoPorPagina(QStringLiteral("Tema"), 8);
     M::Rotulado(tema.cabecalho, 0, 1, 14, QStringLiteral("Tema:"), largura - 14, QStringLiteral("Tema"));
     GrupoDeRelatorio tipo;
     tipo.coluna = QStringLiteral("Tipo");

@@ -1,5 +1,6 @@
 #include "reports/pessoas/TrelContribuicoes.h"
 
+#include "reports/MoldeDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/TrelAniversariantes.h"
 
@@ -99,13 +100,9 @@ void TrelContribuicoes::Monta(Relatorio &r) const
                         << E::Rotulo(QRectF(0, 1.5, 30, 5), rotulo, E::Arial(10, true))
                         << E::Campo(QRectF(30, 1.5, 35, 5), campo, E::Arial(10, true)).Alinhamento(Qt::AlignRight | Qt::AlignVCenter);
     };
-    GrupoDeRelatorio contribuinte;
-    contribuinte.coluna = QStringLiteral("Codigo");
-    contribuinte.novaPagina = true;
+    GrupoDeRelatorio contribuinte = MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("Codigo"), 15);
     BandaDeRelatorio &cabecalho = contribuinte.cabecalho;
-    cabecalho.alturaMm = 15;
-    cabecalho.elementos << E::Rotulo(QRectF(0, 1, 30, 6), QStringLiteral("Contribuinte:"), E::Arial(11, true))
-                        << E::Campo(QRectF(30, 1, largura - 30, 6), QStringLiteral("NomeDoador"), E::Arial(11, true));
+    MoldeDeRelatorio::Destaque(cabecalho, largura, 30, QStringLiteral("Contribuinte:"), QStringLiteral("NomeDoador"), 11);
     // Data, Valor (R$), [Tipo,] Designação, Referente a.
     struct Coluna
     {

@@ -1,6 +1,7 @@
 #include "reports/pessoas/TrelContribuicoesFamiliares.h"
 
 #include "core/db/StoredDate.h"
+#include "reports/MoldeDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
 #include "reports/pessoas/TrelContribuicoes.h"
@@ -93,13 +94,9 @@ void TrelContribuicoesFamiliares::Monta(Relatorio &r) const
                         << E::Rotulo(QRectF(0, 1.5, 60, 5), rotulo, E::Arial(10, true))
                         << E::Campo(QRectF(x[3], 1.5, largura - x[3], 5), campo, E::Arial(10, true)).Alinhamento(Qt::AlignRight | Qt::AlignVCenter);
     };
-    GrupoDeRelatorio familia;
-    familia.coluna = QStringLiteral("CodLider");
-    familia.novaPagina = true;
-    familia.cabecalho.alturaMm = 15;
-    familia.cabecalho.elementos << E::Rotulo(QRectF(0, 1, 35, 6), QStringLiteral("Líder Familiar:"), E::Arial(11, true))
-                                << E::Campo(QRectF(35, 1, largura - 35, 6), QStringLiteral("Lider"), E::Arial(11, true))
-                                << E::Rotulo(QRectF(0, 9, x[0], 5), QStringLiteral("Familiar"), E::Arial(9, true))
+    GrupoDeRelatorio familia = MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("CodLider"), 15);
+    MoldeDeRelatorio::Destaque(familia.cabecalho, largura, 35, QStringLiteral("Líder Familiar:"), QStringLiteral("Lider"), 11);
+    familia.cabecalho.elementos << E::Rotulo(QRectF(0, 9, x[0], 5), QStringLiteral("Familiar"), E::Arial(9, true))
                                 << E::Linha(QRectF(0, 14.5, largura, 0));
     for (int i = 0; i < 4; ++i) {
         const Qt::Alignment alinhamento = (i == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;

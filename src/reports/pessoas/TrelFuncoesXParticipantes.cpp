@@ -1,5 +1,6 @@
 #include "reports/pessoas/TrelFuncoesXParticipantes.h"
 
+#include "reports/MoldeDeRelatorio.h"
 #include "reports/ParametrosDosRelatorios.h"
 #include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
@@ -27,12 +28,9 @@ void TrelFuncoesXParticipantes::Monta(Relatorio &r) const
     const qreal largura = r.LarguraUtilMm();
     r.cabecalhoDePagina.elementos << E::Linha(QRectF(0, CabecalhoDeRelatorio::AlturaMm, largura, 0), 0.1);
     r.cabecalhoDePagina.alturaMm = CabecalhoDeRelatorio::AlturaMm + 1;
-    GrupoDeRelatorio tipo;
-    tipo.coluna = QStringLiteral("TipoFuncao");
-    tipo.novaPagina = true;
-    tipo.cabecalho.alturaMm = 8;
-    tipo.cabecalho.elementos << E::Rotulo(QRectF(0, 1, 50, 6), QStringLiteral("Tipo de Qualificação: "), E::Arial(12, true))
-                             << E::Campo(QRectF(50, 1, largura - 50, 6), QStringLiteral("NomeTipoFuncao"), E::Arial(12, true));
+    GrupoDeRelatorio tipo = MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("TipoFuncao"), 8);
+    MoldeDeRelatorio::Destaque(tipo.cabecalho, largura, 50, QStringLiteral("Tipo de Qualificação: "),
+                               QStringLiteral("NomeTipoFuncao"));
     GrupoDeRelatorio funcao;
     funcao.coluna = QStringLiteral("NomeFuncao");
     funcao.cabecalho.alturaMm = 14;

@@ -59,12 +59,8 @@ void TrelMovimentos::Monta(Relatorio &r) const
 {
     using E = ElementoDeRelatorio;
     const qreal largura = r.LarguraUtilMm();
-    GrupoDeRelatorio sentido;
-    sentido.coluna = QStringLiteral("StrSentido");
-    sentido.novaPagina = true;
-    sentido.cabecalho.alturaMm = 8;
-    sentido.cabecalho.elementos << E::Rotulo(QRectF(0, 1, 22, 6), QStringLiteral("Sentido:"), E::Arial(12, true))
-                                << E::Campo(QRectF(22, 1, largura - 22, 6), QStringLiteral("StrSentido"), E::Arial(12, true));
+    GrupoDeRelatorio sentido = MoldeDeListas::GrupoPorPagina(QStringLiteral("StrSentido"), 8);
+    MoldeDeListas::Destaque(sentido.cabecalho, largura, 22, QStringLiteral("Sentido:"), QStringLiteral("StrSentido"));
     MoldeDeListas::TotalDoGrupo(sentido.rodape, largura, QStringLiteral("Total:"));
     GrupoDeRelatorio motivo;
     motivo.coluna = QStringLiteral("TipoMovimento");

@@ -50,9 +50,7 @@ void TrelRecursosAlocadosPorParticipante::Monta(Relatorio &relatorio) const
     const qreal largura = relatorio.LarguraUtilMm();
     const qreal larguraColuna = (largura - 5) / 3;
 
-    GrupoDeRelatorio evento;
-    evento.coluna = QStringLiteral("Codigo");
-    evento.novaPagina = true;
+    GrupoDeRelatorio evento = M::GrupoPorPagina(QStringLiteral("Codigo"));
     BandaDeRelatorio &cabecalho = evento.cabecalho;
     cabecalho.alturaMm = 16;
     M::Campo(cabecalho, 0, 1, largura, QStringLiteral("Nome"), true, 12);

@@ -35,10 +35,7 @@ void TrelRecursosAlocadosPorRecursoResumo::Monta(Relatorio &relatorio) const
     using M = MoldeDeRecursos;
     const qreal largura = relatorio.LarguraUtilMm();
 
-    GrupoDeRelatorio evento;
-    evento.coluna = QStringLiteral("Codigo");
-    evento.novaPagina = true;
-    evento.cabecalho.alturaMm = 8;
+    GrupoDeRelatorio evento = M::GrupoPorPagina(QStringLiteral("Codigo"), 8);
     M::Campo(evento.cabecalho, 0, 1, largura, QStringLiteral("Nome"), true, 12);
 
     GrupoDeRelatorio tipo;

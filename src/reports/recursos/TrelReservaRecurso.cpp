@@ -51,10 +51,7 @@ void TrelReservaRecurso::Monta(Relatorio &relatorio) const
     using M = MoldeDeRecursos;
     const qreal largura = relatorio.LarguraUtilMm();
 
-    GrupoDeRelatorio tipo;
-    tipo.coluna = QStringLiteral("CodTipoRecTec");
-    tipo.novaPagina = true;
-    tipo.cabecalho.alturaMm = 10;
+    GrupoDeRelatorio tipo = M::GrupoPorPagina(QStringLiteral("CodTipoRecTec"), 10);
     tipo.cabecalho.elementos.append(E::Moldura(QRectF(0, 1, largura, 7)));
     tipo.cabecalho.elementos.append(
         E::Campo(QRectF(2, 1.5, largura - 4, 6), QStringLiteral("NomeTipoRecursoTecnico"), E::Arial(12, true)));

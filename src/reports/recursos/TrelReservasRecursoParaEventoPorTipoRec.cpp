@@ -17,12 +17,9 @@ void TrelReservasRecursoParaEventoPorTipoRec::Monta(Relatorio &relatorio) const
     using M = MoldeDeRecursos;
     const qreal largura = relatorio.LarguraUtilMm();
 
-    GrupoDeRelatorio tipo;
-    tipo.coluna = QStringLiteral("CodTipoRecTec");
-    tipo.novaPagina = true;
-    tipo.cabecalho.alturaMm = 8;
-    M::Rotulo(tipo.cabecalho, 0, 1, 35, QStringLiteral("Tipo de Recurso:"), true, 11);
-    M::Campo(tipo.cabecalho, 35, 1, largura - 35, QStringLiteral("NomeTipoRecursoTecnico"), true, 11);
+    GrupoDeRelatorio tipo = M::GrupoPorPagina(QStringLiteral("CodTipoRecTec"), 8);
+    M::Destaque(tipo.cabecalho, largura, 35, QStringLiteral("Tipo de Recurso:"), QStringLiteral("NomeTipoRecursoTecnico"), 11,
+                M::kLinhaMm);
 
     GrupoDeRelatorio recurso;
     recurso.coluna = QStringLiteral("CodRecTec");

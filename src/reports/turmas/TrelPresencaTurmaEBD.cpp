@@ -3,6 +3,7 @@
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
+#include "reports/MoldeDeRelatorio.h"
 #include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/turmas/ConsultasDeTurmas.h"
@@ -101,9 +102,7 @@ Relatorio TrelPresencaTurmaEBD::Layout(const TMainSettings &settings) const
     Relatorio relatorio = CabecalhoDeRelatorio::Novo(settings, QStringLiteral("Lista de Presença"), false);
     const qreal largura = relatorio.LarguraUtilMm();
 
-    GrupoDeRelatorio turma;
-    turma.coluna = QStringLiteral("CodTurma");
-    turma.novaPagina = true;
+    GrupoDeRelatorio turma = MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("CodTurma"));
     BandaDeRelatorio &cabecalho = turma.cabecalho;
     cabecalho.alturaMm = 14;
     cabecalho.elementos.append(E::Campo(QRectF(0, 1, 120, kLinhaMm), QStringLiteral("Turma"), E::Arial(12, true)));

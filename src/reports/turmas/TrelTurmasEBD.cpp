@@ -79,12 +79,8 @@ void TrelTurmasEBD::montaCompleta(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
-    GrupoDeRelatorio turma;
-    turma.coluna = QStringLiteral("Codigo");
-    turma.novaPagina = true;
-    turma.cabecalho.alturaMm = 8;
-    turma.cabecalho.elementos.append(E::Rotulo(QRectF(0, 1, 22, 6), QStringLiteral("Turma:"), E::Arial(12, true)));
-    turma.cabecalho.elementos.append(E::Campo(QRectF(22, 1, largura - 22, 6), QStringLiteral("Nome"), E::Arial(12, true)));
+    GrupoDeRelatorio turma = MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("Codigo"), 8);
+    MoldeDeRelatorio::Destaque(turma.cabecalho, largura, 22, QStringLiteral("Turma:"), QStringLiteral("Nome"));
     relatorio.grupos = {turma};
     BandaDeRelatorio &d = relatorio.detalhe;
     const auto rotulado = [&](qreal y, const QString &rotulo, const QString &campo) {
@@ -105,10 +101,7 @@ void TrelTurmasEBD::montaSimples(Relatorio &relatorio) const
 {
     using E = ElementoDeRelatorio;
     const qreal largura = relatorio.LarguraUtilMm();
-    GrupoDeRelatorio turma;
-    turma.coluna = QStringLiteral("Codigo");
-    turma.novaPagina = true;
-    relatorio.grupos = {turma};
+    relatorio.grupos = {MoldeDeRelatorio::GrupoPorPagina(QStringLiteral("Codigo"))};
     BandaDeRelatorio &d = relatorio.detalhe;
     // A sign read from the door: the name, the room and the teachers, each in its own band of the page.
     d.elementos.append(E::Campo(QRectF(0, 10, largura, 50), QStringLiteral("Nome"), E::Arial(72, true))
