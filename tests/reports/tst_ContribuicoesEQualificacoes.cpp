@@ -1,3 +1,4 @@
+#include "support/Coluna.h"
 #include "support/IgrejaDePessoas.h"
 
 #include "reports/ParametrosDosRelatorios.h"
@@ -66,14 +67,6 @@ ParametrosRelatPessoas deMarco()
     return p;
 }
 
-QStringList coluna(const QVector<QVariantMap> &linhas, const char *nome)
-{
-    QStringList l;
-    for (const QVariantMap &linha : linhas)
-        l << linha.value(QString::fromLatin1(nome)).toString();
-    return l;
-}
-
 } // namespace
 
 class tst_ContribuicoesEQualificacoes : public QObject
@@ -120,8 +113,8 @@ void tst_ContribuicoesEQualificacoes::extratoPorData()
     p.Criterios.OpcoesAtividade = QStringLiteral("SN");
     extrato.Abre(p);
     // The last day at 23:00 is in; the account kept out of contribution reports never shows; April is out.
-    QCOMPARE(coluna(extrato.Linhas(), "NomeDoador"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Carlos Lider", "Zé Falecido"}));
-    QCOMPARE(coluna(extrato.Linhas(), "ValorTexto"), QStringList({"1.234,56", "-100,00", "20,00", "300,00", "77,00"}));
+    QCOMPARE(Coluna(extrato.Linhas(), "NomeDoador"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Carlos Lider", "Zé Falecido"}));
+    QCOMPARE(Coluna(extrato.Linhas(), "ValorTexto"), QStringList({"1.234,56", "-100,00", "20,00", "300,00", "77,00"}));
     QCOMPARE(extrato.Titulo(), QStringLiteral("Extrato de Contribuições no Período de 01/03/2026 a 31/03/2026"));
 
     const QStringList paginas = PaginasDoRelatorio(extrato.Layout(f.settings));
@@ -139,7 +132,7 @@ void tst_ContribuicoesEQualificacoes::extratoPorTipo()
     Contribuicoes f;
     TrelContribuicoes extrato(f.db(), true);
     extrato.Abre(deMarco());
-    QCOMPARE(coluna(extrato.Linhas(), "PlanoDeContas"), QStringList({"Dízimo", "Dízimo", "Oferta"}));
+    QCOMPARE(Coluna(extrato.Linhas(), "PlanoDeContas"), QStringList({"Dízimo", "Dízimo", "Oferta"}));
     const QString ana = PaginasDoRelatorio(extrato.Layout(f.settings)).value(0);
     QCOMPARE(LinhaCom(ana, QStringLiteral("Subtotal:")), QStringLiteral("Subtotal: R$1.134,56"));
     QCOMPARE(LinhaCom(ana, QStringLiteral("Total:")), QStringLiteral("Total: R$1.154,56"));
@@ -157,11 +150,11 @@ void tst_ContribuicoesEQualificacoes::contribuinteEscolhidoForaDaFaixa()
     p.Criterios.IdadeInicial = 30;
     p.Criterios.IdadeFinal = 90;
     extrato.Abre(p);
-    QVERIFY(!coluna(extrato.Linhas(), "NomeDoador").contains(QStringLiteral("Beto")));
+    QVERIFY(!Coluna(extrato.Linhas(), "NomeDoador").contains(QStringLiteral("Beto")));
     p.Criterios.PessoaMarcada = true;
     p.Criterios.Pessoa = f.beto;
     extrato.Abre(p);
-    QCOMPARE(coluna(extrato.Linhas(), "NomeDoador"), QStringList{"Beto"});
+    QCOMPARE(Coluna(extrato.Linhas(), "NomeDoador"), QStringList{"Beto"});
 }
 
 void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
@@ -172,9 +165,9 @@ void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
     e.ativos = e.naoAtivos = false; // neither: whatever the activity
     familias.Abre(e);
     // Beto under both living leaders, each leader's own first; the deceased leader's family is not there.
-    QCOMPARE(coluna(familias.Linhas(), "Lider"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Ana Lider", "Carlos Lider",
+    QCOMPARE(Coluna(familias.Linhas(), "Lider"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Ana Lider", "Carlos Lider",
                                                                "Carlos Lider"}));
-    QCOMPARE(coluna(familias.Linhas(), "Parente"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Beto", "Carlos Lider", "Beto"}));
+    QCOMPARE(Coluna(familias.Linhas(), "Parente"), QStringList({"Ana Lider", "Ana Lider", "Ana Lider", "Beto", "Carlos Lider", "Beto"}));
     const QStringList paginas = PaginasDoRelatorio(familias.Layout(f.settings));
     QCOMPARE(paginas.size(), 2);
     const QString &ana = paginas.first();
@@ -194,7 +187,7 @@ void tst_ContribuicoesEQualificacoes::contribuicoesDasFamilias()
     e.inicio = QDate(2026, 3, 31);
     e.fim = QDate(2026, 3, 31);
     familias.Abre(e);
-    QCOMPARE(coluna(familias.Linhas(), "ValorTexto"), QStringList{"1.234,56"});
+    QCOMPARE(Coluna(familias.Linhas(), "ValorTexto"), QStringList{"1.234,56"});
 }
 
 void tst_ContribuicoesEQualificacoes::lideresDasFamilias()
@@ -203,17 +196,17 @@ void tst_ContribuicoesEQualificacoes::lideresDasFamilias()
     TrelContribuicoesFamiliares familias(f.db());
     TrelContribuicoesFamiliares::Escolhas e; // members, active only
     familias.Abre(e);
-    QCOMPARE(coluna(familias.Linhas(), "Lider").removeDuplicates(), 3);
-    QCOMPARE(coluna(familias.Linhas(), "Lider").value(0), QStringLiteral("Ana Lider"));
-    QVERIFY(!coluna(familias.Linhas(), "Lider").contains(QStringLiteral("Carlos Lider")));
+    QCOMPARE(Coluna(familias.Linhas(), "Lider").removeDuplicates(), 3);
+    QCOMPARE(Coluna(familias.Linhas(), "Lider").value(0), QStringLiteral("Ana Lider"));
+    QVERIFY(!Coluna(familias.Linhas(), "Lider").contains(QStringLiteral("Carlos Lider")));
     e.ativos = false;
     e.naoAtivos = true;
     familias.Abre(e);
-    QCOMPARE(coluna(familias.Linhas(), "Lider").value(0), QStringLiteral("Carlos Lider"));
+    QCOMPARE(Coluna(familias.Linhas(), "Lider").value(0), QStringLiteral("Carlos Lider"));
     e = TrelContribuicoesFamiliares::Escolhas();
     e.lider = f.carlos; // one leader chosen: whatever the group says
     familias.Abre(e);
-    QCOMPARE(coluna(familias.Linhas(), "Parente"), QStringList({"Carlos Lider", "Beto"}));
+    QCOMPARE(Coluna(familias.Linhas(), "Parente"), QStringList({"Carlos Lider", "Beto"}));
 }
 
 void tst_ContribuicoesEQualificacoes::qualificacoes()
@@ -232,7 +225,7 @@ void tst_ContribuicoesEQualificacoes::qualificacoes()
     ParametrosDosRelatorios p;
     qualificacoes.Abre(p);
     // The deceased Zé never shows; Ana twice on the page of her kind.
-    QCOMPARE(coluna(qualificacoes.Linhas(), "NomeParticipante"), QStringList({"Ana Lider", "Ana Lider", "Beto", "Carlos Lider"}));
+    QCOMPARE(Coluna(qualificacoes.Linhas(), "NomeParticipante"), QStringList({"Ana Lider", "Ana Lider", "Beto", "Carlos Lider"}));
     const QStringList paginas = PaginasDoRelatorio(qualificacoes.Layout(f.settings));
     QCOMPARE(paginas.size(), 2);
     QCOMPARE(LinhaCom(paginas.at(0), QStringLiteral("Tipo de Qualificação:")), QStringLiteral("Tipo de Qualificação: Ministérios"));
@@ -244,7 +237,7 @@ void tst_ContribuicoesEQualificacoes::qualificacoes()
     p.FiltraPorFuncao = true;
     p.ParamCodFuncao = 1;
     qualificacoes.Abre(p);
-    QCOMPARE(coluna(qualificacoes.Linhas(), "NomeParticipante"), QStringList({"Ana Lider", "Beto"}));
+    QCOMPARE(Coluna(qualificacoes.Linhas(), "NomeParticipante"), QStringList({"Ana Lider", "Beto"}));
     // Ticked without a qualification chosen: nobody.
     p.ParamCodFuncao = CriteriosDePessoas::kNenhum;
     qualificacoes.Abre(p);
@@ -253,7 +246,7 @@ void tst_ContribuicoesEQualificacoes::qualificacoes()
     p.FiltraPorTipoFuncao = true;
     p.ParamCodTipoFuncao = 2;
     qualificacoes.Abre(p);
-    QCOMPARE(coluna(qualificacoes.Linhas(), "NomeFuncao"), QStringList{"Médico"});
+    QCOMPARE(Coluna(qualificacoes.Linhas(), "NomeFuncao"), QStringList{"Médico"});
 }
 
 QTEST_MAIN(tst_ContribuicoesEQualificacoes)

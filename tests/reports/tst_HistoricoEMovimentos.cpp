@@ -1,3 +1,4 @@
+#include "support/Coluna.h"
 #include "support/IgrejaDePessoas.h"
 
 #include "reports/engine/PaginadorDeRelatorio.h"
@@ -51,14 +52,6 @@ public:
     int ana = 0, beto = 0;
 };
 
-QStringList coluna(const QVector<QVariantMap> &linhas, const char *nome)
-{
-    QStringList l;
-    for (const QVariantMap &linha : linhas)
-        l << linha.value(QString::fromLatin1(nome)).toString();
-    return l;
-}
-
 ParametrosRelatPessoas todos()
 {
     ParametrosRelatPessoas p;
@@ -91,8 +84,8 @@ void tst_HistoricoEMovimentos::historicoNoPeriodo()
     e.fim = QDate(2026, 3, 31);
     historico.Abre(e);
     // 31 March at 23:30 is in; 1 April is out. By type name, then date.
-    QCOMPARE(coluna(historico.Linhas(), "DataTexto"), QStringList({"01/03/2026", "31/03/2026", "10/03/2026"}));
-    QCOMPARE(coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Batismo", "Visita"}));
+    QCOMPARE(Coluna(historico.Linhas(), "DataTexto"), QStringList({"01/03/2026", "31/03/2026", "10/03/2026"}));
+    QCOMPARE(Coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Batismo", "Visita"}));
     QCOMPARE(historico.Titulo(), QStringLiteral("Histórico - Período de 01/03/2026 a 31/03/2026"));
     // The period's dates are values of the statement, never text inside it.
     const CriteriosDePessoas::Sql sql = TrelHistoricoMembro::Sql(e);
@@ -102,7 +95,7 @@ void tst_HistoricoEMovimentos::historicoNoPeriodo()
     e.filtraPeriodo = false;
     e.tipo = 2;
     historico.Abre(e);
-    QCOMPARE(coluna(historico.Linhas(), "Participante"), QStringList{"Ana"});
+    QCOMPARE(Coluna(historico.Linhas(), "Participante"), QStringList{"Ana"});
     QCOMPARE(historico.Titulo(), QStringLiteral("Histórico"));
 }
 
@@ -114,10 +107,10 @@ void tst_HistoricoEMovimentos::historicoPorComplementoEImpresso()
     e.tipo = 1;
     e.complemento1 = QStringLiteral("central"); // compared as the database compares text
     historico.Abre(e);
-    QCOMPARE(coluna(historico.Linhas(), "Participante"), QStringList({"Beto", "Ana"}));
+    QCOMPARE(Coluna(historico.Linhas(), "Participante"), QStringList({"Beto", "Ana"}));
     e.complemento2 = QStringLiteral("Rev. Paulo");
     historico.Abre(e);
-    QCOMPARE(coluna(historico.Linhas(), "Participante"), QStringList{"Ana"});
+    QCOMPARE(Coluna(historico.Linhas(), "Participante"), QStringList{"Ana"});
     // A quote in the typed text is only text.
     e.complemento2 = QStringLiteral("x' OR '1' = '1");
     historico.Abre(e);
@@ -143,14 +136,14 @@ void tst_HistoricoEMovimentos::movimentosInternosPorSentido()
     TrelMovimentos movimentos(f.db(), QStringLiteral("Admissão"), QStringLiteral("Demissão"));
     movimentos.Abre(todos());
     // The movement recorded from another church never shows; "X" is a dismissal.
-    QCOMPARE(coluna(movimentos.Linhas(), "NumAta"), QStringList({"12", "13", "20", "21"}));
-    QCOMPARE(coluna(movimentos.Linhas(), "StrSentido"), QStringList({"Admissão", "Admissão", "Demissão", "Demissão"}));
+    QCOMPARE(Coluna(movimentos.Linhas(), "NumAta"), QStringList({"12", "13", "20", "21"}));
+    QCOMPARE(Coluna(movimentos.Linhas(), "StrSentido"), QStringList({"Admissão", "Admissão", "Demissão", "Demissão"}));
 
     TrelMovimentos::Escolhas e;
     e.sentidos = QStringLiteral("D");
     movimentos.SetEscolhas(e);
     movimentos.Abre(todos());
-    QCOMPARE(coluna(movimentos.Linhas(), "NumAta"), QStringList({"20", "21"}));
+    QCOMPARE(Coluna(movimentos.Linhas(), "NumAta"), QStringList({"20", "21"}));
 
     e = TrelMovimentos::Escolhas();
     e.filtraTipo = true;
@@ -161,7 +154,7 @@ void tst_HistoricoEMovimentos::movimentosInternosPorSentido()
     p.Criterios.IdadeInicial = 0;
     p.Criterios.IdadeFinal = 20;
     movimentos.Abre(p);
-    QCOMPARE(coluna(movimentos.Linhas(), "Participante"), QStringList{"Beto"});
+    QCOMPARE(Coluna(movimentos.Linhas(), "Participante"), QStringList{"Beto"});
 
     // The period's last day counts whole.
     movimentos.SetEscolhas(TrelMovimentos::Escolhas());
@@ -170,7 +163,7 @@ void tst_HistoricoEMovimentos::movimentosInternosPorSentido()
     p.DataInicial = StoredDate::wallClock(QDate(2026, 3, 6));
     p.DataFinal = StoredDate::wallClock(QDate(2026, 5, 2), QTime(23, 59, 59, 99));
     movimentos.Abre(p);
-    QCOMPARE(coluna(movimentos.Linhas(), "NumAta"), QStringList({"13", "20"}));
+    QCOMPARE(Coluna(movimentos.Linhas(), "NumAta"), QStringList({"13", "20"}));
     QCOMPARE(movimentos.Titulo(), QStringLiteral("Relatório de Movimentação - Período de 06/03/2026 a 02/05/2026"));
 }
 
@@ -179,9 +172,7 @@ void tst_HistoricoEMovimentos::movimentosImpressos()
     Historicos f;
     TrelMovimentos movimentos(f.db(), QStringLiteral("Admissão"), QStringLiteral("Demissão"));
     movimentos.Abre(todos());
-    const Relatorio layout = movimentos.Layout(f.settings);
-    QCOMPARE(layout.orientacao, QPageLayout::Portrait);
-    const QStringList paginas = PaginasDoRelatorio(layout);
+    const QStringList paginas = PaginasNaOrientacao(movimentos.Layout(f.settings), QPageLayout::Portrait);
     // Each direction on its own page.
     QCOMPARE(paginas.size(), 2);
     QVERIFY(paginas.at(0).contains(QStringLiteral("Relatório de Movimentação")));
@@ -200,13 +191,13 @@ void tst_HistoricoEMovimentos::historicoPessoalMisturadoPorData()
     Historicos f;
     TrelHistoricoPessoal historico(f.db());
     historico.Abre(f.ana, QStringLiteral("Ana"));
-    QCOMPARE(coluna(historico.Linhas(), "DataTexto"),
+    QCOMPARE(Coluna(historico.Linhas(), "DataTexto"),
              QStringList({"05/03/2026", "10/03/2026", "31/03/2026", "01/04/2026", "02/05/2026"}));
-    QCOMPARE(coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Visita", "Batismo", "Batismo", "Transferência"}));
+    QCOMPARE(Coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Visita", "Batismo", "Batismo", "Transferência"}));
     // A movement shows its church and pastor; a type without complement captions shows none.
-    QCOMPARE(coluna(historico.Linhas(), "Comp1"),
+    QCOMPARE(Coluna(historico.Linhas(), "Comp1"),
              QStringList({"Igreja: Igreja Central", "", "Igreja: Central", "Igreja: Sede", "Igreja: Igreja Nova"}));
-    QCOMPARE(coluna(historico.Linhas(), "Comp2"), QStringList({"Pastor: Rev. Paulo", "", "Pastor: Rev. Paulo", "", ""}));
+    QCOMPARE(Coluna(historico.Linhas(), "Comp2"), QStringList({"Pastor: Rev. Paulo", "", "Pastor: Rev. Paulo", "", ""}));
 
     const QString texto = PaginasDoRelatorio(historico.Layout(f.settings)).join(QLatin1Char('\n'));
     QVERIFY(texto.contains(QStringLiteral("Histórico de Ana")));
@@ -236,7 +227,7 @@ void tst_HistoricoEMovimentos::historicoPessoalComAlturasVariaveis()
     TrelHistoricoPessoal historico(f.db());
     historico.Abre(f.beto, QStringLiteral("Beto"));
     // Beto: a baptism with a church and details, then bare movements (the one recorded from another church too).
-    QCOMPARE(coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Batismo", "Transferência", "Transferência"}));
+    QCOMPARE(Coluna(historico.Linhas(), "Nome"), QStringList({"Batismo", "Batismo", "Transferência", "Transferência"}));
     const Relatorio layout = historico.Layout(f.settings);
     QVector<qreal> alturas;
     for (const auto &pagina : PaginadorDeRelatorio::Paginas(layout))

@@ -1,3 +1,4 @@
+#include "support/Coluna.h"
 #include "support/IgrejaDePessoas.h"
 
 #include "reports/pessoas/TextoDeIdade.h"
@@ -58,14 +59,6 @@ TrelFamiliares::Escolhas escolhas(bool esposaEFilhos)
     return e;
 }
 
-QStringList coluna(const QVector<QVariantMap> &linhas, const char *nome)
-{
-    QStringList l;
-    for (const QVariantMap &linha : linhas)
-        l << linha.value(QString::fromLatin1(nome)).toString();
-    return l;
-}
-
 } // namespace
 
 class tst_RelatoriosDeFamilias : public QObject
@@ -114,18 +107,18 @@ void tst_RelatoriosDeFamilias::familiasPeloLadoDoLider()
     TrelFamiliares familias(f.db(), f.settings);
     QVERIFY(familias.Abre(escolhas(true)));
     // Carlos is the destination of his relationship: his mother is seen from his side.
-    QCOMPARE(coluna(familias.Linhas(), "Nome"),
+    QCOMPARE(Coluna(familias.Linhas(), "Nome"),
              QStringList({"Carlos Filho", "João Lider", "João Lider", "João Lider"}));
-    QCOMPARE(coluna(familias.Linhas(), "Parentesco"), QStringList({"Filho de: ", "Esposo de: ", "Pai de: ", "Pai de: "}));
-    QCOMPARE(coluna(familias.Linhas(), "Parente"),
+    QCOMPARE(Coluna(familias.Linhas(), "Parentesco"), QStringList({"Filho de: ", "Esposo de: ", "Pai de: ", "Pai de: "}));
+    QCOMPARE(Coluna(familias.Linhas(), "Parente"),
              QStringList({"Ana Mãe (Membro)", "Maria (Congregado)", "Lia (Membro)", "Pedro (Membro)"}));
-    QCOMPARE(coluna(familias.Linhas(), "IdadeParente"), QStringList({"66 anos", "54 anos", "1 dia", "1 mês"}));
+    QCOMPARE(Coluna(familias.Linhas(), "IdadeParente"), QStringList({"66 anos", "54 anos", "1 dia", "1 mês"}));
     QCOMPARE(familias.Linhas().at(1).value("IdadePai").toString(), QStringLiteral("56 anos"));
     QCOMPARE(familias.NumFamilias(), 2);
 
     // "Família completa" adds the brother; the deceased grandfather and leader never show.
     QVERIFY(familias.Abre(escolhas(false)));
-    QVERIFY(coluna(familias.Linhas(), "Parente").contains(QStringLiteral("Tio Rui (Membro)")));
+    QVERIFY(Coluna(familias.Linhas(), "Parente").contains(QStringLiteral("Tio Rui (Membro)")));
     const QString texto = PaginasDoRelatorio(familias.Layout(f.settings)).join(QLatin1Char('\n'));
     QVERIFY(texto.contains(QStringLiteral("Relatório de Familiares de Membros")));
     for (const char *titulo : {"Líder Familiar", "Idade", "Data Nasc."})
@@ -150,14 +143,14 @@ void tst_RelatoriosDeFamilias::idadeDoLiderEContagem()
     e.idadeMaxima = 60;
     QVERIFY(familias.Abre(e));
     QCOMPARE(familias.NumFamilias(), 1);
-    QCOMPARE(coluna(familias.Linhas(), "Nome"), QStringList(3, QStringLiteral("João Lider")));
+    QCOMPARE(Coluna(familias.Linhas(), "Nome"), QStringList(3, QStringLiteral("João Lider")));
     QVERIFY(PaginasDoRelatorio(familias.Layout(f.settings)).join(QString()).contains(
         QRegularExpression(QStringLiteral("Total de Famílias:\\s+1"))));
 
     // One person chosen: that leader alone, whatever the age band says.
     e.lider = f.carlos;
     QVERIFY(familias.Abre(e));
-    QCOMPARE(coluna(familias.Linhas(), "Parente"), QStringList{"Ana Mãe (Membro)"});
+    QCOMPARE(Coluna(familias.Linhas(), "Parente"), QStringList{"Ana Mãe (Membro)"});
 
     // A chosen leader without relatives: rows exist elsewhere, none here.
     e.lider = f.maria;
@@ -218,9 +211,9 @@ void tst_RelatoriosDeFamilias::casaisCasadosEVivos()
     Casais f;
     TrelCasais casais(f.db(), f.settings);
     casais.Abre(deHoje());
-    QCOMPARE(coluna(casais.Linhas(), "Casal"),
+    QCOMPARE(Coluna(casais.Linhas(), "Casal"),
              QStringList({"Abel (Membro/36 anos) / Bela (Congregado)", "Caio (Membro/65 anos) / Dora (Membro/63 anos)"}));
-    QCOMPARE(coluna(casais.Linhas(), "DataCasam"), QStringList({"15/06/2025 (1 ano)", "20/08/1985 (40 anos)"}));
+    QCOMPARE(Coluna(casais.Linhas(), "DataCasam"), QStringList({"15/06/2025 (1 ano)", "20/08/1985 (40 anos)"}));
 
     const QStringList paginas = PaginasDoRelatorio(casais.Layout(f.settings));
     QCOMPARE(paginas.size(), 1);
@@ -246,14 +239,14 @@ void tst_RelatoriosDeFamilias::filtrosDosCasais()
     e.filtraAnosDeCasados = true;
     e.anosMaximo = 5;
     casais.Abre(e);
-    QCOMPARE(coluna(casais.Linhas(), "DataCasam"), QStringList{"15/06/2025 (1 ano)"});
+    QCOMPARE(Coluna(casais.Linhas(), "DataCasam"), QStringList{"15/06/2025 (1 ano)"});
     // The anniversary of 20 August falls in August of any year.
     e = deHoje();
     e.filtraPeriodo = true;
     e.inicio = StoredDate::wallClock(QDate(2026, 8, 1));
     e.fim = StoredDate::wallClock(QDate(2026, 8, 31), QTime(23, 59, 59, 99));
     casais.Abre(e);
-    QCOMPARE(coluna(casais.Linhas(), "DataCasam"), QStringList{"20/08/1985 (40 anos)"});
+    QCOMPARE(Coluna(casais.Linhas(), "DataCasam"), QStringList{"20/08/1985 (40 anos)"});
 }
 
 QTEST_MAIN(tst_RelatoriosDeFamilias)

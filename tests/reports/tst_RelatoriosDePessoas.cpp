@@ -171,9 +171,7 @@ void tst_RelatoriosDePessoas::aniversariantesResumidoEmRetrato()
         f.pessoa(QStringLiteral("Pessoa %1").arg(i, 2, 10, QLatin1Char('0')), QDate(1980, 1 + i % 12, 1 + i % 28));
     TrelAniversariantes resumido(f.db(), true);
     resumido.Abre(todos());
-    const Relatorio layout = resumido.Layout(f.settings);
-    QCOMPARE(layout.orientacao, QPageLayout::Portrait);
-    const QStringList texto = PaginasDoRelatorio(layout);
+    const QStringList texto = PaginasNaOrientacao(resumido.Layout(f.settings), QPageLayout::Portrait);
     QCOMPARE(texto.size(), 2);
     // The headings stand on every page; the total only at the end.
     for (const QString &pagina : texto)

@@ -1,3 +1,4 @@
+#include "support/Coluna.h"
 #include "support/RelatTurmasFixture.h"
 
 #include "PlanilhaLida.h"
@@ -47,14 +48,6 @@ ParametrosRelatTurmas jovensEm(int mes)
     p.Mes = mes;
     p.Ano = 2026;
     return p;
-}
-
-QStringList coluna(const QVector<QVariantMap> &linhas, const char *campo)
-{
-    QStringList valores;
-    for (const QVariantMap &l : linhas)
-        valores << l.value(QString::fromLatin1(campo)).toString();
-    return valores;
 }
 
 } // namespace
@@ -125,14 +118,14 @@ void tst_RelatoriosDeTurmas::listaSimplesPorCodigo()
     F f;
     TrelPresencaTurmaEBD lista(f.db());
     lista.Abre(jovensEm(3), f.settings);
-    QCOMPARE(coluna(lista.Linhas(), "Nome"),
+    QCOMPARE(Coluna(lista.Linhas(), "Nome"),
              QStringList({"Ana Souza (Membro)", "João Silva (Membro)", "João Silva (Congregado)", "Paulo Mestre (Membro)",
                           "Rui Costa (Membro)", "Vera Lúcia (Visitante)"}));
     // The two namesakes keep their own marks; the Saturday and the absence show nowhere.
-    QCOMPARE(coluna(lista.Linhas(), "Data1"), QStringList({"X", "X", "", "X", "X", ""}));
-    QCOMPARE(coluna(lista.Linhas(), "Data2"), QStringList({"X", "", "X", "X", "", "X"}));
-    QCOMPARE(coluna(lista.Linhas(), "Data4"), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(coluna(lista.Linhas(), "Data5"), QStringList({"", "X", "", "X", "", ""}));
+    QCOMPARE(Coluna(lista.Linhas(), "Data1"), QStringList({"X", "X", "", "X", "X", ""}));
+    QCOMPARE(Coluna(lista.Linhas(), "Data2"), QStringList({"X", "", "X", "X", "", "X"}));
+    QCOMPARE(Coluna(lista.Linhas(), "Data4"), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(Coluna(lista.Linhas(), "Data5"), QStringList({"", "X", "", "X", "", ""}));
 
     const QStringList texto = PaginasDoRelatorio(lista.Layout(f.settings));
     QCOMPARE(texto.size(), 1);
@@ -154,7 +147,7 @@ void tst_RelatoriosDeTurmas::listaSimplesDeQuatroDomingos()
     lista.Abre(p, f.settings);
     QCOMPARE(lista.Dias().size(), 4);
     // Rui attended only in March: April lists the members and the visitor who came.
-    QCOMPARE(coluna(lista.Linhas(), "Nome").size(), 5);
+    QCOMPARE(Coluna(lista.Linhas(), "Nome").size(), 5);
     const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Nome")), QStringLiteral("Nome 5 12 19 26"));
     // April had lessons but nobody recorded as leading them: no leaders block.
@@ -173,7 +166,7 @@ void tst_RelatoriosDeTurmas::listaCompletaMarcasETotais()
     F f;
     TfrmRelatPresencaCompleto folha(f.db());
     folha.MontaRel(jovensEm(3), QStringLiteral("Total de Alunos"), QStringLiteral("Total de Professores"));
-    QCOMPARE(coluna(folha.Linhas(), "Nome"),
+    QCOMPARE(Coluna(folha.Linhas(), "Nome"),
              QStringList({"Ana Souza", "João Silva", "João Silva", "Paulo Mestre", "Rui Costa", "Vera Lúcia"}));
     const QVariantMap &ana = folha.Linhas().at(0);
     QCOMPARE(ana.value("Data1").toString(), QStringLiteral("X"));
@@ -234,7 +227,7 @@ void tst_RelatoriosDeTurmas::listaCompletaPorTipoDeAluno()
     p.Professores = false;
     TfrmRelatPresencaCompleto folha(f.db());
     folha.MontaRel(p, QStringLiteral("Total de Alunos"), QStringLiteral("Total de Professores"));
-    QCOMPARE(coluna(folha.Linhas(), "Nome"), nomes);
+    QCOMPARE(Coluna(folha.Linhas(), "Nome"), nomes);
     // Without the teachers "Total Geral" leaves Paulo out; the fourth row still counts him.
     using T = TfrmRelatPresencaCompleto;
     QCOMPARE(folha.Total(T::TotalGeral, 0, T::Presente), matriculados ? 3 : -1);
@@ -370,8 +363,8 @@ void tst_RelatoriosDeTurmas::estatisticaDaCelula()
     f.settings.SetNomeComponenteDeCelula(QStringLiteral("Participante"));
     TrelEstatPresenca estatistica(f.db(), true);
     estatistica.Abre(F::kCelula, QStringLiteral("Casa de Oração"), f.settings);
-    QCOMPARE(coluna(estatistica.Linhas(), "VinculoEquipe"), QStringList({"Participante", "Líder"}));
-    QCOMPARE(coluna(estatistica.Linhas(), "TotEventos"), QStringList({"2", "1"}));
+    QCOMPARE(Coluna(estatistica.Linhas(), "VinculoEquipe"), QStringList({"Participante", "Líder"}));
+    QCOMPARE(Coluna(estatistica.Linhas(), "TotEventos"), QStringList({"2", "1"}));
     // A team nobody attended has nothing to list.
     estatistica.Abre(F::kAdultos, QStringLiteral("Adultos"), f.settings);
     QCOMPARE(estatistica.NumRegistros(), 0);
@@ -410,12 +403,12 @@ void tst_RelatoriosDeTurmas::listagemDeTurmas()
     TrelTurmasEBD turmas(f.db(), TrelTurmasEBD::Listagem);
     ParametrosRelatTurmas p;
     turmas.Abre(p);
-    QCOMPARE(coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens", "Adultos"}));
-    QCOMPARE(coluna(turmas.Linhas(), "Professores"), QStringList({"Paulo Mestre", ""}));
+    QCOMPARE(Coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens", "Adultos"}));
+    QCOMPARE(Coluna(turmas.Linhas(), "Professores"), QStringList({"Paulo Mestre", ""}));
     p.FiltraEquipeInicial = true;
     p.CodEquipeInicial = F::kJovens;
     turmas.Abre(p);
-    QCOMPARE(coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens"}));
+    QCOMPARE(Coluna(turmas.Linhas(), "Nome"), QStringList({"Jovens"}));
     const QString pagina = PaginasDoRelatorio(turmas.Layout(f.settings)).value(0);
     QCOMPARE(linhaCom(pagina, QStringLiteral("Jovens")), QStringLiteral("Jovens Paulo Mestre"));
     QVERIFY(pagina.contains(QStringLiteral("1/1")));
@@ -429,9 +422,7 @@ void tst_RelatoriosDeTurmas::listagemDeTurmas()
     QVERIFY(relacao.first().contains(QStringLiteral("Professor(es): Paulo Mestre")));
     TrelTurmasEBD placas(f.db(), TrelTurmasEBD::Simples);
     placas.Abre(ParametrosRelatTurmas());
-    const Relatorio placa = placas.Layout(f.settings);
-    QCOMPARE(placa.orientacao, QPageLayout::Landscape);
-    const QStringList textoDasPlacas = PaginasDoRelatorio(placa);
+    const QStringList textoDasPlacas = PaginasNaOrientacao(placas.Layout(f.settings), QPageLayout::Landscape);
     QCOMPARE(textoDasPlacas.size(), 2);
     QVERIFY(textoDasPlacas.at(1).contains(QStringLiteral("Adultos")));
     QVERIFY(!textoDasPlacas.at(1).contains(QStringLiteral("Jovens")));
@@ -469,7 +460,7 @@ void tst_RelatoriosDeTurmas::presencasNaTurmaPorTipo()
     p.Inicio = F::marco(8);
     p.Fim = F::marco(8);
     const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).PresencasNaEquipe(p, false);
-    QCOMPARE(coluna(lista.Linhas(), "Tipo"), QStringList({" Professor(es)", "Alunos", "Alunos", "Visitantes"}));
+    QCOMPARE(Coluna(lista.Linhas(), "Tipo"), QStringList({" Professor(es)", "Alunos", "Alunos", "Visitantes"}));
     const QString pagina = PaginasDoRelatorio(lista.Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Presenças na Turma")));
     QVERIFY(pagina.contains(QStringLiteral("Data: 08/03/2026")));
@@ -480,7 +471,7 @@ void tst_RelatoriosDeTurmas::presencasNaTurmaPorTipo()
     c.NomeEquipe = QStringLiteral("Casa de Oração");
     const ListaDeTurmas celula = TdmRelatsEBD(f.db(), f.settings).PresencasNaEquipe(c, true);
     QCOMPARE(celula.Titulo(), QStringLiteral("Presenças na Célula"));
-    QCOMPARE(coluna(celula.Linhas(), "Tipo"), QStringList({"Membros da célula", "Líder(es) da célula"}));
+    QCOMPARE(Coluna(celula.Linhas(), "Tipo"), QStringList({"Membros da célula", "Líder(es) da célula"}));
 }
 
 void tst_RelatoriosDeTurmas::membrosQueNaoFrequentam()
@@ -490,13 +481,13 @@ void tst_RelatoriosDeTurmas::membrosQueNaoFrequentam()
     p.MinimoPresencas = 4;
     const ListaDeTurmas lista = TdmRelatsEBD(f.db(), f.settings).MembrosQueNaoFrequentam(p, false);
     // Both Joões are members with fewer than four days, each on his own line.
-    QCOMPARE(coluna(lista.Linhas(), "Nome"), QStringList({"João Silva", "Paulo Mestre", "Rui Costa"}));
-    QCOMPARE(coluna(lista.Linhas(), "NumPresencas"), QStringList({"3", "3", "1"}));
+    QCOMPARE(Coluna(lista.Linhas(), "Nome"), QStringList({"João Silva", "Paulo Mestre", "Rui Costa"}));
+    QCOMPARE(Coluna(lista.Linhas(), "NumPresencas"), QStringList({"3", "3", "1"}));
     p.MinimoPresencas = 1;
     QCOMPARE(TdmRelatsEBD(f.db(), f.settings).MembrosQueNaoFrequentam(p, false).NumRegistros(), 0);
 
     const ListaDeTurmas fora = TdmRelatsEBD(f.db(), f.settings).MembrosNaoMatriculados(false);
-    QCOMPARE(coluna(fora.Linhas(), "Nome"), QStringList({"Rui Costa"}));
+    QCOMPARE(Coluna(fora.Linhas(), "Nome"), QStringList({"Rui Costa"}));
     QCOMPARE(fora.Titulo(), QStringLiteral("Membros Não Matriculados em Turmas de EBD"));
     QCOMPARE(TdmRelatsEBD(f.db(), f.settings).MembrosNaoMatriculados(true).Titulo(),
              QStringLiteral("Membros Que Não Pertencem a Células"));
@@ -517,17 +508,17 @@ void tst_RelatoriosDeTurmas::revistasPorCodigoDaPessoa()
     p.Bibliografia = QStringLiteral("Revista Jovem 1");
     p.MinimoPresencas = 1;
     const TdmRelatsEBD dm(f.db(), f.settings);
-    QCOMPARE(coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Nome"),
+    QCOMPARE(Coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Nome"),
              QStringList({"Ana Souza", "João Silva", "Paulo Mestre", "Rui Costa", "Vera Lúcia"}));
-    QCOMPARE(coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Codigo"),
+    QCOMPARE(Coluna(dm.AlunosQueDevemReceber(p).Linhas(), "Codigo"),
              QStringList({"101", "103", "104", "106", "105"}));
-    QCOMPARE(coluna(dm.RevistasNaoEntregues(p).Linhas(), "Nome"), QStringList({"Ana Souza", "João Silva", "Paulo Mestre"}));
-    QCOMPARE(coluna(dm.RevistasEntregues(p).Linhas(), "Nome"), QStringList({"João Silva"}));
+    QCOMPARE(Coluna(dm.RevistasNaoEntregues(p).Linhas(), "Nome"), QStringList({"Ana Souza", "João Silva", "Paulo Mestre"}));
+    QCOMPARE(Coluna(dm.RevistasEntregues(p).Linhas(), "Nome"), QStringList({"João Silva"}));
     const QString pagina = PaginasDoRelatorio(dm.RevistasEntregues(p).Layout(f.settings)).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Revista: Revista Jovem 1")));
     // Without the class, only the magazine counts: Ana got it in another class.
     p.FiltraEquipe = false;
-    QCOMPARE(coluna(dm.RevistasNaoEntregues(p).Linhas(), "Turma"), QStringList({"Adultos", "Jovens", "Jovens"}));
+    QCOMPARE(Coluna(dm.RevistasNaoEntregues(p).Linhas(), "Turma"), QStringList({"Adultos", "Jovens", "Jovens"}));
 }
 
 void tst_RelatoriosDeTurmas::celulasExistentesEHistorico()
@@ -543,11 +534,11 @@ void tst_RelatoriosDeTurmas::celulasExistentesEHistorico()
     ParametrosRelatTurmas p;
     celulas.CelulasExistentes(p);
     // The cell meeting on Sundays and Wednesdays shows Wednesday; one without a meeting place is left out.
-    QCOMPARE(coluna(celulas.Linhas(), "Nome"), QStringList({"Casa de Oração", "Filha"}));
-    QCOMPARE(coluna(celulas.Linhas(), "Reunioes"), QStringList({"4ª feira 09:00h", "3ª feira 09:00h"}));
-    QCOMPARE(coluna(celulas.Linhas(), "Onde"), QStringList({"Res. de Ana Souza", "No endereço"}));
-    QCOMPARE(coluna(celulas.Linhas(), "Endereco"), QStringList({"Rua das Flores 12", "Av. Brasil"}));
-    QCOMPARE(coluna(celulas.Linhas(), "NumParticipantes"), QStringList({"2", "0"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "Nome"), QStringList({"Casa de Oração", "Filha"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "Reunioes"), QStringList({"4ª feira 09:00h", "3ª feira 09:00h"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "Onde"), QStringList({"Res. de Ana Souza", "No endereço"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "Endereco"), QStringList({"Rua das Flores 12", "Av. Brasil"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "NumParticipantes"), QStringList({"2", "0"}));
     p.FiltraDiaDaSemana = true;
     p.DiaDaSemana = QStringLiteral("1");
     celulas.CelulasExistentes(p);
@@ -556,7 +547,7 @@ void tst_RelatoriosDeTurmas::celulasExistentesEHistorico()
     p.FiltraBairro = true;
     p.Bairro = QStringLiteral("Sul");
     celulas.CelulasExistentes(p);
-    QCOMPARE(coluna(celulas.Linhas(), "Nome"), QStringList({"Filha"}));
+    QCOMPARE(Coluna(celulas.Linhas(), "Nome"), QStringList({"Filha"}));
     const QString pagina = PaginasDoRelatorio(celulas.LayoutDasCelulas()).value(0);
     QVERIFY(pagina.contains(QStringLiteral("Células Existentes")));
     QVERIFY(pagina.contains(QStringLiteral("Criada a partir de: Casa de Oração")));

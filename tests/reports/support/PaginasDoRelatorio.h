@@ -6,7 +6,9 @@
 #include "reports/engine/Relatorio.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The report's pages as a reader sees them, blanks squeezed.
 inline QStringList PaginasDoRelatorio(const Relatorio &relatorio)
@@ -21,4 +23,13 @@ inline QStringList PaginasDoRelatorio(const Relatorio &relatorio)
         QFile::copy(arquivo, copia + QString::number(++n) + QStringLiteral(".pdf"));
     }
     return PaginasDoPdf(arquivo);
+}
+
+// The pages of a report whose layout is seen to stand that way round; none
+// when it does not, the failure already told.
+inline QStringList PaginasNaOrientacao(const Relatorio &relatorio, QPageLayout::Orientation orientacao)
+{
+    if (!QTest::qCompare(relatorio.orientacao, orientacao, "relatorio.orientacao", "orientacao", __FILE__, __LINE__))
+        return {};
+    return PaginasDoRelatorio(relatorio);
 }
