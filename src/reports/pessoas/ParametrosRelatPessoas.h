@@ -20,4 +20,11 @@ struct ParametrosRelatPessoas
     int Ordem = 0;
     QDate Hoje = QDate::currentDate();
     QString SepComp = QStringLiteral("/");
+
+    // The period as the titles print it: "01/03/2026 a 31/03/2026".
+    QString Periodo() const
+    {
+        const QString formato = QStringLiteral("dd/MM/yyyy");
+        return DataInicial.date().toString(formato) + QStringLiteral(" a ") + DataFinal.date().toString(formato);
+    }
 };

@@ -59,9 +59,7 @@ void TrelAniversariantes::Ordena(QVector<QVariantMap> &linhas, const ParametrosR
 
 void TrelAniversariantes::Prepara(const ParametrosRelatPessoas &p)
 {
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    m_titulo = QStringLiteral("Aniversariantes no Período de ") + p.DataInicial.date().toString(formato)
-               + QStringLiteral(" a ") + p.DataFinal.date().toString(formato);
+    m_titulo = QStringLiteral("Aniversariantes no Período de ") + p.Periodo();
 }
 
 void TrelAniversariantes::Monta(Relatorio &relatorio) const

@@ -84,9 +84,7 @@ void TrelContribuicoes::Ordena(QVector<QVariantMap> &linhas, const ParametrosRel
 void TrelContribuicoes::Prepara(const ParametrosRelatPessoas &p)
 {
     m_filtraPeriodo = p.FiltraPeriodo;
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    m_titulo = p.FiltraPeriodo ? QStringLiteral("Extrato de Contribuições no Período de ") + p.DataInicial.date().toString(formato)
-                                     + QStringLiteral(" a ") + p.DataFinal.date().toString(formato)
+    m_titulo = p.FiltraPeriodo ? QStringLiteral("Extrato de Contribuições no Período de ") + p.Periodo()
                                : QStringLiteral("Extrato de Contribuições");
 }
 

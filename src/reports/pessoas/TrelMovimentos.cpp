@@ -49,9 +49,7 @@ void TrelMovimentos::Calcula(QVariantMap &l, const ParametrosRelatPessoas &) con
 
 void TrelMovimentos::Prepara(const ParametrosRelatPessoas &p)
 {
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    m_titulo = p.FiltraPeriodo ? QStringLiteral("Relatório de Movimentação - Período de ") + p.DataInicial.date().toString(formato)
-                                     + QStringLiteral(" a ") + p.DataFinal.date().toString(formato)
+    m_titulo = p.FiltraPeriodo ? QStringLiteral("Relatório de Movimentação - Período de ") + p.Periodo()
                                : QStringLiteral("Relatório de Movimentação");
 }
 
