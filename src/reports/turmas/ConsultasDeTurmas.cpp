@@ -49,6 +49,17 @@ QDateTime ConsultasDeTurmas::Dia(const QDate &dia)
     return StoredDate::wallClock(dia);
 }
 
+QString ConsultasDeTurmas::ChaveDePresenca(const QString &codParticipante, const QDate &dia)
+{
+    return codParticipante + QLatin1Char('/') + dia.toString(Qt::ISODate);
+}
+
+QString ConsultasDeTurmas::ChaveDePresenca(const QVariantMap &presenca)
+{
+    return ChaveDePresenca(presenca.value(QStringLiteral("CodParticipante")).toString(),
+                           StoredDate::dateOf(presenca.value(QStringLiteral("Data"))));
+}
+
 QVariantMap ConsultasDeTurmas::Periodo(const QDate &inicio, const QDate &fim)
 {
     return {{QStringLiteral("inicio"), Dia(inicio)}, {QStringLiteral("fimExclusivo"), Dia(fim.addDays(1))}};

@@ -30,6 +30,10 @@ public:
     static QVariantMap DoMes(int codEquipe, int mes, int ano);
     // "Tema/Bibliografia" of each topic of the team's lesson on that day, joined by "; ".
     static QString TemasEstudados(JetConnection &db, int codEquipe, const QDate &dia);
+    // What names a person's attendance on a day, in the sheets' lookups:
+    // from her code and the day, or from an attendance row.
+    static QString ChaveDePresenca(const QString &codParticipante, const QDate &dia);
+    static QString ChaveDePresenca(const QVariantMap &presenca);
     // The condition that a history item (the table's alias) concerns the team
     // of :equipe named :nomeEquipe: its first complement names the team, or
     // names no team that exists now (the team's former name) and its person

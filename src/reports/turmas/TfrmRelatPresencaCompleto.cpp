@@ -1,7 +1,6 @@
 #include "reports/turmas/TfrmRelatPresencaCompleto.h"
 
 #include "core/db/JetConnection.h"
-#include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "reports/engine/CabecalhoDeRelatorio.h"
 #include "reports/engine/Relatorio.h"
@@ -81,20 +80,18 @@ void TfrmRelatPresencaCompleto::MontaRel(const ParametrosRelatTurmas &p, const Q
 
 void TfrmRelatPresencaCompleto::marca(const QVariantMap &mes)
 {
-    QHash<QString, QVariantMap> presencas; // "code/day"
+    QHash<QString, QVariantMap> presencas;
     for (const QVariantMap &l : ConsultasDeTurmas::Linhas(
              m_db,
              QStringLiteral("SELECT CodParticipante, Data, Pontual, Biblia, Licao, TipoAluno FROM PresencaClasse "
                             "WHERE CodEquipe = :equipe AND Presente = 'S' AND Data >= :inicio AND Data < :fimExclusivo"),
              mes))
-        presencas.insert(l.value(QStringLiteral("CodParticipante")).toString() + QLatin1Char('/')
-                             + StoredDate::dateOf(l.value(QStringLiteral("Data"))).toString(Qt::ISODate),
-                         l);
+        presencas.insert(ConsultasDeTurmas::ChaveDePresenca(l), l);
     for (QVariantMap &linha : m_linhas) {
         const QString codigo = linha.value(QStringLiteral("Codigo")).toString();
         for (int i = 0; i < m_dias.size(); ++i) {
             const QString n = QString::number(i + 1);
-            const auto achada = presencas.constFind(codigo + QLatin1Char('/') + m_dias.at(i).toString(Qt::ISODate));
+            const auto achada = presencas.constFind(ConsultasDeTurmas::ChaveDePresenca(codigo, m_dias.at(i)));
             if (achada == presencas.cend())
                 continue;
             const QVariantMap &r = achada.value();

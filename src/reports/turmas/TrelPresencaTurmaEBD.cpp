@@ -69,14 +69,13 @@ void TrelPresencaTurmaEBD::incluiEquipe(const QVariantMap &equipe, const Paramet
         valores);
     const int codGrupo = equipe.value(QStringLiteral("Codigo")).toInt();
     valores.insert(QStringLiteral("equipe"), codGrupo);
-    QSet<QString> presencas; // "code/day"
+    QSet<QString> presencas;
     for (const QVariantMap &l : ConsultasDeTurmas::Linhas(
              m_db,
              QStringLiteral("SELECT CodParticipante, Data FROM PresencaClasse WHERE CodEquipe = :equipe "
                             "AND Presente = 'S' AND Data >= :inicio AND Data < :fimExclusivo"),
              valores))
-        presencas.insert(l.value(QStringLiteral("CodParticipante")).toString() + QLatin1Char('/')
-                         + StoredDate::dateOf(l.value(QStringLiteral("Data"))).toString(Qt::ISODate));
+        presencas.insert(ConsultasDeTurmas::ChaveDePresenca(l));
     const QString lideres = LideresDaEquipe::Bloco(m_db, p.CodEquipe, p.Mes, p.Ano);
     for (const QVariantMap &pessoa : pessoas) {
         QVariantMap linha;
@@ -89,7 +88,7 @@ void TrelPresencaTurmaEBD::incluiEquipe(const QVariantMap &equipe, const Paramet
         linha.insert(QStringLiteral("CodTurma"), codGrupo);
         linha.insert(QStringLiteral("Lideres"), lideres);
         for (int i = 0; i < m_dias.size(); ++i)
-            linha.insert(coluna(i + 1), presencas.contains(codigo + QLatin1Char('/') + m_dias.at(i).toString(Qt::ISODate))
+            linha.insert(coluna(i + 1), presencas.contains(ConsultasDeTurmas::ChaveDePresenca(codigo, m_dias.at(i)))
                                             ? QStringLiteral("X")
                                             : QString());
         m_linhas.append(linha);
