@@ -60,6 +60,15 @@ QString ConsultasDeTurmas::ChaveDePresenca(const QVariantMap &presenca)
                            StoredDate::dateOf(presenca.value(QStringLiteral("Data"))));
 }
 
+QString ConsultasDeTurmas::FiltroIgual(bool filtra, const QString &coluna, const QString &nome, const QVariant &valor,
+                                       QVariantMap &valores)
+{
+    if (!filtra)
+        return QString();
+    valores.insert(nome, valor);
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = :") + nome;
+}
+
 QVariantMap ConsultasDeTurmas::Periodo(const QDate &inicio, const QDate &fim)
 {
     return {{QStringLiteral("inicio"), Dia(inicio)}, {QStringLiteral("fimExclusivo"), Dia(fim.addDays(1))}};

@@ -25,6 +25,10 @@ public:
     // The first day at 00:00 and the day after the last at 00:00, for
     // "Data >= :inicio AND Data < :fimExclusivo", as bound values.
     static QVariantMap Periodo(const QDate &inicio, const QDate &fim);
+    // When the user asked for it, " AND <coluna> = :<nome>" with the value
+    // bound under that name; nothing otherwise.
+    static QString FiltroIgual(bool filtra, const QString &coluna, const QString &nome, const QVariant &valor,
+                               QVariantMap &valores);
     static QDateTime Dia(const QDate &dia);
     // The team's code (:equipe) and the bounds of a month, as bound values.
     static QVariantMap DoMes(int codEquipe, int mes, int ano);

@@ -28,16 +28,11 @@ QString juntaComEspacos(const QStringList &partes)
 
 void TdmRelatCelulas::HistoricoDeMultiplicacao(const ParametrosRelatTurmas &p)
 {
+    using Q = ConsultasDeTurmas;
     QVariantMap valores;
-    QString condicao;
-    if (p.FiltraCelula) {
-        condicao += QStringLiteral(" AND Mae.Nome = :celula");
-        valores.insert(QStringLiteral("celula"), p.NomeCelula);
-    }
-    if (p.FiltraLider) {
-        condicao += QStringLiteral(" AND Lider.Nome = :lider");
-        valores.insert(QStringLiteral("lider"), p.NomeLider);
-    }
+    const QString condicao =
+        Q::FiltroIgual(p.FiltraCelula, QStringLiteral("Mae.Nome"), QStringLiteral("celula"), p.NomeCelula, valores)
+        + Q::FiltroIgual(p.FiltraLider, QStringLiteral("Lider.Nome"), QStringLiteral("lider"), p.NomeLider, valores);
     m_linhas = ConsultasDeTurmas::Linhas(
         m_db,
         QStringLiteral("SELECT Mae.Nome AS Celula, H.NumMembrosNaMultiplicacao, H.DataMultiplicacao, Lider.Nome AS Lider, "
@@ -68,11 +63,8 @@ Relatorio TdmRelatCelulas::LayoutDoHistorico() const
 void TdmRelatCelulas::CelulasExistentes(const ParametrosRelatTurmas &p)
 {
     QVariantMap valores;
-    QString condicao;
-    if (p.FiltraBairro) {
-        condicao += QStringLiteral(" AND C.BairroCelula = :bairro");
-        valores.insert(QStringLiteral("bairro"), p.Bairro);
-    }
+    const QString condicao = ConsultasDeTurmas::FiltroIgual(p.FiltraBairro, QStringLiteral("C.BairroCelula"),
+                                                            QStringLiteral("bairro"), p.Bairro, valores);
     const auto selecao = [&](const QString &onde, const QString &juncao, const QString &tipos) {
         return QStringLiteral("SELECT C.Codigo, C.Nome, C.DataInic, C.DataFin, C.Ativa, Lider.Nome AS Lider, Pai.Nome AS "
                               "CriadaAPartirDe, %1 AS Onde, C.TipoLocal, C.EnderecoCelula, C.NumeroCelula, C.ComplementoCelula, "

@@ -33,6 +33,13 @@ QString periodo(const ParametrosRelatTurmas &p, const QString &coluna, QVariantM
     return QStringLiteral(" AND %1 >= :inicio AND %1 < :fimExclusivo").arg(coluna);
 }
 
+// The chosen class's condition, and its bound code, when a class is chosen.
+QString daEquipe(const ParametrosRelatTurmas &p, QVariantMap &valores)
+{
+    return ConsultasDeTurmas::FiltroIgual(p.FiltraEquipe, QStringLiteral("Equipes.Codigo"), QStringLiteral("equipe"),
+                                          p.CodEquipe, valores);
+}
+
 QLocale brasil()
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil);
@@ -159,11 +166,7 @@ ListaDeTurmas TdmRelatsEBD::PresencasDaPessoa(const ParametrosRelatTurmas &p, bo
     ListaDeTurmas lista(celulas ? QStringLiteral("Presenças do Participante") : QStringLiteral("Presenças do Aluno"));
     lista.Subtitulo(p.NomePessoa);
     QVariantMap valores{{QStringLiteral("pessoa"), p.CodPessoa}, {QStringLiteral("tipo"), celulas ? "C" : "U"}};
-    QString condicao = periodo(p, QStringLiteral("PresencaClasse.Data"), valores);
-    if (p.FiltraEquipe) {
-        condicao += QStringLiteral(" AND Equipes.Codigo = :equipe");
-        valores.insert(QStringLiteral("equipe"), p.CodEquipe);
-    }
+    const QString condicao = periodo(p, QStringLiteral("PresencaClasse.Data"), valores) + daEquipe(p, valores);
     lista.Le(m_db,
              QStringLiteral("SELECT Equipes.Codigo AS CodTurma, Equipes.Nome AS Turma, PresencaClasse.Data FROM PresencaClasse "
                             "INNER JOIN Equipes ON PresencaClasse.CodEquipe = Equipes.Codigo WHERE "
@@ -217,12 +220,7 @@ ListaDeTurmas TdmRelatsEBD::PresencasNaEquipe(const ParametrosRelatTurmas &p, bo
 
 QString TdmRelatsEBD::condicaoDasTurmas(const ParametrosRelatTurmas &p, QVariantMap &valores)
 {
-    QString condicao = p.ApenasAtivas ? QStringLiteral(" AND Equipes.Ativa = 'S'") : QString();
-    if (p.FiltraEquipe) {
-        condicao += QStringLiteral(" AND Equipes.Codigo = :equipe");
-        valores.insert(QStringLiteral("equipe"), p.CodEquipe);
-    }
-    return condicao;
+    return (p.ApenasAtivas ? QStringLiteral(" AND Equipes.Ativa = 'S'") : QString()) + daEquipe(p, valores);
 }
 
 void TdmRelatsEBD::filtraEquipeInicial(ListaDeTurmas &lista, const ParametrosRelatTurmas &p) const
