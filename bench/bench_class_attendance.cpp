@@ -3,13 +3,10 @@
 // pupils marked absent with the cascade, through the attendance module,
 // against the same statements as the layer hands them to SQLite, prepared
 // once and stepped with sqlite3_* on a plain handle of the same file.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/StoredDate.h"
@@ -23,8 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -34,28 +29,21 @@ constexpr int kAlunos = 300;
 constexpr int kDatas = 52;
 const QDate kPrimeiroDomingo(2026, 1, 4);
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     ScriptedMessageService messages;
     TMainSettings settings;
     std::unique_ptr<TSessao> sessao;
     int turma = 0;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
+                          QStringLiteral("Participantes"), QStringLiteral("Funcoes"), QStringLiteral("PresencaClasse"),
+                          QStringLiteral("DiasTurma"), QStringLiteral("JustificativasFalta")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         sessao = std::make_unique<TSessao>(db, messages, TSessao::UsuarioLogado{1, QStringLiteral("admin"), QStringLiteral("Administrador")},
                                            std::make_unique<TPermissoesFixas>(messages, QSet<QString>{}, true));
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
-                                     QStringLiteral("Participantes"), QStringLiteral("Funcoes"),
-                                     QStringLiteral("PresencaClasse"), QStringLiteral("DiasTurma"),
-                                     QStringLiteral("JustificativasFalta")});
         db.Execute(QStringLiteral("INSERT INTO Funcoes (Nome) VALUES ('Professor'), ('Líder')"));
         db.Execute(QStringLiteral("INSERT INTO Equipes (Nome, CodEquipePai, TipoEquipe, Ativa, Externa, Virtual, DataInic) "
                                   "VALUES ('Turma', 0, 'U', 'S', 'N', 'N', :i)"),
@@ -72,10 +60,8 @@ struct Ambiente
                         {QStringLiteral("f"), i <= 5 ? QVariant(1) : i <= 10 ? QVariant(2) : QVariant()}});
         }
         transaction.Commit();
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare(SQLITE_OPEN_READWRITE);
     }
-    ~Ambiente() { sqlite3_close(bare); }
 
     void esvazia() { db.Execute(QStringLiteral("DELETE FROM PresencaClasse")); }
 };

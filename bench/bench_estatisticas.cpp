@@ -3,22 +3,16 @@
 // block ticked), against the bare thing: the same counts by plain GROUP BY
 // and COUNT statements written for SQLite, stepped with sqlite3_* on a
 // plain handle, their rows read.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/StoredDate.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "reports/pessoas/TdmRelatsPessoas.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -28,21 +22,15 @@ constexpr int kPessoas = 50000;
 constexpr int kCongregacoes = 10;
 const QDate kHoje(2026, 6, 15);
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     TMainSettings settings;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Participantes"), QStringLiteral("FaixasEtarias"), QStringLiteral("EstadosCivis"),
+                           QStringLiteral("GrausDeInstrucao")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Participantes"), QStringLiteral("FaixasEtarias"),
-                                     QStringLiteral("EstadosCivis"), QStringLiteral("GrausDeInstrucao")});
         const char *faixas[][3] = {{"Crianças", "0", "12"}, {"Adolescentes", "13", "17"}, {"Jovens", "18", "29"},
                                    {"Adultos", "30", "59"}, {"Idosos", "60", "150"}};
         for (const auto &f : faixas)
@@ -82,10 +70,8 @@ struct Ambiente
                         {QStringLiteral("fa"), i % 97 ? QVariant() : QVariant(StoredDate::wallClock(QDate(2020, 1, 1)))}});
         }
         transaction.Commit();
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()

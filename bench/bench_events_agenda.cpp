@@ -3,13 +3,10 @@
 // queries that read the same rows: the statement the agenda's builder runs,
 // as the layer hands it to SQLite, prepared once and stepped with sqlite3_*
 // on a plain handle of the same file, every column of every row read.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/StoredDate.h"
@@ -25,8 +22,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -41,23 +36,17 @@ const QString kEventosSql = QStringLiteral(
     "SELECT Codigo, Nome, Obs, Externo, CodTipoEvento, DataInicial, DataFinal, CaminhoArquivoLiturgia FROM Eventos "
     "WHERE CodEventoPai IS NULL AND DataInicial >= :de AND DataInicial <= :ate ORDER BY DataInicial, Nome");
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     ScriptedMessageService messages;
     TPermissoesFixas permissoes{messages, {}, true};
     ArvoreEventos arvore{db, permissoes, {}};
     NavTreeModel tree{TreeId::tvProgramacao};
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Eventos"), QStringLiteral("TiposEvento")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Eventos"), QStringLiteral("TiposEvento")});
         db.Execute(QStringLiteral("INSERT INTO TiposEvento (Nome, DuracaoPadrao) VALUES ('Culto', '002:00'), "
                                   "('Ensaio', '003:00'), ('Reunião', '001:30')"));
         const QDate primeiro(kPrimeiroAno, 1, 1);
@@ -75,10 +64,8 @@ struct Ambiente
         tree.Add(nullptr, {QStringLiteral("Eventos no Período"),
                            std::make_unique<TBasicNode>(NodeKind::ntEventos, QStringLiteral("Eventos no Período"), 0), 13,
                            13, true});
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()

@@ -6,13 +6,12 @@
 // a plain handle of the same file (the layer's collation and functions
 // registered on it), binds the same values with sqlite3_bind_* and steps
 // it, every column of every row read.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
 #include "../tests/mainwindow/support/PeopleFixture.h"
 
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetRecordset.h"
 #include "core/db/JetTranslator.h"
 #include "core/db/JetTransaction.h"
@@ -25,9 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <sqlite3.h>
 
 namespace {
@@ -35,21 +31,16 @@ namespace {
 constexpr int kPessoas = 50000;
 const QDate kHoje(2027, 1, 15);
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     TMainSettings settings;
     CriteriosDePessoas criterios;
     PeopleListFilter faixaEAniversario;
     RamoFiltragemDePessoas::Sql sql;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco(QStringList())
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         PeopleFixture::CriaTabelas(db);
         JetTransaction transaction(db);
         for (int i = 1; i <= kPessoas; ++i) {
@@ -76,10 +67,8 @@ struct Ambiente
         faixaEAniversario.DataInicialAniv = StoredDate::wallClock(QDate(2027, 3, 1));
         faixaEAniversario.DataFinalAniv = PeriodoDeAniversario::FimDoDia(QDate(2027, 3, 31));
         sql = RamoFiltragemDePessoas::DaArvore(criterios, settings);
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()

@@ -3,13 +3,10 @@
 // queries that read the same rows: the statements the builders run, as the
 // layer hands them to SQLite, prepared once and stepped with sqlite3_* on a
 // plain handle of the same file, every column of every row read.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/mainsettings/TMainSettings.h"
@@ -25,8 +22,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -51,10 +46,8 @@ const QString kMembrosSql = QStringLiteral(
     "Funcoes.Codigo = EquipesXParticipantes.CodFuncao WHERE EquipesXParticipantes.CodEquipe = :codigo "
     "ORDER BY Participantes.Nome, Funcoes.Nome");
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     ScriptedMessageService messages;
     TMainSettings settings;
     TPermissoesFixas permissoes{messages, {}, true};
@@ -63,16 +56,12 @@ struct Ambiente
     ArvoreEquipes arvore{db, permissoes, settings, protocolo};
     NavTreeModel tree{TreeId::tvEquipes};
     int igreja = 0;
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
+                          QStringLiteral("Participantes"), QStringLiteral("Funcoes")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Equipes"), QStringLiteral("EquipesXParticipantes"),
-                                     QStringLiteral("Participantes"), QStringLiteral("Funcoes")});
         db.Execute(QStringLiteral("INSERT INTO Funcoes (Nome) VALUES ('Líder'), ('Vocal'), ('Professor')"));
         for (int i = 1; i <= kPessoas; ++i)
             db.Execute(QStringLiteral("INSERT INTO Participantes (Codigo, Nome, Sexo, TipoPessoa, CodVinculo, Tel, NomeEmail, DataNasc) "
@@ -108,10 +97,8 @@ struct Ambiente
                                                      QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("N"),
                                                      igreja, 0, 0),
                            53, 53, true});
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 };
 
 Ambiente &ambiente()

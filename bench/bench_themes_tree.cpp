@@ -3,13 +3,10 @@
 // bare queries that read the same rows: the statements the builders run, as
 // the layer hands them to SQLite, prepared once and stepped with sqlite3_* on
 // a plain handle of the same file, every column of every row read.
+#include "AmbienteDeBanco.h"
 #include "BareRow.h"
 #include "BenchRatio.h"
 
-#include "ReferenceTables.h"
-
-#include "core/db/JetConnection.h"
-#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/JetTranslator.h"
 #include "core/services/ScriptedMessageService.h"
@@ -27,8 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -53,10 +48,8 @@ const QString kListas[] = {
 
 QString tema(int i) { return QStringLiteral("Tema %1").arg(i, 3, 10, QLatin1Char('0')); }
 
-struct Ambiente
+struct Ambiente : AmbienteDeBanco
 {
-    QTemporaryDir dir;
-    JetConnection db;
     ScriptedMessageService messages;
     RecordStateProtocol state{messages};
     CriaNosTreeViews protocolo{state, db};
@@ -66,17 +59,13 @@ struct Ambiente
     ArvoreRepertorio repertorio{db, protocolo, musicas};
     NavTreeModel tree{TreeId::tvTemas};
     int linhas = 0;  // the link rows the expansion lists
-    sqlite3 *bare = nullptr;
 
     Ambiente()
+        : AmbienteDeBanco({QStringLiteral("Musicas"), QStringLiteral("Temas"), QStringLiteral("PalavrasChave"),
+                          QStringLiteral("MusicasXTemas"), QStringLiteral("LeiturasXTemas"),
+                          QStringLiteral("TemaXPalavraChave"), QStringLiteral("LeiturasBiblicas")})
     {
-        const QString path = dir.filePath(QStringLiteral("Quorvelle.mdb"));
-        JetConnection::CreateDatabase(path);
-        db.Open(path);
         JetTransaction transaction(db);
-        ReferenceTables::Create(db, {QStringLiteral("Musicas"), QStringLiteral("Temas"), QStringLiteral("PalavrasChave"),
-                                     QStringLiteral("MusicasXTemas"), QStringLiteral("LeiturasXTemas"),
-                                     QStringLiteral("TemaXPalavraChave"), QStringLiteral("LeiturasBiblicas")});
         for (int t = 0; t < kTemas; ++t)
             db.Execute(QStringLiteral("INSERT INTO Temas (Tema) VALUES (:t)"), {{QStringLiteral("t"), tema(t)}});
         // Each song in one or two themes, each keyword in one to three, each reading in one.
@@ -105,10 +94,8 @@ struct Ambiente
         protocolo.Instala(tree);
         tree.Add(nullptr, {QStringLiteral("Temas"), std::make_unique<TBasicNode>(NodeKind::ntTemas, QStringLiteral("Temas"), -9999),
                            27, 27, true});
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        JetFunctions::registerAll(bare);
+        AbreBare();
     }
-    ~Ambiente() { sqlite3_close(bare); }
 
     void link(const QString &sql, const QVariant &valor, int t)
     {
