@@ -22,14 +22,6 @@ menu_do_no() {
 }
 NOVO=Novo BUSCA_NUMID='Buscar pelo Nº Id...'
 ALTERA=Altera EXCLUI=Exclui SALVA=Salva CANCELA=Cancela
-# A list box by its label: its list dropped down, the item's first letters typed, Enter.
-escolhe() {
-  e2e_controle campo "$1"
-  sleep 0.3
-  e2e_type "$2"
-  e2e_key Return
-  sleep 0.3
-}
 
 # The message box of the program now: screenshot NAME, its text checked, answered with KEY.
 responde() {
@@ -53,7 +45,7 @@ sleep 0.5
 menu_do_no Pessoas "$NOVO"
 e2e_shot 1-nova-pessoa >/dev/null
 e2e_campo Nome "$PESSOA"
-escolhe 'Estado civil' 'Casad'
+e2e_escolhe 'Estado civil' 'Casad'
 e2e_campo 'Nº Identificador' '101'
 e2e_aba Contato
 e2e_campo 'Telefone(s)' '(21) 2222-3333 (res)'
@@ -71,8 +63,8 @@ e2e_expect "o estado civil foi gravado pelo seu código" \
               WHERE P.Nome = '$PESSOA'")" 'Casado(a)'
 
 e2e_campo Nome "$IGREJA"
-escolhe 'Tipo de pessoa' 'Jur'
-escolhe 'Vínculo congregacional' 'Igr'
+e2e_escolhe 'Tipo de pessoa' 'Jur'
+e2e_escolhe 'Vínculo congregacional' 'Igr'
 e2e_aba Identificação
 e2e_campo CNPJ '11222333000181'
 e2e_key Tab
@@ -90,8 +82,8 @@ e2e_no "$PESSOA*"
 sleep 0.5
 menu_do_no "$PESSOA*" $ALTERA
 e2e_aba 'Informações eclesiásticas'
-escolhe Congrega 'Na'
-escolhe 'Igreja em que congrega' 'Igreja B'
+e2e_escolhe Congrega 'Na'
+e2e_escolhe 'Igreja em que congrega' 'Igreja B'
 e2e_shot 7-congrega >/dev/null
 menu_do_no "$PESSOA*" $SALVA
 e2e_expect "a alteração foi gravada: congrega na igreja" \

@@ -67,15 +67,8 @@ e2e_shot 5-escolha-do-modelo "$escolha" >/dev/null
 e2e_type "$cartas/Aniversário.rtf"
 e2e_key Return
 e2e_wait_gone "$escolha"
-form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
-sleep 0.5
-e2e_shot 6-filtragem-de-pessoas "$form" >/dev/null
-e2e_key Return
-e2e_wait_gone "$form"
-pergunta=$(e2e_wait_window '^Confirmação$')
-e2e_shot 7-verificar-ausencias "$pergunta" >/dev/null
-e2e_key alt+n
-e2e_wait_gone "$pergunta"
+e2e_dismiss "^$E2E_TITULO - Escolha de Parâmetros " 6-filtragem-de-pessoas Return 0.5
+e2e_dismiss '^Confirmação$' 7-verificar-ausencias alt+n
 
 # The printer: a PDF file, read back.
 pdf="$E2E_DIR/cartas.pdf"
@@ -101,13 +94,7 @@ e2e_log "ok: a carta gravada tem o nome em negrito e a foto no lugar da marca (l
 
 # The letter opened in the editor: the name and the photo in place.
 e2e_focus "$main"
-e2e_menu_bar "$main" alt+f "Editor RTF"
-editor=$(e2e_wait_window "$titulo_re")
-e2e_menu_bar "$editor" alt+a "Abrir..."
-abrir=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Abertura de arquivo de texto\$")
-e2e_type "$carta"
-e2e_key Return
-e2e_wait_gone "$abrir"
+editor=$(e2e_editor_abre "$main" "$carta")
 sleep 0.8
 e2e_shot 10-carta-aberta "$editor" >/dev/null
 e2e_menu_bar "$editor" alt+a "Sair"

@@ -341,6 +341,16 @@ e2e_campo() {
   e2e_type "$2"
 }
 
+# e2e_escolhe LABEL TEXT: the list box of the form row LABEL, its list
+# dropped down, the item's first letters TEXT typed, Enter.
+e2e_escolhe() {
+  e2e_controle campo "$1"
+  sleep 0.3
+  e2e_type "$2"
+  e2e_key Return
+  sleep 0.3
+}
+
 # e2e_menu_bar MAIN KEY CAPTION [SHOT]: the item CAPTION of the menu-bar menu
 # opened by KEY (alt+v, alt+u ...).
 e2e_menu_bar() {
@@ -519,14 +529,49 @@ e2e_no_backup_now() {
   done
 }
 
-# e2e_answer [KEY]: the message box the program shows now (a window titled
-# with the program's title alone), screenshot NAME, answered with KEY.
-e2e_answer() {
-  local name=$1 key=${2:-Return} w
-  w=$(e2e_wait_window "^$E2E_TITULO\$")
+# e2e_dismiss REGEX NAME [KEY [PAUSE]]: the window whose title matches, left
+# PAUSE seconds to draw itself, screenshot NAME, answered with KEY.
+e2e_dismiss() {
+  local name=$2 key=${3:-Return} pause=${4:-} w
+  w=$(e2e_wait_window "$1")
+  [[ -z $pause ]] || sleep "$pause"
   e2e_shot "$name" "$w" >/dev/null
   e2e_key "$key"
   e2e_wait_gone "$w"
+}
+
+# e2e_editor_abre MAIN FILE: the RTF editor opened from MAIN's menu "Ferramentas",
+# FILE opened in it by Arquivo > Abrir...; the editor's id.
+e2e_editor_abre() {
+  local editor abrir
+  e2e_menu_bar "$1" alt+f 'Editor RTF'
+  editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")
+  e2e_menu_bar "$editor" alt+a 'Abrir...'
+  abrir=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Abertura de arquivo de texto\$")
+  e2e_type "$2"
+  e2e_key Return
+  e2e_wait_gone "$abrir"
+  echo "$editor"
+}
+
+# e2e_answer NAME [KEY]: the message box the program shows now (a window
+# titled with the program's title alone), screenshot NAME, answered with KEY.
+e2e_answer() { e2e_dismiss "^$E2E_TITULO\$" "$1" "${2:-Return}"; }
+
+# e2e_report_form NAME PREVIEW PREVIEW_SHOT COMMAND...: a report's form of
+# parameters (titled with the program's title alone), screenshot NAME,
+# confirmed by COMMAND; its preview PREVIEW shot and closed, then the form.
+e2e_report_form() {
+  local name=$1 previa=$2 previa_shot=$3 form
+  shift 3
+  form=$(e2e_wait_window "^$E2E_TITULO\$")
+  sleep 0.4
+  e2e_shot "$name" "$form" >/dev/null
+  "$@"
+  e2e_previa "$previa" "$previa_shot"
+  e2e_focus "$form"
+  e2e_key Escape
+  e2e_wait_gone "$form"
 }
 
 e2e_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }

@@ -86,13 +86,7 @@ e2e_menu_bar "$editor" alt+a Sair
 e2e_wait_gone "$editor"
 
 # A new editor, Arquivo > Abrir...: the file comes back with its formats.
-e2e_menu_bar "$main" alt+f 'Editor RTF'
-editor=$(e2e_wait_window "$titulo_re")
-e2e_menu_bar "$editor" alt+a 'Abrir...'
-abrir=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Abertura de arquivo de texto\$")
-e2e_type 'Culto de Natal.rtf'
-e2e_key Return
-e2e_wait_gone "$abrir"
+editor=$(e2e_editor_abre "$main" 'Culto de Natal.rtf')
 sleep 0.5
 e2e_expect "o arquivo reaberto dá nome à janela" "$(e2e_title "$editor")" "$E2E_TITULO - Culto de Natal.rtf"
 e2e_shot 8-reaberto "$editor" >/dev/null

@@ -68,10 +68,7 @@ evento=$(e2e_wait_window "^$E2E_TITULO\$")
 e2e_shot 1-escolha-do-evento "$evento" >/dev/null
 e2e_key Return
 e2e_wait_gone "$evento"
-pergunta=$(e2e_wait_window '^Confirmação$')
-e2e_shot 2-incluir-participantes "$pergunta" >/dev/null
-e2e_key alt+s
-e2e_wait_gone "$pergunta"
+e2e_dismiss '^Confirmação$' 2-incluir-participantes alt+s
 sleep 0.5
 e2e_shot 3-programacao-com-anexo "$ger" >/dev/null
 e2e_focus "$ger"
@@ -119,11 +116,7 @@ aviso=$(e2e_wait_window "^$E2E_TITULO\$" 30)
 e2e_shot 6-alguns-nao-enviados "$aviso" >/dev/null
 e2e_key Return
 e2e_wait_gone "$aviso"
-falhas=$(e2e_wait_window '^QUORVELLE 3.0 $')
-sleep 0.3
-e2e_shot 7-lista-de-falhas "$falhas" >/dev/null
-e2e_key Return
-e2e_wait_gone "$falhas"
+e2e_dismiss '^QUORVELLE 3.0 $' 7-lista-de-falhas Return 0.3
 e2e_expect "duas mensagens do aviso chegaram" "$(recebidas)" 3
 e2e_shot 8-bia-ficou-na-lista "$ger" >/dev/null
 

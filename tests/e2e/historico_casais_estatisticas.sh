@@ -45,14 +45,7 @@ e2e_previa 'Histórico de Abel Prado' 3-historico-pessoal
 # The couples: Abel and Bela, married ten years ago.
 e2e_menu_bar "$main" alt+r Pessoas
 e2e_menu_item 'Casais...' 4-menu-casais
-form=$(e2e_wait_window "^$E2E_TITULO\$")
-sleep 0.4
-e2e_shot 5-parametros-casais "$form" >/dev/null
-e2e_botao OK
-e2e_previa 'Relatório de Casais' 6-casais
-e2e_focus "$form"
-e2e_key Escape
-e2e_wait_gone "$form"
+e2e_report_form 5-parametros-casais 'Relatório de Casais' 6-casais e2e_botao OK
 
 # The statistics of the church alone: its block without the congregations.
 e2e_menu_bar "$main" alt+r Pessoas

@@ -10,14 +10,6 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 IGREJA='Congregação Batista do Ingá'
-# A list box of the page by its label: its list dropped down, the first letters typed, Enter.
-escolhe() {
-  e2e_controle campo "$1"
-  sleep 0.3
-  e2e_type "$2"
-  e2e_key Return
-  sleep 0.3
-}
 
 e2e_visao "$main" Cadastro
 e2e_no Pessoas
@@ -26,8 +18,8 @@ sleep 0.5
 e2e_no_menu Pessoas Novo
 sleep 0.5
 e2e_type "$IGREJA"
-escolhe 'Tipo de pessoa' 'Jur'
-escolhe 'Vínculo congregacional' 'Igr'
+e2e_escolhe 'Tipo de pessoa' 'Jur'
+e2e_escolhe 'Vínculo congregacional' 'Igr'
 e2e_aba Identificação
 e2e_campo CNPJ '11222333000181'
 e2e_key Tab

@@ -35,14 +35,7 @@ sleep 0.5
 e2e_menu_bar "$main" alt+r "Pessoas"
 e2e_menu_item "Aniversariantes do Período..."
 e2e_menu_item "Completo" 1-menu-aniversariantes
-form=$(e2e_wait_window "^$E2E_TITULO\$")
-sleep 0.4
-e2e_shot 2-parametros-aniversariantes "$form" >/dev/null
-e2e_key Return
-e2e_previa "Aniversariantes no Período de .*" 3-aniversariantes
-e2e_focus "$form"
-e2e_key Escape
-e2e_wait_gone "$form"
+e2e_report_form 2-parametros-aniversariantes "Aniversariantes no Período de .*" 3-aniversariantes e2e_key Return
 
 # mala_direta CAPTION SHOT: the item CAPTION of "Mala Direta", screenshot
 # SHOT, opened; prints the parameter window.
