@@ -24,8 +24,7 @@ void PrologoDoDespacho::Executa(ParametrosDosRelatorios &p, const Escolhas &e, c
 {
     const QString faixa = QString::number(e.idadeInicial) + QLatin1Char('/') + QString::number(e.idadeFinal);
     p.MudouFaixaEtariaAniv = mudou(e.faixaMarcada, faixa, p.FaixaEtariaAniv, p.FaixaEtariaAnivChecked);
-    const QString periodo =
-        e.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") + e.fim.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString periodo = PeriodoDeAniversario::Texto(e.inicio, e.fim);
     p.MudouPeriodoAniv = mudou(e.periodoMarcado, periodo, p.PeriodoAniv, p.PeriodoAnivChecked);
 
     const QDateTime inicio = StoredDate::wallClock(e.inicio);

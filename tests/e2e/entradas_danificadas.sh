@@ -9,14 +9,9 @@
 source "$(dirname "$0")/drive.sh"
 e2e_begin entradas_danificadas
 e2e_copy_folder "$E2E_BASE"
-planilhas="$E2E_FOLDER/Arquivos/Planilhas"
-modelos="$E2E_FOLDER/Arquivos/ModelosPlanilhas"
-mkdir -p "$planilhas" "$modelos"
-cp "$QUORVELLE_SOURCE_DIR/tests/teams/planilhas/notas.xls" "$modelos/Modelo.xls"
 # The organisation chart as the classes scenario leaves it: the graded class
 # is its fifth row.
-e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
-         VALUES ('Fundamentos da Fé', 'A', 1, 'S', 'N', 'N')"
+source "$(dirname "$0")/curso_com_planilha.sh"
 e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, EscolaBiblica, DataInic, Avaliacao,
                               Planilha, ModeloPlanilha, ResultadoPlanilhaLinha, ResultadoPlanilhaColuna)
          VALUES ('Turma Adultos', 'U', 1, 'S', 'N', 'N', 'S', '2026-01-01 00:00:00', 'S', 'S', '$modelos/Modelo.xls', 4, 2)"

@@ -8,14 +8,9 @@
 source "$(dirname "$0")/drive.sh"
 e2e_begin turmas
 e2e_copy_folder "$E2E_BASE"
-planilhas="$E2E_FOLDER/Arquivos/Planilhas"
-modelos="$E2E_FOLDER/Arquivos/ModelosPlanilhas"
-mkdir -p "$planilhas" "$modelos"
-cp "$QUORVELLE_SOURCE_DIR/tests/teams/planilhas/notas.xls" "$modelos/Modelo.xls"
 # A course, a graded class that began this year with two students and a
 # teacher, and two cells, as the organisation chart leaves them.
-e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
-         VALUES ('Fundamentos da Fé', 'A', 1, 'S', 'N', 'N')"
+source "$(dirname "$0")/curso_com_planilha.sh"
 e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, EscolaBiblica, DataInic, Avaliacao,
                               Planilha, ModeloPlanilha, ResultadoPlanilhaLinha, ResultadoPlanilhaColuna, AprovaPorNota,
                               NotaMinima)

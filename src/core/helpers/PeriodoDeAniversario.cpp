@@ -8,6 +8,12 @@ QDateTime PeriodoDeAniversario::FimDoDia(const QDate &dia)
     return StoredDate::wallClock(dia, QTime(23, 59, 59, 999));
 }
 
+QString PeriodoDeAniversario::Texto(const QDate &inicio, const QDate &fim)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return inicio.toString(formato) + QStringLiteral(" a ") + fim.toString(formato);
+}
+
 QDateTime PeriodoDeAniversario::noAno(const QDate &data, int ano)
 {
     return U_OV_VarConversion::DataSem2902(ano, data.month(), data.day(), 0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 // Birthdays and anniversaries in a chosen period, as every people filter
 // and report tests them, and the one end-of-day rule of a chosen period.
@@ -10,6 +11,9 @@ class PeriodoDeAniversario
 public:
     // The last instant of a day: a period's end day belongs to it whole.
     static QDateTime FimDoDia(const QDate &dia);
+
+    // A period as titles and saved choices write it: "01/03/2026 a 31/03/2026".
+    static QString Texto(const QDate &inicio, const QDate &fim);
 
     // Whether the yearly date of `data` (a birth or a wedding) falls in the
     // period from `inicio` to `fim` (its end day's last instant). In a

@@ -28,7 +28,6 @@ bool RelatorioDeMusicas::EventoNoPeriodo(const QVariantMap &linha, const Paramet
 
 QString RelatorioDeMusicas::NoPeriodo(const ParametrosRelatEventos &p)
 {
-    return p.FiltraPorPeriodo ? QStringLiteral(" no Período de ") + p.DataInicial.toString(QStringLiteral("dd/MM/yyyy"))
-                                    + QStringLiteral(" a ") + p.DataFinal.toString(QStringLiteral("dd/MM/yyyy"))
+    return p.FiltraPorPeriodo ? QStringLiteral(" no Período de ") + PeriodoDeAniversario::Texto(p.DataInicial, p.DataFinal)
                               : QString();
 }

@@ -28,8 +28,7 @@ QString TrelEquipesNosEventos::Titulo() const
 void TrelEquipesNosEventos::Abre(const ParametrosRelatEventos &p)
 {
     m_linhas.clear();
-    m_periodo = p.FiltraPorPeriodo ? QStringLiteral(" de ") + p.DataInicial.toString(QStringLiteral("dd/MM/yyyy"))
-                                         + QStringLiteral(" a ") + p.DataFinal.toString(QStringLiteral("dd/MM/yyyy"))
+    m_periodo = p.FiltraPorPeriodo ? QStringLiteral(" de ") + PeriodoDeAniversario::Texto(p.DataInicial, p.DataFinal)
                                    : QString();
     const QString ordem = m_visao == Visao::PorEquipe ? QStringLiteral("NomeEquipe, CodEquipe, DataInicial, NomeTipoEvento")
                                                       : QStringLiteral("DataInicial, Codigo, NomeTipoEvento, NomeEquipe");

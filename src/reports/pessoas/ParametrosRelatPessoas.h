@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "reports/CriteriosDePessoas.h"
 
 #include <QDate>
@@ -24,7 +25,6 @@ struct ParametrosRelatPessoas
     // The period as the titles print it: "01/03/2026 a 31/03/2026".
     QString Periodo() const
     {
-        const QString formato = QStringLiteral("dd/MM/yyyy");
-        return DataInicial.date().toString(formato) + QStringLiteral(" a ") + DataFinal.date().toString(formato);
+        return PeriodoDeAniversario::Texto(DataInicial.date(), DataFinal.date());
     }
 };

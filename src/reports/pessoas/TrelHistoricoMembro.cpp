@@ -1,6 +1,7 @@
 #include "reports/pessoas/TrelHistoricoMembro.h"
 
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "reports/engine/Relatorio.h"
 #include "reports/pessoas/MoldeDeListas.h"
 #include "reports/pessoas/RelatorioDePessoas.h"
@@ -52,7 +53,7 @@ QString TrelHistoricoMembro::Titulo() const
 {
     if (!m_escolhas.filtraPeriodo)
         return QStringLiteral("Histórico");
-    return QStringLiteral("Histórico - Período de ") + dia(m_escolhas.inicio) + QStringLiteral(" a ") + dia(m_escolhas.fim);
+    return QStringLiteral("Histórico - Período de ") + PeriodoDeAniversario::Texto(m_escolhas.inicio, m_escolhas.fim);
 }
 
 void TrelHistoricoMembro::Monta(Relatorio &r) const

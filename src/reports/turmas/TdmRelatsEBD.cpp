@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/PeriodoDeAniversario.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "reports/turmas/ArvoreDeEquipes.h"
@@ -128,8 +129,7 @@ ListaDeTurmas TdmRelatsEBD::TemasEstudadosPeloAluno(const ParametrosRelatTurmas 
 ListaDeTurmas TdmRelatsEBD::AlunosEmMaisDeUmaTurma(const ParametrosRelatTurmas &p) const
 {
     ListaDeTurmas lista(QStringLiteral("Alunos que Frequentaram Mais de Uma Turma no Período ")
-                        + p.Inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
-                        + p.Fim.toString(QStringLiteral("dd/MM/yyyy")));
+                        + PeriodoDeAniversario::Texto(p.Inicio, p.Fim));
     lista.Le(m_db,
              QStringLiteral("SELECT Participantes.Codigo, Participantes.Nome, Equipes.Nome AS Turma, Count(*) AS NumPresencas "
                             "FROM (PresencaClasse INNER JOIN Participantes ON PresencaClasse.CodParticipante = Participantes.Codigo) "
