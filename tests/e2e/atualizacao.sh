@@ -101,7 +101,8 @@ e2e_wait_gone "$w"
 w=$(e2e_wait_window "$ATUALIZADOR")
 e2e_shot 8-assinatura-recusada "$w" >/dev/null
 e2e_key Return
-e2e_expect "o Upfetcher termina depois da recusa" "$(e2e_wait_exit 20)" 0
+e2e_wait_exit 20
+e2e_expect "o Upfetcher termina depois da recusa" "$E2E_RC" 0
 [[ -f $E2E_FOLDER/instalado.txt ]] && e2e_fail "o programa de instalação de outra chave foi executado"
 e2e_log "ok: nada do pacote assinado por outra chave foi executado"
 e2e_expect "a versão continua a mesma" "$(versao "$ini")" 3.13.02

@@ -166,15 +166,19 @@ e2e_adopt() {
 
 e2e_running() { kill -0 "${E2E_APP:-0}" 2>/dev/null; }
 
-# e2e_wait_exit [SECONDS]: waits for the program to end; prints its exit
-# code ("adotado" for a program this script did not start: no code to read).
+# e2e_wait_exit [SECONDS]: waits for the program to end; its exit code in
+# E2E_RC ("adotado" for a program this script did not start: no code to read).
+# Never called in a command substitution: a subshell cannot wait for the
+# script's own child, and reads -1 when the program ends after it forked.
 e2e_wait_exit() {
   local t=$(( ${1:-$E2E_TIMEOUT} * 10 )) i
   for ((i = 0; i < t; i++)); do
     if ! e2e_running; then
-      [[ ${E2E_ADOPTED:-0} == 1 ]] && { echo adotado; return 0; }
-      wait "$E2E_APP" 2>/dev/null
-      echo $?
+      E2E_RC=adotado
+      if [[ ${E2E_ADOPTED:-0} != 1 ]]; then
+        wait "$E2E_APP" 2>/dev/null
+        E2E_RC=$?
+      fi
       return 0
     fi
     sleep 0.1
@@ -492,10 +496,9 @@ e2e_quit() {
   e2e_key alt+a
   e2e_key s
   e2e_no_backup_now
-  local rc
-  rc=$(e2e_wait_exit 20)
-  [[ $rc == adotado ]] && rc=0
-  e2e_expect "o programa termina pelo menu Sair" "$rc" 0
+  e2e_wait_exit 20
+  [[ $E2E_RC == adotado ]] && E2E_RC=0
+  e2e_expect "o programa termina pelo menu Sair" "$E2E_RC" 0
 }
 
 # e2e_people MAIN [NAME]: Visões > Cadastro, the people root opened, and

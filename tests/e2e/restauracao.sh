@@ -55,7 +55,8 @@ e2e_shot 5-fechar-e-restaurar "$w" >/dev/null
 e2e_key alt+s
 e2e_wait_gone "$w"
 e2e_no_backup_now
-e2e_expect "o QUORVELLE se fecha para a restauração" "$(e2e_wait_exit 20)" 0
+e2e_wait_exit 20
+e2e_expect "o QUORVELLE se fecha para a restauração" "$E2E_RC" 0
 e2e_adopt Restorix
 janela=$(e2e_wait_window "$RESTAURACAO")
 e2e_shot 5b-restorix "$janela" >/dev/null
@@ -84,7 +85,8 @@ e2e_expect "o banco anterior foi guardado como QuorvelleBad.mdb" \
 e2e_focus "$janela"
 e2e_key alt+r
 e2e_key Up Return
-e2e_expect "o programa de restauração termina pelo menu Sair" "$(e2e_wait_exit 20)" adotado
+e2e_wait_exit 20
+e2e_expect "o programa de restauração termina pelo menu Sair" "$E2E_RC" adotado
 
 # The program again: the person as before the change.
 e2e_expect "a pessoa voltou ao que era no backup" "$(pessoa)" 'Rute Campos'

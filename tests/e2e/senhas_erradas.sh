@@ -22,7 +22,7 @@ tenta() {
     outcome=$(e2e_after_login "$name-$k" "$size")
     [[ $outcome == login ]] || break
   done
-  [[ $outcome == fim ]] || e2e_wait_exit 10 >/dev/null
+  [[ $outcome == fim ]] || e2e_wait_exit 10
   echo "$outcome" >"$E2E_DIR/desfecho"
 }
 desfecho() { cat "$E2E_DIR/desfecho"; }
