@@ -1,9 +1,12 @@
 // An ORDER BY of 100,000 Portuguese names with the text collation of every
 // text column, against the same statement in SQLite's BINARY order (the
 // collation's own cost), each stepped with sqlite3_* on a plain handle of
-// the same file. For information, the same sort with a collation that makes
-// two QStrings and asks QCollator at every comparison, as the collation once
-// did.
+// the same file. For information, the same sort with a collation that only
+// calls memcmp (what SQLite itself spends on any collation: BINARY has a
+// sorter of its own that reads the records in place, every other collation
+// has each record unpacked and is called through a pointer), and with a
+// collation that makes two QStrings and asks QCollator at every comparison,
+// as the collation once did.
 #include "BenchRatio.h"
 
 #include "core/db/JetConnection.h"
@@ -18,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -53,6 +59,12 @@ int collatorDeAntes(void *, int lengthA, const void *a, int lengthB, const void 
                             QString::fromUtf8(static_cast<const char *>(b), lengthB));
 }
 
+int soMemcmp(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    const int ordem = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
+    return ordem != 0 ? ordem : lengthA - lengthB;
+}
+
 struct Fixture
 {
     QTemporaryDir dir;
@@ -77,6 +89,7 @@ struct Fixture
         sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
         JetFunctions::registerAll(bare);
         sqlite3_create_collation_v2(bare, "qv_antes", SQLITE_UTF8, nullptr, collatorDeAntes, nullptr);
+        sqlite3_create_collation_v2(bare, "qv_memcmp", SQLITE_UTF8, nullptr, soMemcmp, nullptr);
     }
     ~Fixture() { sqlite3_close(bare); }
 };
@@ -114,6 +127,11 @@ void BM_OrderByBinary(benchmark::State &state)
     ordena(state, "SELECT Codigo, Nome FROM Nomes ORDER BY Nome COLLATE BINARY");
 }
 
+void BM_OrderByMemcmpCollation(benchmark::State &state)
+{
+    ordena(state, "SELECT Codigo, Nome FROM Nomes ORDER BY Nome COLLATE qv_memcmp");
+}
+
 void BM_OrderByQCollatorPerComparison(benchmark::State &state)
 {
     ordena(state, "SELECT Codigo, Nome FROM Nomes ORDER BY Nome COLLATE qv_antes");
@@ -121,6 +139,7 @@ void BM_OrderByQCollatorPerComparison(benchmark::State &state)
 
 BENCHMARK(BM_OrderByCollation)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(BM_OrderByBinary)->Apply(BenchRatio::OnceInMilliseconds);
+BENCHMARK(BM_OrderByMemcmpCollation)->Apply(BenchRatio::OnceInMilliseconds);
 BENCHMARK(BM_OrderByQCollatorPerComparison)->Apply(BenchRatio::OnceInMilliseconds);
 
 } // namespace
@@ -131,6 +150,11 @@ int main(int argc, char **argv)
         argc, argv, [] { fixture(); },
         {{"ORDER BY Nome of 100,000 names, the system's collation", "BM_OrderByCollation", "BM_OrderByBinary",
           "the same statement in BINARY order on a plain handle", 1.3, "ms"},
+         {"for information: ORDER BY Nome with a collation that only calls memcmp (SQLite's own cost of a collation)",
+          "BM_OrderByMemcmpCollation", "BM_OrderByBinary", "the same statement in BINARY order on a plain handle", 0,
+          "ms"},
+         {"for information: our collation against the one that only calls memcmp", "BM_OrderByCollation",
+          "BM_OrderByMemcmpCollation", "ORDER BY Nome with a collation that only calls memcmp", 0, "ms"},
          {"for information: ORDER BY Nome with two QStrings and QCollator per comparison",
           "BM_OrderByQCollatorPerComparison", "BM_OrderByBinary",
           "the same statement in BINARY order on a plain handle", 0, "ms"}});

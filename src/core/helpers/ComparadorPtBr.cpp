@@ -20,6 +20,17 @@ constexpr char16_t kUltimoAscii = 0x7E;
 constexpr char16_t kPrimeiroLatin1 = 0xC0;
 constexpr unsigned char kPrefixoLatin1 = 0xC3;
 
+bool continuacao(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The Latin-1 letter whose second byte in UTF-8 is `segundo`.
+char16_t letraLatin1(unsigned char segundo)
+{
+    return char16_t(kPrimeiroLatin1 + (segundo & 0x3F));
+}
+
 // Reads the characters of a text in UTF-8, one code point at a time, as far
 // as the tables go: a character outside them reads as 0x100 or more.
 struct LeitorUtf8
@@ -35,9 +46,9 @@ struct LeitorUtf8
             return byte;
         if (byte == kPrefixoLatin1 && at < texto.size()) {
             const auto segundo = static_cast<unsigned char>(texto[at]);
-            if ((segundo & 0xC0) == 0x80) {
+            if (continuacao(segundo)) {
                 ++at;
-                return char16_t(kPrimeiroLatin1 + (segundo & 0x3F));
+                return letraLatin1(segundo);
             }
         }
         return 0x100;
@@ -276,19 +287,42 @@ template<typename Texto, typename Leitor, typename Pesos>
 }
 
 constexpr int kIndecisa = 3; // not an order: the whole comparison must go on
+constexpr char16_t kDesconhecido = 0x100;
 
-char16_t unidade(char c) { return static_cast<unsigned char>(c); }
-char16_t unidade(QChar c) { return c.unicode(); }
+// The character that holds the unit `k` where two texts first differ, when
+// the tables may know it (up to U+00FF), else kDesconhecido.
+char16_t caractereEm(QStringView texto, qsizetype k)
+{
+    const char16_t c = texto[k].unicode();
+    return c < kDesconhecido ? c : kDesconhecido;
+}
 
-// Most names part at a plain letter in both: the order of those two letters,
-// told without the rest of the comparison; kIndecisa for any other case.
+// In UTF-8 the texts may part at the second byte of a Latin-1 letter, whose
+// first byte both share. A byte that does not make a whole character with
+// its neighbours (a text that is not valid UTF-8) is left to the rest of the
+// comparison.
+[[gnu::always_inline]] inline char16_t caractereEm(QByteArrayView texto, qsizetype k)
+{
+    const auto byte = static_cast<unsigned char>(texto[k]);
+    if (k > 0 && static_cast<unsigned char>(texto[k - 1]) == kPrefixoLatin1)
+        return continuacao(byte) ? letraLatin1(byte) : kDesconhecido;
+    if (byte < 0x80)
+        return byte;
+    if (byte == kPrefixoLatin1 && k + 1 < texto.size() && continuacao(static_cast<unsigned char>(texto[k + 1])))
+        return letraLatin1(static_cast<unsigned char>(texto[k + 1]));
+    return kDesconhecido;
+}
+
+// Most names part at a plain or accented letter in both: when their base
+// letters differ, the order of those two letters, told without the rest of
+// the comparison; kIndecisa for any other case.
 template<typename Texto, typename Pesos>
 int primeiraDiferenca(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
 {
     if (comum >= a.size() || comum >= b.size())
         return kIndecisa;
-    const char16_t x = unidade(a[comum]), y = unidade(b[comum]);
-    if (x >= 0x80 || y >= 0x80)
+    const char16_t x = caractereEm(a, comum), y = caractereEm(b, comum);
+    if (x == kDesconhecido || y == kDesconhecido)
         return kIndecisa;
     const quint8 px = pesos[x].base, py = pesos[y].base;
     return px == 0 || py == 0 || px == py ? kIndecisa : px < py ? -1 : 1;

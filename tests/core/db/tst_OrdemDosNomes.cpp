@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTest>
 
 // Names sort as the Portuguese collator has always sorted them, both in the
@@ -18,6 +19,7 @@ class TestOrdemDosNomes : public QObject
 private slots:
     void orderByKeepsTheOrder();
     void shortWayAgreesWithTheCollator();
+    void brokenUtf8AgreesWithTheCollator();
 };
 
 namespace {
@@ -33,6 +35,35 @@ QCollator collatorDeSempre()
 int sinal(int v)
 {
     return (v > 0) - (v < 0);
+}
+
+// A random text of up to six characters of the alphabet and, mostly, a near
+// copy of it (one more character, or one changed): the cases where the
+// letters tie and the accents decide.
+template<typename Texto>
+std::pair<Texto, Texto> parAleatorio(QRandomGenerator &gerador, const Texto &alfabeto)
+{
+    auto letra = [&] { return alfabeto[int(gerador.bounded(alfabeto.size()))]; };
+    auto texto = [&] {
+        Texto t;
+        for (int n = int(gerador.bounded(7)); n > 0; --n)
+            t += letra();
+        return t;
+    };
+    const Texto a = texto();
+    Texto b = a;
+    switch (gerador.bounded(4)) {
+    case 0:
+        b = texto();
+        break;
+    case 1:
+        b += letra();
+        break;
+    default:
+        if (!b.isEmpty())
+            b[int(gerador.bounded(b.size()))] = letra();
+    }
+    return {a, b};
 }
 
 } // namespace
@@ -81,32 +112,40 @@ void TestOrdemDosNomes::shortWayAgreesWithTheCollator()
     const QCollator antes = collatorDeSempre();
     const ComparadorPtBr &comparador = ComparadorPtBr::Instancia();
     QRandomGenerator gerador(38);
-    auto letra = [&] { return alfabeto[int(gerador.bounded(alfabeto.size()))]; };
     for (int caso = 0; caso < 300000; ++caso) {
-        QString a;
-        for (int n = int(gerador.bounded(7)); n > 0; --n)
-            a += letra();
-        // Mostly a near copy: the cases where letters tie and accents decide.
-        QString b = a;
-        switch (gerador.bounded(4)) {
-        case 0:
-            b = QString();
-            for (int n = int(gerador.bounded(7)); n > 0; --n)
-                b += letra();
-            break;
-        case 1:
-            b += letra();
-            break;
-        default:
-            if (!b.isEmpty())
-                b[int(gerador.bounded(b.size()))] = letra();
-        }
+        const auto [a, b] = parAleatorio(gerador, alfabeto);
         const int esperado = sinal(antes.compare(a, b));
         const int utf16 = sinal(comparador.Compara(QStringView(a), QStringView(b)));
         const int utf8 = sinal(comparador.Compara(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8())));
         if (utf16 != esperado || utf8 != esperado)
             QFAIL(qPrintable(QStringLiteral("\"%1\" x \"%2\": %3 e %4, o collator dá %5")
                                  .arg(a, b).arg(utf16).arg(utf8).arg(esperado)));
+    }
+}
+
+void TestOrdemDosNomes::brokenUtf8AgreesWithTheCollator()
+{
+    // Bytes that are not valid UTF-8 (a text written by another program into
+    // the file) weigh as the characters they decode to: a first byte of a
+    // letter without its second, a second byte without its first, a letter
+    // of two bytes cut in the middle, beside the plain and accented letters.
+    const QByteArray bytes = QByteArrayLiteral("aAbBzZ -\xC3\xC3\xA1\xA3\x87\x89\x80\xBF\xC5\x82\xE3\x81\xFF");
+    const QCollator antes = collatorDeSempre();
+    const ComparadorPtBr &comparador = ComparadorPtBr::Instancia();
+    auto texto = [](const QByteArray &utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return QString(decoder(utf8));
+    };
+    QRandomGenerator gerador(38);
+    for (int caso = 0; caso < 100000; ++caso) {
+        const auto [a, b] = parAleatorio(gerador, bytes);
+        const int esperado = sinal(antes.compare(texto(a), texto(b)));
+        const int utf8 = sinal(comparador.Compara(QByteArrayView(a), QByteArrayView(b)));
+        if (utf8 != esperado)
+            QFAIL(qPrintable(QStringLiteral("%1 x %2: %3, o collator dá %4")
+                                 .arg(QString::fromLatin1(a.toHex(' ')), QString::fromLatin1(b.toHex(' ')))
+                                 .arg(utf8)
+                                 .arg(esperado)));
     }
 }
 
