@@ -10,6 +10,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kLetrasVisiveis = 24;
+
+} // namespace
+
 PaginaProgramacao::PaginaProgramacao(JetConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
     auto *grupo = new QGroupBox(QStringLiteral(" Música a ser executada  "), this);
@@ -17,6 +23,9 @@ PaginaProgramacao::PaginaProgramacao(JetConnection &db, QWidget *parent) : QWidg
     m_musicas->setObjectName(QStringLiteral("dblcbMusicas"));
     m_musicas->setEditable(true);
     m_musicas->setInsertPolicy(QComboBox::NoInsert);
+    // Sized by a few letters, never measured against every song's name.
+    m_musicas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_musicas->setMinimumContentsLength(kLetrasVisiveis);
     m_ordem = new QLineEdit(grupo);
     m_ordem->setObjectName(QStringLiteral("dbedtOrdem"));
     m_ordem->setReadOnly(true);
@@ -35,7 +44,10 @@ void PaginaProgramacao::Mostra(int codMusica, int numOrdem, bool editando)
 {
     const QSignalBlocker bloqueio(m_musicas);
     m_musicas->clear();
-    const JetRecordset rs = m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Musicas ORDER BY Nome"));
+    // Browsing shows the event's song alone; every song is read only while one is chosen.
+    const JetRecordset rs =
+        editando ? m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Musicas ORDER BY Nome"))
+                 : m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Musicas WHERE Codigo = :c"), {{QStringLiteral("c"), codMusica}});
     for (int i = 0; i < rs.RecordCount(); ++i)
         m_musicas->addItem(rs.text(i, 1), rs.value(i, 0).toInt());
     m_musicas->setCurrentIndex(m_musicas->findData(codMusica));

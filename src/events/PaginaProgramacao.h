@@ -16,7 +16,7 @@ class PaginaProgramacao : public QWidget
 public:
     explicit PaginaProgramacao(JetConnection &db, QWidget *parent = nullptr);
 
-    // Reads the songs again and shows this one; the list is usable only while editing.
+    // Shows this song: alone while browsing; with every song, read again, while editing.
     void Mostra(int codMusica, int numOrdem, bool editando);
     int MusicaEscolhida() const;
     QString NomeEscolhido() const;

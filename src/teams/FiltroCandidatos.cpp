@@ -27,20 +27,46 @@ QVector<FiltroCandidatos::Candidato> le(const JetRecordset &rs, bool comFuncao)
     return lista;
 }
 
+// The condition on the person's name (P.Nome) that keeps the names beginning
+// with the text, without regard to case: the database picks them, so a
+// search in a church of 50,000 reads only the people it finds. What the user
+// typed is a plain beginning: its "%", "_" and "[" are letters, not wildcards.
+QString condicaoDoInicio(const QString &inicio, QVariantMap &params)
+{
+    if (inicio.isEmpty())
+        return QString();
+    QString padrao;
+    for (const QChar c : inicio) {
+        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
+            padrao += u'\\';
+        padrao += c;
+    }
+    params.insert(QStringLiteral("inicio"), padrao + u'%');
+    return QStringLiteral(" WHERE P.Nome LIKE :inicio ESCAPE '\\'");
+}
+
 } // namespace
 
-QVector<FiltroCandidatos::Candidato> FiltroCandidatos::Pares(JetConnection &db)
+QVector<FiltroCandidatos::Candidato> FiltroCandidatos::Pares(JetConnection &db, const QString &inicio)
 {
+    QVariantMap params;
+    const QString onde = condicaoDoInicio(inicio, params);
     return le(db.Query(QStringLiteral(
-                  "SELECT P.Codigo, P.Nome, P.DataNasc, P.Sexo, P.TipoPessoa, F.Codigo, F.Nome, F.TipoFuncao "
-                  "FROM (ParticipanteXFuncoes X INNER JOIN Participantes P ON P.Codigo = X.CodParticipante) "
-                  "INNER JOIN Funcoes F ON F.Codigo = X.CodFuncao ORDER BY P.Nome, F.Nome")),
+                           "SELECT P.Codigo, P.Nome, P.DataNasc, P.Sexo, P.TipoPessoa, F.Codigo, F.Nome, F.TipoFuncao "
+                           "FROM (ParticipanteXFuncoes X INNER JOIN Participantes P ON P.Codigo = X.CodParticipante) "
+                           "INNER JOIN Funcoes F ON F.Codigo = X.CodFuncao")
+                           + onde + QStringLiteral(" ORDER BY P.Nome, F.Nome"),
+                       params),
               true);
 }
 
-QVector<FiltroCandidatos::Candidato> FiltroCandidatos::Pessoas(JetConnection &db)
+QVector<FiltroCandidatos::Candidato> FiltroCandidatos::Pessoas(JetConnection &db, const QString &inicio)
 {
-    return le(db.Query(QStringLiteral("SELECT Codigo, Nome, DataNasc, Sexo, TipoPessoa FROM Participantes ORDER BY Nome")),
+    QVariantMap params;
+    const QString onde = condicaoDoInicio(inicio, params);
+    return le(db.Query(QStringLiteral("SELECT P.Codigo, P.Nome, P.DataNasc, P.Sexo, P.TipoPessoa FROM Participantes P")
+                           + onde + QStringLiteral(" ORDER BY P.Nome"),
+                       params),
               false);
 }
 

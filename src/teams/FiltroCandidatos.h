@@ -39,10 +39,12 @@ public:
         int tipoFuncao = 0;
     };
 
-    // Every (person, qualification held) pair, by person's then qualification's name.
-    static QVector<Candidato> Pares(JetConnection &db);
-    // Every person, by name.
-    static QVector<Candidato> Pessoas(JetConnection &db);
+    // Every (person, qualification held) pair, by person's then qualification's
+    // name; with `inicio`, only those of the people whose name begins with it
+    // (without regard to case, accents kept).
+    static QVector<Candidato> Pares(JetConnection &db, const QString &inicio = QString());
+    // Every person, by name; with `inicio`, those whose name begins with it.
+    static QVector<Candidato> Pessoas(JetConnection &db, const QString &inicio = QString());
 
     static bool PassaPar(const Candidato &c, const Opcoes &o, const QDate &hoje);
     static bool PassaPessoa(const Candidato &c, const Opcoes &o, const QDate &hoje);

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetRow.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 
@@ -47,6 +48,15 @@ QVector<QPair<int, QString>> HistoricoMultiplicacao::Celulas() const
     for (int i = 0; i < rs.RecordCount(); ++i)
         celulas.append({rs.value(i, 0).toInt(), rs.text(i, 1)});
     return celulas;
+}
+
+QVector<ItemDeLista> HistoricoMultiplicacao::Lideres() const
+{
+    QVector<ItemDeLista> pessoas;
+    m_sessao.Conexao().QueryEach(
+        QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' ORDER BY Nome"), {},
+        [&pessoas](const JetRow &linha) { pessoas.append({linha.value(0).toInt(), linha.text(1)}); });
+    return pessoas;
 }
 
 HistoricoMultiplicacao::Registro HistoricoMultiplicacao::Novo(int celula) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frames/ItemDeLista.h"
 #include "teams/MensagensDaTurma.h"
 
 #include <QDateTime>
@@ -34,6 +35,8 @@ public:
     QVector<Registro> Lista(int celula) const;
     // (code, name) of every cell, active or not, by name.
     QVector<QPair<int, QString>> Celulas() const;
+    // The people a row's leader is chosen from (persons, not organisations), by name.
+    QVector<ItemDeLista> Lideres() const;
     // A new row of the cell, dated now.
     Registro Novo(int celula) const;
     // Runs the save's checks against the cell it came from, then writes a new

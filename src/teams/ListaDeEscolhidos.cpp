@@ -27,14 +27,15 @@ QVector<ListaDeEscolhidos::Pessoa> ListaDeEscolhidos::BuscaNomes(const QString &
                                                                  const FiltroCandidatos::Opcoes &opcoes,
                                                                  bool comQualificacao, const QDate &hoje) const
 {
+    const QString texto = inicio.trimmed();
     QSet<int> qualificados;
     if (comQualificacao)
-        for (const auto &par : FiltroCandidatos::Pares(m_db))
+        for (const auto &par : FiltroCandidatos::Pares(m_db, texto))
             if (!RestringeTipos(opcoes) || FiltroCandidatos::TipoMarcado(par.tipoFuncao, opcoes))
                 qualificados.insert(par.codParticipante);
     QVector<Pessoa> achadas;
-    for (const auto &c : FiltroCandidatos::Pessoas(m_db)) {
-        if (!c.nomeParticipante.startsWith(inicio.trimmed(), Qt::CaseInsensitive) || !FiltroCandidatos::PassaPessoa(c, opcoes, hoje))
+    for (const auto &c : FiltroCandidatos::Pessoas(m_db, texto)) {
+        if (!FiltroCandidatos::PassaPessoa(c, opcoes, hoje))
             continue;
         if (comQualificacao && !qualificados.contains(c.codParticipante))
             continue;

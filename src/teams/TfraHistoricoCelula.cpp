@@ -1,7 +1,9 @@
 #include "teams/TfraHistoricoCelula.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/NomeDaPessoa.h"
 #include "core/db/StoredDate.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
@@ -69,9 +71,10 @@ TfraHistoricoCelula::TfraHistoricoCelula(TSessao &sessao, const TMainSettings &s
     m_filha->setMinimumContentsLength(12);
     m_filha->setObjectName(QStringLiteral("dblcCelulaFilha"));
     form->addRow(settings.NomeCelulaSingular() + QStringLiteral(" criad") + settings.ArtigoDefCelula(), m_filha);
-    m_lider = new QComboBox(this);
-    m_lider->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_lider->setMinimumContentsLength(12);
+    // The leader may be any person of the church: the box shows the row's
+    // leader alone and reads everybody when the user opens it.
+    m_lider = new CaixaDePessoa([this] { return m_historico.Lideres(); },
+                                [this](int codigo) { return NomeDaPessoa(m_sessao.Conexao(), codigo); }, this);
     m_lider->setObjectName(QStringLiteral("dblcLiderNaMultiplicacao"));
     form->addRow(QStringLiteral("Lider no momento da multiplicação"), m_lider);
     auto *membros = new QHBoxLayout;
@@ -103,17 +106,12 @@ void TfraHistoricoCelula::Mostra(int celula)
 {
     m_celula = celula;
     m_filha->clear();
-    m_lider->clear();
     m_filha->addItem(QString());
-    m_lider->addItem(QString());
-    if (celula > 0) {
+    m_lider->Esquece();
+    m_lider->SetCodigo(QVariant());
+    if (celula > 0)
         for (const auto &[codigo, nome] : m_historico.Celulas())
             m_filha->addItem(nome, codigo);
-        const JetRecordset rs = m_sessao.Conexao().Query(
-            QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' ORDER BY Nome"));
-        for (int i = 0; i < rs.RecordCount(); ++i)
-            m_lider->addItem(rs.text(i, 1), rs.value(i, 0).toInt());
-    }
     carrega();
 }
 
@@ -143,7 +141,7 @@ void TfraHistoricoCelula::mostraLinha(int linha)
         linha >= 0 && linha < m_lista.size() ? m_lista.at(linha) : HistoricoMultiplicacao::Registro{};
     m_data->setDateTime(r.data.isValid() ? r.data : m_sessao.DataHoraSistema());
     m_filha->setCurrentIndex(std::max(0, m_filha->findData(r.filha)));
-    m_lider->setCurrentIndex(std::max(0, m_lider->findData(r.lider)));
+    m_lider->SetCodigo(r.lider);
     m_membros->setText(r.membros.toString());
     m_membrosNova->setText(r.membrosNova.toString());
 }
@@ -154,7 +152,7 @@ void TfraHistoricoCelula::novo()
     const HistoricoMultiplicacao::Registro r = m_historico.Novo(m_celula);
     m_data->setDateTime(r.data);
     m_filha->setCurrentIndex(0);
-    m_lider->setCurrentIndex(0);
+    m_lider->SetCodigo(QVariant());
     m_membros->clear();
     m_membrosNova->clear();
     habilita();

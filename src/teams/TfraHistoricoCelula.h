@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class CaixaDePessoa;
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
@@ -38,7 +39,8 @@ private:
     int m_editando = -2;  // -2 browsing, -1 a new row, else the row edited
     QTableWidget *m_grade = nullptr;
     QDateTimeEdit *m_data = nullptr;
-    QComboBox *m_filha = nullptr, *m_lider = nullptr;
+    QComboBox *m_filha = nullptr;
+    CaixaDePessoa *m_lider = nullptr;
     QLineEdit *m_membros = nullptr, *m_membrosNova = nullptr;
     QPushButton *m_novo = nullptr, *m_altera = nullptr, *m_exclui = nullptr, *m_salva = nullptr, *m_cancela = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 
+#include "ItensDaCaixa.h"
 #include "mainwindow/qualifications/TiposDeQualificacao.h"
 #include "people/dtmFuncoes.h"
 #include "people/formEscolheQualificacao.h"
@@ -37,14 +38,6 @@ public:
 };
 
 constexpr int kAna = 7;
-
-QStringList legendas(const QComboBox *lista)
-{
-    QStringList textos;
-    for (int i = 0; i < lista->count(); ++i)
-        textos << lista->itemText(i);
-    return textos;
-}
 
 } // namespace
 
@@ -119,7 +112,7 @@ void tst_EscolhaDeQualificacao::opensWithTheCallersKinds()
     QFETCH(QStringList, lista);
     QFETCH(QString, mensagem);
     TfrmEscolheQualificacao &j = janela(mostrarApenas, tipos);
-    QCOMPARE(legendas(j.dblcFuncoes()), lista);
+    QCOMPARE(itensDaCaixa(j.dblcFuncoes()), lista);
     QCOMPARE(b->messages().lastText(), mensagem);
     QVERIFY(!j.btnOK()->isEnabled());
     QCOMPARE(j.windowTitle(), QStringLiteral("Escolha de Qualificação"));
@@ -143,7 +136,7 @@ void tst_EscolhaDeQualificacao::filterReplacesTheList()
     j.Filtra();
     QCOMPARE(vistos, QSet<int>{23});
     QCOMPARE(b->messages().texts(), QStringList{"Pelo menos 1 item deverá estar marcado!"});
-    QCOMPARE(legendas(j.dblcFuncoes()), QStringList{"Tenor"});
+    QCOMPARE(itensDaCaixa(j.dblcFuncoes()), QStringList{"Tenor"});
     // Cancelling warns and keeps the list.
     responde([](QDialog &d) {
         d.findChild<QListWidget *>()->item(0)->setCheckState(Qt::Checked);
@@ -151,7 +144,7 @@ void tst_EscolhaDeQualificacao::filterReplacesTheList()
     });
     j.Filtra();
     QCOMPARE(b->messages().lastText(), QStringLiteral("Ao cancelar, nenhuma função será selecionada! "));
-    QCOMPARE(legendas(j.dblcFuncoes()), QStringList{"Tenor"});
+    QCOMPARE(itensDaCaixa(j.dblcFuncoes()), QStringList{"Tenor"});
 }
 
 void tst_EscolhaDeQualificacao::newItemIsListedAndChosen_data()
@@ -186,7 +179,7 @@ void tst_EscolhaDeQualificacao::newItemIsListedAndChosen()
     const int antes = b->count("SELECT Count(*) FROM Funcoes");
     j.IncluiFuncao();
     QCOMPARE(b->messages().lastText(), mensagem);
-    QCOMPARE(legendas(j.dblcFuncoes()), lista);
+    QCOMPARE(itensDaCaixa(j.dblcFuncoes()), lista);
     if (!mensagem.isEmpty()) {
         QCOMPARE(b->count("SELECT Count(*) FROM Funcoes"), antes);
         QVERIFY(!j.btnOK()->isEnabled());

@@ -57,6 +57,8 @@ class tst_TfrmIncluiPartXFuncaoNaEquipe : public QObject
 
 private slots:
     void addsTwoPeopleFoundByTheirNames();
+    void typedBeginningIsPlainText_data();
+    void typedBeginningIsPlainText();
     void addsWithQualification();
     void kindsRestrictTheSearch();
     void collectiveTabAddsTheSelected();
@@ -105,6 +107,40 @@ void tst_TfrmIncluiPartXFuncaoNaEquipe::addsTwoPeopleFoundByTheirNames()
                      {{QStringLiteral("e"), louvor}, {QStringLiteral("a"), erica}, {QStringLiteral("b"), joao}}),
              2);
     QCOMPARE(d.Escolhidos()->count(), 0);
+}
+
+// The database finds the names by their beginning: what the user types is
+// letters, never a pattern ("%", "_" and "[" find only themselves).
+void tst_TfrmIncluiPartXFuncaoNaEquipe::typedBeginningIsPlainText_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("oferecidos");
+    QTest::newRow("underscore") << "ana_" << QStringList{"Ana_Maria (?)"};
+    QTest::newRow("percent") << "ana%" << QStringList{"Ana%Beta (?)"};
+    QTest::newRow("bracket") << "ana[x" << QStringList{"Ana[x] Dias (?)"};
+    QTest::newRow("backslash") << "ana\\" << QStringList{"Ana\\Lu (?)"};
+    QTest::newRow("capitals and accents") << "ÂNGE" << QStringList{"Ângela Reis (?)"};
+    QTest::newRow("accents kept") << "ange" << QStringList{"Angelo Dias (?)"};
+}
+
+void tst_TfrmIncluiPartXFuncaoNaEquipe::typedBeginningIsPlainText()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, oferecidos);
+    MembrosFixture f;
+    const int louvor = f.addEquipe(QStringLiteral("Louvor"), f.igreja);
+    for (const char *nome : {"Anax Maria", "Ana_Maria", "Ana%Beta", "Ana[x] Dias", "Ana\\Lu", "Ângela Reis", "Angelo Dias"})
+        f.addPessoa(QString::fromUtf8(nome));
+
+    TfrmIncluiPartXFuncaoNaEquipe d(f.sessao(), f.settings, nullptr);
+    d.SetEquipe(louvor);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    digita(d.cbNomeAIncluir()->lineEdit(), digitado);
+    QStringList achados;
+    for (int i = 0; i < d.cbNomeAIncluir()->count(); ++i)
+        achados << d.cbNomeAIncluir()->itemText(i);
+    QCOMPARE(achados, oferecidos);
 }
 
 void tst_TfrmIncluiPartXFuncaoNaEquipe::addsWithQualification()

@@ -1,13 +1,21 @@
 #include "core/frames/formIncluiFilho.h"
 
+#include "core/frames/ModeloDeLista.h"
 #include "core/mainsettings/TMainSettings.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLetrasVisiveis = 12;
+
+} // namespace
 
 TfrmIncluiFilho::TfrmIncluiFilho(TMainSettings &settings, const QString &applicationTitle, QWidget *parent)
     : QDialog(parent), m_settings(settings), m_titulo(applicationTitle), m_group(new QGroupBox(this)),
@@ -18,6 +26,13 @@ TfrmIncluiFilho::TfrmIncluiFilho(TMainSettings &settings, const QString &applica
     m_group->setObjectName(QStringLiteral("grpbxTituloEntidade"));
     m_lookup->setObjectName(QStringLiteral("dblcEntidadeFilha"));
     m_lookup->installEventFilter(this);
+    // A list of every person of a large church: the box is sized by a few
+    // letters, never measured against every name, and its lines are of one height.
+    m_lookup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lookup->setMinimumContentsLength(kLetrasVisiveis);
+    auto *vista = new QListView(m_lookup);
+    vista->setUniformItemSizes(true);
+    m_lookup->setView(vista);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_cancela->setObjectName(QStringLiteral("btnCancela"));
     connect(m_ok, &QPushButton::clicked, this, &TfrmIncluiFilho::Confirma);
@@ -46,9 +61,8 @@ void TfrmIncluiFilho::SetLista(const JetRecordset &rows, const QString &keyField
 {
     m_keyField = keyField;
     const QSignalBlocker block(m_lookup);
-    m_lookup->clear();
-    for (int row = 0; row < rows.RecordCount(); ++row)
-        m_lookup->addItem(rows.value(row, listField).toString(), rows.value(row, keyField));
+    // The box reads each name from the rows as it shows it; the model it had is its own and goes.
+    m_lookup->setModel(new ModeloDeLista(rows, rows.columnIndex(keyField), rows.columnIndex(listField), m_lookup));
     m_lookup->setCurrentIndex(-1);
 }
 

@@ -201,6 +201,42 @@ private slots:
         QVERIFY(!settings.EscolheuEntidade());
     }
 
+    // The chooser of one of every person of a church of 50,000: the same
+    // names in the same order, chosen by their first letters, the key of the
+    // one chosen handed back, and a box sized as for a small list (never
+    // measured against every name, the longest included).
+    void childChooserOfALargeChurch()
+    {
+        TMainSettings settings("/opt/quorvelle/");
+        QVector<QVector<QVariant>> rows;
+        for (int i = 1; i <= 50000; ++i)
+            rows.append({i, QStringLiteral("%1 da Silva %2").arg(i <= 25000 ? "Ana" : "Márcia").arg(i, 5, 10, QChar('0'))});
+        rows.append({50001, QStringLiteral("Zuleica ") + QString(300, QChar('x'))});
+        TfrmIncluiFilho chooser(settings, "QUORVELLE 3.13.02");
+        chooser.SetTituloEntidade(" Pessoas ");
+        chooser.SetLista(JetRecordset({"Codigo", "Nome"}, rows), "Codigo", "Nome");
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QComboBox *box = chooser.dblcEntidadeFilha();
+        QCOMPARE(box->count(), 50001);
+        QCOMPARE(box->currentText(), QStringLiteral("Ana da Silva 00001"));
+        QCOMPARE(box->itemText(25000), QStringLiteral("Márcia da Silva 25001"));
+        QCOMPARE(box->itemData(50000).toInt(), 50001);
+
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("m"));
+        QCOMPARE(box->currentText(), QStringLiteral("Márcia da Silva 25001"));
+        chooser.Confirma();
+        QCOMPARE(settings.CodEntidadeFilha(), 25001);
+        QCOMPARE(settings.NomeEntidadeFilha(), QStringLiteral("Márcia da Silva 25001"));
+
+        TfrmIncluiFilho small(settings, "QUORVELLE 3.13.02");
+        small.SetLista(JetRecordset({"Codigo", "Nome"}, {{1, "Ana"}, {2, "Bia"}}), "Codigo", "Nome");
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        QCOMPARE(box->sizeHint(), small.dblcEntidadeFilha()->sizeHint());
+    }
+
     void viewers()
     {
         MemoryClipboard clipboard;
