@@ -8,6 +8,7 @@
 // collation that makes two QStrings and asks QCollator at every comparison,
 // as the collation once did.
 #include "BenchRatio.h"
+#include "NomesDaIgreja.h"
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetFunctions.h"
@@ -16,7 +17,6 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,25 +28,6 @@
 namespace {
 
 constexpr int kNomes = 100000;
-
-// Names as a church's list has them: most with an accent or a cedilla
-// somewhere, many sharing their first name.
-QString nome(QRandomGenerator &g)
-{
-    static const char *primeiros[] = {"José", "João", "Maria", "Ana", "Antônio", "Francisco", "Luís", "Márcia",
-                                      "Conceição", "Sebastião", "Lúcia", "Fábio", "Inês", "Vitória", "Cecília",
-                                      "Érica", "Ângela", "Paulo", "Pedro", "Carlos", "Raimundo", "Adriana",
-                                      "Juliana", "Marcos", "Simão", "Débora", "Tânia", "Caio", "Bia", "Zélia"};
-    static const char *sobrenomes[] = {"da Silva", "dos Santos", "Conceição", "Gonçalves", "Araújo", "Simões",
-                                       "Magalhães", "Brandão", "Assunção", "Lopes", "Pereira", "Ribeiro", "Gomes",
-                                       "Mendonça", "Andrade", "Gusmão", "Oliveira", "Sousa", "Lima", "Falcão",
-                                       "Nóbrega", "Patrício", "Cardoso", "Rocha", "Guimarães", "Fonseca"};
-    auto de = [&g](const auto &lista) {
-        return QString::fromUtf8(lista[g.bounded(int(std::size(lista)))]);
-    };
-    return de(primeiros) + QLatin1Char(' ') + de(primeiros) + QLatin1Char(' ') + de(sobrenomes) + QLatin1Char(' ')
-           + de(sobrenomes);
-}
 
 int collatorDeAntes(void *, int lengthA, const void *a, int lengthB, const void *b)
 {
@@ -83,7 +64,7 @@ struct Fixture
             QRandomGenerator g(38);
             for (int i = 1; i <= kNomes; ++i)
                 db.Execute(QStringLiteral("INSERT INTO Nomes (Codigo, Nome) VALUES (:c, :n)"),
-                           {{QStringLiteral("c"), i}, {QStringLiteral("n"), nome(g)}});
+                           {{QStringLiteral("c"), i}, {QStringLiteral("n"), NomeDaIgreja(g)}});
             transaction.Commit();
         }
         sqlite3_open_v2(QFile::encodeName(path).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/helpers/ChavesDeOrdem.h"
+
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QVector>
+
+#include <optional>
 
 class MessageService;
 
@@ -28,7 +33,20 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // The values of the column being sorted and the sort keys of its texts,
+    // read once for the sort instead of twice at every comparison.
+    struct ColunaEmOrdem
+    {
+        QVector<QVariant> valores;
+        ChavesDeOrdem chaves;
+    };
+
+    ColunaEmOrdem leColuna(int column) const;
+    QVariant valor(const QModelIndex &index) const;
+
     MessageService &m_messages;
+    // Only while a title click sorts: a later sort (the grid's data changed) reads the model again.
+    std::optional<ColunaEmOrdem> m_emOrdem;
     QSet<int> m_naoOrdenaveis;
     int m_coluna = -1;
     Qt::SortOrder m_ordem = Qt::AscendingOrder;

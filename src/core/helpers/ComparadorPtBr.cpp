@@ -347,3 +347,27 @@ int ComparadorPtBr::Compara(QByteArrayView utf8A, QByteArrayView utf8B) const
     const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, comum);
     return ordem != kDoCollator ? ordem : comparaNoCollator(utf8A, utf8B);
 }
+
+bool ComparadorPtBr::AcrescentaChave(QStringView texto, std::string &chave) const
+{
+    // The base letters, then what the accents weigh as the texts are
+    // compared when their letters tie: 1 for each character and, after an
+    // accented one, its accent; a 0 ends the letters, so that a text that
+    // ends where a longer one goes on comes first.
+    const size_t inicio = chave.size();
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= m_pesos.size() || m_pesos[u].base == 0) {
+            chave.resize(inicio);
+            return false;
+        }
+        chave += char(m_pesos[u].base);
+    }
+    chave += '\0';
+    for (const QChar c : texto) {
+        chave += '\1';
+        if (const quint8 acento = m_pesos[c.unicode()].acento)
+            chave += char(1 + acento);
+    }
+    return true;
+}

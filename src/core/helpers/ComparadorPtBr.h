@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <string>
 
 // The order of texts in Portuguese (Brazil), without regard to case, with
 // regard to accents: the order of the system's collator, compared without
@@ -27,6 +28,11 @@ public:
     // <0, 0 or >0.
     int Compara(QStringView a, QStringView b) const;
     int Compara(QByteArrayView utf8A, QByteArrayView utf8B) const;
+    // Appends to `chave` a sort key of the text: bytes that memcmp orders
+    // as this class orders the texts (the shorter of two keys that begin
+    // alike first). False, and `chave` as it was, when the tables do not
+    // cover every character of the text: it has no key and is compared whole.
+    bool AcrescentaChave(QStringView texto, std::string &chave) const;
     // The collator itself (the calling thread's), for the texts the tables do not cover.
     static const QCollator &Collator();
 

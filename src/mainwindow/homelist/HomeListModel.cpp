@@ -1,7 +1,7 @@
 #include "mainwindow/homelist/HomeListModel.h"
 
 #include "core/db/StoredDate.h"
-#include "core/helpers/TextoPtBr.h"
+#include "core/helpers/ChavesDeOrdem.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "mainwindow/peopletree/PersonIcons.h"
 #include "core/services/MessageService.h"
@@ -185,10 +185,14 @@ bool HomeListModel::Ordena(int column)
     m_campoOrdenado = f.name;
 
     const bool numerico = f.type == ListField::Type::Integer;
-    // Each value made once, not at every comparison.
+    // Each value and each text's sort key made once, not at every comparison.
     QVector<QVariant> valores(m_rows.RecordCount());
-    for (const int r : std::as_const(m_ordem))
+    QStringList textos(valores.size());
+    for (const int r : std::as_const(m_ordem)) {
         valores[r] = m_rows.value(r, column);
+        textos[r] = numerico ? QString() : valores[r].toString();
+    }
+    const ChavesDeOrdem chaves(textos);
     auto menor = [&](int a, int b) {
         const QVariant &va = valores.at(a);
         const QVariant &vb = valores.at(b);
@@ -196,7 +200,7 @@ bool HomeListModel::Ordena(int column)
             return va.isNull() && !vb.isNull();
         if (numerico)
             return va.toLongLong() < vb.toLongLong();
-        return TextoPtBr::Compara(va.toString(), vb.toString()) < 0;
+        return chaves.Compara(a, b) < 0;
     };
     beginResetModel();
     std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {

@@ -1,4 +1,5 @@
 #include "core/db/JetConnection.h"
+#include "core/helpers/ChavesDeOrdem.h"
 #include "core/helpers/ComparadorPtBr.h"
 #include "support/DbFixture.h"
 
@@ -8,10 +9,13 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <numeric>
+
 // Names sort as the Portuguese collator has always sorted them, both in the
 // database's ORDER BY and in the program's own lists: the comparer's short
-// way over plain and accented letters gives exactly the collator's answer,
-// and every other text goes to the collator itself.
+// way over plain and accented letters and the sort keys made from the same
+// tables give exactly the collator's answer, and every other text goes to
+// the collator itself.
 class TestOrdemDosNomes : public QObject
 {
     Q_OBJECT
@@ -92,6 +96,20 @@ void TestOrdemDosNomes::orderByKeepsTheOrder()
         lidos << rs.text(r, 0);
     QCOMPARE(lidos, esperado);
 
+    // The lists of the program sort by keys made once per text, in the same
+    // order (names equal but for capitals, by their code as above).
+    const ChavesDeOrdem chaves(embaralhado);
+    std::vector<qsizetype> ordem(size_t(embaralhado.size()));
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::sort(ordem.begin(), ordem.end(), [&](qsizetype a, qsizetype b) {
+        const int porChave = chaves.Compara(a, b);
+        return porChave != 0 ? porChave < 0 : esperado.indexOf(embaralhado[a]) < esperado.indexOf(embaralhado[b]);
+    });
+    QStringList ordenados;
+    for (const qsizetype i : ordem)
+        ordenados << embaralhado.at(i);
+    QCOMPARE(ordenados, esperado);
+
     // The collator of before, asked directly, agrees with the table.
     const QCollator antes = collatorDeSempre();
     for (int i = 1; i < esperado.size(); ++i)
@@ -117,9 +135,10 @@ void TestOrdemDosNomes::shortWayAgreesWithTheCollator()
         const int esperado = sinal(antes.compare(a, b));
         const int utf16 = sinal(comparador.Compara(QStringView(a), QStringView(b)));
         const int utf8 = sinal(comparador.Compara(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8())));
-        if (utf16 != esperado || utf8 != esperado)
-            QFAIL(qPrintable(QStringLiteral("\"%1\" x \"%2\": %3 e %4, o collator dá %5")
-                                 .arg(a, b).arg(utf16).arg(utf8).arg(esperado)));
+        const int chave = sinal(ChavesDeOrdem({a, b}).Compara(0, 1));
+        if (utf16 != esperado || utf8 != esperado || chave != esperado)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" x \"%2\": %3, %4 e %5, o collator dá %6")
+                                 .arg(a, b).arg(utf16).arg(utf8).arg(chave).arg(esperado)));
     }
 }
 

@@ -259,9 +259,10 @@ private slots:
     void gridSorting()
     {
         ScriptedMessageService messages;
-        QStandardItemModel source(3, 2);
-        const QStringList names = {"Bruno", "ana", "Carla"};
-        for (int row = 0; row < 3; ++row) {
+        // Accents, capitals, a cedilla and a letter outside Portuguese.
+        const QStringList names = {"Bruno", "ana", "Carla", "Øystein", "Conceição", "Ângela", "Otávio", "paulo"};
+        QStandardItemModel source(int(names.size()), 2);
+        for (int row = 0; row < names.size(); ++row) {
             source.setItem(row, 0, new QStandardItem(names[row]));
             source.setItem(row, 1, new QStandardItem(QString::number(row)));
         }
@@ -269,13 +270,24 @@ private slots:
         sort.setSourceModel(&source);
         sort.SetColunasNaoOrdenaveis({1});
         const auto first = [&] { return sort.index(0, 0).data().toString(); };
+        const auto column = [&] {
+            QStringList texts;
+            for (int row = 0; row < sort.rowCount(); ++row)
+                texts << sort.index(row, 0).data().toString();
+            return texts;
+        };
         sort.SortGrid(0);
-        QCOMPARE(first(), QStringLiteral("ana"));
+        QCOMPARE(column(), (QStringList{"ana", "Ângela", "Bruno", "Carla", "Conceição", "Otávio", "Øystein", "paulo"}));
         QVERIFY(sort.headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
         sort.SortGrid(0);
-        QCOMPARE(first(), QStringLiteral("Carla"));
+        QCOMPARE(first(), QStringLiteral("paulo"));
         sort.SortGrid(0);
         QCOMPARE(first(), QStringLiteral("ana"));
+        // A name changed after the click finds its place by what it now says.
+        source.item(2, 0)->setText(QStringLiteral("Aarão"));
+        QCOMPARE(first(), QStringLiteral("Aarão"));
+        source.item(2, 0)->setText(QStringLiteral("Zélia"));
+        QCOMPARE(column().constLast(), QStringLiteral("Zélia"));
         sort.SortGrid(1); // a calculated column: the order stays, no message
         QCOMPARE(sort.ColunaOrdenada(), 0);
         QVERIFY(messages.texts().isEmpty());
