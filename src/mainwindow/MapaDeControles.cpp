@@ -8,14 +8,19 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayoutItem>
+#include <QListView>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -88,6 +93,115 @@ QRect areaDeClique(const QAbstractButton &botao)
                                          &opcao, &botao);
 }
 
+// A tool button of an action that a menu also holds: "Usuários > Novo", so
+// that the "Novo" of the groups and the "Novo" of the users are told apart.
+QByteArray botaoDeMenu(const QAbstractButton &botao)
+{
+    const auto *ferramenta = qobject_cast<const QToolButton *>(&botao);
+    const QAction *acao = ferramenta ? ferramenta->defaultAction() : nullptr;
+    if (!acao)
+        return {};
+    QByteArray linhas;
+    for (const QObject *dono : acao->associatedObjects())
+        if (const auto *menu = qobject_cast<const QMenu *>(dono); menu && !menu->title().isEmpty())
+            linhas += linha("botao", semMnemonico(menu->title()) + QStringLiteral(" > ") + semMnemonico(botao.text()),
+                            botao, botao.rect(), botao.isEnabled(), true);
+    return linhas;
+}
+
+// The check mark of a row that has one, where a click ticks it.
+QRect areaDaMarca(const QAbstractItemView &vista, const QModelIndex &i, const QRect &celula)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(vista.viewport());
+    opcao.rect = celula;
+    opcao.widget = &vista;
+    opcao.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opcao.text = i.data(Qt::DisplayRole).toString();
+    return vista.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, &vista);
+}
+
+// A cell in sight: "celula" by its column's title and its text ("Nome > Ana
+// Lima", grids only), "marca" its check mark by its text when it has one.
+QByteArray celula(const QAbstractItemView &vista, const QModelIndex &i, const QHeaderView *titulos, bool habilitado)
+{
+    const QWidget &janela = *vista.viewport();
+    const QRect r = vista.visualRect(i);
+    if (r.isEmpty() || !janela.rect().intersects(r))
+        return {};
+    QByteArray linhas;
+    const QString texto = i.data(Qt::DisplayRole).toString();
+    const bool mostrada = janela.rect().contains(r.center());
+    if (titulos)
+        linhas += linha("celula", i.model()->headerData(i.column(), Qt::Horizontal).toString() + QStringLiteral(" > ") + texto,
+                        janela, r, habilitado, mostrada);
+    if (i.data(Qt::CheckStateRole).isValid() && (i.flags() & Qt::ItemIsUserCheckable))
+        linhas += linha("marca", texto, janela, areaDaMarca(vista, i, r), habilitado, mostrada);
+    return linhas;
+}
+
+// The rows of a list or grid in sight, "linha" by the text of its first
+// column, then their cells. Only the rows in sight: a list of thousands
+// costs a screenful.
+QByteArray linhasDaVista(const QAbstractItemView &vista, const QHeaderView *titulos, int primeira)
+{
+    QByteArray linhas;
+    const QAbstractItemModel *modelo = vista.model();
+    const QWidget &janela = *vista.viewport();
+    const QModelIndex raiz = vista.rootIndex();
+    for (int r = qMax(vista.indexAt(QPoint(1, 1)).row(), 0); modelo && r < modelo->rowCount(raiz); ++r) {
+        const QModelIndex inicio = modelo->index(r, primeira, raiz);
+        const QRect rLinha = vista.visualRect(inicio);
+        if (rLinha.isEmpty())
+            continue;  // a hidden row
+        if (rLinha.top() > janela.height())
+            break;
+        const bool habilitado = vista.isEnabled() && (inicio.flags() & Qt::ItemIsEnabled);
+        linhas += linha("linha", inicio.data(Qt::DisplayRole).toString(), janela, rLinha, habilitado,
+                        janela.rect().contains(rLinha.center()));
+        if (!titulos)
+            linhas += celula(vista, inicio, nullptr, habilitado);  // a list shows one column
+        for (int c = 0; titulos && c < modelo->columnCount(raiz); ++c)
+            linhas += celula(vista, modelo->index(r, c, raiz), titulos, habilitado);
+    }
+    return linhas;
+}
+
+// The titles of a grid's columns in sight, by their text ("coluna"): a click sorts.
+QByteArray colunas(const QHeaderView &titulos)
+{
+    QByteArray linhas;
+    const QAbstractItemModel *modelo = titulos.model();
+    for (int v = 0; modelo && v < titulos.count(); ++v) {
+        const int c = titulos.logicalIndex(v);
+        if (titulos.isSectionHidden(c))
+            continue;
+        const QRect r(titulos.sectionViewportPosition(c), 0, titulos.sectionSize(c), titulos.height());
+        if (r.right() < 0 || r.left() > titulos.width())
+            continue;
+        linhas += linha("coluna", modelo->headerData(c, Qt::Horizontal).toString(), titulos, r, titulos.isEnabled(),
+                        titulos.rect().contains(r.center()));
+    }
+    return linhas;
+}
+
+QByteArray grades(const QWidget &janela)
+{
+    QByteArray linhas;
+    for (const QTableView *grade : janela.findChildren<QTableView *>()) {
+        if (!grade->isVisible())
+            continue;
+        const QHeaderView *titulos = grade->horizontalHeader();
+        linhas += linhasDaVista(*grade, titulos, titulos->logicalIndex(0));
+        if (titulos->isVisible())
+            linhas += colunas(*titulos);
+    }
+    for (const QListView *lista : janela.findChildren<QListView *>())
+        if (lista->isVisible())
+            linhas += linhasDaVista(*lista, nullptr, lista->modelColumn());
+    return linhas;
+}
+
 QWidget *campoDe(QLayoutItem *item)
 {
     if (!item)
@@ -156,10 +270,12 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
     for (const QTreeView *arvore : janela.findChildren<QTreeView *>())
         if (arvore->isVisible())
             linhas += nos(*arvore);
+    linhas += grades(janela);
     for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>()) {
         if (!botao->isVisible() || botao->text().isEmpty())
             continue;
         linhas += linha("botao", botao->text(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
+        linhas += botaoDeMenu(*botao);
         // A box of a titled group is also told by the group: "Período > Filtra".
         if (const auto *grupo = qobject_cast<const QGroupBox *>(botao->parentWidget()); grupo && !grupo->title().trimmed().isEmpty())
             linhas += linha("botao", grupo->title().trimmed() + QStringLiteral(" > ") + semMnemonico(botao->text()), *botao,

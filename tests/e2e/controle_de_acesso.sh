@@ -19,33 +19,32 @@ sec=$(e2e_wait_window 'Controle de Acesso$')
 e2e_shot 1-controle-de-acesso "$sec" >/dev/null
 
 # Usuários > Novo: the person and the user name, then Salva.
-e2e_click "$sec" 72 96
-e2e_click "$sec" 304 48
-e2e_click "$sec" 437 104
+e2e_no Usuários
+e2e_botao 'Usuários > Novo'
+e2e_controle campo Nome
 e2e_key Down Return
-e2e_click "$sec" 515 132
-e2e_type 'marcia'
+e2e_campo 'User name' marcia
 e2e_shot 2-novo-usuario "$sec" >/dev/null
-e2e_click "$sec" 469 44
+e2e_botao 'Usuários > Salva'
 sleep 0.5
 e2e_expect "usuário gravado para a pessoa" \
   "$(e2e_sql "SELECT U.UserName FROM Usuarios U JOIN Participantes P ON P.Codigo = U.CodParticipante WHERE P.Nome = 'Márcia Gonçalves'")" \
   marcia
 
 # The group "Administradores": its members changed to take the new user.
-e2e_click "$sec" 22 74
+e2e_no Grupos
 e2e_key Right
-e2e_click "$sec" 90 92
+e2e_no Administradores
 e2e_shot 3-grupo "$sec" >/dev/null
-e2e_click "$sec" 719 445
-e2e_click "$sec" 632 258
+e2e_botao 'Usuários do grupo > Altera'
+e2e_marca 'Márcia Gonçalves'
 e2e_shot 4-membro-marcado "$sec" >/dev/null
-e2e_click "$sec" 668 445
+e2e_botao 'Usuários do grupo > Grava'
 e2e_answer 5-alteracoes-salvas
 e2e_expect "usuário no grupo" \
   "$(e2e_sql "SELECT G.Nome FROM GruposXUsuarios X JOIN Grupos G ON G.Codigo = X.CodGrupo WHERE X.CodUsuario = $codigo AND X.DataExtincao IS NULL")" \
   Administradores
-e2e_click "$sec" 681 44
+e2e_botao Sair
 e2e_wait_gone "$sec"
 e2e_quit "$main"
 

@@ -304,7 +304,8 @@ e2e_menu_item() {
 
 # e2e_controle KIND CAPTION: a click on the shown control of that kind and
 # caption ("aba" a tab, "botao" a button, "campo" the box of a form row by
-# its label, "texto" a text area by its name), the newest window's first,
+# its label, "texto" a text area by its name, "linha", "celula", "marca" and
+# "coluna" a list's or grid's row, cell, check mark and column title), the newest window's first,
 # once it is in sight and enabled.
 # The program describes its controls in $E2E_CONTROLES (see MapaDeControles),
 # so a scenario never counts pixels and a moved control is still found.
@@ -333,11 +334,22 @@ e2e_texto() { e2e_controle texto "$1"; }
 # e2e_no CAPTION: a click on the tree's row of that caption.
 e2e_no() { e2e_controle no "$1"; }
 # e2e_no_menu CAPTION ITEM [SHOT]: the item ITEM of the menu a right click opens on that row.
-e2e_no_menu() {
+e2e_no_menu() { e2e_menu_de no "$@"; }
+# e2e_menu_de KIND CAPTION ITEM [SHOT]: the item ITEM of the menu a right
+# click opens on that control (a row of a list, a cell of a grid).
+e2e_menu_de() {
   rm -f "$E2E_MENUS"
-  e2e_controle no "$1" 3
-  e2e_menu_item "$2" "${3:-}"
+  e2e_controle "$1" "$2" 3
+  e2e_menu_item "$3" "${4:-}"
 }
+# e2e_linha TEXT: a click on the row in sight of a list or grid whose first column reads TEXT.
+e2e_linha() { e2e_controle linha "$1"; }
+# e2e_celula COLUMN TEXT [BUTTON]: a click on the grid's cell of that column that reads TEXT.
+e2e_celula() { e2e_controle celula "$1 > $2" "${3:-1}"; }
+# e2e_marca TEXT: a click on the check mark of the list's or grid's row TEXT.
+e2e_marca() { e2e_controle marca "$1"; }
+# e2e_coluna TITLE: a click on a grid's column title (it sorts the grid).
+e2e_coluna() { e2e_controle coluna "$1"; sleep 0.2; }
 # e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
 e2e_campo() {
   e2e_controle campo "$1"

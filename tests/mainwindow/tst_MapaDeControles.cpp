@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 // The map of controls the end-to-end scenarios click by caption: the tabs
 // with whether they are in sight, the buttons by their text (mnemonics left
@@ -27,6 +32,8 @@ private slots:
     void wideCheckBoxIsClickedOnItsMark();
     void labelsAndGroupsNameTheirBoxes();
     void listsAreToldByTheirNames();
+    void rowsCellsAndMarksOfListsAndGrids();
+    void toolButtonsAreToldByTheirMenus();
 };
 
 namespace {
@@ -38,6 +45,17 @@ QStringList linhasDo(const QByteArray &mapa, const QString &tipo)
         if (l.section(QLatin1Char('\t'), 0, 0) == tipo)
             linhas << l.section(QLatin1Char('\t'), 1, 1) + QLatin1Char('|') + l.section(QLatin1Char('\t'), 6, 7);
     return linhas;
+}
+
+// The centre of the line of that kind and caption, in the coordinates of `alvo`.
+QPoint centroDe(const QByteArray &mapa, const QString &tipo, const QString &legenda, const QWidget &alvo)
+{
+    for (const QString &l : QString::fromUtf8(mapa).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(QLatin1Char('\t'));
+        if (c.at(0) == tipo && c.at(1) == legenda)
+            return alvo.mapFromGlobal(QPoint(c.at(2).toInt() + c.at(4).toInt() / 2, c.at(3).toInt() + c.at(5).toInt() / 2));
+    }
+    return {-1, -1};
 }
 
 } // namespace
@@ -147,6 +165,71 @@ void tst_MapaDeControles::listsAreToldByTheirNames()
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "campo"), QStringList{"Pessoas (escolha)|1\t1"});
+}
+
+// A list's and a grid's rows are told by their first column's text, a
+// grid's cells by their column's title and text, its titles as columns, and
+// a check mark where a click ticks it; a row scrolled out of sight is not told.
+void tst_MapaDeControles::rowsCellsAndMarksOfListsAndGrids()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    auto *usuarios = new QListWidget;
+    for (const QString &nome : {QStringLiteral("José Araújo"), QStringLiteral("Márcia Gonçalves")}) {
+        auto *item = new QListWidgetItem(nome, usuarios);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto *grade = new QTableWidget(40, 2);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Vínculo"), QStringLiteral("Nome")});
+    for (int r = 0; r < 40; ++r) {
+        grade->setItem(r, 0, new QTableWidgetItem(QStringLiteral("Membro")));
+        grade->setItem(r, 1, new QTableWidgetItem(QStringLiteral("Pessoa %1").arg(r)));
+    }
+    layout->addWidget(usuarios);
+    layout->addWidget(grade);
+    janela.resize(600, 300);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "marca"), (QStringList{"José Araújo|1\t1", "Márcia Gonçalves|1\t1"}));
+    QCOMPARE(linhasDo(mapa, "coluna"), (QStringList{"Vínculo|1\t1", "Nome|1\t1"}));
+    QVERIFY(linhasDo(mapa, "linha").contains("Márcia Gonçalves|1\t1"));
+    QVERIFY(linhasDo(mapa, "celula").contains("Nome > Pessoa 3|1\t1"));
+    QVERIFY(!linhasDo(mapa, "celula").contains("Nome > Pessoa 39|1\t1"));  // below the grid's sight
+    QTest::mouseClick(usuarios->viewport(), Qt::LeftButton, {}, centroDe(mapa, "marca", "Márcia Gonçalves", *usuarios->viewport()));
+    QCOMPARE(usuarios->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(usuarios->item(0)->checkState(), Qt::Unchecked);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centroDe(mapa, "celula", "Nome > Pessoa 3", *grade->viewport()));
+    QCOMPARE(grade->currentRow(), 3);
+    grade->scrollToBottom();
+    QTest::qWait(20);
+    const QStringList rolada = linhasDo(MapaDeControles::Descreve(janela), "celula");
+    QVERIFY(rolada.contains("Nome > Pessoa 39|1\t1"));
+    QVERIFY(!rolada.contains("Nome > Pessoa 3|1\t1"));
+}
+
+// Two tool buttons of one caption, of actions in two menus, are told apart by
+// their menus' titles.
+void tst_MapaDeControles::toolButtonsAreToldByTheirMenus()
+{
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *barra = new QToolBar;
+    QMenu grupos(QStringLiteral("&Grupos"));
+    QMenu usuarios(QStringLiteral("Usuários"));
+    QAction *novoGrupo = grupos.addAction(QStringLiteral("&Novo"));
+    QAction *novoUsuario = usuarios.addAction(QStringLiteral("Novo"));
+    barra->addActions({novoGrupo, novoUsuario});
+    layout->addWidget(barra);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    bool clicado = false;
+    connect(novoUsuario, &QAction::triggered, this, [&clicado] { clicado = true; });
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "botao"), (QStringList{"Novo|1\t1", "Grupos > Novo|1\t1", "Novo|1\t1", "Usuários > Novo|1\t1"}));
+    QWidget *botao = barra->widgetForAction(novoUsuario);
+    QTest::mouseClick(botao, Qt::LeftButton, {}, centroDe(mapa, "botao", "Usuários > Novo", *botao));
+    QVERIFY(clicado);
 }
 
 QTEST_MAIN(tst_MapaDeControles)
