@@ -228,21 +228,24 @@ qsizetype prefixoComum(Texto a, Texto b, qsizetype de)
     return de;
 }
 
-// Of two texts in UTF-8, eight bytes at a time: names share long beginnings
-// in a sorted list.
-qsizetype prefixoUtf8(QByteArrayView a, QByteArrayView b)
+// Eight bytes at a time (eight units of UTF-8, four of UTF-16): names share
+// long beginnings in a sorted list.
+template<typename Texto>
+qsizetype prefixo(Texto a, Texto b)
 {
     using Palavra = quint64;
+    constexpr qsizetype kUnidade = sizeof(*a.data());
+    constexpr qsizetype kPorPalavra = sizeof(Palavra) / kUnidade;
     if constexpr (std::endian::native != std::endian::little)
         return prefixoComum(a, b, 0);
     const qsizetype menor = std::min(a.size(), b.size());
     qsizetype comum = 0;
-    for (; comum + qsizetype(sizeof(Palavra)) <= menor; comum += sizeof(Palavra)) {
+    for (; comum + kPorPalavra <= menor; comum += kPorPalavra) {
         Palavra x, y;
         std::memcpy(&x, a.data() + comum, sizeof x);
         std::memcpy(&y, b.data() + comum, sizeof y);
         if (x != y)
-            return comum + std::countr_zero(x ^ y) / 8;
+            return comum + std::countr_zero(x ^ y) / (8 * kUnidade);
     }
     return prefixoComum(a, b, comum);
 }
@@ -332,7 +335,7 @@ int primeiraDiferenca(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
 
 int ComparadorPtBr::Compara(QStringView a, QStringView b) const
 {
-    const qsizetype comum = prefixoComum(a, b, 0);
+    const qsizetype comum = prefixo(a, b);
     if (const int ordem = primeiraDiferenca(a, b, m_pesos, comum); ordem != kIndecisa)
         return ordem;
     const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, comum);
@@ -341,7 +344,7 @@ int ComparadorPtBr::Compara(QStringView a, QStringView b) const
 
 int ComparadorPtBr::Compara(QByteArrayView utf8A, QByteArrayView utf8B) const
 {
-    const qsizetype comum = prefixoUtf8(utf8A, utf8B);
+    const qsizetype comum = prefixo(utf8A, utf8B);
     if (const int ordem = primeiraDiferenca(utf8A, utf8B, m_pesos, comum); ordem != kIndecisa)
         return ordem;
     const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, comum);
@@ -353,21 +356,25 @@ bool ComparadorPtBr::AcrescentaChave(QStringView texto, std::string &chave) cons
     // The base letters, then what the accents weigh as the texts are
     // compared when their letters tie: 1 for each character and, after an
     // accented one, its accent; a 0 ends the letters, so that a text that
-    // ends where a longer one goes on comes first.
+    // ends where a longer one goes on comes first. Written in place, room
+    // made once for the longest key the text can have.
     const size_t inicio = chave.size();
+    chave.resize(inicio + 3 * size_t(texto.size()) + 1);
+    char *escrito = chave.data() + inicio;
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
         if (u >= m_pesos.size() || m_pesos[u].base == 0) {
             chave.resize(inicio);
             return false;
         }
-        chave += char(m_pesos[u].base);
+        *escrito++ = char(m_pesos[u].base);
     }
-    chave += '\0';
+    *escrito++ = '\0';
     for (const QChar c : texto) {
-        chave += '\1';
+        *escrito++ = '\1';
         if (const quint8 acento = m_pesos[c.unicode()].acento)
-            chave += char(1 + acento);
+            *escrito++ = char(1 + acento);
     }
+    chave.resize(size_t(escrito - chave.data()));
     return true;
 }
