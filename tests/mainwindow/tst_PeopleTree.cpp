@@ -55,6 +55,8 @@ private slots:
     void noExpandButtonInSongTrees();
     void legalPersonIcons_data();
     void legalPersonIcons();
+    void captions_data();
+    void captions();
 
 private:
     NavTreeModel &tree() { return nav->Arvore(TreeId::tvParticipantes); }
@@ -197,6 +199,56 @@ void tst_PeopleTree::legalPersonIcons()
     QFETCH(QString, vinculo);
     QFETCH(int, imagem);
     QCOMPARE(PersonIcons::RetornaIconePessoaJuridica(vinculo), imagem);
+}
+
+// The caption of one person in the list of everybody, by the age setting;
+// made when first shown, it reads as the list made it then.
+void tst_PeopleTree::captions_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("vinculo");
+    QTest::addColumn<QVariant>("nascimento");
+    QTest::addColumn<QVariant>("falecimento");
+    QTest::addColumn<bool>("comIdade");
+    QTest::addColumn<QString>("legenda");
+    const QVariant sem;
+    const QVariant nasceu("1990-01-16 00:00:00");  // 35 on the clock's day
+    QTest::newRow("accents") << "Élida Conceição" << "F" << "C" << nasceu << sem << true
+                             << "Élida Conceição (35) [Congregado]";
+    QTest::newRow("birthday today") << "Íris" << "F" << "V" << QVariant("2000-01-15 00:00:00") << sem << true
+                                    << "Íris (26) [Visitante]";
+    QTest::newRow("no birth date") << "Bruno" << "F" << "M" << sem << sem << true << "Bruno (?) [Membro]";
+    QTest::newRow("deceased") << "Carlos" << "F" << "M" << QVariant("1940-02-02 00:00:00")
+                              << QVariant("2020-01-01 00:00:00") << true << "Carlos (85) [Membro]";
+    QTest::newRow("bond without a name") << "Davi" << "F" << "Q" << nasceu << sem << true << "Davi (35) []";
+    QTest::newRow("without ages") << "Élida" << "F" << "M" << nasceu << sem << false << "Élida [Membro]";
+    QTest::newRow("legal person with age") << "Igreja São João" << "J" << "I" << nasceu << sem << true
+                                           << "Igreja São João (35)";
+    QTest::newRow("legal person, no founding date") << "Missão Ágape" << "J" << "W" << sem << sem << true
+                                                    << "Missão Ágape (?)";
+    QTest::newRow("supplier") << "Papelaria Luz" << "J" << "R" << nasceu << sem << true << "Papelaria Luz";
+    QTest::newRow("legal person without ages") << "Igreja Central" << "J" << "I" << nasceu << sem << false
+                                               << "Igreja Central";
+}
+
+void tst_PeopleTree::captions()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, tipo);
+    QFETCH(QString, vinculo);
+    QFETCH(QVariant, nascimento);
+    QFETCH(QVariant, falecimento);
+    QFETCH(bool, comIdade);
+    QFETCH(QString, legenda);
+    t->db.Execute("DELETE FROM Participantes");
+    PeopleFixture::Adiciona(t->db, PeopleFixture::Pessoa{1, nome, tipo, "F", vinculo, nascimento, falecimento, "S"});
+    settings.SetIdadeNoCadastro(comIdade);
+    nav->FiltragemParticipantes = 2;
+    tree().Expand(raiz());
+    settings.SetIdadeNoCadastro(!comIdade);  // a change after the list was made does not reach it
+    QCOMPARE(legendas(raiz()), QStringList{legenda});
+    QCOMPARE(raiz()->Item(0)->Data()->Nome(), nome);
 }
 
 QTEST_GUILESS_MAIN(tst_PeopleTree)

@@ -26,6 +26,8 @@ private slots:
     void foundSongsHaveNoCodeOrName();
     void settersReplaceOneField();
     void itemOwnsItsNode();
+    void captionFromTheData();
+    void manyNodesMadeAndFreedAgain();
 };
 
 void tst_TreeNodes::fixedKinds()
@@ -126,6 +128,61 @@ void tst_TreeNodes::itemOwnsItsNode()
     tree.Delete(raiz);
     QVERIFY(tree.IsEmpty());
     QCOMPARE(tree.Selected(), nullptr);
+}
+
+// A node that takes its caption from its data makes it once, when asked;
+// a caption set on the node wins, and new data does not change the caption
+// already shown.
+void tst_TreeNodes::captionFromTheData()
+{
+    NavTreeModel tree(TreeId::tvParticipantes);
+    const TParticipante::FormaDaLegenda forma{true, 41, true, "Membro"};
+    NavTreeNode *ana = tree.Add(nullptr, {QString(), std::make_unique<TParticipante>(ntParticipante, "Ana", "F", "F", 1, forma),
+                                          89, 89, true, true});
+    NavTreeNode *sem = tree.Add(nullptr, {QString(), std::make_unique<TParticipante>(ntParticipante, "Rui", "M", "F", 2, forma),
+                                          89, 89, true});
+    QCOMPARE(tree.data(tree.indexOf(ana), Qt::DisplayRole).toString(), QStringLiteral("Ana (41) [Membro]"));
+    QVERIFY(sem->Text().isEmpty());  // a node given its caption keeps it, even empty
+    tree.SetData(ana, std::make_unique<TParticipante>(ntParticipante, "Ana Maria", "F", "F", 1, forma));
+    QCOMPARE(ana->Text(), QStringLiteral("Ana (41) [Membro]"));
+
+    NavTreeNode *bia = tree.Add(nullptr, {QString(), std::make_unique<TParticipante>(ntParticipante, "Bia", "F", "J", 3),
+                                          53, 53, false, true});
+    tree.SetText(bia, "Bia Modas");
+    QCOMPARE(bia->Text(), QStringLiteral("Bia Modas"));
+    QCOMPARE(static_cast<TParticipante *>(bia->Data())->TipoPessoa(), QStringLiteral("J"));
+}
+
+// Nodes and people come from a pool of their size; a node of a derived
+// class of another size from the general allocator. Emptied and filled
+// again, every node keeps its own data.
+void tst_TreeNodes::manyNodesMadeAndFreedAgain()
+{
+    NavTreeModel tree(TreeId::tvParticipantes);
+    NavTreeNode *raiz = tree.Add(nullptr, {"Pessoas", nullptr, 45, 45, true});
+    for (int vez = 0; vez < 2; ++vez) {
+        std::vector<NavTreeModel::NovoNo> nos;
+        for (int i = 0; i < 5000; ++i) {
+            std::unique_ptr<TBasicNode> dado;
+            if (i % 3 == 0)
+                dado = std::make_unique<TParticipanteXFuncaoXEquipe>(ntParticipanteXFuncao, "F", i, 6, 7, "Líder", "Coral");
+            else
+                dado = std::make_unique<TParticipante>(ntParticipante, QString::number(i), i % 2 ? "M" : "F", "F", i);
+            nos.push_back({QString(), std::move(dado), 1, 1, false, true});
+        }
+        tree.DeleteChildren(raiz);
+        tree.AddMany(raiz, std::move(nos));
+        QCOMPARE(raiz->Count(), 5000);
+        for (int i : {1, 2, 3, 4998, 4999}) {
+            QCOMPARE(raiz->Item(i)->Data()->Codigo(), i);
+            QCOMPARE(raiz->Item(i)->Index(), i);
+        }
+        QCOMPARE(raiz->Item(4999)->Text(), QStringLiteral("4999"));
+        QCOMPARE(static_cast<TParticipante *>(raiz->Item(4999)->Data())->Sexo(), QStringLiteral("M"));
+        QCOMPARE(static_cast<TParticipanteXFuncao *>(raiz->Item(4998)->Data())->NomeFuncao(), QStringLiteral("Líder"));
+    }
+    tree.Clear();
+    QVERIFY(tree.IsEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TreeNodes)

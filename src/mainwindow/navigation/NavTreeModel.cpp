@@ -87,6 +87,7 @@ std::unique_ptr<NavTreeNode> NavTreeModel::make(NavTreeNode *parent, NovoNo &nov
     node->m_imageIndex = novo.imageIndex;
     node->m_selectedIndex = novo.selectedIndex;
     node->m_hasChildren = novo.hasChildren;
+    node->m_legendaDoNo = novo.legendaDoNo && node->m_data;
     return node;
 }
 
@@ -191,6 +192,7 @@ void NavTreeModel::nodeChanged(NavTreeNode *node)
 void NavTreeModel::SetText(NavTreeNode *node, const QString &text)
 {
     node->m_text = text;
+    node->m_legendaDoNo = false;
     nodeChanged(node);
 }
 
@@ -215,6 +217,7 @@ void NavTreeModel::SetHasChildren(NavTreeNode *node, bool hasChildren)
 
 void NavTreeModel::SetData(NavTreeNode *node, std::unique_ptr<TBasicNode> data)
 {
+    node->Text();  // a caption taken from the old data stays the node's
     node->m_data = std::move(data);
     nodeChanged(node);
 }

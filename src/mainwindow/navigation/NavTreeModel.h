@@ -25,6 +25,8 @@ public:
         int imageIndex = -1;
         int selectedIndex = -1;
         bool hasChildren = false;
+        // The caption is the data's own (TBasicNode::Legenda), made when it is first shown.
+        bool legendaDoNo = false;
     };
 
     // Handlers of the tree's events. A changing or collapsing handler returns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/navigation/PooledObject.h"
 #include "mainwindow/nodes/TBasicNode.h"
 
 #include <QString>
@@ -8,8 +9,10 @@
 #include <vector>
 
 // One node of a navigation tree: its caption, images, edit marker and
-// has-children flag, and the node-data object it owns.
-class NavTreeNode
+// has-children flag, and the node-data object it owns. A node may take its
+// caption from its data, made when it is first asked for (a list of 100,000
+// people shows a few dozen at a time).
+class NavTreeNode : public PooledObject<NavTreeNode>
 {
 public:
     NavTreeNode(const QString &text, std::unique_ptr<TBasicNode> data)
@@ -17,7 +20,14 @@ public:
     NavTreeNode(const NavTreeNode &) = delete;
     NavTreeNode &operator=(const NavTreeNode &) = delete;
 
-    const QString &Text() const { return m_text; }
+    const QString &Text() const
+    {
+        if (m_legendaDoNo) {
+            m_text = m_data->Legenda();
+            m_legendaDoNo = false;
+        }
+        return m_text;
+    }
     TBasicNode *Data() const { return m_data.get(); }
     // The node's kind, or 255 for a node without data.
     quint8 Kind() const { return m_data ? m_data->NodeType() : quint8(255); }
@@ -37,7 +47,7 @@ public:
 private:
     friend class NavTreeModel;
 
-    QString m_text;
+    mutable QString m_text;
     std::unique_ptr<TBasicNode> m_data;
     NavTreeNode *m_parent = nullptr;
     std::vector<std::unique_ptr<NavTreeNode>> m_children;
@@ -47,4 +57,5 @@ private:
     int m_stateIndex = -1;
     bool m_hasChildren = false;
     bool m_expanded = false;
+    mutable bool m_legendaDoNo = false;  // the caption is still to be made from the data
 };

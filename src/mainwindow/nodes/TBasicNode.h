@@ -22,6 +22,9 @@ public:
     int Codigo() const { return m_Codigo; }
     const QString &Nome() const { return m_Nome; }
     quint8 NodeType() const { return m_NodeType; }
+    // The caption of a node that takes it from its data: the name, unless a
+    // kind says more.
+    virtual QString Legenda() const { return m_Nome; }
     void SetCodigo(int value) { m_Codigo = value; }
     void SetNome(const QString &value) { m_Nome = value; }
     void SetNodeType(quint8 value) { m_NodeType = value; }

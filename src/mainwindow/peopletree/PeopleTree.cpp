@@ -16,10 +16,7 @@
 
 #include <QStringList>
 
-#include <array>
 #include <optional>
-
-#include <charconv>
 
 using namespace NodeKind;
 
@@ -42,17 +39,11 @@ const QString kOrdem = QStringLiteral(" ORDER BY P.Nome");
 // holds it, rather than a new one per person.
 QString letra(const JetRow &row, int coluna)
 {
-    static const std::array<QString, 128> letras = [] {
-        std::array<QString, 128> todas;
-        for (int c = 1; c < 128; ++c)
-            todas[size_t(c)] = QString(QChar(c));
-        return todas;
-    }();
     if (coluna < 0)
         return QString();
     const QByteArrayView bytes = row.bytes(coluna);
     if (bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) < 128)
-        return letras[static_cast<unsigned char>(bytes[0])];
+        return TParticipante::Letra(char16_t(bytes[0]));
     return row.text(coluna);
 }
 
@@ -78,19 +69,6 @@ bool legendaComIdade(const QString &codVinculo)
 {
     static const QStringList vinculos = {"S", "A", "G", "I", "X", "W", "P", "K", "Z", "Y"};
     return vinculos.contains(codVinculo);
-}
-
-void acrescentaIdade(QString &legenda, int idade)
-{
-    if (idade == kCodigoNenhum) {
-        legenda += QLatin1String(" (?)");
-        return;
-    }
-    char digitos[16];
-    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, idade).ptr;
-    legenda += QLatin1String(" (");
-    legenda += QLatin1String(digitos, fim);
-    legenda += QLatin1Char(')');
 }
 
 } // namespace
@@ -206,25 +184,11 @@ QString PeopleTree::NomeDoVinculo(const QString &codigo) const
     return m_settings.NomeDoVinculo(codigo);
 }
 
-QString PeopleTree::Legenda(const QString &nome, const QString &tipoPessoa,
-                            const QString &vinculo, int idade) const
+TParticipante::FormaDaLegenda PeopleTree::forma(const QString &tipoPessoa, const QString &vinculo, int idade) const
 {
     const bool juridica = tipoPessoa == QLatin1String("J");
     const bool comIdade = m_settings.IdadeNoCadastro() && (!juridica || legendaComIdade(vinculo));
-    if (juridica && !comIdade)
-        return nome;
-    // Made in one piece: the tree captions 50,000 people at a time.
-    QString legenda;
-    legenda.reserve(nome.size() + vinculo.size() + 12);
-    legenda += nome;
-    if (comIdade)
-        acrescentaIdade(legenda, idade);
-    if (!juridica) {
-        legenda += QLatin1String(" [");
-        legenda += vinculo;
-        legenda += QLatin1Char(']');
-    }
-    return legenda;
+    return {comIdade, idade, !juridica, juridica ? QString() : vinculo};
 }
 
 PeopleTree::Colunas::Colunas(const JetRow &row)
@@ -259,10 +223,12 @@ NavTreeModel::NovoNo PeopleTree::no(const JetRow &row, const Colunas &c, const Q
                                       "SELECT Count(*) AS NumRec FROM EquipesXParticipantes "
                                       "WHERE CodParticipante = :codigo"), {{"codigo", codigo}});
     // One small node a person: what the tree shows and the few texts its
-    // actions ask of the node; the person's page reads the rest.
-    return {Legenda(nome, tipoDaLegenda, vinculo, idade),
-            std::make_unique<TParticipante>(ntParticipante, nome, sexo, tipo, codigo),
-            imagem, imagem, filhos && !semFilhos};
+    // actions ask of the node; the person's page reads the rest. The caption
+    // is made when the tree shows the node.
+    return {QString(),
+            std::make_unique<TParticipante>(ntParticipante, nome, sexo, tipo, codigo,
+                                            forma(tipoDaLegenda, vinculo, idade)),
+            imagem, imagem, filhos && !semFilhos, true};
 }
 
 std::vector<NavTreeModel::NovoNo> PeopleTree::nos(const QString &sql, const QVariantMap &params,

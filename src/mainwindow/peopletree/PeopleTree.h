@@ -2,6 +2,7 @@
 
 #include "mainwindow/dispatch/HomeListRequest.h"
 #include "mainwindow/navigation/NavTreeModel.h"
+#include "mainwindow/nodes/TParticipante.h"
 
 #include <QDate>
 #include <QString>
@@ -67,9 +68,6 @@ public:
     // The statement of a people list; empty for the cleared list.
     QString Statement(Filtro filtro) const;
 
-    // The caption of a person node.
-    QString Legenda(const QString &nome, const QString &tipoPessoa, const QString &codVinculo,
-                    int idade) const;
     // The configured name of a bond code; empty for a code without one.
     QString NomeDoVinculo(const QString &codigo) const;
 
@@ -88,6 +86,9 @@ private:
                                           const QString &tipoLegenda, bool semFilhos, int antes) const;
     NavTreeModel::NovoNo no(const JetRow &row, const Colunas &colunas, const QDate &hoje,
                             const QString &tipoLegenda, bool semFilhos) const;
+    // What a person's caption shows after her name, by the type the caption
+    // is made for and the bond it shows (a name, or a legal person's code).
+    TParticipante::FormaDaLegenda forma(const QString &tipoPessoa, const QString &vinculo, int idade) const;
     bool podeConsultar() const;
 
     CriaNosTreeViews &m_expansao;
