@@ -84,6 +84,11 @@ QStringView decodifica(QByteArrayView utf8, Buffer &buffer)
     return ComparadorPtBr::Collator().compare(decodifica(utf8A, bufferA), decodifica(utf8B, bufferB));
 }
 
+int comparaNoCollator(QStringView a, QStringView b)
+{
+    return ComparadorPtBr::Collator().compare(a, b);
+}
+
 QString caractere(char16_t c)
 {
     return QString(QChar(c));
@@ -255,7 +260,7 @@ qsizetype prefixo(Texto a, Texto b)
 // letters already told them apart: what follows cannot change the order of
 // letters before it.
 template<typename Texto, typename Leitor, typename Pesos>
-[[gnu::noinline]] int comparaRapido(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
+int comparaRapido(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
 {
     // The characters both begin with weigh the same in both, at every level
     // of the order, whatever they are, and none the tables know makes one
@@ -331,24 +336,33 @@ int primeiraDiferenca(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
     return px == 0 || py == 0 || px == py ? kIndecisa : px < py ? -1 : 1;
 }
 
+// The comparison past the first difference, apart from it: most calls end
+// there, and do not pay for what this needs.
+template<typename Texto, typename Leitor, typename Pesos>
+[[gnu::noinline]] int comparaDoResto(Texto a, Texto b, const Pesos &pesos, qsizetype comum)
+{
+    const int ordem = comparaRapido<Texto, Leitor>(a, b, pesos, comum);
+    return ordem != kDoCollator ? ordem : comparaNoCollator(a, b);
+}
+
+template<typename Texto, typename Leitor, typename Pesos>
+int compara(Texto a, Texto b, const Pesos &pesos)
+{
+    const qsizetype comum = prefixo(a, b);
+    const int ordem = primeiraDiferenca(a, b, pesos, comum);
+    return ordem != kIndecisa ? ordem : comparaDoResto<Texto, Leitor>(a, b, pesos, comum);
+}
+
 } // namespace
 
 int ComparadorPtBr::Compara(QStringView a, QStringView b) const
 {
-    const qsizetype comum = prefixo(a, b);
-    if (const int ordem = primeiraDiferenca(a, b, m_pesos, comum); ordem != kIndecisa)
-        return ordem;
-    const int ordem = comparaRapido<QStringView, LeitorUtf16>(a, b, m_pesos, comum);
-    return ordem != kDoCollator ? ordem : Collator().compare(a, b);
+    return compara<QStringView, LeitorUtf16>(a, b, m_pesos);
 }
 
 int ComparadorPtBr::Compara(QByteArrayView utf8A, QByteArrayView utf8B) const
 {
-    const qsizetype comum = prefixo(utf8A, utf8B);
-    if (const int ordem = primeiraDiferenca(utf8A, utf8B, m_pesos, comum); ordem != kIndecisa)
-        return ordem;
-    const int ordem = comparaRapido<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos, comum);
-    return ordem != kDoCollator ? ordem : comparaNoCollator(utf8A, utf8B);
+    return compara<QByteArrayView, LeitorUtf8>(utf8A, utf8B, m_pesos);
 }
 
 bool ComparadorPtBr::AcrescentaChave(QStringView texto, std::string &chave) const
