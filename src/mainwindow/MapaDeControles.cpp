@@ -62,17 +62,59 @@ QByteArray abas(const QTabBar &barra)
     return linhas;
 }
 
+// The columns of a grid or of a tree of several columns, in the order the user sees them.
+QVector<int> colunasVisiveis(const QHeaderView &titulos)
+{
+    QVector<int> colunas;
+    for (int v = 0; v < titulos.count(); ++v)
+        if (const int c = titulos.logicalIndex(v); !titulos.isSectionHidden(c))
+            colunas.append(c);
+    return colunas;
+}
+
+// A row of a grid or of a tree of several columns: "registro" the row by the
+// texts of its columns joined by " | " (two rows of one person told apart by
+// their song), "casa" each of its cells by the row's first text and the
+// column's title ("Bruno Lima > Presente": a tick or an empty cell has no
+// text of its own to be told by).
+QByteArray registroECasas(const QAbstractItemView &vista, const QHeaderView &titulos, const QModelIndex &daLinha)
+{
+    const QWidget &janela = *vista.viewport();
+    const QVector<int> colunas = colunasVisiveis(titulos);
+    if (colunas.isEmpty())
+        return {};
+    const auto celulaDa = [&daLinha](int c) { return daLinha.siblingAtColumn(c); };
+    const QString primeira = celulaDa(colunas.first()).data(Qt::DisplayRole).toString();
+    QStringList textos;
+    QRect toda;
+    QByteArray casas;
+    for (int c : colunas) {
+        const QRect r = vista.visualRect(celulaDa(c));
+        textos.append(celulaDa(c).data(Qt::DisplayRole).toString());
+        toda = toda.united(r);
+        casas += linha("casa", primeira + QStringLiteral(" > ") + vista.model()->headerData(c, Qt::Horizontal).toString(),
+                       janela, r, vista.isEnabled(), janela.rect().contains(r.center()));
+    }
+    const QRect emVista = toda & janela.rect();
+    return linha("registro", textos.join(QStringLiteral(" | ")), janela, emVista.isEmpty() ? toda : emVista,
+                 vista.isEnabled(), !emVista.isEmpty())
+        + casas;
+}
+
 // Only the rows in sight: a tree of thousands of people costs no more than a screenful.
 QByteArray nos(const QTreeView &arvore)
 {
     QByteArray linhas;
     const QWidget &janela = *arvore.viewport();
+    const bool variasColunas = !arvore.isHeaderHidden() && colunasVisiveis(*arvore.header()).size() > 1;
     for (QModelIndex i = arvore.indexAt(QPoint(1, 1)); i.isValid(); i = arvore.indexBelow(i)) {
         const QRect r = arvore.visualRect(i);
         if (r.top() > janela.height())
             break;
         linhas += linha("no", i.data(Qt::DisplayRole).toString(), janela, r, arvore.isEnabled(),
                         janela.rect().contains(r.center()));
+        if (variasColunas)
+            linhas += registroECasas(arvore, *arvore.header(), i);
     }
     return linhas;
 }
@@ -163,6 +205,8 @@ QByteArray linhasDaVista(const QAbstractItemView &vista, const QHeaderView *titu
             linhas += celula(vista, inicio, nullptr, habilitado);  // a list shows one column
         for (int c = 0; titulos && c < modelo->columnCount(raiz); ++c)
             linhas += celula(vista, modelo->index(r, c, raiz), titulos, habilitado);
+        if (titulos)
+            linhas += registroECasas(vista, *titulos, inicio);
     }
     return linhas;
 }
@@ -245,6 +289,17 @@ QByteArray camposNomeados(const QWidget &janela, const QByteArray &jaDescritas)
     return linhas;
 }
 
+// A button whose text alone does not tell it (two "..." beside two boxes, an
+// icon without text) is also told by its accessible name.
+QByteArray botoesNomeados(const QWidget &janela)
+{
+    QByteArray linhas;
+    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>())
+        if (botao->isVisible() && !botao->accessibleName().isEmpty() && botao->accessibleName() != botao->text())
+            linhas += linha("botao", botao->accessibleName(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
+    return linhas;
+}
+
 } // namespace
 
 void MapaDeControles::InstalaSePedido(QObject &aplicacao)
@@ -293,6 +348,7 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
         if (QWidget *campo = rotulo->buddy(); campo && rotulo->isVisible() && campo->isVisible() && !rotulo->text().isEmpty()
                                               && !qobject_cast<const QFormLayout *>(rotulo->parentWidget()->layout()))
             linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
+    linhas += botoesNomeados(janela);
     return linhas + camposNomeados(janela, linhas);
 }
 

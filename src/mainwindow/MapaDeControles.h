@@ -19,6 +19,10 @@ class QWidget;
 // sight of a list or grid by its first column's text, "celula" a grid's cell
 // by its column's title and its text ("Nome > Ana Lima"), "marca" the check
 // mark of a list's or grid's row by its text, "coluna" a grid's column title;
+// "registro" a row of a grid or of a tree of several columns by all its
+// columns' texts joined by " | ", "casa" a cell of such a row by the row's
+// first text and the column's title ("Bruno Lima > Presente"); a button is
+// also "botao" by its accessible name;
 // a tool button of an action that a menu holds is also "botao" by the menu's
 // title and its text ("Usuários > Novo").
 // A scenario then clicks a control by its caption, never by counting rows or

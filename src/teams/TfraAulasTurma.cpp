@@ -71,8 +71,10 @@ TfraAulasTurma::TfraAulasTurma(TSessao &sessao, const TMainSettings &settings, I
     setObjectName(QStringLiteral("fraAulasTurma"));
     auto *layout = new QVBoxLayout(this);
     auto *linhaData = new QHBoxLayout;
-    linhaData->addWidget(new QLabel(QStringLiteral("Data:"), this));
+    auto *rotuloData = new QLabel(QStringLiteral("Data:"), this);
+    linhaData->addWidget(rotuloData);
     m_data = new QDateEdit(this);
+    rotuloData->setBuddy(m_data);
     m_data->setObjectName(QStringLiteral("jvdtpckDataClasse"));
     m_data->setCalendarPopup(true);
     m_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -271,8 +273,15 @@ QWidget *TfraAulasTurma::criaEstudos()
     m_detalhe->setEditable(true);
     QPushButton *cadTemas = botao(aba, QStringLiteral("btnCadastroTemas"), QStringLiteral("..."));
     QPushButton *cadBibliografias = botao(aba, QStringLiteral("btnCadastroBibliografias"), QStringLiteral("..."));
-    for (QPushButton *p : {cadTemas, cadBibliografias})
+    cadTemas->setAccessibleName(QStringLiteral("Cadastro de Temas"));
+    cadBibliografias->setAccessibleName(QStringLiteral("Cadastro de Bibliografias"));
+    for (QPushButton *p : {cadTemas, cadBibliografias}) {
         p->setMaximumWidth(30);
+        p->setToolTip(p->accessibleName());
+    }
+    m_tema->setAccessibleName(QStringLiteral("Tema"));
+    m_bibliografia->setAccessibleName(QStringLiteral("Bibliografia Utilizada"));
+    m_detalhe->setAccessibleName(QStringLiteral("Detalhamento"));
     caixas->addWidget(m_tema, 1);
     caixas->addWidget(cadTemas);
     caixas->addWidget(m_bibliografia, 1);

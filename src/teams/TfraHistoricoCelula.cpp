@@ -82,6 +82,8 @@ TfraHistoricoCelula::TfraHistoricoCelula(TSessao &sessao, const TMainSettings &s
     m_membros->setObjectName(QStringLiteral("dbedtNumMembrosOriginal"));
     m_membrosNova = new QLineEdit(this);
     m_membrosNova->setObjectName(QStringLiteral("dbedtNumMembrosNova"));
+    m_membros->setAccessibleName(QStringLiteral("Nº de Membros Original"));
+    m_membrosNova->setAccessibleName(QStringLiteral("Nº de Membros Novo"));
     for (QLineEdit *e : {m_membros, m_membrosNova})
         e->setValidator(new QIntValidator(0, 100000, e));
     membros->addWidget(m_membros);

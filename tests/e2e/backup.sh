@@ -18,7 +18,7 @@ e2e_menu_bar "$main" alt+u BackUp menu-utilitarios
 e2e_shot menu-backup >/dev/null
 e2e_key Escape Escape
 e2e_shot barra-de-ferramentas "$main" 0 0 640 60 >/dev/null
-e2e_click "$main" 170 38
+e2e_botao BackUp
 e2e_answer 1-banco-concluido
 e2e_answer 2-agora-os-arquivos
 dialog=$(e2e_wait_window '^Salvar o backup dos arquivos em$')

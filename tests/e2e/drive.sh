@@ -305,7 +305,9 @@ e2e_menu_item() {
 # e2e_controle KIND CAPTION: a click on the shown control of that kind and
 # caption ("aba" a tab, "botao" a button, "campo" the box of a form row by
 # its label, "texto" a text area by its name, "linha", "celula", "marca" and
-# "coluna" a list's or grid's row, cell, check mark and column title), the newest window's first,
+# "coluna" a list's or grid's row, cell, check mark and column title,
+# "registro" and "casa" a row by all its texts and a cell by its row and
+# column), the newest window's first,
 # once it is in sight and enabled.
 # The program describes its controls in $E2E_CONTROLES (see MapaDeControles),
 # so a scenario never counts pixels and a moved control is still found.
@@ -350,6 +352,12 @@ e2e_celula() { e2e_controle celula "$1 > $2" "${3:-1}"; }
 e2e_marca() { e2e_controle marca "$1"; }
 # e2e_coluna TITLE: a click on a grid's column title (it sorts the grid).
 e2e_coluna() { e2e_controle coluna "$1"; sleep 0.2; }
+# e2e_registro TEXTS [BUTTON]: a click on the row in sight of a grid or of a
+# tree of several columns whose columns' texts, joined by " | ", are TEXTS.
+e2e_registro() { e2e_controle registro "$1" "${2:-1}"; }
+# e2e_casa ROW COLUMN [BUTTON]: a click on the cell under the column title
+# COLUMN of the row whose first text is ROW (a tick, an empty cell).
+e2e_casa() { e2e_controle casa "$1 > $2" "${3:-1}"; }
 # e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
 e2e_campo() {
   e2e_controle campo "$1"
@@ -516,10 +524,7 @@ e2e_quit() {
 # e2e_people MAIN [NAME]: Visões > Cadastro, the people root opened, and
 # the person whose name begins with NAME found by typing it in the tree.
 e2e_people() {
-  e2e_visao "$1" Cadastro
-  e2e_click "$1" 300 95
-  e2e_key Right
-  sleep 0.5
+  e2e_raiz_pessoas "$1"
   if (($# > 1)); then
     e2e_type "$2"
     sleep 0.5

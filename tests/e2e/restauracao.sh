@@ -17,8 +17,8 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Utilitários > BackUp > Banco de Dados
-e2e_key alt+u
-e2e_key Down Right Return
+e2e_menu_bar "$main" alt+u BackUp
+e2e_menu_item 'Banco de Dados'
 e2e_answer 1-backup-concluido
 e2e_answer 2-log-do-backup
 copia=$(ls "$E2E_FOLDER"/BackUp/2*-*/QuorvelleBkp.mdb 2>/dev/null | head -n 1)
@@ -27,29 +27,20 @@ e2e_log "ok: backup gravado em $copia"
 
 # The person changed after the backup, on her page: Visões > Cadastro, her
 # node's menu "Altera", a new name, "Salva".
-menu_da_pessoa() {
-  e2e_click "$main" 300 131 3
-  sleep 0.4
-  e2e_click "$main" 340 $((131 + $1))
-  sleep 0.5
-}
 e2e_focus "$main"
 e2e_people "$main" Rute
-menu_da_pessoa 10
-e2e_click "$main" 800 77
-e2e_key ctrl+a
-e2e_type 'Rute Campos Mudada'
+e2e_no_menu 'Rute Campos*' Altera
+sleep 0.5
+e2e_campo Nome 'Rute Campos Mudada'
 e2e_shot 3-pessoa-alterada "$main" >/dev/null
-menu_da_pessoa 54
+e2e_no_menu 'Rute Campos*' Salva
+sleep 0.5
 e2e_expect "a pessoa foi alterada depois do backup" "$(pessoa)" 'Rute Campos Mudada'
 
 # Utilitários > Restauração > Banco de Dados: the main window closes and the
 # restore program opens.
-e2e_focus "$main"
-e2e_key alt+u
-e2e_key Down Down
-e2e_shot 4-menu-restauracao >/dev/null
-e2e_key Right Return
+e2e_menu_bar "$main" alt+u 'Restauração'
+e2e_menu_item 'Banco de Dados' 4-menu-restauracao
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 5-fechar-e-restaurar "$w" >/dev/null
 e2e_key alt+s

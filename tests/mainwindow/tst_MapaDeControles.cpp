@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +36,9 @@ private slots:
     void listsAreToldByTheirNames();
     void rowsCellsAndMarksOfListsAndGrids();
     void toolButtonsAreToldByTheirMenus();
+    void gridRowsAndCellsAreToldByRowAndColumn();
+    void treeOfColumnsTellsItsRows();
+    void buttonsAreToldByTheirNames();
 };
 
 namespace {
@@ -56,6 +61,19 @@ QPoint centroDe(const QByteArray &mapa, const QString &tipo, const QString &lege
             return alvo.mapFromGlobal(QPoint(c.at(2).toInt() + c.at(4).toInt() / 2, c.at(3).toInt() + c.at(5).toInt() / 2));
     }
     return {-1, -1};
+}
+
+QStandardItemModel *modeloDe(const QStringList &titulos, const QVector<QStringList> &linhas, QObject *dono)
+{
+    auto *modelo = new QStandardItemModel(0, int(titulos.size()), dono);
+    modelo->setHorizontalHeaderLabels(titulos);
+    for (const QStringList &l : linhas) {
+        QList<QStandardItem *> itens;
+        for (const QString &t : l)
+            itens.append(new QStandardItem(t));
+        modelo->appendRow(itens);
+    }
+    return modelo;
 }
 
 } // namespace
@@ -230,6 +248,75 @@ void tst_MapaDeControles::toolButtonsAreToldByTheirMenus()
     QWidget *botao = barra->widgetForAction(novoUsuario);
     QTest::mouseClick(botao, Qt::LeftButton, {}, centroDe(mapa, "botao", "Usuários > Novo", *botao));
     QVERIFY(clicado);
+}
+
+// A grid's row is told by all its texts and each of its cells by the row's
+// first text and the column's title, so that a cell without a text of its
+// own (a tick, an empty reason) is found: a click on the centre of the cell
+// told so lands on that cell. A hidden column is not told.
+void tst_MapaDeControles::gridRowsAndCellsAreToldByRowAndColumn()
+{
+    QWidget janela;
+    auto *grade = new QTableView(&janela);
+    grade->setModel(modeloDe({"Aluno", "Tipo", "Presente", "Oculta"},
+                             {{"Ana Souza", "M", "", "x"}, {"Bruno Lima", "M", "", "y"}}, &janela));
+    grade->setColumnHidden(3, true);
+    grade->setGeometry(0, 0, 400, 150);
+    janela.resize(400, 150);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "registro"), (QStringList{"Ana Souza | M ||1\t1", "Bruno Lima | M ||1\t1"}));
+    QCOMPARE(linhasDo(mapa, "casa").mid(3),
+             (QStringList{"Bruno Lima > Aluno|1\t1", "Bruno Lima > Tipo|1\t1", "Bruno Lima > Presente|1\t1"}));
+    QSignalSpy cliques(grade, &QTableView::clicked);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centroDe(mapa, "casa", "Bruno Lima > Presente", *grade->viewport()));
+    QCOMPARE(cliques.size(), 1);
+    const QModelIndex clicado = cliques.at(0).at(0).value<QModelIndex>();
+    QCOMPARE(QPair(clicado.row(), clicado.column()), QPair(1, 2));
+}
+
+// Rows of a tree of several columns that share their first text are told
+// apart by their other columns; a tree of one column tells its nodes only.
+void tst_MapaDeControles::treeOfColumnsTellsItsRows()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    auto *alocacoes = new QTreeView(&janela);
+    alocacoes->setRootIsDecorated(false);
+    alocacoes->setModel(modeloDe({"Participante", "Tipo de recurso", "Música"},
+                                 {{"Bruno Lima", "Estante", "Castelo Forte"}, {"Bruno Lima", "Estante", "Grandioso És Tu"}}, &janela));
+    auto *simples = new QTreeView(&janela);
+    simples->setHeaderHidden(true);
+    simples->setModel(modeloDe({"Nome"}, {{"Pessoas"}}, &janela));
+    layout->addWidget(alocacoes);
+    layout->addWidget(simples);
+    janela.resize(700, 200);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "registro"),
+             (QStringList{"Bruno Lima | Estante | Castelo Forte|1\t1", "Bruno Lima | Estante | Grandioso És Tu|1\t1"}));
+    QCOMPARE(linhasDo(mapa, "no"), (QStringList{"Bruno Lima|1\t1", "Bruno Lima|1\t1", "Pessoas|1\t1"}));
+    QTest::mouseClick(alocacoes->viewport(), Qt::LeftButton, {},
+                      centroDe(mapa, "registro", "Bruno Lima | Estante | Grandioso És Tu", *alocacoes->viewport()));
+    QCOMPARE(alocacoes->currentIndex().row(), 1);
+}
+
+// Two buttons of the same text are told apart by their accessible names.
+void tst_MapaDeControles::buttonsAreToldByTheirNames()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    for (const char *nome : {"Cadastro de Temas", "Cadastro de Bibliografias"}) {
+        auto *b = new QPushButton(QStringLiteral("..."), &janela);
+        b->setAccessibleName(QString::fromUtf8(nome));
+        layout->addWidget(b);
+    }
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "botao"),
+             (QStringList{"...|1\t1", "...|1\t1", "Cadastro de Temas|1\t1", "Cadastro de Bibliografias|1\t1"}));
 }
 
 QTEST_MAIN(tst_MapaDeControles)

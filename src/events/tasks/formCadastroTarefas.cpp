@@ -208,7 +208,9 @@ QWidget *TfrmCadastroTarefas::criaDetalhe()
     aba->setObjectName(QStringLiteral("tsInformacoesTarefa"));
     auto *g = new QGridLayout(aba);
     const auto linha = [g, aba](int l, int c, const QString &rotulo, QWidget *w, int largura = 1) {
-        g->addWidget(new QLabel(rotulo, aba), l, c);
+        auto *r = new QLabel(rotulo, aba);
+        r->setBuddy(w);
+        g->addWidget(r, l, c);
         g->addWidget(w, l, c + 1, 1, largura);
     };
     linha(0, 0, QStringLiteral("Tipo"), lista(QStringLiteral("dblcTipoTarefa"), QStringLiteral("TipoTarefa")), 3);

@@ -35,7 +35,9 @@ TfraTarefasTipoEvento::TfraTarefasTipoEvento(TSessao &sessao, Escolhe escolhe, Q
     m_filtra->setObjectName(QStringLiteral("chkFiltraGrupoTarefa"));
     m_filtra->setToolTip(QStringLiteral("Quando marcado, permite a filtragem pelo grupo de tarefa selecionado"));
     auto *linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Tarefa"), this));
+    auto *rotulo = new QLabel(QStringLiteral("Tarefa"), this);
+    rotulo->setBuddy(m_tarefa);
+    linha->addWidget(rotulo);
     linha->addWidget(m_tarefa, 1);
     linha->addWidget(m_filtra);
     auto *layout = new QVBoxLayout(this);
