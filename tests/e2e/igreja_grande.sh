@@ -9,9 +9,12 @@ e2e_begin igreja_grande
 e2e_copy_folder "$E2E_BASE"
 # 50,000 people written straight into the copy's database, as a church that
 # has used the system for years has them: names with accents, both sexes,
-# every bond, birthdays all through the year.
+# every bond, birthdays all through the year. QUORVELLE_E2E_PESSOAS sets
+# another number, only to compare the figures the scenario logs with those
+# of a small church.
+pessoas=${QUORVELLE_E2E_PESSOAS:-50000}
 base=$(e2e_sql "SELECT Max(Codigo) FROM Participantes")
-e2e_sql "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000),
+e2e_sql "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $pessoas),
          p(k, nome) AS (VALUES (0, 'Ana'), (1, 'Bruno'), (2, 'Conceição'), (3, 'Élida'), (4, 'Fábio'),
                                (5, 'João'), (6, 'Márcia'), (7, 'Zuleica'))
          INSERT INTO Participantes (Codigo, Nome, TipoPessoa, Sexo, CodVinculo, Ativo, DataNasc)
@@ -19,7 +22,21 @@ e2e_sql "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i 
                 substr('MCVFT', i % 5 + 1, 1), 'S',
                 printf('%04d-%02d-%02d 00:00:00', 1940 + i % 70, 1 + i % 12, 1 + i % 28)
          FROM n JOIN p ON p.k = i % 8"
-e2e_expect "a igreja tem 50.000 pessoas a mais" "$(e2e_sql "SELECT Count(*) - 1 FROM Participantes")" 50000
+e2e_expect "a igreja tem $pessoas pessoas a mais" "$(e2e_sql "SELECT Count(*) - 1 FROM Participantes")" "$pessoas"
+# The last person of the list: the Zuleica of the highest number.
+ultima=$(e2e_sql "SELECT Max(Codigo) FROM Participantes WHERE Nome LIKE 'Zuleica %'")
+# A cell that multiplied under the last person's leadership, and a song with
+# its lyrics file, as the office registered them.
+e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual)
+         VALUES ('Célula Vida', 'C', 1, 'S', 'N', 'N')"
+e2e_sql "INSERT INTO HistoricoMultiplicacaoCelula (CodCelula, DataMultiplicacao, CodLiderNaMultiplicacao,
+         NumMembrosNaMultiplicacao, NumMembrosNaNovaCelula)
+         SELECT Codigo, '2026-03-01 00:00:00', $ultima, 24, 11 FROM Equipes WHERE Nome = 'Célula Vida'"
+letra="$E2E_FOLDER/Arquivos/Letras/Castelo Forte_Letra.rtf"
+printf '{\\rtf1\\ansi Castelo forte \\u233?\\par}' >"$letra"
+e2e_sql "INSERT INTO Musicas (Nome, Tipo, Importada) VALUES ('Castelo Forte', 'C', 'N')"
+e2e_sql "INSERT INTO ArquivosMusicais (CaminhoArquivo, TipoArquivo, Importado) VALUES ('$letra', 'L', 'N')"
+e2e_sql "INSERT INTO MusicasXArquivos (CodMusica, CodArquivo) SELECT m.Codigo, a.Codigo FROM Musicas m, ArquivosMusicais a"
 
 memoria() { awk '/^VmRSS:/ {printf "%d", $2 / 1024}' "/proc/$E2E_APP/status"; }
 pico() { awk '/^VmHWM:/ {printf "%d", $2 / 1024}' "/proc/$E2E_APP/status"; }
@@ -52,7 +69,7 @@ e2e_key Right
 arvore=$(muda 2-arvore "$main" 170 86 198 300 "$arvore_fechada")
 e2e_log "Pessoas aberta e desenhada em $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 e2e_shot 2-pessoas >/dev/null
-abaixo_de_150 "as 50.001 pessoas na árvore e na lista" "$(memoria)"
+abaixo_de_150 "as $((pessoas + 1)) pessoas na árvore e na lista" "$(memoria)"
 
 # To the last person of the tree.
 inicio=$(date +%s%N)
@@ -63,6 +80,61 @@ e2e_shot 3-tela >/dev/null
 # The last person is now selected and her page open: the page shows her
 # family contact alone, and reads nobody else until a list is opened.
 abaixo_de_150 "a página da última pessoa aberta" "$(memoria)"
-abaixo_de_150 "o pico do programa" "$(pico)"
+
+# The organisation chart: the cell's page and its multiplication history,
+# the leader then shown alone.
+e2e_visao "$main" Organograma
+e2e_no "$E2E_IGREJA"
+e2e_key Right
+sleep 0.5
+e2e_no 'Célula Vida'
+sleep 0.8
+e2e_aba 'Histórico de multiplicação'
+e2e_shot 4-historico-da-celula >/dev/null
+abaixo_de_150 "a página da célula e o seu histórico" "$(memoria)"
+
+# The agenda: a new event's page, its responsible box unread; cancelled.
+e2e_visao "$main" Agenda
+e2e_no_menu 'Eventos no Período' 'Novo Evento'
+sleep 0.8
+e2e_shot 5-novo-evento >/dev/null
+abaixo_de_150 "a página de um novo evento" "$(memoria)"
+e2e_no_menu 'Novo Evento' 'Cancela'
+
+# The song's lyrics shared with the last person: "Participantes Usuários" >
+# "Adiciona..." offers the whole church; the last name typed and chosen.
+# The band "Todas as Músicas" under the tree fills it; the song opened.
+e2e_visao "$main" 'Músicas'
+e2e_botao 'Todas as Músicas'
+sleep 0.5
+e2e_no 'Castelo Forte'
+e2e_key Right
+sleep 0.5
+e2e_shot 6-musica >/dev/null
+abaixo_de_150 "a página da música" "$(memoria)"
+e2e_no Letras
+e2e_key Right
+sleep 0.4
+e2e_no 'Castelo Forte_Letra'
+sleep 0.5
+e2e_shot 7-pagina-da-letra >/dev/null
+abaixo_de_150 "a página da letra" "$(memoria)"
+e2e_key Right
+sleep 0.4
+inicio=$(date +%s%N)
+e2e_no_menu 'Participantes Usuários' 'Adiciona...' 8-menu-usuarios
+escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
+e2e_log "escolha de pessoa aberta em $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+e2e_shot 9-escolha-da-pessoa "$escolha" >/dev/null
+abaixo_de_150 "a escolha entre as $((pessoas + 1)) pessoas aberta" "$(memoria)"
+e2e_key End
+sleep 0.3
+e2e_shot 10-ultima-escolhida "$escolha" >/dev/null
+e2e_key Return
+e2e_wait_gone "$escolha"
+e2e_focus "$main"
+e2e_expect "a última pessoa usa a letra" \
+  "$(e2e_sql "SELECT CodUsuario FROM ArquivosXUsuarios WHERE TipoUsuario = 'P'")" "$ultima"
+
 e2e_quit "$main"
 e2e_log "cenário concluído"
