@@ -20,6 +20,7 @@ TfrmEscolheQualificacao::TfrmEscolheQualificacao(TdmFuncoes &dm, QWidget *parent
     setWindowTitle(QStringLiteral("Escolha de Qualificação"));
     m_funcoes->setObjectName(QStringLiteral("dblcFuncoes"));
     m_funcoes->setMinimumWidth(260);
+    m_funcoes->setAccessibleName(QStringLiteral("Qualificação"));  // the title of its frame
     m_inclui->setObjectName(QStringLiteral("btnIncluiFuncao"));
     m_inclui->setText(QStringLiteral("..."));
     m_filtra->setObjectName(QStringLiteral("btnFiltraFuncoes"));

@@ -280,7 +280,8 @@ e2e_key() {
 e2e_menu_item() {
   local i linha x y w h ativo submenu
   for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
-    linha=$(awk -F'\t' -v c="$1" '$1 == c {l = $0} END {print l}' "$E2E_MENUS" 2>/dev/null)
+    # Of two items of one caption, the enabled one ("Salva" of the page being changed).
+    linha=$(awk -F'\t' -v c="$1" '$1 == c {l = $0} $1 == c && $6 == 1 {a = $0} END {print a != "" ? a : l}' "$E2E_MENUS" 2>/dev/null)
     [[ -n $linha ]] && break
     sleep 0.1
   done

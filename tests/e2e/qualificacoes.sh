@@ -6,14 +6,6 @@
 # putting her into a team, she gets a qualification made on the spot.
 source "$(dirname "$0")/drive.sh"
 
-# menu_do_no NAME Y: the menu of the tree's row at height Y (a right click),
-# its first item taken.
-menu_do_no() {
-  e2e_click "$main" 320 "$2" 3
-  sleep 0.3
-  e2e_shot "$1" >/dev/null
-  e2e_key Down Return
-}
 e2e_begin qualificacoes
 e2e_copy_folder "$E2E_BASE"
 codigo=$(( $(e2e_sql "SELECT Max(Codigo) FROM Participantes") + 1 ))
@@ -34,12 +26,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Cadastro, the people root opened, the person found by typing.
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
-e2e_click "$main" 300 95
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 e2e_type 'Aurora'
 sleep 0.5
 e2e_key Right
@@ -47,8 +34,7 @@ sleep 0.5
 e2e_shot 1-pessoa "$main" >/dev/null
 
 # Her group "Funções Exercidas": its menu from the keyboard, the chooser.
-e2e_type 'Funções'
-menu_do_no 2-menu-funcoes 239
+e2e_no_menu 'Funções Exercidas' 'Adiciona Função a Aurora Brandão' 2-menu-funcoes
 escolha=$(e2e_wait_window '^Escolha de Itens de Qualificação$')
 e2e_focus "$escolha"
 e2e_key ctrl+a
@@ -62,8 +48,7 @@ e2e_expect "as duas funções dadas a Aurora" \
 
 # Her group "Dons Espirituais": the gift.
 e2e_focus "$main"
-e2e_type 'Dons'
-menu_do_no 3-menu-dons 185
+e2e_no_menu 'Dons Espirituais' 'Adiciona Dom Espiritual a Aurora Brandão' 3-menu-dons
 escolha=$(e2e_wait_window '^Escolha de Itens de Qualificação$')
 e2e_focus "$escolha"
 e2e_type 'Intercessão'
@@ -81,10 +66,8 @@ sleep 0.5
 e2e_shot 4-sob-a-pessoa "$main" >/dev/null
 
 # Visões > Qualificação: the functions, then the people holding one.
-e2e_key alt+v
-e2e_key Down Return
-sleep 0.4
-e2e_click "$main" 300 95
+e2e_visao "$main" Qualificação
+e2e_no Qualificação
 e2e_key Right
 sleep 0.4
 e2e_type 'Funções'
@@ -107,18 +90,15 @@ sleep 0.4
 e2e_key Down
 sleep 0.6
 e2e_shot 5a-executante "$main" >/dev/null
+rm -f "$E2E_MENUS"
 e2e_key shift+F10
-sleep 0.3
-e2e_shot 5b-menu-ajuste "$main" >/dev/null
-e2e_key Down Return
+e2e_menu_item 'Altera Ajuste e Configuração de Som' 5b-menu-ajuste
 sleep 0.5
 e2e_key ctrl+End
 e2e_type 'Ganho 7, agudos +2'
 e2e_shot 5c-alterando-ajuste "$main" >/dev/null
-e2e_click "$main" 360 473
-e2e_key shift+F10
-sleep 0.3
-e2e_key Down Return
+# Her row under "Soprano", the lowest of her rows in sight.
+e2e_no_menu 'Aurora Brandão*' Salva
 sleep 0.5
 e2e_expect "o ajuste de som de Aurora" \
   "$(e2e_sql "SELECT AjusteSom LIKE 'Gain =%Volume = Ganho 7, agudos +2' FROM ParticipanteXFuncoes X JOIN Funcoes F ON F.Codigo = X.CodFuncao
@@ -126,12 +106,10 @@ e2e_expect "o ajuste de som de Aurora" \
 e2e_shot 5d-ajuste-salvo "$main" >/dev/null
 
 # Back to Cadastro: her page, "Altera" from her menu, then the photo.
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
-e2e_click "$main" 300 113
+e2e_visao "$main" Cadastro
+e2e_no 'Aurora Brandão*'
 sleep 0.5
-menu_do_no 6-menu-pessoa 113
+e2e_no_menu 'Aurora Brandão*' Altera 6-menu-pessoa
 sleep 0.5
 e2e_shot 6-alterando "$main" >/dev/null
 e2e_botao Inclui               # the photo
@@ -143,19 +121,20 @@ e2e_wait_gone "$abre"
 e2e_answer 7-enquadrar
 foto=$(e2e_wait_window '^Escolha de imagem$')
 e2e_shot 7-dialogo "$foto" >/dev/null
-# The frame follows the mouse over the picture; a click on it frames.
+# The frame follows the mouse over the picture; a click on it frames. A
+# spot of the picture has no caption: the pointer moves there by pixels.
 xdotool mousemove --window "$foto" --sync 80 90
 sleep 0.3
 xdotool mousemove --window "$foto" --sync 82 92 click 1
 sleep 0.4
 e2e_shot 8-enquadrada "$foto" >/dev/null
-e2e_click "$foto" 647 469
+e2e_botao Salva
 salva=$(e2e_wait_window '^Salvar foto$')
 e2e_type "$E2E_DIR/Aurora-3x4.jpg"
 e2e_key Return
 e2e_wait_gone "$foto"
 e2e_focus "$main"
-menu_do_no 9-menu-salva 113
+e2e_no_menu 'Aurora Brandão*' Salva 9-menu-salva
 sleep 0.5
 e2e_expect "a foto de Aurora" "$(e2e_sql "SELECT CaminhoFoto FROM Participantes WHERE Codigo = $codigo")" \
   "$E2E_DIR/Aurora-3x4.jpg"
@@ -168,13 +147,11 @@ funcao 'Contralto|2'
 # Visões > Organograma: the "Coral" team's inclusion dialog. She is chosen
 # with "Inclui qualificação" (every kind), and "..." beside "+" opens
 # "Escolha de Qualificação" for her.
-e2e_key alt+v
-e2e_key Return
-sleep 0.4
-e2e_click "$main" 300 "$(e2e_tree_row 0)"
+e2e_visao "$main" Organograma
+e2e_no "$E2E_IGREJA"
 e2e_key Right
 sleep 0.4
-e2e_tree_menu "$main" 1 'Adiciona Participantes/Qualificações...' 11-menu-coral
+e2e_no_menu Coral 'Adiciona Participantes/Qualificações...' 11-menu-coral
 inclusao=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
 e2e_key alt+i
 e2e_key alt+m
@@ -190,23 +167,23 @@ e2e_shot 13-escolha-de-qualificacao "$escolha" >/dev/null
 # Its kind filter ("Filtra"), "Musical (Vocal)" ticked: the list keeps the
 # vocal functions she does not hold yet, "Contralto" alone (its popup, then
 # Escape).
-e2e_click "$escolha" 393 48
+e2e_botao 'Qualificação > Filtra'
 filtro=$(e2e_wait_window '^Filtra tipo de qualificação$')
-e2e_click "$filtro" 21 326
+e2e_marca 'Musical (Vocal)'
 e2e_shot 14-filtro-vocal "$filtro" >/dev/null
 e2e_key Return
 e2e_wait_gone "$filtro"
 e2e_focus "$escolha"
-e2e_click "$escolha" 300 48
+e2e_controle campo Qualificação
 sleep 0.3
 e2e_shot 15-escolha-filtrada "$escolha" >/dev/null
 e2e_key Escape
 sleep 0.3
 # "..." makes the new function, of the kind "Função Musical (Vocal)".
-e2e_click "$escolha" 349 48
+e2e_botao 'Qualificação > ...'
 nova=$(e2e_wait_window '^Inclusão de Qualificação$')
 e2e_type 'Mezzo-soprano'
-e2e_click "$nova" 466 77
+e2e_botao 'Função Musical (Vocal)'
 e2e_shot 16-inclusao-de-qualificacao "$nova" >/dev/null
 e2e_key Return
 e2e_wait_gone "$nova"
@@ -227,7 +204,7 @@ e2e_expect "ela no coral com a nova função" \
   "$(e2e_sql "SELECT P.Nome || ' / ' || F.Nome FROM EquipesXParticipantes X JOIN Equipes E ON E.Codigo = X.CodEquipe
               JOIN Participantes P ON P.Codigo = X.CodParticipante JOIN Funcoes F ON F.Codigo = X.CodFuncao
               WHERE E.Nome = 'Coral'")" "Aurora Brandão / Mezzo-soprano"
-e2e_click "$main" 300 "$(e2e_tree_row 1)"
+e2e_no Coral
 e2e_key Right
 sleep 0.5
 e2e_shot 19-coral-com-ela >/dev/null
