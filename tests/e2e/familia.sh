@@ -19,15 +19,6 @@ done
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
-RAIZ_Y=95
-no_y() { echo $((RAIZ_Y + 18 * $1)); }
-# The menu of a tree node (a right click at X Y), then its item DY below the click.
-menu_do_no() {
-  e2e_click "$main" "$1" "$2" 3
-  sleep 0.4
-  e2e_click "$main" $(($1 + 40)) $(($2 + $3))
-  sleep 0.5
-}
 responde() {
   local titulo=$1 nome=$2 tecla=$3 w
   w=$(e2e_wait_window "$titulo")
@@ -38,53 +29,42 @@ responde() {
 }
 # The people root opened again from the keyboard: everybody by name.
 abre_raiz() {
-  e2e_click "$main" 300 $RAIZ_Y
+  e2e_no Pessoas
   e2e_key Left
   e2e_key Right
   sleep 0.5
 }
-# The kinship dialog on the family group at row ROW: the relative typed, the
-# relationship clicked at X Y of the dialog, OK.
+# The kinship dialog on the family group in sight: the relative typed, the
+# relationship chosen by its caption, OK.
 novo_familiar() {
-  local linha=$1 parente=$2 x=$3 y=$4 nome=$5 w
-  e2e_click "$main" 300 "$(no_y "$linha")"
-  menu_do_no 300 "$(no_y "$linha")" 10
+  local parente=$1 relacao=$2 nome=$3 w
+  e2e_no Família
+  e2e_no_menu Família 'Novo Familiar...'
+  sleep 0.5
   w=$(e2e_wait_window "^$E2E_TITULO\$")
   e2e_type "$parente"
-  e2e_click "$w" "$x" "$y"
+  e2e_botao "$relacao"
   e2e_shot "$nome" "$w" >/dev/null
   e2e_key Return
   echo "$w"
-}
-escolhe_em() {
-  e2e_click "$main" "$1" "$2"
-  sleep 0.3
-  e2e_type "$3"
-  e2e_key Return
-  sleep 0.3
 }
 rel() { e2e_sql "SELECT Count(*) FROM Relacionamentos WHERE CodOrigem = (SELECT Codigo FROM Participantes WHERE Nome = '$1')
                  AND CodDestino = (SELECT Codigo FROM Participantes WHERE Nome = '$2') AND CodTipoRelacionamento = $3"; }
 
 # Visões > Cadastro, the root opened: José (the master), Lucas, Maria, Pedro.
-e2e_key alt+v
-e2e_key Down Down Return
-sleep 0.4
-e2e_click "$main" 300 $RAIZ_Y
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 # Pedro opened: "Família" is the row under him.
-e2e_click "$main" 300 "$(no_y 4)"
+e2e_no 'Pedro Souza*'
 e2e_key Right
 sleep 0.5
 e2e_shot 1-grupos-de-pedro >/dev/null
 # Pedro is Maria's husband.
-w=$(novo_familiar 5 'Maria' 245 201 2-marido)
+w=$(novo_familiar 'Maria' 'É marido de' 2-marido)
 e2e_wait_gone "$w"
 e2e_focus "$main"
 e2e_expect "Pedro é marido de Maria" "$(rel 'Pedro Souza' 'Maria Souza' 8)" 1
 # Pedro is Lucas's father; Lucas is offered as Maria's son too.
-w=$(novo_familiar 5 'Lucas' 30 98 3-pai)
+w=$(novo_familiar 'Lucas' 'É pai de' 3-pai)
 responde '^Confirmação$' 4-oferta-mae Return
 e2e_expect "Pedro é pai de Lucas" "$(rel 'Pedro Souza' 'Lucas Souza' 1)" 1
 e2e_expect "Maria é mãe de Lucas" "$(rel 'Maria Souza' 'Lucas Souza' 1)" 1
@@ -93,14 +73,14 @@ e2e_shot 5-familia-de-pedro >/dev/null
 
 # Maria's and Lucas's families, from the root again.
 abre_raiz
-e2e_click "$main" 300 "$(no_y 3)"
+e2e_no 'Maria Souza*'
 e2e_key Right
 e2e_key Down Right
 e2e_key Down Right Down Down Right
 sleep 0.5
 e2e_shot 6-familia-de-maria >/dev/null
 abre_raiz
-e2e_click "$main" 300 "$(no_y 2)"
+e2e_no 'Lucas Souza*'
 e2e_key Right
 e2e_key Down Right
 e2e_key Down Right
@@ -108,16 +88,14 @@ sleep 0.5
 e2e_shot 7-familia-de-lucas >/dev/null
 
 # Lucas's page: a baptism in the history.
-e2e_click "$main" 300 "$(no_y 2)"
+e2e_no 'Lucas Souza*'
 sleep 0.5
 e2e_aba Histórico
 e2e_botao Novo
-escolhe_em 789 205 'Bat'
+e2e_escolhe 'Tipo de informação' 'Bat'
 sleep 0.4
-e2e_click "$main" 789 262
-e2e_type 'Igreja Batista do Ingá'
-e2e_click "$main" 789 290
-e2e_type 'Pr. Paulo Reis'
+e2e_campo Igreja 'Igreja Batista do Ingá'
+e2e_campo Pastor 'Pr. Paulo Reis'
 e2e_shot 9-batismo >/dev/null
 e2e_botao Salva
 sleep 0.5
@@ -156,15 +134,15 @@ e2e_expect "o vínculo de Lucas passou a Membro" "$(e2e_sql "SELECT CodVinculo F
 # kinds of numbers.
 e2e_aba Números
 e2e_shot 17-numeros >/dev/null
-e2e_click "$main" 979 621    # "..."
+e2e_botao '...'
 w=$(e2e_wait_window ' - Cadastro de Informações Numéricas$')
 e2e_shot 18-tipos-numericos "$w" >/dev/null
-e2e_click "$w" 38 25         # Novo
+e2e_botao Novo
 e2e_type 'Nº de visitantes'
-e2e_click "$w" 193 25        # Salva
+e2e_botao Salva
 sleep 0.4
 e2e_shot 19-tipo-numerico-novo "$w" >/dev/null
-e2e_click "$w" 242 397       # OK
+e2e_botao OK
 e2e_wait_gone "$w"
 e2e_focus "$main"
 e2e_expect "o novo tipo de informação numérica, com o código do contador" \
@@ -177,36 +155,30 @@ e2e_botao Histórico          # the personal history, previewed as a report
 e2e_previa 'Histórico de Lucas Souza' 21-historico-pessoal
 
 # The small editors of the file menu, from its end upwards.
-menu_arquivo() {
-  e2e_focus "$main"
-  e2e_key alt+a
-  sleep 0.3
-  e2e_shot "$1" >/dev/null
-  e2e_key $2 Return
-}
-menu_arquivo 22-menu-arquivo Up
+menu_arquivo() { e2e_menu_bar "$main" alt+a "$2" "$1"; }
+menu_arquivo 22-menu-arquivo 'Cadastro de Tipos de Equipe X Tipos de Histórico'
 w=$(e2e_wait_window ' - Configuração do Histórico Automático$')
 e2e_shot 23-historico-automatico "$w" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$w"
-menu_arquivo 24-menu-arquivo "Up Up"
+menu_arquivo 24-menu-arquivo 'Cadastro de Tipos de Histórico'
 w=$(e2e_wait_window ' - Cadastro de Tipos de Histórico$')
 e2e_shot 25-tipos-de-historico "$w" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$w"
-menu_arquivo 26-menu-arquivo "Up Up Up"
+menu_arquivo 26-menu-arquivo 'Cadastro de Faixas Etárias'
 w=$(e2e_wait_window ' - Faixas Etárias$')
 e2e_shot 27-faixas-etarias "$w" >/dev/null
-e2e_click "$w" 51 105        # Novo
+e2e_botao Novo
 e2e_type 'Universitários'
 e2e_key Return
 e2e_type '18'
 e2e_key Return
 e2e_type '24'
-e2e_click "$w" 314 105       # Salva
+e2e_botao Salva
 sleep 0.4
 e2e_shot 28-faixa-universitarios "$w" >/dev/null
-e2e_click "$w" 480 105       # Sair
+e2e_botao Sair
 e2e_wait_gone "$w"
 e2e_expect "a faixa etária dos universitários" "$(e2e_sql "SELECT IdadeInic, IdadeFim FROM FaixasEtarias WHERE Nome = 'Universitários'")" '18|24'
 e2e_quit "$main"
