@@ -47,8 +47,8 @@ e2e_log "ok: três relatórios abriram e fecharam pelo Cancela"
 # Visões > Cadastro: the people root's menu.
 e2e_raiz_pessoas "$main"
 antes=$(e2e_shot 5-arvore-antes "$main" 170 86 258 300)
-# "Filtra..." (34 pixels below the root's row) opens "Filtragem de Pessoas".
-e2e_tree_menu "$main" 0 'Filtra...' 6-menu-pessoas
+# "Filtra..." of the root's menu opens "Filtragem de Pessoas".
+e2e_no_menu Pessoas 'Filtra...' 6-menu-pessoas
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 e2e_shot 7-filtragem "$form" >/dev/null
@@ -63,16 +63,16 @@ vezes() {
 # section does not wrap, so a day stepped down far enough is the 1st, up
 # far enough the month's last. The pickers open six months each side of
 # today, so the end is one year after the start.
-inicio_de_marco() {            # FORM: the start picker to 1 March of its year
-  e2e_click "$1" 420 590
+inicio_de_marco() {            # the start picker to 1 March of its year
+  e2e_controle campo 'Início:'
   e2e_key Home
   vezes 31 Down
   e2e_key Right Right Right
   vezes 12 Down
   vezes 2 Up
 }
-fim_de_marco() {               # FORM: the end picker to 31 March of the start's year
-  e2e_click "$1" 760 590
+fim_de_marco() {               # the end picker to 31 March of the start's year
+  e2e_controle campo 'Fim:'
   e2e_key Home Right Right Right
   vezes 12 Down
   vezes 2 Up
@@ -81,14 +81,14 @@ fim_de_marco() {               # FORM: the end picker to 31 March of the start's
 }
 ano=$(date -d '-6 months' +%Y)
 # Only the members, born in March.
-e2e_click "$form" 794 85         # Desmarca todos
-e2e_click "$form" 41 106         # Membro
-e2e_click "$form" 481 190        # Ativo(a)s
-e2e_click "$form" 41 589         # Período de aniversário: Filtra
-inicio_de_marco "$form"
-fim_de_marco "$form"
+e2e_botao 'Desmarca todos'
+e2e_botao Membro
+e2e_botao 'Ativo(a)s'
+e2e_botao 'Período de aniversário > Filtra'
+inicio_de_marco
+fim_de_marco
 e2e_shot 8-membros-de-marco "$form" >/dev/null
-e2e_click "$form" 773 688        # OK
+e2e_botao OK
 e2e_wait_gone "$form"
 sleep 0.8
 e2e_shot 9-filtrado >/dev/null
@@ -106,15 +106,15 @@ e2e_quit "$main"
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 e2e_raiz_pessoas "$main"
-e2e_tree_menu "$main" 0 'Filtra...'
+e2e_no_menu Pessoas 'Filtra...'
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 lembrado=$(e2e_shot 10-filtragem-lembrada "$form")
-e2e_click "$form" 773 688        # OK
+e2e_botao OK
 e2e_wait_gone "$form"
 sleep 0.8
 e2e_same "$filtrado" "$(e2e_shot 11-arvore "$main" 170 86 258 300)" || e2e_fail "a árvore não voltou filtrada"
-e2e_tree_menu "$main" 0 'Muda Filtro...' 12-menu-muda-filtro
+e2e_no_menu Pessoas 'Muda Filtro...' 12-menu-muda-filtro
 form=$(e2e_wait_window "^$E2E_TITULO - Escolha de Parâmetros ")
 sleep 0.5
 e2e_same "$lembrado" "$(e2e_shot 13-muda-filtro "$form")" || e2e_fail "Muda Filtro... não trouxe as mesmas escolhas"
