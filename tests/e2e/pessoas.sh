@@ -22,7 +22,7 @@ lista_vazia=$(e2e_shot 1-cadastro "$main" 433 100 590 645)
 arvore_fechada=$(e2e_shot 1-arvore "$main" 170 86 258 300)
 
 # The root "Pessoas" opened from the keyboard.
-e2e_click "$main" 300 95
+e2e_no Pessoas
 e2e_key Right
 sleep 0.5
 e2e_shot 2-pessoas >/dev/null
@@ -39,13 +39,13 @@ e2e_shot 3-tela >/dev/null
 e2e_same "$(e2e_shot 3-lista-agora "$main" 433 100 590 645)" "$lista" && e2e_fail "a página da pessoa não abriu"
 e2e_log "ok: a página do usuário mestre abre pela árvore"
 
-# Back to the root: the list again, then sorted by a click on its first column.
+# Back to the root: the list again, then sorted by a click on its first column's title.
 e2e_key Home
 sleep 0.5
 e2e_shot 4-lista-inicial "$main" 433 150 590 595 >/dev/null
-e2e_click "$main" 480 139
+e2e_coluna Vínculo
 crescente=$(e2e_shot 5-crescente "$main" 433 150 590 595)
-e2e_click "$main" 480 139
+e2e_coluna Vínculo
 decrescente=$(e2e_shot 6-decrescente "$main" 433 150 590 595)
 e2e_shot 6-tela >/dev/null
 e2e_same "$crescente" "$decrescente" && e2e_fail "o clique no título da coluna não ordenou a lista"
