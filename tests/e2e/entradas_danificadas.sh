@@ -9,8 +9,8 @@
 source "$(dirname "$0")/drive.sh"
 e2e_begin entradas_danificadas
 e2e_copy_folder "$E2E_BASE"
-# The organisation chart as the classes scenario leaves it: the graded class
-# is its fifth row.
+# The organisation chart as the classes scenario leaves it, with the graded
+# class among its teams.
 source "$(dirname "$0")/curso_com_planilha.sh"
 e2e_sql "INSERT INTO Equipes (Nome, TipoEquipe, CodEquipePai, Ativa, Externa, Virtual, EscolaBiblica, DataInic, Avaliacao,
                               Planilha, ModeloPlanilha, ResultadoPlanilhaLinha, ResultadoPlanilhaColuna)
@@ -62,22 +62,15 @@ main=$(e2e_login master "$E2E_SENHA") || exit 1
 e2e_menu_bar "$main" alt+f 'Consultas Via SQL' 1-menu-ferramentas
 sql=$(e2e_wait_window '^Consultas Via SQL$') || exit 1
 e2e_shot 2-janela-sql "$sql" >/dev/null
-botao() {  # botao NAME: a click on a button of the window's tool bar
-  local x
-  case $1 in
-    Nova) x=79 ;; Cancela) x=292 ;; Executa) x=357 ;;
-  esac
-  e2e_click "$sql" "$x" 25
-}
 escreve() {  # escreve SQL: the memo's text replaced by SQL
-  e2e_click "$sql" 450 200
+  e2e_texto 'Texto da consulta'
   e2e_key ctrl+a Delete
   e2e_type "$1"
 }
-botao Nova
+e2e_botao Nova
 escreve 'SELECT Space(1e18)'
 e2e_shot 3-espacos-digitados "$sql" >/dev/null
-botao Executa
+e2e_botao Executa
 e2e_answer 4-espacos-recusados
 e2e_running || e2e_fail "o programa terminou com Space(1e18)"
 e2e_log "ok: Space(1e18) é recusado e o programa continua"
@@ -86,13 +79,13 @@ e2e_log "ok: Space(1e18) é recusado e o programa continua"
 # once (trying every "%" again took minutes).
 padrao=$(printf '%%a%.0s' $(seq 50))
 escreve "SELECT Count(*) AS Nomes FROM Participantes WHERE Nome LIKE '${padrao}%b'"
-botao Executa
+e2e_botao Executa
 sleep 1
 e2e_shot 5-like-de-50-letras "$sql" >/dev/null
 # A long query, cancelled: two hundred "a" and a "b" sought at each place of a text
 # of fifty million letters.
 escreve "SELECT Replace(Space(50000000), ' ', 'a') LIKE '%$(printf 'a%.0s' $(seq 200))b' AS Achou"
-botao Executa
+e2e_botao Executa
 progresso=""
 for ((i = 0; i < 100; i++)); do
   [[ -n $progresso ]] && break
@@ -102,9 +95,7 @@ done
 [[ -n $progresso ]] || e2e_fail "o progresso da consulta não apareceu"
 sleep 0.5
 e2e_shot 6-executando "$progresso" >/dev/null
-# "Cancelar", at the lower right corner of the progress window.
-read -r largura altura < <(xwininfo -id "$progresso" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-e2e_click "$progresso" $((largura - 50)) $((altura - 22))
+e2e_botao Cancelar
 w=$(e2e_wait_window "^$E2E_TITULO\$" 30) || exit 1
 e2e_shot 7-cancelada "$w" >/dev/null
 e2e_key Return
@@ -113,23 +104,23 @@ e2e_log "ok: a consulta longa foi cancelada"
 
 # The window goes on: a search for a text that holds a command word runs.
 escreve "SELECT Nome FROM Participantes WHERE Nome LIKE '%update%' OR Nome LIKE 'Ana%'"
-botao Executa
+e2e_botao Executa
 sleep 1
 e2e_shot 8-busca-por-update "$sql" >/dev/null
-botao Cancela
+e2e_botao Cancela
 e2e_key Escape
 e2e_wait_gone "$sql"
 
 # The class's grades: two sheets read, two students listed as not read.
-linha() { echo $((95 + 18 * $1)); }
-e2e_click "$main" 180 "$(linha 0)"
+e2e_no "$E2E_IGREJA"
+e2e_key Right
 sleep 0.5
-e2e_click "$main" 300 "$(linha 4)"
+e2e_no 'Turma Adultos'
 sleep 0.8
-e2e_click "$main" 915 80
+e2e_aba Avaliação
 sleep 0.5
 e2e_shot 9-avaliacao >/dev/null
-e2e_click "$main" 680 121
+e2e_botao 'Importa Notas'
 relatorio=$(e2e_wait_window '^Importa Notas$' 60) || exit 1
 e2e_shot 10-nao-lidas "$relatorio" >/dev/null
 e2e_key Escape

@@ -78,6 +78,7 @@ TfrmConsultaSQL::TfrmConsultaSQL(TdmConsultaSQL &dm, AppServices services, const
     auto *split = new QSplitter(Qt::Vertical, this);
     m_dbMmSQL = new QPlainTextEdit(split);
     m_dbMmSQL->setObjectName(QStringLiteral("dbMmSQL"));
+    m_dbMmSQL->setAccessibleName(QStringLiteral("Texto da consulta"));
     m_grid = new QTableView(split);
     m_grid->setObjectName(QStringLiteral("dbgrdResultado"));
     m_modelo = new ModeloDoResultado(this);
