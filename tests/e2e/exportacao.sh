@@ -20,7 +20,7 @@ main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Cadastro, the root "Pessoas" opened: the list of everybody.
 e2e_visao "$main" Cadastro
-e2e_click "$main" 300 95
+e2e_no Pessoas
 e2e_key Right
 sleep 0.5
 e2e_shot 1-lista "$main" >/dev/null
@@ -32,9 +32,7 @@ exporta() {
   local nome=$1 antes dialogo campos i
   shift
   antes=$(ls "$E2E_DIR/abertos" | wc -l)
-  rm -f "$E2E_MENUS"
-  e2e_click "$main" 600 175 3
-  e2e_menu_item 'Exportação para o MS Excel e Calc (brOffice/Open Office)' "$nome-1-menu"
+  e2e_menu_de celula 'Nome > Álvaro Reis' 'Exportação para o MS Excel e Calc (brOffice/Open Office)' "$nome-1-menu"
   dialogo=$(e2e_wait_window '^Exportação para planilha$')
   (($# > 0)) && e2e_key "$@"
   e2e_shot "$nome-2-planilha" "$dialogo" >/dev/null
