@@ -27,13 +27,12 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-# The rows of the chart (window coordinates) and the items of the team menu.
-linha() { e2e_tree_row "$1"; }
+# The items of the team menu.
 declare -A item=([adiciona]='Adiciona Participantes/Qualificações...'
                  [transfere]='Transfere/Remove Participantes...')
-# menu_no ROW ITEM [SHOT]: the team menu of a row, and one of its items.
+# menu_no TEAM ITEM [SHOT]: the menu of the team's row, and one of its items.
 menu_no() {
-  e2e_tree_menu "$main" "$1" "${item[$2]}" "${3:-}"
+  e2e_no_menu "$1" "${item[$2]}" "${3:-}"
 }
 # escolhe BEGINNING [QUALIFIED]: the name typed, the first match taken and
 # added ("+", or Enter on its highlighted qualification).
@@ -53,11 +52,11 @@ membros_de() {
            WHERE E.Nome = '$1' ORDER BY P.Nome)"
 }
 
-# The church opened: row 1 "Diaconia", row 2 "Recepção", row 3 "Turma de Membros".
-e2e_click "$main" 300 "$(linha 0)"
+# The church opened: "Diaconia", "Recepção", "Turma de Membros".
+e2e_no "$E2E_IGREJA"
 e2e_key Right
 sleep 0.4
-menu_no 1 adiciona 1-menu-da-equipe
+menu_no Diaconia adiciona 1-menu-da-equipe
 w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
 # Only people with a qualification are found while "Inclui qualificação" is
 # ticked; "Mostrar apenas" unticked, of every kind.
@@ -73,7 +72,7 @@ sleep 0.4
 e2e_shot 4-diaconia-com-membros >/dev/null
 e2e_expect "os dois na diaconia, ela com a função" "$(membros_de Diaconia)" "Élcio Souza, Érica Lima / Diácono"
 
-menu_no 3 adiciona
+menu_no 'Turma de Membros' adiciona
 w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
 e2e_shot 5-lista-vazia-de-novo "$w" >/dev/null
 escolhe 'Éri'
@@ -91,7 +90,7 @@ e2e_expect "só a membro na turma" "$(membros_de 'Turma de Membros')" "Érica Li
 # Érica moved, with her function, from the Diaconia to the Recepção, her exit
 # and her entry written into her history: the origin comes from the menu,
 # the destination is typed, the history groups propose the ministry's types.
-menu_no 1 transfere 8-menu-transfere
+menu_no Diaconia transfere 8-menu-transfere
 t=$(e2e_wait_window ' - Transferência de Participantes entre Equipes$')
 e2e_type 'Rec'
 e2e_key alt+q alt+s alt+e
@@ -118,7 +117,7 @@ e2e_expect "a saída e a entrada no histórico dela" \
               INNER JOIN Participantes P ON P.Codigo = H.CodParticipante WHERE P.Nome = 'Érica Lima'")" \
   "Fim de atividade em ministério: Diaconia / Diácono; Posse como ministro: Recepção / Diácono"
 # As the notice says, "Atualiza" (F5) on the Recepção shows her under it.
-e2e_click "$main" 300 "$(linha 2)"
+e2e_no Recepção
 e2e_key F5
 sleep 0.4
 e2e_key Right
@@ -126,7 +125,7 @@ sleep 0.4
 e2e_key Right
 sleep 0.6
 e2e_shot 15-pagina-dela >/dev/null
-e2e_click "$main" 790 164
+e2e_aba Histórico
 sleep 0.5
 e2e_shot 16-historico-dela >/dev/null
 e2e_quit "$main"
