@@ -234,7 +234,9 @@ QWidget *Janela::criaPaginaEmails()
     auto *layout = new QVBoxLayout(pagina);
     layout->addLayout(comandos);
     layout->addLayout(topo);
-    layout->addWidget(new QLabel(QStringLiteral("Corpo do e-mail"), pagina));
+    const QString corpo = QStringLiteral("Corpo do e-mail");
+    m_corpoEmail->setAccessibleName(corpo);  // what its label says, for screen readers too
+    layout->addWidget(new QLabel(corpo, pagina));
     layout->addWidget(m_corpoEmail, 3);
     layout->addWidget(m_legendaDestinatarios);
     auto *listas = new QHBoxLayout;

@@ -103,7 +103,7 @@ e2e_type 'Em Branco'
 e2e_key Return
 e2e_wait_gone "$tipo"
 # The blank type's text is typed in the body itself.
-e2e_click "$ger" 400 280
+e2e_texto 'Corpo do e-mail'
 e2e_type 'Reunião de ministério no sábado, às 19h.'
 digita 'Ana' 'ana@exemplo.org'
 digita 'Bia' 'bia@exempl.org'
