@@ -46,9 +46,7 @@ imprime() {
   local dialogo
   dialogo=$(e2e_wait_window '^Imprimir$')
   e2e_shot "$3" "$dialogo" >/dev/null
-  e2e_click "$dialogo" 189 118
-  e2e_key ctrl+a
-  e2e_type "$2"
+  e2e_campo 'Arquivo de saída:' "$2"
   e2e_key Return
   e2e_wait_gone "$dialogo"
   local i
