@@ -16,31 +16,32 @@ OrdenacaoDeGrade::OrdenacaoDeGrade(MessageService &messages, QObject *parent)
 
 bool OrdenacaoDeGrade::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QVariant a = valor(left);
-    const QVariant b = valor(right);
+    if (m_emOrdem) {
+        if (m_emOrdem->textos.testBit(left.row()) && m_emOrdem->textos.testBit(right.row()))
+            return m_emOrdem->chaves.Compara(left.row(), right.row()) < 0;
+        return QSortFilterProxyModel::lessThan(left, right);
+    }
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
     if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
         return QSortFilterProxyModel::lessThan(left, right);
-    return m_emOrdem ? m_emOrdem->chaves.Compara(left.row(), right.row()) < 0
-                     : TextoPtBr::Compara(a.toString(), b.toString()) < 0;
-}
-
-QVariant OrdenacaoDeGrade::valor(const QModelIndex &index) const
-{
-    return m_emOrdem ? m_emOrdem->valores.at(index.row()) : index.data(sortRole());
+    return TextoPtBr::Compara(a.toString(), b.toString()) < 0;
 }
 
 OrdenacaoDeGrade::ColunaEmOrdem OrdenacaoDeGrade::leColuna(int column) const
 {
     QAbstractItemModel *source = sourceModel();
     const int rows = source ? source->rowCount() : 0;
-    QVector<QVariant> valores(rows);
+    QBitArray ehTexto(rows);
     QStringList textos(rows);
     for (int row = 0; row < rows; ++row) {
-        valores[row] = source->index(row, column).data(sortRole());
-        if (valores[row].typeId() == QMetaType::QString)
-            textos[row] = valores[row].toString();
+        const QVariant valor = source->index(row, column).data(sortRole());
+        if (valor.typeId() == QMetaType::QString) {
+            ehTexto.setBit(row);
+            textos[row] = valor.toString();
+        }
     }
-    return {std::move(valores), ChavesDeOrdem(textos)};
+    return {std::move(ehTexto), ChavesDeOrdem(textos)};
 }
 
 void OrdenacaoDeGrade::SortGrid(int column)

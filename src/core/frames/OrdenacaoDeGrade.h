@@ -2,9 +2,9 @@
 
 #include "core/helpers/ChavesDeOrdem.h"
 
+#include <QBitArray>
 #include <QSet>
 #include <QSortFilterProxyModel>
-#include <QVector>
 
 #include <optional>
 
@@ -33,16 +33,15 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    // The values of the column being sorted and the sort keys of its texts,
-    // read once for the sort instead of twice at every comparison.
+    // Which cells of the column being sorted hold text, and the sort keys of
+    // their texts, read once for the sort instead of twice at every comparison.
     struct ColunaEmOrdem
     {
-        QVector<QVariant> valores;
+        QBitArray textos;
         ChavesDeOrdem chaves;
     };
 
     ColunaEmOrdem leColuna(int column) const;
-    QVariant valor(const QModelIndex &index) const;
 
     MessageService &m_messages;
     // Only while a title click sorts: a later sort (the grid's data changed) reads the model again.
