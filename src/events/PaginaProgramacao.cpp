@@ -2,6 +2,7 @@
 
 #include "core/db/JetConnection.h"
 #include "core/db/JetRecordset.h"
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,9 +24,7 @@ PaginaProgramacao::PaginaProgramacao(JetConnection &db, QWidget *parent) : QWidg
     m_musicas->setObjectName(QStringLiteral("dblcbMusicas"));
     m_musicas->setEditable(true);
     m_musicas->setInsertPolicy(QComboBox::NoInsert);
-    // Sized by a few letters, never measured against every song's name.
-    m_musicas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_musicas->setMinimumContentsLength(kLetrasVisiveis);
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(m_musicas, kLetrasVisiveis);
     m_ordem = new QLineEdit(grupo);
     m_ordem->setObjectName(QStringLiteral("dbedtOrdem"));
     m_ordem->setReadOnly(true);

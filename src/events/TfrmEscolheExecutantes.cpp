@@ -1,5 +1,6 @@
 #include "events/TfrmEscolheExecutantes.h"
 
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 #include "core/interfaces/InformacoesDaPessoa.h"
 #include "core/services/MessageService.h"
 #include "core/startup/QuorvelleVersion.h"
@@ -50,6 +51,8 @@ TfrmEscolheExecutantes::TfrmEscolheExecutantes(ParticipantesDoEvento &participan
     // A drop-down of the people; typing a name finds it.
     m_pessoas = new QComboBox(this);
     m_pessoas->setObjectName(QStringLiteral("dblcbParticipantes"));
+    // Every person of the church: never measured against every name.
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(m_pessoas);
     m_pessoas->setMinimumWidth(260);
     m_rotuloPessoas->setBuddy(m_pessoas);
     m_funcoes = new QListWidget(this);

@@ -1,5 +1,6 @@
 #include "people/formCopiaEndereco.h"
 
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 #include "people/dtmParticipantes.h"
 
 #include <QComboBox>
@@ -28,6 +29,8 @@ TfrmCopiaEndereco::TfrmCopiaEndereco(TdmParticipantes &dm, QWidget *parent) : QD
     auto *form = new QFormLayout;
     m_origem = new QComboBox(this);
     m_origem->setObjectName(QStringLiteral("dblcOrigem"));
+    // Every person of the church: never measured against every name.
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(m_origem);
     form->addRow(QStringLiteral("Origem"), m_origem);
     for (const char *rotulo : kRotulos) {
         auto *caixa = new QLineEdit(this);

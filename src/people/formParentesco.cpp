@@ -1,5 +1,6 @@
 #include "people/formParentesco.h"
 
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 #include "people/dtmFamilias.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ TfrmCadastroFamiliar::TfrmCadastroFamiliar(TdmFamilias &familias, CadastroFamili
     auto *linha = new QHBoxLayout;
     m_parente = new QComboBox(this);
     m_parente->setObjectName(QStringLiteral("dblcParente"));
+    // Every person of the church: never measured against every name.
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(m_parente);
     m_parente->setMinimumWidth(280);
     linha->addWidget(m_parente, 1);
     auto *atualiza = new QPushButton(QStringLiteral("Atualiza lista de pessoas"), this);

@@ -1,28 +1,16 @@
 #include "core/frames/CaixaDePessoa.h"
 
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 #include "core/helpers/HourglassCursor.h"
 
-#include <QListView>
 #include <QSignalBlocker>
 
 #include <utility>
 
-namespace {
-
-// Sized by a few letters, never measured against every name: the layout
-// widens it to the room it has.
-constexpr int kLetrasVisiveis = 12;
-
-} // namespace
-
 CaixaDePessoa::CaixaDePessoa(Lista lista, Nome nome, QWidget *parent)
     : QComboBox(parent), m_lista(std::move(lista)), m_nome(std::move(nome))
 {
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(kLetrasVisiveis);
-    auto *vista = new QListView(this);
-    vista->setUniformItemSizes(true);
-    setView(vista);
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(this);
     addItem(QString(), QVariant());
 }
 

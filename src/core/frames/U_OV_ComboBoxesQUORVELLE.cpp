@@ -5,6 +5,7 @@
 #include "core/frames/CatalogoVerificado.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QStringList>
 
 namespace {
@@ -76,4 +77,13 @@ void U_OV_ComboBoxesQUORVELLE::CarregaDbcb(QComboBox *combo, const JetRecordset 
 {
     HourglassCursor wait;
     substitui(combo, valores(rows, field, true));
+}
+
+void U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(QComboBox *combo, int letras)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(letras);
+    auto *vista = new QListView(combo);
+    vista->setUniformItemSizes(true);
+    combo->setView(vista);
 }

@@ -27,5 +27,10 @@ void PreencheComboBoxPeriodoValor(QComboBox *combo, const QDate &today);
 // The values of a list of the people data module, skipping blank and
 // one-character values.
 void CarregaDbcb(QComboBox *combo, const JetRecordset &rows, const QString &field);
+// A box of a list that grows with the records (every person, every song):
+// sized by a few letters, never measured against every item (the layout
+// widens it to the room it has), its lines of one height.
+constexpr int kLetrasDeUmNome = 12;
+void DimensionaPorLetras(QComboBox *combo, int letras = kLetrasDeUmNome);
 
 } // namespace U_OV_ComboBoxesQUORVELLE

@@ -1,21 +1,15 @@
 #include "core/frames/formIncluiFilho.h"
 
 #include "core/frames/ModeloDeLista.h"
+#include "core/frames/U_OV_ComboBoxesQUORVELLE.h"
 #include "core/mainsettings/TMainSettings.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kLetrasVisiveis = 12;
-
-} // namespace
 
 TfrmIncluiFilho::TfrmIncluiFilho(TMainSettings &settings, const QString &applicationTitle, QWidget *parent)
     : QDialog(parent), m_settings(settings), m_titulo(applicationTitle), m_group(new QGroupBox(this)),
@@ -26,13 +20,8 @@ TfrmIncluiFilho::TfrmIncluiFilho(TMainSettings &settings, const QString &applica
     m_group->setObjectName(QStringLiteral("grpbxTituloEntidade"));
     m_lookup->setObjectName(QStringLiteral("dblcEntidadeFilha"));
     m_lookup->installEventFilter(this);
-    // A list of every person of a large church: the box is sized by a few
-    // letters, never measured against every name, and its lines are of one height.
-    m_lookup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_lookup->setMinimumContentsLength(kLetrasVisiveis);
-    auto *vista = new QListView(m_lookup);
-    vista->setUniformItemSizes(true);
-    m_lookup->setView(vista);
+    // A list of every person of a large church.
+    U_OV_ComboBoxesQUORVELLE::DimensionaPorLetras(m_lookup);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_cancela->setObjectName(QStringLiteral("btnCancela"));
     connect(m_ok, &QPushButton::clicked, this, &TfrmIncluiFilho::Confirma);

@@ -280,6 +280,12 @@ QVector<TdmUsuariosGrupos::Pessoa> TdmUsuariosGrupos::Participantes() const
         QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' ORDER BY Nome")));
 }
 
+QVector<TdmUsuariosGrupos::Pessoa> TdmUsuariosGrupos::ParticipanteDoUsuario() const
+{
+    return pessoas(m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'F' AND Codigo = :c"),
+                              {{QStringLiteral("c"), m_usuario.CodParticipante}}));
+}
+
 QVector<TdmUsuariosGrupos::Pessoa> TdmUsuariosGrupos::ParticipantesSemUsuario() const
 {
     return pessoas(m_db.Query(QStringLiteral(

@@ -94,6 +94,8 @@ public:
     QVector<Usuario> Usuarios() const;
     QVector<Pessoa> Participantes() const;
     QVector<Pessoa> ParticipantesSemUsuario() const;
+    // The person of the user shown, alone (none when she is no physical person).
+    QVector<Pessoa> ParticipanteDoUsuario() const;
     // The record of the selected node (a new one while inserting).
     Grupo GrupoAtual() const { return m_grupo; }
     Usuario UsuarioAtual() const { return m_usuario; }

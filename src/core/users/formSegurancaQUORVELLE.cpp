@@ -512,13 +512,27 @@ void TfrmSegurancaQUORVELLE::mostraUsuario()
 
 void TfrmSegurancaQUORVELLE::carregaListaParticipantes()
 {
-    // While inserting, only persons that have no user yet are offered.
+    // While inserting, only persons that have no user yet are offered; while
+    // the person cannot be changed, the box holds the user's own alone, so a
+    // church of 50,000 is not read again for each user shown.
     const bool inserindo = m_dm.EstadoUsuarios() == TdmUsuariosGrupos::Estado::Inserindo;
-    const QVariant atual = dblcParticipante->currentData();
+    const bool escolhe = pessoaEditavel();
+    const QVariant atual = escolhe ? dblcParticipante->currentData() : QVariant(m_dm.UsuarioAtual().CodParticipante);
     dblcParticipante->clear();
-    for (const TdmUsuariosGrupos::Pessoa &p : inserindo ? m_dm.ParticipantesSemUsuario() : m_dm.Participantes())
+    for (const TdmUsuariosGrupos::Pessoa &p : inserindo ? m_dm.ParticipantesSemUsuario()
+                                              : escolhe ? m_dm.Participantes()
+                                                        : m_dm.ParticipanteDoUsuario())
         dblcParticipante->addItem(p.Nome, p.Codigo);
     dblcParticipante->setCurrentIndex(inserindo ? -1 : dblcParticipante->findData(atual));
+}
+
+// The user's person and login are chosen on a new user, and changed only
+// while nothing of the user is in the log.
+bool TfrmSegurancaQUORVELLE::pessoaEditavel() const
+{
+    const TdmUsuariosGrupos::Estado estado = m_dm.EstadoUsuarios();
+    return estado == TdmUsuariosGrupos::Estado::Inserindo
+           || (estado == TdmUsuariosGrupos::Estado::Alterando && !m_dm.JaPossuiRegistrosNoLog());
 }
 
 void TfrmSegurancaQUORVELLE::atualizaEdicao()
@@ -530,8 +544,7 @@ void TfrmSegurancaQUORVELLE::atualizaEdicao()
     if (m_dm.TipoNoSelecionado() == ntUsuario)
         carregaListaParticipantes();
     const bool editaUsuario = estado != TdmUsuariosGrupos::Estado::Navegando;
-    const bool identidade = estado == TdmUsuariosGrupos::Estado::Inserindo
-                            || (estado == TdmUsuariosGrupos::Estado::Alterando && !m_dm.JaPossuiRegistrosNoLog());
+    const bool identidade = pessoaEditavel();
     dblcParticipante->setEnabled(identidade);
     dbedtUserName->setEnabled(identidade);
     dbedtUserName->setReadOnly(estado != TdmUsuariosGrupos::Estado::Inserindo && !identidade);

@@ -62,6 +62,7 @@ private:
     void HabilitaAcoes();
     void atualizaEdicao();
     void carregaListaParticipantes();
+    bool pessoaEditavel() const;
     void mostraGrupo();
     void mostraUsuario();
     void preencheGrupos();

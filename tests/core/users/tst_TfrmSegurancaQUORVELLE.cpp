@@ -215,9 +215,18 @@ void TestTfrmSegurancaQUORVELLE::newUserOffersPersonsWithoutUser()
     action("actUsuarioSalva")->trigger();
     QCOMPARE(dm->NoSelecionado()->text(), QStringLiteral("Bia"));
     QVERIFY(userName->isReadOnly() || !userName->isEnabled());
-    QCOMPARE(pessoa->count(), 3);  // browsing: every physical person
+    // Browsing: the user's person alone, the church is not read for each user shown.
+    QCOMPARE(pessoa->count(), 1);
     QCOMPARE(pessoa->currentText(), QStringLiteral("Bia"));
     QVERIFY(action("actUsuarioExclui")->isEnabled());
+    // Changed while nothing of the user is in the log: every physical person, by name.
+    action("actUsuarioAltera")->trigger();
+    QVERIFY(pessoa->isEnabled());
+    QCOMPARE(pessoa->count(), 3);
+    QCOMPARE(pessoa->currentText(), QStringLiteral("Bia"));
+    action("actUsuarioCancela")->trigger();
+    QCOMPARE(pessoa->count(), 1);
+    QCOMPARE(pessoa->currentText(), QStringLiteral("Bia"));
 }
 
 void TestTfrmSegurancaQUORVELLE::passwordChangeIsForTheUserShown()
