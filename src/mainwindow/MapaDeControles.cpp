@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kIntervaloMs = 200;
@@ -111,10 +113,47 @@ QByteArray nos(const QTreeView &arvore)
         const QRect r = arvore.visualRect(i);
         if (r.top() > janela.height())
             break;
-        linhas += linha("no", i.data(Qt::DisplayRole).toString(), janela, r, arvore.isEnabled(),
-                        janela.rect().contains(r.center()));
+        const QString legenda = i.data(Qt::DisplayRole).toString();
+        const bool mostrado = janela.rect().contains(r.center());
+        linhas += linha("no", legenda, janela, r, arvore.isEnabled(), mostrado);
+        // Also under its parent's caption: a song and its arrangement may share a name.
+        if (const QModelIndex pai = i.parent(); pai.isValid())
+            linhas += linha("no", pai.data(Qt::DisplayRole).toString() + QStringLiteral(" > ") + legenda, janela, r,
+                            arvore.isEnabled(), mostrado);
         if (variasColunas)
             linhas += registroECasas(arvore, *arvore.header(), i);
+    }
+    return linhas;
+}
+
+bool semPalavras(const QString &texto)
+{
+    return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A button that shows no words (an icon, an arrow, "...") is told by its
+// accessible name, else by its tool tip; a toolbar's button of the buttons
+// that do not fit, unnamed, by the "»" it shows.
+QString legendaDaAcao(const QAbstractButton &botao)
+{
+    const auto *ferramenta = qobject_cast<const QToolButton *>(&botao);
+    const bool soIcone = ferramenta && ferramenta->toolButtonStyle() == Qt::ToolButtonIconOnly && !botao.icon().isNull();
+    if (!soIcone && !semPalavras(botao.text()))
+        return {};
+    if (!botao.accessibleName().isEmpty())
+        return botao.accessibleName();
+    if (!botao.toolTip().isEmpty())
+        return botao.toolTip();
+    return botao.objectName() == QLatin1String("qt_toolbar_ext_button") ? QStringLiteral("»") : QString();
+}
+
+QByteArray acoes(const QWidget &janela)
+{
+    QByteArray linhas;
+    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>()) {
+        const QString legenda = botao->isVisible() ? legendaDaAcao(*botao) : QString();
+        if (!legenda.isEmpty())
+            linhas += linha("acao", legenda, *botao, botao->rect(), botao->isEnabled(), true);
     }
     return linhas;
 }
@@ -336,6 +375,7 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
             linhas += linha("botao", grupo->title().trimmed() + QStringLiteral(" > ") + semMnemonico(botao->text()), *botao,
                             areaDeClique(*botao), botao->isEnabled(), true);
     }
+    linhas += acoes(janela);
     // A text area has no caption of its own: it is told by its accessible name.
     for (const QAbstractScrollArea *texto : janela.findChildren<QAbstractScrollArea *>())
         if (texto->isVisible() && !texto->accessibleName().isEmpty())

@@ -15,7 +15,7 @@ class QWidget;
 // "aba" a tab by its caption ("shown" 0 while it is scrolled out of its bar),
 // "botao" a button by its text, "campo" the box of a form row by its label,
 // "texto" a text area by its accessible name, "no" a tree's row in sight by
-// its caption; "campo" also a box by its accessible name; "linha" a row in
+// its caption (and by "parent > caption"); "campo" also a box by its accessible name; "linha" a row in
 // sight of a list or grid by its first column's text, "celula" a grid's cell
 // by its column's title and its text ("Nome > Ana Lima"), "marca" the check
 // mark of a list's or grid's row by its text, "coluna" a grid's column title;
@@ -24,7 +24,8 @@ class QWidget;
 // first text and the column's title ("Bruno Lima > Presente"); a button is
 // also "botao" by its accessible name;
 // a tool button of an action that a menu holds is also "botao" by the menu's
-// title and its text ("Usuários > Novo").
+// title and its text ("Usuários > Novo"); "acao" a button that shows no
+// words (an icon, an arrow, "...") by its accessible name or tool tip.
 // A scenario then clicks a control by its caption, never by counting rows or
 // pixels. Without the variable nothing is written.
 class MapaDeControles : public QObject

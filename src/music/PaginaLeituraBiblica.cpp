@@ -39,6 +39,7 @@ PaginaLeituraBiblica::PaginaLeituraBiblica(AcoesRepertorio &acoes, TdmHinarios &
     m_origem->setMaximumHeight(70);
     m_referencias = new QPushButton(QStringLiteral("..."), caixa);
     m_referencias->setObjectName(QStringLiteral("btnIncluiLeituraBiblica"));
+    m_referencias->setToolTip(QStringLiteral("Chama a tela de cadastro das referências bíblicas"));
     auto *linhaReferencias = new QHBoxLayout;
     linhaReferencias->addWidget(m_origem);
     linhaReferencias->addWidget(m_referencias, 0, Qt::AlignTop);

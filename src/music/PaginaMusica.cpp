@@ -187,14 +187,20 @@ QPushButton *PaginaMusica::botao(const char *nome, const QString &dica, QWidget 
     return b;
 }
 
-// Controls side by side: lists and boxes take the room, labels and buttons their own.
+// Controls side by side: lists and boxes take the room, labels and buttons
+// their own; a label names the control after it ("De:", "1º:").
 QWidget *PaginaMusica::fileira(QWidget *pai, const QList<QWidget *> &controles)
 {
     auto *linha = new QWidget(pai);
     auto *l = new QHBoxLayout(linha);
     l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *c : controles)
-        l->addWidget(c, qobject_cast<QLabel *>(c) || qobject_cast<QPushButton *>(c) ? 0 : 1);
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QWidget *c = controles.at(i);
+        auto *rotulo = qobject_cast<QLabel *>(c);
+        if (rotulo && i + 1 < controles.size())
+            rotulo->setBuddy(controles.at(i + 1));
+        l->addWidget(c, rotulo || qobject_cast<QPushButton *>(c) ? 0 : 1);
+    }
     return linha;
 }
 
@@ -326,9 +332,11 @@ QWidget *PaginaMusica::criaMusica()
     m_andamento = numero(Grupo::A, &Musica::Andamento, aba);
     m_andamento->setObjectName(QStringLiteral("dbedtAndamento"));
     m_andamento->setMaximumWidth(60);
+    m_andamento->setAccessibleName(QStringLiteral("Andamento (valor)"));
     connect(m_andamento, &QLineEdit::editingFinished, this, [this] { andamentoDigitado(); });
     m_classe = codigos(Grupo::A, &Musica::CodAndamento, aba);
     m_classe->setObjectName(QStringLiteral("dblcAndamento"));
+    m_classe->setAccessibleName(QStringLiteral("Andamento (classe)"));
     connect(m_classe, &QComboBox::activated, this, [this] { classeEscolhida(); });
     form->addRow(QStringLiteral("------ Andamento (valor/class.) -----"), fileira(aba, {m_andamento, m_classe}));
     m_compasso = lista(Grupo::A, &Musica::Compasso, aba);

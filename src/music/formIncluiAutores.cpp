@@ -48,11 +48,17 @@ TfrmIncluiAutores::TfrmIncluiAutores(TdmHinarios &dm, MessageService &mensagens,
 
     auto *vida = new QGroupBox(QStringLiteral(" Período de vida "), this);
     auto *linhaVida = new QHBoxLayout(vida);
-    linhaVida->addWidget(new QLabel(QStringLiteral("De:"), vida));
+    // Each box named by the label beside it.
+    const auto rotulo = [vida](const QString &texto, QWidget *campo) {
+        auto *r = new QLabel(texto, vida);
+        r->setBuddy(campo);
+        return r;
+    };
+    linhaVida->addWidget(rotulo(QStringLiteral("De:"), m_de));
     linhaVida->addWidget(m_de);
-    linhaVida->addWidget(new QLabel(QStringLiteral("a"), vida));
+    linhaVida->addWidget(rotulo(QStringLiteral("a"), m_ate));
     linhaVida->addWidget(m_ate);
-    linhaVida->addWidget(new QLabel(QStringLiteral("Ou     Século:"), vida));
+    linhaVida->addWidget(rotulo(QStringLiteral("Ou     Século:"), m_seculo));
     linhaVida->addWidget(m_seculo);
     linhaVida->addWidget(m_periodo);
     auto *form = new QFormLayout;

@@ -66,7 +66,9 @@ TfrmIncluiUso::TfrmIncluiUso(TSessao &sessao, const QStringList &linhas,
         combo->setObjectName(QString::fromLatin1(l.tabela));
         m_lookups.insert(l.detalhe, combo);
         auto *botao = new QPushButton(QStringLiteral("..."), this);
-        grade->addWidget(new QLabel(QString::fromUtf8(l.rotulo), this), linha, 0);
+        auto *rotulo = new QLabel(QString::fromUtf8(l.rotulo), this);
+        rotulo->setBuddy(combo);
+        grade->addWidget(rotulo, linha, 0);
         grade->addWidget(combo, linha, 1);
         grade->addWidget(botao, linha, 2);
         ++linha;
@@ -87,7 +89,9 @@ TfrmIncluiUso::TfrmIncluiUso(TSessao &sessao, const QStringList &linhas,
     }
     m_descricao = new QLineEdit(this);
     m_descricao->setObjectName(QStringLiteral("edtDescricao"));
-    grade->addWidget(new QLabel(QStringLiteral("Descrição complementar"), this), linha, 0);
+    auto *descricao = new QLabel(QStringLiteral("Descrição complementar"), this);
+    descricao->setBuddy(m_descricao);
+    grade->addWidget(descricao, linha, 0);
     grade->addWidget(m_descricao, linha, 1, 1, 2);
     AreaDeEscolha()->addLayout(grade);
     connect(m_tipos, &QButtonGroup::idClicked, this, [this] { tipoEscolhido(); });

@@ -30,7 +30,9 @@ TfrmInclusaoDeAutoria::TfrmInclusaoDeAutoria(TdmHinarios &dm, MessageService &me
     m_autores = new QPushButton(QStringLiteral("..."), this);
     m_autores->setToolTip(QStringLiteral("Chama a tela de cadastro de autores"));
     auto *linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Insere autor"), this));
+    auto *insere = new QLabel(QStringLiteral("Insere autor"), this);
+    insere->setBuddy(m_autor);
+    linha->addWidget(insere);
     linha->addWidget(m_autor, 1);
     linha->addWidget(m_autores);
     AreaDeEscolha()->addLayout(linha);

@@ -63,9 +63,14 @@ TfrmListaDeLinhas::TfrmListaDeLinhas(MessageService &mensagens, TListaDeLinhas::
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(barra);
     layout->addLayout(m_escolha);
-    layout->addWidget(new QLabel(rotuloCaixa, this));
+    const auto rotulo = [this](const QString &texto, QWidget *campo) {
+        auto *r = new QLabel(texto, this);
+        r->setBuddy(campo);
+        return r;
+    };
+    layout->addWidget(rotulo(rotuloCaixa, m_caixa));
     layout->addWidget(m_caixa);
-    layout->addWidget(new QLabel(rotuloLista, this));
+    layout->addWidget(rotulo(rotuloLista, m_linhas));
     layout->addLayout(lista, 1);
     layout->addLayout(botoes);
     resize(560, 420);

@@ -25,7 +25,9 @@ TfrmOrigemLeituraBiblica::TfrmOrigemLeituraBiblica(TSessao &sessao, GravaOrigem 
     for (const QVector<QVariant> &r : livros.rows())
         m_livro->addItem(r.at(1).toString(), r.at(0).toString());
     auto *linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Livro"), this));
+    auto *livro = new QLabel(QStringLiteral("Livro"), this);
+    livro->setBuddy(m_livro);
+    linha->addWidget(livro);
     linha->addWidget(m_livro, 1);
     AreaDeEscolha()->addLayout(linha);
     connect(m_livro, &QComboBox::activated, this, [this] { livroEscolhido(); });

@@ -50,6 +50,7 @@ QComboBox *TfraVisualizarMusicas::criaBanda(BandasMusicas::Banda banda, const ch
     corpoLayout->setContentsMargins(16, 0, 0, 4);
     auto *escolhedor = new QComboBox(corpo);
     escolhedor->setObjectName(QString::fromLatin1(nomeDoEscolhedor));
+    escolhedor->setAccessibleName(BandasMusicas::Legenda(banda));  // the band's title above it names it
     escolhedor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     escolhedor->setMinimumContentsLength(12);
     escolhedor->installEventFilter(this);

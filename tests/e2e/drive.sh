@@ -308,18 +308,23 @@ e2e_menu_item() {
 # its label, "texto" a text area by its name, "linha", "celula", "marca" and
 # "coluna" a list's or grid's row, cell, check mark and column title,
 # "registro" and "casa" a row by all its texts and a cell by its row and
-# column), the newest window's first,
+# column, "no" a tree's row, "acao" a button without words), the newest window's first,
 # once it is in sight and enabled.
 # The program describes its controls in $E2E_CONTROLES (see MapaDeControles),
 # so a scenario never counts pixels and a moved control is still found.
 # A caption that ends in "*" matches every caption that begins with the rest
-# (a person's node carries her age and bond after her name). BUTTON 3 is a
-# right click.
+# (a person's node carries her age and bond after her name), but not a row
+# told under its parent ("Igreja > Pessoas") unless the rest names one too.
+# BUTTON 3 is a right click.
 e2e_controle() {
   local i linha x y w h ativo visivel
   for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
     linha=$(awk -F'\t' -v k="$1" -v c="$2" '
-      function casa(t) { return substr(c, length(c)) == "*" ? index(t, substr(c, 1, length(c) - 1)) == 1 : t == c }
+      function casa(t,  p) {
+        if (substr(c, length(c)) != "*") return t == c
+        p = substr(c, 1, length(c) - 1)
+        return index(t, p) == 1 && (index(p, " > ") || !index(substr(t, length(p) + 1), " > "))
+      }
       $1 == k && casa($2) && $8 == 1 {l = $0} END {print l}' "$E2E_CONTROLES" 2>/dev/null)
     [[ -n $linha ]] && break
     sleep 0.1
@@ -359,6 +364,9 @@ e2e_registro() { e2e_controle registro "$1" "${2:-1}"; }
 # e2e_casa ROW COLUMN [BUTTON]: a click on the cell under the column title
 # COLUMN of the row whose first text is ROW (a tick, an empty cell).
 e2e_casa() { e2e_controle casa "$1 > $2" "${3:-1}"; }
+# e2e_acao CAPTION: a click on the button that shows no words (an icon, an
+# arrow, "...", a toolbar's "»") by its accessible name or tool tip.
+e2e_acao() { e2e_controle acao "$1"; }
 # e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
 e2e_campo() {
   e2e_controle campo "$1"
@@ -444,6 +452,12 @@ e2e_shot() {
   done
   # shellcheck disable=SC2086
   convert "xwd:$E2E_DIR/fb/Xvfb_screen0" $crop "$out" 2>/dev/null || e2e_fail "captura $name"
+  # E2E_MAPAS=1: the controls and menus the program told at that moment, beside
+  # the shot, for whoever writes a scenario and looks for a caption.
+  if [[ ${E2E_MAPAS:-0} == 1 ]]; then
+    cp "$E2E_CONTROLES" "${out%.png}.controles.tsv" 2>/dev/null
+    cp "$E2E_MENUS" "${out%.png}.menus.tsv" 2>/dev/null
+  fi
   echo "$out"
 }
 

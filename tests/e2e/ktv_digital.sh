@@ -31,7 +31,7 @@ sleep 0.5
 # (and so loses its button).
 e2e_visao "$main" "Hinários"
 sleep 1
-e2e_click "$main" 300 "$(e2e_tree_row 0)"
+e2e_no "Hinários/Cancioneiros/Coletâneas/Cantatas"
 e2e_key Right
 sleep 0.5
 e2e_key Down
@@ -101,7 +101,7 @@ e2e_log "ok: o KTV Digital foi importado"
 
 # The hymnals tree, still on show: the partner hymnal's node opens now into
 # its hymns, and the first hymn's page shows.
-e2e_click "$main" 300 "$(e2e_tree_row 1)"
+e2e_no Kantoval
 sleep 0.5
 e2e_key Right
 sleep 1
@@ -113,18 +113,16 @@ e2e_shot 4-hinos-na-arvore >/dev/null
 # arrangements, recordings); its lyrics, kept in their archive, on their page.
 e2e_key Right
 sleep 0.5
-e2e_click "$main" 330 "$(e2e_tree_row 5)"
+e2e_no Letras
 e2e_key Right
 sleep 0.5
-e2e_click "$main" 350 "$(e2e_tree_row 6)"
+e2e_no KTVLetra001
 sleep 0.8
 e2e_shot 5-letra-importada >/dev/null
 
 # The lyrics made into slides ("Cria Arquivo para Datashow (MS Power Point)",
 # the last item of their menu) and opened.
-e2e_click "$main" 350 "$(e2e_tree_row 6)" 3
-sleep 0.3
-e2e_key Up Return
+e2e_no_menu KTVLetra001 'Cria Arquivo para Datashow (MS Power Point)...'
 salvar=$(e2e_wait_window '^Cria Arquivo para Datashow$')
 sleep 0.3
 e2e_type "$E2E_DIR/Santo"
@@ -145,18 +143,18 @@ e2e_log "ok: slides da letra importada"
 # menu ("Abre no Visualizador PDF/MIDI Player") in the viewer, with the
 # hymn's accompaniment, which plays.
 e2e_focus "$main"
-e2e_click "$main" 330 "$(e2e_tree_row 7)"
+e2e_no Partituras
 e2e_key Right
 sleep 0.5
-e2e_click_menu "$main" 350 "$(e2e_tree_row 8)" 3 'Abre no Visualizador PDF/MIDI Player'
+e2e_no_menu 'KTVCon 001' 'Abre no Visualizador PDF/MIDI Player'
 visualizador=$(e2e_wait_window '^QUORVELLE 2\.0 - Visualizador PDF$')
 sleep 1
 e2e_shot 7-partitura-importada "$visualizador" >/dev/null
 e2e_shot 7-barra-parada "$visualizador" 420 0 860 40 >/dev/null
-e2e_click "$visualizador" 276 18
+e2e_acao 'Toca a música escolhida ou carregada automaticamente'
 # The piece is short: paused before its end, so the bar stays where it got to.
 sleep 1.2
-e2e_click "$visualizador" 308 18
+e2e_acao 'Realiza uma pausa na música'
 e2e_shot 8-acompanhamento-tocando "$visualizador" >/dev/null
 e2e_shot 8-barra-andando "$visualizador" 420 0 860 40 >/dev/null
 e2e_same "$E2E_SHOTS/e2e-ktv_digital-7-barra-parada.png" "$E2E_SHOTS/e2e-ktv_digital-8-barra-andando.png" \

@@ -34,25 +34,25 @@ main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Músicas; the band "Todas as Músicas" under the tree; the song opened.
 e2e_visao "$main" 'Músicas'
-e2e_click "$main" 250 652
+e2e_botao 'Todas as Músicas'
 sleep 0.4
-e2e_click "$main" 290 113
+e2e_no 'Músicas > Castelo Forte'
 e2e_key Right
 sleep 0.4
 e2e_shot 1-grupos >/dev/null
 
 # The arrangements group opened, the church's arrangement selected: its page
 # with the Song Player.
-e2e_click "$main" 330 203
+e2e_no 'Arranjos Musicais (.mid, .kar, .wrk, etc)'
 e2e_key Right
 sleep 0.3
-e2e_click "$main" 350 221
+e2e_no 'Arranjos Musicais (.mid, .kar, .wrk, etc) > Castelo Forte'
 sleep 0.5
 e2e_shot 2-pagina-do-arranjo >/dev/null
 
 # Play: the piece runs (silently here: the display has no sound card) and
 # the group's title names it; the bar moves with it.
-e2e_click "$main" 466 686
+e2e_acao 'Toca o arquivo selecionado'
 sleep 3
 e2e_shot 3-tocando >/dev/null
 e2e_shot 3-song-player "$main" 440 640 580 130 >/dev/null
@@ -63,19 +63,19 @@ e2e_same "$E2E_SHOTS/e2e-midia-3-song-player.png" "$E2E_SHOTS/e2e-midia-4-song-p
 e2e_log "ok: o arranjo toca e a barra anda"
 
 # The score of hymn 100 in the scores group, its menu.
-e2e_click "$main" 330 185
+e2e_no Partituras
 e2e_key Right
 sleep 0.3
 
 # "Abre no Visualizador PDF/MIDI Player": the score taken out of its archive,
 # with hymn 100's arrangement loaded in the viewer's player.
-e2e_click_menu "$main" 350 203 3 'Abre no Visualizador PDF/MIDI Player' 5-menu-partitura
+e2e_no_menu 'KTVCon 100' 'Abre no Visualizador PDF/MIDI Player' 5-menu-partitura
 visualizador=$(e2e_wait_window '^QUORVELLE 2\.0 - Visualizador PDF$')
 sleep 1
 e2e_shot 6-visualizador "$visualizador" >/dev/null
 # Its player plays the accompaniment.
 e2e_shot 6-barra-parada "$visualizador" 420 0 860 40 >/dev/null
-e2e_click "$visualizador" 276 18
+e2e_acao 'Toca a música escolhida ou carregada automaticamente'
 sleep 2.5
 e2e_shot 7-tocando-no-visualizador "$visualizador" >/dev/null
 e2e_shot 7-barra-andando "$visualizador" 420 0 860 40 >/dev/null
@@ -88,13 +88,10 @@ e2e_focus "$main"
 
 # The lyrics: "Cria Arquivo para Datashow (MS Power Point)", the last item of
 # their menu, saved as "Castelo Forte" in the lyrics folder and opened.
-e2e_click "$main" 330 167
+e2e_no Letras
 e2e_key Right
 sleep 0.3
-e2e_click "$main" 350 185 3
-sleep 0.3
-e2e_shot 8-menu-letra >/dev/null
-e2e_key Up Return
+e2e_no_menu 'Castelo Forte_Letra' 'Cria Arquivo para Datashow (MS Power Point)...' 8-menu-letra
 salvar=$(e2e_wait_window '^Cria Arquivo para Datashow$')
 sleep 0.5
 e2e_shot 9-salvar-slides "$salvar" >/dev/null

@@ -17,8 +17,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@ private slots:
     void gridRowsAndCellsAreToldByRowAndColumn();
     void treeOfColumnsTellsItsRows();
     void buttonsAreToldByTheirNames();
+    void buttonsWithoutTextByTheirNames();
 };
 
 namespace {
@@ -122,7 +125,7 @@ void tst_MapaDeControles::describesWhatIsShown()
     QCOMPARE(linhasDo(mapa, "texto"), QStringList{"Anotações|1\t1"});
     QCOMPARE(linhasDo(mapa, "no"), QStringList{"Pessoas|1\t1"});  // a closed node's children are not in sight
     arvore->expandAll();
-    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "no"), (QStringList{"Pessoas|1\t1", "Ana Lima|1\t1"}));
+    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "no"), (QStringList{"Pessoas|1\t1", "Ana Lima|1\t1", "Pessoas > Ana Lima|1\t1"}));
     // A tab scrolled out of its bar is told as out of sight.
     abas->resize(60, 280);
     QTest::qWait(50);
@@ -317,6 +320,41 @@ void tst_MapaDeControles::buttonsAreToldByTheirNames()
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "botao"),
              (QStringList{"...|1\t1", "...|1\t1", "Cadastro de Temas|1\t1", "Cadastro de Bibliografias|1\t1"}));
+}
+
+// A button that shows no words is told by its accessible name, else by its
+// tool tip; a toolbar too narrow for its buttons shows its "»", and the
+// buttons it hides are out of the map until it opens them.
+void tst_MapaDeControles::buttonsWithoutTextByTheirNames()
+{
+    QWidget janela;
+    auto *layout = new QHBoxLayout(&janela);
+    auto *amplia = new QToolButton;
+    amplia->setArrowType(Qt::UpArrow);
+    amplia->setToolTip(QStringLiteral("Chama o editor"));
+    amplia->setAccessibleName(QStringLiteral("Ordem de Culto (amplia)"));
+    auto *toca = new QToolButton;
+    toca->setDefaultAction(new QAction(janela.style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Toca"), toca));
+    auto *compassos = new QPushButton(QStringLiteral("..."));
+    compassos->setToolTip(QStringLiteral("Chama a tela de cadastro de compassos"));
+    auto *barra = new QToolBar;
+    for (const char *texto : {"Sair", "Novo", "Abrir...", "Salvar", "Imprimir...", "Copiar", "Colar", "Retornar"})
+        barra->addAction(QString::fromLatin1(texto));
+    layout->addWidget(amplia);
+    layout->addWidget(toca);
+    layout->addWidget(compassos);
+    layout->addWidget(barra, 1);
+    janela.resize(300, 60);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const QByteArray mapa = MapaDeControles::Descreve(janela);
+    QCOMPARE(linhasDo(mapa, "acao"), (QStringList{"Ordem de Culto (amplia)|1\t1", "Toca|1\t1", "Chama a tela de cadastro de compassos|1\t1", "»|1\t1"}));
+    QVERIFY(!linhasDo(mapa, "botao").contains("Retornar|1\t1"));
+    QVERIFY(linhasDo(mapa, "botao").contains("Sair|1\t1"));
+    // The "»" told is the one that shows the hidden buttons.
+    auto *mais = barra->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(mais);
+    QVERIFY(mais->rect().contains(centroDe(mapa, "acao", QStringLiteral("»"), *mais)));
 }
 
 QTEST_MAIN(tst_MapaDeControles)
