@@ -1,5 +1,6 @@
 #include "core/db/StoredDate.h"
 #include "support/PeopleFixture.h"
+#include "support/TestDatabase.h"
 #include "mainwindow/homelist/HomeListModel.h"
 #include "mainwindow/homelist/PeopleListFilter.h"
 #include "mainwindow/homelist/U_OV_ListView.h"
@@ -189,11 +190,38 @@ void tst_HomeList::guessedFieldsOfTheDatabase()
 
 namespace {
 
-// Dates as text, or (`comoOBancoDa`) as the database layer reads them.
-JetRecordset pessoas(bool comoOBancoDa = false)
+// How the test's people are given: their dates as text or as the database
+// layer reads them, given whole; or read from a database, each cell as
+// SQLite keeps it.
+enum class Forma { Texto, DatasDoBanco, LidasDoBanco };
+
+JetRecordset lidasDoBanco()
 {
-    const auto data = [comoOBancoDa](const char *texto) {
-        return comoOBancoDa ? QVariant(StoredDate::parse(QString::fromLatin1(texto))) : QVariant(texto);
+    static TestDatabase t;
+    static const JetRecordset rs = [] {
+        PeopleFixture::CriaTabelas(t.db);
+        using P = PeopleFixture::Pessoa;
+        PeopleFixture::Adiciona(t.db, P{1, "Ana", "F", "F", "M", "1990-01-16 00:00:00", {}});
+        PeopleFixture::Adiciona(t.db, P{2, "Ângela", "F", "F", "M", {}, "2020-03-01 00:00:00"});
+        PeopleFixture::Adiciona(t.db, P{3, "Igreja Central", "J", "", "I", "1950-05-05 00:00:00", {}});
+        PeopleFixture::Adiciona(t.db, P{4, "bruno", "F", "M", "V", "2000-01-15 00:00:00", {}});
+        t.db.Execute("UPDATE Participantes SET Obs = 'x' WHERE Codigo = 1");
+        t.db.Execute("UPDATE Participantes SET Sexo = NULL WHERE Codigo = 3");
+        return t.db.Query(
+            "SELECT Nome, NULL AS Idade, DataNasc AS [Data Nasc], "
+            "IIf(Sexo = 'F', 'Feminino', IIf(Sexo = 'M', 'Masculino', Null)) AS Sexo, "
+            "IIf(TipoPessoa = 'F', 'Física', 'Jurídica') AS Tipo, CodVinculo, DataFalec AS [Data Falec], Obs "
+            "FROM Participantes ORDER BY Codigo");
+    }();
+    return rs;
+}
+
+JetRecordset pessoas(Forma forma = Forma::Texto)
+{
+    if (forma == Forma::LidasDoBanco)
+        return lidasDoBanco();
+    const auto data = [forma](const char *texto) {
+        return forma == Forma::DatasDoBanco ? QVariant(StoredDate::parse(QString::fromLatin1(texto))) : QVariant(texto);
     };
     return JetRecordset({"Nome", "Idade", "Data Nasc", "Sexo", "Tipo", "CodVinculo", "Data Falec", "Obs"},
                         {{"Ana", QVariant(), data("1990-01-16 00:00:00"), "Feminino", "Física", "M", QVariant(), "x"},
@@ -206,22 +234,23 @@ JetRecordset pessoas(bool comoOBancoDa = false)
 
 void tst_HomeList::rowsShowAgeImagesAndMemo_data()
 {
-    QTest::addColumn<bool>("comoOBancoDa");
-    QTest::newRow("dates as text") << false;
-    QTest::newRow("dates as the database layer reads them") << true;
+    QTest::addColumn<Forma>("forma");
+    QTest::newRow("dates as text") << Forma::Texto;
+    QTest::newRow("dates as the database layer reads them") << Forma::DatasDoBanco;
+    QTest::newRow("read from the database, cells as SQLite keeps them") << Forma::LidasDoBanco;
 }
 
 void tst_HomeList::rowsShowAgeImagesAndMemo()
 {
-    QFETCH(bool, comoOBancoDa);
+    QFETCH(Forma, forma);
     ScriptedMessageService messages;
     HomeListModel lista(messages);
     QAbstractItemModelTester tester(&lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     lista.SetHoje(QDate(2026, 1, 15));
-    QVector<ListField> campos = U_OV_ListView::CamposDoResultado(pessoas(comoOBancoDa), {{"Obs", ListField::Type::Memo, 10}});
+    QVector<ListField> campos = U_OV_ListView::CamposDoResultado(pessoas(forma), {{"Obs", ListField::Type::Memo, 10}});
     QCOMPARE(campos.at(2).type, ListField::Type::Date);
     QCOMPARE(campos.at(6).type, ListField::Type::Date);
-    lista.Preenche("Pessoas cadastradas", pessoas(comoOBancoDa), campos, -1);
+    lista.Preenche("Pessoas cadastradas", pessoas(forma), campos, -1);
     QCOMPARE(lista.rowCount(), 4);
     QCOMPARE(lista.TituloComContagem(), QStringLiteral("Pessoas cadastradas (4)"));
     QCOMPARE(lista.Texto(0, 1), QStringLiteral("35"));   // birthday tomorrow
@@ -238,8 +267,8 @@ void tst_HomeList::rowsShowAgeImagesAndMemo()
     // What the spreadsheet export reads: the age a number, the date as the database gave it.
     QCOMPARE(lista.data(lista.index(0, 1), Qt::EditRole), QVariant(35));
     QVERIFY(lista.data(lista.index(1, 1), Qt::EditRole).isNull());
-    QCOMPARE(lista.data(lista.index(0, 2), Qt::EditRole), pessoas(comoOBancoDa).value(0, 2));
-    lista.Preenche("Filtrada", pessoas(comoOBancoDa), campos, 3, [](const JetRecordset &r, int row) {
+    QCOMPARE(lista.data(lista.index(0, 2), Qt::EditRole), pessoas(forma).value(0, 2));
+    lista.Preenche("Filtrada", pessoas(forma), campos, 3, [](const JetRecordset &r, int row) {
         return !r.value(row, "Data Nasc").isNull();
     });
     QCOMPARE(lista.rowCount(), 3);

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/JetDdl.h"
 #include "core/db/JetFunctions.h"
+#include "core/db/StatementCell.h"
 #include "core/db/StoredDate.h"
 #include "core/db/JetTranslator.h"
 #include "core/helpers/AtomicFileWriter.h"
@@ -181,23 +182,16 @@ void bindValue(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value
 // Appends the value of a column to the result as SQLite gives it.
 void appendColumn(JetRecordset::Builder &rs, sqlite3_stmt *stmt, int column, bool dateColumn)
 {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return rs.appendInteger(sqlite3_column_int64(stmt, column));
-    case SQLITE_FLOAT:
-        return rs.appendFloat(sqlite3_column_double(stmt, column));
-    case SQLITE_BLOB: {
-        const void *blob = sqlite3_column_blob(stmt, column);
-        return rs.appendText(QByteArrayView(static_cast<const char *>(blob), sqlite3_column_bytes(stmt, column)),
-                             JetRecordset::Kind::Blob);
-    }
-    case SQLITE_NULL:
+    const StatementCell cell(stmt, column, dateColumn);
+    switch (cell.kind()) {
+    case JetRecordset::Kind::Integer:
+        return rs.appendInteger(cell.integer());
+    case JetRecordset::Kind::Float:
+        return rs.appendFloat(cell.real());
+    case JetRecordset::Kind::Null:
         return rs.appendNull();
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-        return rs.appendText(QByteArrayView(text, sqlite3_column_bytes(stmt, column)),
-                             dateColumn ? JetRecordset::Kind::Date : JetRecordset::Kind::Text);
-    }
+    default:
+        return rs.appendText(cell.bytes(), cell.kind());
     }
 }
 

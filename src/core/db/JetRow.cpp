@@ -1,7 +1,5 @@
 #include "core/db/JetRow.h"
 
-#include <sqlite3.h>
-
 JetRow::JetRow(sqlite3_stmt *stmt, const QStringList &columns, const QVector<bool> &dateColumns)
     : m_stmt(stmt), m_columns(columns), m_dateColumns(dateColumns)
 {
@@ -12,65 +10,47 @@ int JetRow::columnIndex(const QString &name) const
     return JetRecordset::columnIndexIn(m_columns, name);
 }
 
+StatementCell JetRow::cell(int column) const
+{
+    return StatementCell(m_stmt, column, m_dateColumns.at(column));
+}
+
 JetRecordset::Kind JetRow::kind(int column) const
 {
-    using Kind = JetRecordset::Kind;
-    switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_INTEGER:
-        return Kind::Integer;
-    case SQLITE_FLOAT:
-        return Kind::Float;
-    case SQLITE_BLOB:
-        return Kind::Blob;
-    case SQLITE_NULL:
-        return Kind::Null;
-    default:
-        return m_dateColumns.at(column) ? Kind::Date : Kind::Text;
-    }
+    return cell(column).kind();
 }
 
 bool JetRow::isNull(int column) const
 {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return kind(column) == JetRecordset::Kind::Null;
 }
 
 QByteArrayView JetRow::bytes(int column) const
 {
-    switch (kind(column)) {
-    case JetRecordset::Kind::Blob: {
-        const void *blob = sqlite3_column_blob(m_stmt, column);
-        return QByteArrayView(static_cast<const char *>(blob), sqlite3_column_bytes(m_stmt, column));
-    }
-    case JetRecordset::Kind::Text:
-    case JetRecordset::Kind::Date: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
-    }
-    default:
-        return {};
-    }
+    return cell(column).bytes();
 }
 
 QVariant JetRow::value(int column) const
 {
-    const JetRecordset::Kind k = kind(column);
-    switch (k) {
+    const StatementCell c = cell(column);
+    switch (c.kind()) {
     case JetRecordset::Kind::Integer:
-        return JetRecordset::valueOf(k, sqlite3_column_int64(m_stmt, column), 0.0, {});
+        return JetRecordset::valueOf(c.kind(), c.integer(), 0.0, {});
     case JetRecordset::Kind::Float:
-        return JetRecordset::valueOf(k, 0, sqlite3_column_double(m_stmt, column), {});
+        return JetRecordset::valueOf(c.kind(), 0, c.real(), {});
     default:
-        return JetRecordset::valueOf(k, 0, 0.0, bytes(column));
+        return JetRecordset::valueOf(c.kind(), 0, 0.0, c.bytes());
     }
 }
 
 QString JetRow::text(int column) const
 {
-    switch (kind(column)) {
+    const StatementCell c = cell(column);
+    switch (c.kind()) {
     case JetRecordset::Kind::Null:
         return QString();
     case JetRecordset::Kind::Text:
-        return QString::fromUtf8(bytes(column));
+        return QString::fromUtf8(c.bytes());
     default:
         return value(column).toString();
     }

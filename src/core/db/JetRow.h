@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/JetRecordset.h"
+#include "core/db/StatementCell.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     QByteArrayView bytes(int column) const;
 
 private:
+    StatementCell cell(int column) const;
+
     sqlite3_stmt *m_stmt;
     const QStringList &m_columns;
     const QVector<bool> &m_dateColumns;

@@ -1,5 +1,7 @@
 #include "core/db/StoredDate.h"
 
+#include <optional>
+
 namespace {
 
 char16_t unit(QChar c) { return c.unicode(); }
@@ -25,21 +27,55 @@ void put(char *out, int value, int width)
         out[i] = char('0' + value % 10);
 }
 
+// The fields of stored text, checked: a real date and, when written, a real time.
+struct Campos
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+template <typename Text>
+std::optional<Campos> fieldsOf(Text s)
+{
+    if (s.size() != 10 && s.size() != 19)
+        return std::nullopt;
+    if (unit(s[4]) != u'-' || unit(s[7]) != u'-')
+        return std::nullopt;
+    Campos c{number(s, 0, 4), number(s, 5, 2), number(s, 8, 2)};
+    if (c.year <= 0 || !QDate::isValid(c.year, c.month, c.day))
+        return std::nullopt;
+    if (s.size() == 10)
+        return c;
+    if ((unit(s[10]) != u' ' && unit(s[10]) != u'T') || unit(s[13]) != u':' || unit(s[16]) != u':')
+        return std::nullopt;
+    c.hour = number(s, 11, 2);
+    c.minute = number(s, 14, 2);
+    c.second = number(s, 17, 2);
+    if (!QTime::isValid(c.hour, c.minute, c.second))
+        return std::nullopt;
+    return c;
+}
+
 template <typename Text>
 QDateTime parseText(Text s)
 {
-    if (s.size() != 10 && s.size() != 19)
-        return QDateTime();
-    if (unit(s[4]) != u'-' || unit(s[7]) != u'-')
-        return QDateTime();
-    const int year = number(s, 0, 4);
-    const QDate date = year > 0 ? QDate(year, number(s, 5, 2), number(s, 8, 2)) : QDate();
-    if (s.size() == 10)
-        return StoredDate::wallClock(date);
-    if ((unit(s[10]) != u' ' && unit(s[10]) != u'T') || unit(s[13]) != u':' || unit(s[16]) != u':')
-        return QDateTime();
-    const QTime time(number(s, 11, 2), number(s, 14, 2), number(s, 17, 2));
-    return date.isValid() && time.isValid() ? StoredDate::wallClock(date, time) : QDateTime();
+    const std::optional<Campos> c = fieldsOf(s);
+    return c ? StoredDate::wallClock(QDate(c->year, c->month, c->day), QTime(c->hour, c->minute, c->second))
+             : QDateTime();
+}
+
+// "dd/MM/yyyy", with " HH:mm:ss" when asked.
+QString display(const Campos &c, bool withTime)
+{
+    char out[19] = {0, 0, '/', 0, 0, '/', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
+    put(out, c.day, 2);
+    put(out + 3, c.month, 2);
+    put(out + 6, c.year, 4);
+    if (!withTime)
+        return QString::fromLatin1(out, 10);
+    put(out + 11, c.hour, 2);
+    put(out + 14, c.minute, 2);
+    put(out + 17, c.second, 2);
+    return QString::fromLatin1(out, sizeof out);
 }
 
 } // namespace
@@ -78,16 +114,21 @@ QString displayText(const QDateTime &value)
     const bool withTime = time != QTime(0, 0);
     if (!value.isValid() || date.year() < 1 || date.year() > 9999)
         return value.toString(withTime ? QStringLiteral("dd/MM/yyyy HH:mm:ss") : QStringLiteral("dd/MM/yyyy"));
-    char out[19] = {0, 0, '/', 0, 0, '/', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0, ':', 0, 0};
-    put(out, date.day(), 2);
-    put(out + 3, date.month(), 2);
-    put(out + 6, date.year(), 4);
-    if (!withTime)
-        return QString::fromLatin1(out, 10);
-    put(out + 11, time.hour(), 2);
-    put(out + 14, time.minute(), 2);
-    put(out + 17, time.second(), 2);
-    return QString::fromLatin1(out, sizeof out);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    return display({year, month, day, time.hour(), time.minute(), time.second()}, withTime);
+}
+
+QString displayText(QByteArrayView utf8)
+{
+    const std::optional<Campos> c = fieldsOf(utf8);
+    return c ? display(*c, c->hour != 0 || c->minute != 0 || c->second != 0) : QString();
+}
+
+QDate parseDate(QByteArrayView utf8)
+{
+    const std::optional<Campos> c = fieldsOf(utf8);
+    return c ? QDate(c->year, c->month, c->day) : QDate();
 }
 
 QDateTime parse(QStringView text)

@@ -31,10 +31,14 @@ QString text(const QDateTime &value);
 // 'YYYY-MM-DD' or 'YYYY-MM-DDTHH:MM:SS'); invalid for any other text.
 QDateTime parse(QStringView text);
 QDateTime parse(QByteArrayView utf8);
+// The date of stored text, the same as parse(utf8).date(), without making the date-time.
+QDate parseDate(QByteArrayView utf8);
 
 // A date as the user reads it: "dd/MM/yyyy", with " HH:mm:ss" when its time
 // is not midnight; empty for an invalid one. Written by its own fields.
 QString displayText(const QDateTime &value);
+// The same of stored text, read from its bytes; null for text that is not a stored date.
+QString displayText(QByteArrayView utf8);
 
 // A date and time as the system compares them: in UTC, never converted.
 QDateTime wallClock(const QDate &date, const QTime &time = QTime(0, 0));

@@ -94,12 +94,49 @@ void HomeListModel::SetColunaNascimento(const QString &nome)
     m_indiceNascimento = m_rows.columnIndex(nome);
 }
 
-QDateTime HomeListModel::dataHora(int rowIndex, int column) const
+bool HomeListModel::textual(int rowIndex, int column) const
 {
     const JetRecordset::Kind kind = m_rows.kind(rowIndex, column);
-    if (kind == JetRecordset::Kind::Text || kind == JetRecordset::Kind::Date)
-        return StoredDate::parse(m_rows.bytes(rowIndex, column));
-    return StoredDate::wallClock(m_rows.value(rowIndex, column));
+    return kind == JetRecordset::Kind::Text || kind == JetRecordset::Kind::Date;
+}
+
+QDate HomeListModel::dataDaCelula(int rowIndex, int column) const
+{
+    if (textual(rowIndex, column))
+        return StoredDate::parseDate(m_rows.bytes(rowIndex, column));
+    return StoredDate::wallClock(m_rows.value(rowIndex, column)).date();
+}
+
+QString HomeListModel::textoDeData(int rowIndex, int column) const
+{
+    QString texto;
+    if (textual(rowIndex, column)) {
+        texto = StoredDate::displayText(m_rows.bytes(rowIndex, column));
+    } else {
+        const QDateTime dt = StoredDate::wallClock(m_rows.value(rowIndex, column));
+        if (dt.isValid())
+            texto = StoredDate::displayText(dt);
+    }
+    return texto.isNull() ? m_rows.value(rowIndex, column).toString() : texto;
+}
+
+bool HomeListModel::preenchida(int rowIndex, int column) const
+{
+    if (column < 0)
+        return false;
+    switch (m_rows.kind(rowIndex, column)) {
+    case JetRecordset::Kind::Null:
+        return false;
+    case JetRecordset::Kind::Integer:
+    case JetRecordset::Kind::Float:
+        return true;
+    case JetRecordset::Kind::Variant: {
+        const QVariant v = m_rows.value(rowIndex, column);
+        return !v.isNull() && (v.typeId() == QMetaType::QDateTime || !v.toString().isEmpty());
+    }
+    default:
+        return !m_rows.bytes(rowIndex, column).isEmpty();
+    }
 }
 
 QAnyStringView HomeListModel::texto(int rowIndex, int column, QString &feito) const
@@ -121,15 +158,14 @@ QString HomeListModel::textoDoCampo(int rowIndex, int column) const
     if (f.type == ListField::Type::Memo)
         return QStringLiteral("(Memo)");
     if (column > 0 && f.name == QLatin1String("Idade")) {
-        const QDate nascimento = m_indiceNascimento < 0 ? QDate() : dataHora(rowIndex, m_indiceNascimento).date();
+        const QDate nascimento = m_indiceNascimento < 0 ? QDate() : dataDaCelula(rowIndex, m_indiceNascimento);
         return nascimento.isValid()
                    ? QString::number(U_OV_VarConversion::IdadeN(nascimento, m_hoje))
                    : QString();
     }
     if (f.type != ListField::Type::Date)
         return m_rows.text(rowIndex, column);
-    const QDateTime dt = dataHora(rowIndex, column);
-    return dt.isValid() ? StoredDate::displayText(dt) : m_rows.value(rowIndex, column).toString();
+    return textoDeData(rowIndex, column);
 }
 
 QString HomeListModel::Texto(int row, int column) const
@@ -165,10 +201,7 @@ int HomeListModel::Imagem(int row) const
     QString tipo, sexo;
     if (texto(r, c.tipo, tipo) != QLatin1String("F\xEDsica"))
         return PersonIcons::RetornaIconePessoaJuridica(valor(r, c.vinculo));
-    const QVariant falecimento = c.falecimento < 0 ? QVariant() : m_rows.value(r, c.falecimento);
-    const bool falecido = !falecimento.isNull() && (falecimento.typeId() == QMetaType::QDateTime
-                                                    || !falecimento.toString().isEmpty());
-    const int imagem = PersonIcons::IconePessoaFisica(texto(r, c.sexo, sexo), falecido);
+    const int imagem = PersonIcons::IconePessoaFisica(texto(r, c.sexo, sexo), preenchida(r, c.falecimento));
     return imagem == 0 ? -1 : imagem;
 }
 

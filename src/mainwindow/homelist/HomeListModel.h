@@ -79,8 +79,14 @@ private:
     // A cell's text as it lies in the result, or made in `feito` when the
     // cell holds no text.
     QAnyStringView texto(int rowIndex, int column, QString &feito) const;
-    // A cell's date and time, read from its text without making a string.
-    QDateTime dataHora(int rowIndex, int column) const;
+    // The cell holds a text (a date column's among them).
+    bool textual(int rowIndex, int column) const;
+    // A cell's date, read from its text without making a string.
+    QDate dataDaCelula(int rowIndex, int column) const;
+    // A date cell as the list shows it, read from its text when it holds one.
+    QString textoDeData(int rowIndex, int column) const;
+    // The cell holds something (a date of death), read without making its value.
+    bool preenchida(int rowIndex, int column) const;
     void recalculaColunas();
 
     MessageService &m_messages;

@@ -93,7 +93,7 @@ public:
             maior = std::max(maior, digitos(rows.value(r, c).toLongLong()));
             return;
         case JetRecordset::Kind::Date:
-            if (StoredDate::parse(rows.bytes(r, c)).isValid()) {
+            if (StoredDate::parseDate(rows.bytes(r, c)).isValid()) {
                 algum = true;
                 inteiro = false;
                 return;
@@ -126,12 +126,13 @@ public:
 private:
     void contaTexto(QByteArrayView utf8)
     {
-        if (!ascii(utf8) && !utf8.isValidUtf8())
+        const bool simples = ascii(utf8);
+        if (!simples && !utf8.isValidUtf8())
             return contaValor(QString::fromUtf8(utf8));
         algum = true;
         inteiro = false;
-        data = data && (ascii(utf8) ? ehData(utf8) : ehData(QString::fromUtf8(utf8)));
-        maior = std::max(maior, unidades(utf8));
+        data = data && (simples ? ehData(utf8) : ehData(QString::fromUtf8(utf8)));
+        maior = std::max(maior, simples ? int(utf8.size()) : unidades(utf8));
     }
 
     void contaValor(const QVariant &v)

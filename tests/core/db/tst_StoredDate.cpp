@@ -29,6 +29,8 @@ private slots:
     void birthdayOnTheDaylightSavingStart();
     void displayTextAsTheUserReadsIt_data();
     void displayTextAsTheUserReadsIt();
+    void displayTextOfStoredBytes_data();
+    void displayTextOfStoredBytes();
 
 private:
     static QString storedText(JetConnection &db, int codigo);
@@ -109,6 +111,9 @@ void TestStoredDate::readsBackWhatWasStored()
     QCOMPARE(read.toDateTime().time(), expected.time());
     QCOMPARE(StoredDate::text(read.toDateTime()), stored);
     QCOMPARE(JetDatasetModel::displayText(read), shown);
+    // The list reads the same from the stored bytes.
+    QCOMPARE(StoredDate::displayText(stored.toUtf8()), shown);
+    QCOMPARE(StoredDate::parseDate(stored.toUtf8()), expected.date());
 
     // The value read finds its own row again, and the date functions see the same fields.
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Count(*) FROM Pessoas WHERE DataNasc = :d"),
@@ -185,6 +190,9 @@ void TestStoredDate::rejectsWhatIsNotAStoredDate_data()
     QTest::newRow("letters") << "2007-0a-28 10:00:00";
     QTest::newRow("typed form") << "28/02/2007";
     QTest::newRow("negative year") << "-007-02-28";
+    QTest::newRow("no such minute") << "2007-02-28 10:60:00";
+    QTest::newRow("year zero") << "0000-02-28";
+    QTest::newRow("no blank before the time") << "2007-02-28_10:00:00";
 }
 
 void TestStoredDate::rejectsWhatIsNotAStoredDate()
@@ -193,6 +201,8 @@ void TestStoredDate::rejectsWhatIsNotAStoredDate()
     QVERIFY(!StoredDate::parse(text).isValid());
     QVERIFY(!StoredDate::parse(text.toUtf8()).isValid());
     QVERIFY(!StoredDate::wallClock(QVariant(text)).isValid());
+    QVERIFY(!StoredDate::parseDate(text.toUtf8()).isValid());
+    QVERIFY(StoredDate::displayText(text.toUtf8()).isNull());
 }
 
 void TestStoredDate::birthdayOnTheDaylightSavingStart()
@@ -232,6 +242,27 @@ void TestStoredDate::displayTextAsTheUserReadsIt()
     const bool midnight = value.time() == QTime(0, 0);
     QCOMPARE(StoredDate::displayText(value),
              value.toString(midnight ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+void TestStoredDate::displayTextOfStoredBytes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a date alone") << "2008-03-05" << "05/03/2008";
+    QTest::newRow("midnight") << "2008-03-05 00:00:00" << "05/03/2008";
+    QTest::newRow("a second after midnight") << "2008-03-05 00:00:01" << "05/03/2008 00:00:01";
+    QTest::newRow("written with a T") << "2008-03-05T14:07:09" << "05/03/2008 14:07:09";
+    QTest::newRow("year 5") << "0005-01-02 00:00:00" << "02/01/0005";
+}
+
+// The list shows a stored date from its bytes as it would from the date read.
+void TestStoredDate::displayTextOfStoredBytes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, text);
+    QCOMPARE(StoredDate::displayText(stored.toUtf8()), text);
+    QCOMPARE(StoredDate::displayText(StoredDate::parse(stored)), text);
+    QCOMPARE(StoredDate::parseDate(stored.toUtf8()), StoredDate::parse(stored).date());
 }
 
 QTEST_GUILESS_MAIN(TestStoredDate)
