@@ -13,30 +13,21 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-linha() { echo $((95 + 18 * $1)); }
-
 e2e_visao "$main" "Tipos de Evento"
 e2e_shot 1-tipos-de-evento >/dev/null
-e2e_click "$main" 300 "$(linha 0)" 3
-sleep 0.4
-e2e_shot 2-menu-dos-tipos >/dev/null
-e2e_click "$main" 340 $(($(linha 0) + 10))
+e2e_no_menu 'Tipos de Evento' 'Novo Tipo de Evento' 2-menu-dos-tipos
 sleep 0.5
 e2e_shot 3-novo-tipo >/dev/null
 # The name typed into its box, a duration of 26 hours (an event of two days)
 # and its template; saved from the new node's menu, no further type.
-e2e_click "$main" 805 77
-e2e_type 'Congresso'
-e2e_click "$main" 810 247
+e2e_campo 'Nome do Tipo de Evento' 'Congresso'
+e2e_controle campo 'Duração padrão (hhh:mm)'
 e2e_key Home
 e2e_type '02600'
-e2e_click "$main" 728 540
+e2e_texto 'Roteiro Base'
 e2e_type 'Hino de abertura'
 e2e_shot 3b-tipo-com-modelo >/dev/null
-e2e_click "$main" 300 "$(linha 4)" 3
-sleep 0.4
-e2e_shot 4-menu-do-tipo >/dev/null
-e2e_click "$main" 340 $(($(linha 4) + 54))
+e2e_no_menu 'Novo Tipo de Evento' Salva 4-menu-do-tipo
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 5-outro-tipo "$w" >/dev/null
 e2e_key alt+n
@@ -49,25 +40,17 @@ e2e_expect "o tipo gravado com a sua duração, não semanal" \
 # The agenda, with its root.
 e2e_visao "$main" Agenda
 e2e_shot 7-agenda >/dev/null
-raiz=276
-e2e_click "$main" 300 $raiz 3
-sleep 0.4
-e2e_shot 8-menu-da-agenda >/dev/null
-e2e_click "$main" 365 $((raiz + 10))
+e2e_no_menu 'Eventos no Período' 'Novo Evento' 8-menu-da-agenda
 sleep 0.5
 e2e_shot 9-novo-evento >/dev/null
 
 # Its type from the list: the name, the agenda name, the end by the type's
 # duration and the order of service from its template.
-e2e_click "$main" 782 112
-sleep 0.4
-e2e_type 'Con'
-e2e_key Return
-sleep 0.3
+e2e_escolhe 'Tipo de Evento' 'Con'
 # The start typed into its box; leaving it, the end follows the type's
 # duration and the date goes into the name.
 # (Entered by Tab, the box selects its day; each part typed whole moves on.)
-e2e_click "$main" 782 168
+e2e_controle campo 'Nome na agenda'
 e2e_key Tab Tab Tab Tab
 e2e_type '300420271900'
 e2e_key Tab
@@ -81,40 +64,34 @@ e2e_key alt+s
 e2e_wait_gone "$w"
 sleep 0.3
 e2e_shot 12-evento-preenchido >/dev/null
-e2e_click "$main" 290 $((raiz + 18)) 3
-sleep 0.4
-e2e_shot 13-menu-do-evento >/dev/null
-e2e_click "$main" 334 $((raiz + 18 + 54))
+e2e_no_menu 'Novo Evento' Salva 13-menu-do-evento
 sleep 0.6
 e2e_shot 14-evento-na-agenda >/dev/null
 
 # Its order of service, from the type's template, on the "Programação" tab.
-e2e_click "$main" 698 80
-sleep 0.4
+e2e_aba 'Programação'
+sleep 0.2
 e2e_shot 15-ordem-de-culto >/dev/null
 e2e_expect "a ordem de culto do evento vem do modelo do tipo" \
   "$(e2e_sql "SELECT Count(*) FROM Eventos WHERE Nome = 'Congresso 30/04/2027' AND DataInicial LIKE '2027-04-30 19:00%' AND DataFinal LIKE '2027-05-01 21:00%'")" 1
 
 # Its first day, with its hours, in the grid below.
-e2e_click "$main" 492 694
+e2e_botao Inclui
 e2e_type '30042027'
 e2e_key Tab
 e2e_type '1900'
 e2e_key Tab
 e2e_type '2200'
-e2e_click "$main" 664 694
+e2e_botao Salva
 sleep 0.4
 e2e_shot 16-dia-do-evento >/dev/null
 
 # A week later: changed from the event's menu, the start typed, the end by
 # the type's duration; the day moves with it.
-evento=$((raiz + 72))
-e2e_click "$main" 300 $evento 3
+e2e_no_menu 'Congresso 30/04/2027' Altera
 sleep 0.4
-e2e_click "$main" 334 $((evento + 10))
-sleep 0.4
-e2e_click "$main" 543 80
-e2e_click "$main" 782 168
+e2e_aba 'Informações Gerais do Evento'
+e2e_controle campo 'Nome na agenda'
 e2e_key Tab Tab Tab Tab
 e2e_type '070520271900'
 e2e_key Tab
@@ -123,9 +100,7 @@ e2e_key alt+s
 e2e_wait_gone "$w"
 sleep 0.3
 e2e_shot 17-uma-semana-depois >/dev/null
-e2e_click "$main" 300 $evento 3
-sleep 0.4
-e2e_click "$main" 334 $((evento + 54))
+e2e_no_menu 'Congresso 30/04/2027' Salva
 e2e_answer 18-aviso-dos-dias
 sleep 0.5
 e2e_shot 19-evento-na-nova-data >/dev/null

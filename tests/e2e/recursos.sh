@@ -16,45 +16,31 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-linha() { e2e_tree_row "$1"; }
-# Where the event-type filter button sits on the reservation page.
-FILTRO_X=975
-
 e2e_visao "$main" "Inventário"
 e2e_shot 1-inventario >/dev/null
-e2e_click "$main" 300 "$(linha 0)" 3
-sleep 0.4
-e2e_shot 2-menu-da-raiz >/dev/null
-e2e_click "$main" 340 $(($(linha 0) + 10))
+e2e_no_menu 'Tipos de Recurso Material' 'Novo Tipo de Recurso Material' 2-menu-da-raiz
 sleep 0.5
 e2e_shot 3-novo-tipo >/dev/null
-# tipo NAME GROUP_Y ROW: the type's name and group typed, saved from its
-# node's menu; ANSWER to the question of another type.
+# tipo NAME GROUP N ANSWER: the type's name typed and its group chosen, saved
+# from its node's menu (shot N); ANSWER to the question of another type.
 tipo() {
-  e2e_click "$main" 835 77
-  e2e_type "$1"
-  e2e_click "$main" 461 "$2"
-  e2e_click "$main" 300 "$(linha "$3")" 3
-  sleep 0.4
-  e2e_shot "4-menu-do-tipo-$3" >/dev/null
-  e2e_click "$main" 340 $(($(linha "$3") + 54))
+  e2e_campo 'Nome do Tipo de Recurso Material' "$1"
+  e2e_botao "Grupo de Recurso > $2"
+  e2e_no_menu 'Novo Tipo de Recurso' Salva "4-menu-do-tipo-$3"
   w=$(e2e_wait_window '^Confirmação$')
   e2e_shot "5-outro-tipo-$3" "$w" >/dev/null
   e2e_key "$4"
   e2e_wait_gone "$w"
   sleep 0.4
 }
-tipo 'Projetor' 393 1 alt+s
-tipo 'Mesa de som' 419 2 alt+n
+tipo 'Projetor' 'Equipamentos de Projeção' 1 alt+s
+tipo 'Mesa de som' 'Equipamentos de Som' 2 alt+n
 e2e_shot 6-tipos-gravados >/dev/null
 e2e_expect "os dois tipos gravados com os seus grupos" \
   "$(e2e_sql "SELECT group_concat(Nome || ':' || CodGrupoRecurso, ',') FROM (SELECT Nome, CodGrupoRecurso FROM TiposRecursoTecnico ORDER BY Nome)")" \
   "Mesa de som:18,Projetor:12"
 # A projector under its type: its asset number typed, saved from its node's menu.
-e2e_click "$main" 300 "$(linha 1)" 3
-sleep 0.4
-e2e_shot 7-menu-do-tipo >/dev/null
-e2e_click "$main" 340 $(($(linha 1) + 100))
+e2e_no_menu Projetor 'Novo Recurso Material' 7-menu-do-tipo
 # um_item: only one item of the type.
 um_item() {
   w=$(e2e_wait_window '^Confirmação$')
@@ -64,44 +50,37 @@ um_item() {
 }
 um_item
 e2e_shot 8-novo-recurso >/dev/null
-e2e_click "$main" 828 140
-e2e_type '00001'
+e2e_campo 'Nº de Patrimônio' '00001'
+# salva NODE: the new node saved from its menu.
 salva() {
-  e2e_click "$main" 300 "$(linha "$1")" 3
-  sleep 0.4
-  e2e_click "$main" 340 $(($(linha "$1") + 54))
+  e2e_no_menu "$1" Salva
   sleep 0.5
 }
-salva 2
+salva 'Novo Recurso Material'
 e2e_shot 9-projetor-gravado >/dev/null
 # The sound desk is borrowed: a new resource of its type, "Empréstimo", saved;
 # then its loan period on the tab that shows for it.
-e2e_click "$main" 300 "$(linha 3)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 3) + 100))
+e2e_no_menu 'Mesa de som' 'Novo Recurso Material'
 um_item
-e2e_click "$main" 828 140
-e2e_type '00002'
-e2e_click "$main" 792 224
+e2e_campo 'Nº de Patrimônio' '00002'
+e2e_botao 'Adquirido por > Empréstimo'
 sleep 0.3
 e2e_shot 10-mesa-emprestada >/dev/null
-salva 4
+salva 'Novo Recurso Material'
 e2e_shot 11-mesa-gravada >/dev/null
-e2e_click "$main" 640 79
-sleep 0.4
+e2e_aba 'Empréstimo/Aluguel'
+sleep 0.2
 e2e_shot 12-aba-emprestimo >/dev/null
-# dataHora X Y TEXT: a date and time typed over the whole of its box.
+# dataHora LABEL TEXT: a date and time typed over the whole of its box.
 dataHora() {
-  e2e_click "$main" "$1" "$2"
-  e2e_key ctrl+a
-  e2e_type "$3"
+  e2e_campo "$1" "$2"
   sleep 0.2
 }
-e2e_click "$main" 496 714
-dataHora 700 629 '01/12/2027 08:00'
-dataHora 700 658 '01/01/2028 08:00'
+e2e_botao Inclui
+dataHora 'Início do empréstimo/aluguel' '01/12/2027 08:00'
+dataHora 'Fim do empréstimo/aluguel' '01/01/2028 08:00'
 e2e_shot 13-periodo-digitado >/dev/null
-e2e_click "$main" 774 714
+e2e_botao Salva
 sleep 0.4
 e2e_shot 14-periodo-gravado >/dev/null
 e2e_expect "o período do empréstimo da mesa" \
@@ -109,49 +88,41 @@ e2e_expect "o período do empréstimo da mesa" \
   "2027-12-01 08:00:00|2028-01-01 08:00:00"
 
 # The projector reserved for the Christmas service, from its node's menu.
-e2e_click "$main" 300 "$(linha 2)" 3
-sleep 0.4
-e2e_shot 15-menu-do-recurso >/dev/null
-e2e_click "$main" 340 $(($(linha 2) + 100))
+PROJETOR='Projetor (Nº Pat.: 00001)'
+e2e_no_menu "$PROJETOR" 'Reserva Recurso Material' 15-menu-do-recurso
 sleep 0.5
 e2e_shot 16-nova-reserva >/dev/null
-# escolhe Y TEXT: the item of a list box starting with TEXT, from its list.
-escolhe() {
-  e2e_click "$main" 770 "$1"
-  sleep 0.4
-  e2e_type "$2"
-  e2e_key Return
-  sleep 0.3
-}
-# reserva ROW SHOT [FILTRA]: the reason "Evento Interno", the Christmas
+# reserva SHOT [FILTRA]: the reason "Evento Interno", the Christmas
 # service with its hours (FILTRA: only the events of the type "Culto"
-# listed), the person responsible, saved from the node's menu.
+# listed), the person responsible.
 reserva() {
-  escolhe 106 'Evento I'
-  if [[ -n ${3:-} ]]; then
-    e2e_click "$main" "$3" 134
+  local evento=Evento
+  e2e_escolhe Motivo 'Evento I'
+  if [[ -n ${2:-} ]]; then
+    e2e_botao 'Tipo...'
     f=$(e2e_wait_window '^QUORVELLE 3.0 - Escolha de Tipo de Evento')
     e2e_key space
     sleep 0.3
     e2e_type 'Culto'
     e2e_key Return
     sleep 0.2
-    e2e_shot "$2-tipo-escolhido" "$f" >/dev/null
+    e2e_shot "$1-tipo-escolhido" "$f" >/dev/null
     e2e_key Return
     e2e_wait_gone "$f"
     sleep 0.3
-    e2e_shot "$2-so-cultos" >/dev/null
+    e2e_shot "$1-so-cultos" >/dev/null
+    evento='Evento (mostrando apenas "Culto")'
   fi
-  escolhe 134 'Culto'
+  e2e_escolhe "$evento" 'Culto'
   w=$(e2e_wait_window '^Confirmação$')
-  e2e_shot "$2-horario-do-evento" "$w" >/dev/null
+  e2e_shot "$1-horario-do-evento" "$w" >/dev/null
   e2e_key alt+s
   e2e_wait_gone "$w"
-  escolhe 162 'Jos'
-  e2e_shot "$2-reserva-preenchida" >/dev/null
+  e2e_escolhe 'Responsável' 'Jos'
+  e2e_shot "$1-reserva-preenchida" >/dev/null
 }
-reserva 3 17
-salva 3
+reserva 17
+salva 'Nova Reserva de Recurso'
 e2e_shot 18-reserva-gravada >/dev/null
 e2e_expect "o projetor reservado para o culto, no horário do culto" \
   "$(e2e_sql "SELECT m.Nome || '|' || e.Nome || '|' || r.DataHoraInicio || '|' || r.DataHoraFim FROM RecursosReservados r
@@ -159,16 +130,12 @@ e2e_expect "o projetor reservado para o culto, no horário do culto" \
   "Evento Interno|Culto de Natal|2027-12-24 19:00:00|2027-12-24 21:00:00"
 
 # A second reservation of the projector for the same hours is refused, and cancelled.
-e2e_click "$main" 300 "$(linha 2)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 2) + 100))
+e2e_no_menu "$PROJETOR" 'Reserva Recurso Material'
 sleep 0.5
-reserva 4 19 "$FILTRO_X"
-salva 4
+reserva 19 filtra
+salva 'Nova Reserva de Recurso'
 e2e_answer 20-recusa
-e2e_click "$main" 300 "$(linha 4)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 4) + 76))
+e2e_no_menu 'Nova Reserva de Recurso' Cancela
 sleep 0.5
 e2e_shot 21-reserva-cancelada >/dev/null
 e2e_expect "a segunda reserva recusada: só a primeira gravada" \
@@ -177,9 +144,7 @@ e2e_expect "a segunda reserva recusada: só a primeira gravada" \
 # Two more projectors at once, from the type's "Novo Recurso Material":
 # the bulk dialog, its quantity, and the question about asset numbers typed
 # by hand later.
-e2e_click "$main" 300 "$(linha 1)" 3
-sleep 0.4
-e2e_click "$main" 340 $(($(linha 1) + 100))
+e2e_no_menu Projetor 'Novo Recurso Material'
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 22-varios-itens "$w" >/dev/null
 e2e_key alt+s
