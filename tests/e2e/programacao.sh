@@ -91,7 +91,8 @@ e2e_shot 8-ferramenta "$w" >/dev/null
 e2e_expect "o microfone que o casamento reservou não é oferecido" \
   "$(e2e_sql "SELECT Count(*) FROM RecursosReservados r JOIN Eventos e ON e.Codigo = r.CodEvento WHERE e.Nome = 'Culto de Louvor'")" 0
 # Bruno's stand for "Castelo Forte": the free stand, added.
-e2e_click "$w" 60 99
+ESTANTE='Bruno Lima | Estante de partitura (rec. compartilhado)'
+e2e_registro "$ESTANTE | Castelo Forte"
 sleep 0.3
 e2e_key alt+a
 sleep 0.5
@@ -101,7 +102,7 @@ e2e_expect "a estante reservada para o Bruno na música, no horário do culto" \
   "Bruno Lima|Castelo Forte|Estante preta|2027-01-10 19:00:00|2027-01-10 21:00:00"
 # The same stand for Bruno in "Grandioso És Tu" too: one resource may serve
 # several songs of the event.
-e2e_click "$w" 60 99
+e2e_registro "$ESTANTE | Grandioso És Tu"
 sleep 0.3
 e2e_key alt+a
 sleep 0.5
@@ -113,10 +114,7 @@ e2e_expect "a mesma estante nas duas músicas do Bruno" \
 e2e_key alt+p
 e2e_answer 10-pendencias
 # ... saved to a text file from the button's menu (a right click on it).
-e2e_click "$w" 222 597 3
-sleep 0.4
-e2e_shot 11-menu-pendencias >/dev/null
-e2e_key s
+e2e_menu_de botao 'Pendências' Salva 11-menu-pendencias
 d=$(e2e_wait_window '^Quorvelle - Salvamento de lista de pendências$')
 sleep 0.3
 e2e_shot 12-salvar-pendencias "$d" >/dev/null
@@ -144,8 +142,8 @@ INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, D
 # two songs goes with it to the new hours.
 e2e_no_menu 'Culto de Louvor' Altera 13-menu-do-evento
 sleep 0.4
-e2e_click "$main" 543 80
-e2e_click "$main" 782 168
+e2e_aba 'Informações Gerais do Evento'
+e2e_controle campo 'Nome na agenda'
 e2e_key Tab Tab Tab Tab
 e2e_type '170120271900'
 e2e_key Tab
