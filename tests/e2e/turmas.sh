@@ -54,42 +54,39 @@ aba() { e2e_aba "$1"; sleep 0.3; }
 # The class meets on Sundays: a new row of the timetable starts on Sunday 09:00.
 aba 'Datas/Horários'
 e2e_shot 3-datas >/dev/null
-e2e_click "$main" 501 121
+e2e_botao Novo
 e2e_shot 4-novo-dia >/dev/null
-e2e_click "$main" 759 121
+e2e_botao Salva
 e2e_expect "o domingo no planejamento da turma" \
   "$(e2e_sql "SELECT DiaDaSemana || ' ' || Horario FROM DiasTurma WHERE CodEquipe = $turma")" "1 09:00"
 e2e_shot 5-domingo >/dev/null
 # The course the class requires.
 aba 'Pré-Requisitos'
-e2e_click "$main" 501 345
-e2e_click "$main" 759 345
+e2e_botao Novo
+e2e_botao Salva
 e2e_expect "o curso exigido pela turma" \
   "$(e2e_sql "SELECT e.Nome FROM PreRequisitosTurma p INNER JOIN Equipes e ON e.Codigo = p.ClassePreRequisito
               WHERE p.CodTurma = $turma")" "Fundamentos da Fé"
 e2e_shot 6-pre-requisito >/dev/null
 # The church's reasons for absence, registered from the "Arquivo" menu.
 cadastra() {  # cadastra WINDOW TEXT SHOT: "Novo", the text, "Salva" and "OK" of a register
-  e2e_click "$1" 38 25
+  e2e_botao Novo
   e2e_type "$2"
-  e2e_click "$1" 193 25
+  e2e_botao Salva
   e2e_shot "$3" "$1" >/dev/null
-  e2e_click "$1" 242 397
+  e2e_botao OK
   e2e_wait_gone "$1"
 }
-e2e_click "$main" 32 8
-sleep 0.5
-e2e_shot 6a-menu-arquivo >/dev/null
-e2e_click "$main" 135 207
+e2e_menu_bar "$main" alt+a 'Cadastro de Justificativas de Falta' 6a-menu-arquivo
 cadastra "$(e2e_wait_window 'Cadastro de Justificativas$')" "Culto em outra igreja" 6b-justificativa
 e2e_expect "o motivo de falta cadastrado com o código seguinte" \
   "$(e2e_sql "SELECT Codigo FROM JustificativasFalta WHERE Nome = 'Culto em outra igreja'")" 7
 # The class's magazine, registered through "Inserir" and then chosen for the class.
 aba Bibliografia
-e2e_click "$main" 954 704
+e2e_botao Inserir
 cadastra "$(e2e_wait_window 'Cadastro de Bibliografias$')" "Revista Adultos" 6c-bibliografia
-e2e_click "$main" 490 121
-e2e_click "$main" 662 121
+e2e_botao Novo
+e2e_botao Salva
 e2e_shot 6d-revista-da-turma >/dev/null
 e2e_expect "a revista usada pela turma" \
   "$(e2e_sql "SELECT b.Nome FROM BibliografiasUtilizadas u INNER JOIN Bibliografias b ON b.Codigo = u.CodBibliografia
@@ -97,18 +94,19 @@ e2e_expect "a revista usada pela turma" \
 aba Aulas
 e2e_shot 7-aulas >/dev/null
 # presencas DATE SHOT: the list of DATE (a Sunday), made when it has none. The month and year are typed
-# into the date box; its day is stepped down to the first and up again, since typing over the day
-# section depends on where the click left the cursor. The scenario so runs on any day.
+# into the date box from its start; its day is stepped down to the first and up again, since typing
+# over the day section depends on what the day was. The scenario so runs on any day.
 presencas() {
   local i dia=$((10#${1%%/*}))
-  e2e_click "$main" 502 121
+  e2e_controle campo 'Data:'
+  e2e_key Home
   e2e_type "$1"
-  e2e_click "$main" 502 121
+  e2e_key Home
   for ((i = 0; i < 31; i++)); do xdotool key Down; done
   for ((i = 1; i < dia; i++)); do xdotool key Up; done
   sleep 0.3
   e2e_shot "$2-data" >/dev/null
-  e2e_click "$main" 643 121
+  e2e_botao 'Presenças'
   responde '^Confirmação$' "$2" alt+s
   sleep 0.5
 }
@@ -126,14 +124,14 @@ presente() {
 e2e_expect "a lista de 20/12 com os três presentes" "$(presente "$ana" 2026-12-20) $(presente "$bruno" 2026-12-20) $(presente 1 2026-12-20)" \
   "SSSS SSSS SSSS"
 # Bruno missed that Sunday: unticking him unticks his punctuality, Bible and homework.
-e2e_click "$main" 766 321
+e2e_casa 'Bruno Lima' Presente
 e2e_shot 10-bruno-ausente >/dev/null
 e2e_expect "Bruno ausente em 20/12" "$(presente "$bruno" 2026-12-20)" "NNNN"
 # Bruno was at another church: his reason for absence (the columns then widen to show it), and the
 # kinds of participant the class offers.
-e2e_click "$main" 860 321
+e2e_casa 'Bruno Lima' Justificativa
 w=$(e2e_wait_window "^$E2E_TITULO\$")
-e2e_click "$w" 165 20
+e2e_controle campo Justificativa
 e2e_key Down Return
 e2e_shot 10a-justificativa "$w" >/dev/null
 e2e_key Return
@@ -141,7 +139,7 @@ e2e_wait_gone "$w"
 e2e_expect "a falta de Bruno justificada" \
   "$(e2e_sql "SELECT j.Nome FROM PresencaClasse p INNER JOIN JustificativasFalta j ON j.Codigo = p.Justificativa
               WHERE p.CodParticipante = $bruno AND p.Data = '2026-12-20 00:00:00'")" "Culto em outra igreja"
-e2e_click "$main" 687 321
+e2e_casa 'Bruno Lima' Tipo
 w=$(e2e_wait_window "^$E2E_TITULO\$")
 e2e_shot 10b-tipo-de-presenca "$w" >/dev/null
 e2e_key Escape
@@ -153,18 +151,18 @@ e2e_expect "a lista de 27/12" "$(presente "$ana" 2026-12-27) $(presente "$bruno"
 e2e_expect "duas aulas na turma" "$(e2e_sql "SELECT Count(*) FROM AulasEReunioes WHERE CodEquipe = $turma")" 2
 # What the class studied on 27/12: a theme registered through the "..." beside it, the class's magazine and
 # the passage.
-e2e_click "$main" 708 241
-e2e_click "$main" 510 282
-e2e_click "$main" 628 693
+aba Estudos
+e2e_botao Novo
+e2e_botao 'Cadastro de Temas'
 cadastra "$(e2e_wait_window 'Cadastro de Temas$')" "Fé e Obras" 12a-tema
-e2e_click "$main" 520 693
+e2e_controle campo Tema
 e2e_type "Fé e Obras"
-e2e_click "$main" 722 693
+e2e_controle campo 'Bibliografia Utilizada'
 e2e_key Down Return
-e2e_click "$main" 895 693
+e2e_controle campo Detalhamento
 e2e_type "Tiago 2"
 e2e_shot 12b-novo-estudo >/dev/null
-e2e_click "$main" 768 282
+e2e_botao Salva
 e2e_shot 12c-estudo-gravado >/dev/null
 e2e_expect "o estudo de 27/12" \
   "$(e2e_sql "SELECT t.Tema || ' | ' || b.Nome || ' | ' || t.Detalhamento FROM TemasEstudados t
@@ -174,12 +172,12 @@ e2e_expect "o estudo de 27/12" \
 # The grades read from the students' spreadsheets, then the students approved by the minimum grade 7.
 aba Avaliação
 e2e_shot 13-avaliacao >/dev/null
-e2e_click "$main" 680 121
+e2e_botao 'Importa Notas'
 sleep 0.5
 e2e_shot 14-notas-importadas >/dev/null
 nota() { e2e_sql "SELECT Nota || ' ' || IFNULL(Aprovado, '-') FROM EquipesXParticipantes WHERE CodEquipe = $turma AND CodParticipante = $1"; }
 e2e_expect "as notas das planilhas" "$(nota "$ana") | $(nota "$bruno")" "9.5 - | 6.75 -"
-e2e_click "$main" 773 121
+e2e_botao Aprovar
 sleep 0.5
 e2e_shot 15-aprovados >/dev/null
 e2e_expect "Ana aprovada, Bruno não" "$(nota "$ana") | $(nota "$bruno")" "9.5 S | 6.75 N"
@@ -190,16 +188,17 @@ sleep 0.8
 e2e_shot 16-celula >/dev/null
 aba 'Histórico de multiplicação'
 e2e_shot 17-historico >/dev/null
-e2e_click "$main" 501 121
-escolhe() { e2e_click "$main" 837 "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
-escolhe 649
-escolhe 677
-e2e_click "$main" 757 705
+e2e_botao Novo
+# escolhe LABEL: the first entry of the list box LABEL, from its list.
+escolhe() { e2e_controle campo "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
+escolhe 'Pequeno Grupo criado'
+escolhe 'Lider no momento da multiplicação'
+e2e_controle campo 'Nº de Membros Original'
 e2e_type 12
-e2e_click "$main" 917 705
+e2e_controle campo 'Nº de Membros Novo'
 e2e_type 5
 e2e_shot 18-nova-multiplicacao >/dev/null
-e2e_click "$main" 759 121
+e2e_botao Salva
 sleep 0.5
 e2e_shot 19-multiplicacao-gravada >/dev/null
 e2e_expect "a multiplicação da célula" \
