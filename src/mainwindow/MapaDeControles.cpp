@@ -328,17 +328,6 @@ QByteArray camposNomeados(const QWidget &janela, const QByteArray &jaDescritas)
     return linhas;
 }
 
-// A button whose text alone does not tell it (two "..." beside two boxes, an
-// icon without text) is also told by its accessible name.
-QByteArray botoesNomeados(const QWidget &janela)
-{
-    QByteArray linhas;
-    for (const QAbstractButton *botao : janela.findChildren<QAbstractButton *>())
-        if (botao->isVisible() && !botao->accessibleName().isEmpty() && botao->accessibleName() != botao->text())
-            linhas += linha("botao", botao->accessibleName(), *botao, areaDeClique(*botao), botao->isEnabled(), true);
-    return linhas;
-}
-
 } // namespace
 
 void MapaDeControles::InstalaSePedido(QObject &aplicacao)
@@ -388,7 +377,6 @@ QByteArray MapaDeControles::Descreve(const QWidget &janela)
         if (QWidget *campo = rotulo->buddy(); campo && rotulo->isVisible() && campo->isVisible() && !rotulo->text().isEmpty()
                                               && !qobject_cast<const QFormLayout *>(rotulo->parentWidget()->layout()))
             linhas += linha("campo", rotulo->text(), *campo, campo->rect(), campo->isEnabled(), true);
-    linhas += botoesNomeados(janela);
     return linhas + camposNomeados(janela, linhas);
 }
 

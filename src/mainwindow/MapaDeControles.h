@@ -21,8 +21,7 @@ class QWidget;
 // mark of a list's or grid's row by its text, "coluna" a grid's column title;
 // "registro" a row of a grid or of a tree of several columns by all its
 // columns' texts joined by " | ", "casa" a cell of such a row by the row's
-// first text and the column's title ("Bruno Lima > Presente"); a button is
-// also "botao" by its accessible name;
+// first text and the column's title ("Bruno Lima > Presente");
 // a tool button of an action that a menu holds is also "botao" by the menu's
 // title and its text ("Usuários > Novo"); "acao" a button that shows no
 // words (an icon, an arrow, "...") by its accessible name or tool tip.

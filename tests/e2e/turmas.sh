@@ -153,7 +153,7 @@ e2e_expect "duas aulas na turma" "$(e2e_sql "SELECT Count(*) FROM AulasEReunioes
 # the passage.
 aba Estudos
 e2e_botao Novo
-e2e_botao 'Cadastro de Temas'
+e2e_acao 'Cadastro de Temas'
 cadastra "$(e2e_wait_window 'Cadastro de Temas$')" "Fé e Obras" 12a-tema
 e2e_controle campo Tema
 e2e_type "Fé e Obras"

@@ -40,7 +40,6 @@ private slots:
     void toolButtonsAreToldByTheirMenus();
     void gridRowsAndCellsAreToldByRowAndColumn();
     void treeOfColumnsTellsItsRows();
-    void buttonsAreToldByTheirNames();
     void buttonsWithoutTextByTheirNames();
 };
 
@@ -304,22 +303,6 @@ void tst_MapaDeControles::treeOfColumnsTellsItsRows()
     QTest::mouseClick(alocacoes->viewport(), Qt::LeftButton, {},
                       centroDe(mapa, "registro", "Bruno Lima | Estante | Grandioso És Tu", *alocacoes->viewport()));
     QCOMPARE(alocacoes->currentIndex().row(), 1);
-}
-
-// Two buttons of the same text are told apart by their accessible names.
-void tst_MapaDeControles::buttonsAreToldByTheirNames()
-{
-    QWidget janela;
-    auto *layout = new QHBoxLayout(&janela);
-    for (const char *nome : {"Cadastro de Temas", "Cadastro de Bibliografias"}) {
-        auto *b = new QPushButton(QStringLiteral("..."), &janela);
-        b->setAccessibleName(QString::fromUtf8(nome));
-        layout->addWidget(b);
-    }
-    janela.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
-    QCOMPARE(linhasDo(MapaDeControles::Descreve(janela), "botao"),
-             (QStringList{"...|1\t1", "...|1\t1", "Cadastro de Temas|1\t1", "Cadastro de Bibliografias|1\t1"}));
 }
 
 // A button that shows no words is told by its accessible name, else by its
