@@ -367,6 +367,12 @@ e2e_casa() { e2e_controle casa "$1 > $2" "${3:-1}"; }
 # e2e_acao CAPTION: a click on the button that shows no words (an icon, an
 # arrow, "...", a toolbar's "»") by its accessible name or tool tip.
 e2e_acao() { e2e_controle acao "$1"; }
+# e2e_abre_menu KIND CAPTION [BUTTON]: the menu a click on that control opens
+# (a toolbar's "»", a button's menu), its items then read afresh by e2e_menu_item.
+e2e_abre_menu() {
+  rm -f "$E2E_MENUS"
+  e2e_controle "$1" "$2" "${3:-1}"
+}
 # e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
 e2e_campo() {
   e2e_controle campo "$1"

@@ -28,17 +28,17 @@ e2e_save() {
   sleep 0.4
 }
 
-# musica_menu X Y CAPTION [SHOT]: the item CAPTION of the menu of the songs
-# tree's node at X, Y (the song's own rows are indented).
+# musica_menu NODE CAPTION [SHOT]: the item CAPTION of the menu of the songs
+# tree's node NODE (its caption, or "parent > caption").
 musica_menu() {
-  e2e_click_menu "$main" "$1" "$2" 3 "$3" "${4:-}"
+  e2e_no_menu "$1" "$2" "${3:-}"
 }
 
-# musica_submenu X Y SUBMENU CAPTION [SHOT]: the item CAPTION of a submenu
+# musica_submenu NODE SUBMENU CAPTION [SHOT]: the item CAPTION of a submenu
 # of that node's menu; the shot shows the submenu open.
 musica_submenu() {
-  musica_menu "$1" "$2" "$3"
-  e2e_menu_item "$4" "${5:-}"
+  musica_menu "$1" "$2"
+  e2e_menu_item "$3" "${4:-}"
 }
 
 # musica_nova TITLE [VIEW_SHOT MENU_SHOT]: Visões > Músicas (a shot of the
@@ -47,7 +47,7 @@ musica_submenu() {
 musica_nova() {
   e2e_visao "$main" 'Músicas'
   [[ -n ${2:-} ]] && e2e_shot "$2" >/dev/null
-  musica_menu 255 95 'Nova Música' "${3:-}"
+  musica_menu Músicas 'Nova Música' "${3:-}"
   sleep 0.5
   e2e_type "$1"
 }

@@ -41,17 +41,17 @@ sleep 0.3
 e2e_shot 3-nova-musica >/dev/null
 
 # Saved from the song's menu; no next song.
-musica_menu 290 113 Salva 4-menu-musica
+musica_menu 'Músicas > Nova Música' Salva 4-menu-musica
 e2e_question 4-outra-musica alt+n
 e2e_expect "a música foi gravada com o seu tom" \
   "$(e2e_sql "SELECT Nome || '|' || AlturaOriginal || '|' || Tipo FROM Musicas")" "Castelo Forte|Sol|C"
 
 # The song opened: its groups; a new chart in the charts group.
-e2e_click "$main" 290 113
+e2e_no 'Músicas > Castelo Forte'
 e2e_key Right
 sleep 0.4
 e2e_shot 5-grupos >/dev/null
-musica_menu 300 149 'Adiciona Cifra' 6-menu-cifras
+musica_menu Cifras 'Adiciona Cifra' 6-menu-cifras
 e2e_menu_item 'Criar Arquivo .rtf (recomendado)' 6-submenu-cifras
 sleep 0.5
 e2e_shot 7-nova-cifra >/dev/null
@@ -70,7 +70,7 @@ sleep 0.3
 e2e_shot 8-cifra-digitada >/dev/null
 
 # Saved under the name the program proposes, in the charts folder.
-musica_menu 300 167 Salva 9-menu-cifra-nova
+musica_menu 'Cifras > Novo Arquivo' Salva 9-menu-cifra-nova
 dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
 sleep 0.5
 e2e_shot 10-salvamento "$dialogo" >/dev/null
@@ -86,10 +86,10 @@ e2e_expect "a cifra foi gravada com o nome proposto e o seu tom" \
 
 # "Transpõe para" > A: the chart rewritten in place, then saved under the
 # proposed name; the G file goes when asked.
-musica_submenu 300 167 'Transpõe para' A 12-transpoe-para-la
+musica_submenu 'Cifras > Castelo Forte_Harm_G' 'Transpõe para' A 12-transpoe-para-la
 sleep 0.4
 e2e_shot 13-transposta-em-la >/dev/null
-musica_menu 300 167 Salva
+musica_menu 'Cifras > Castelo Forte_Harm_G' Salva
 e2e_save 14-salvamento-la
 e2e_question 15-exclui-antigo alt+s
 emla="$E2E_FOLDER/Arquivos/Harmonias/Castelo Forte_Harm_A.rtf"
@@ -100,20 +100,20 @@ grep -q 'E/G#' "$emla" && grep -q 'Tom: A' "$emla" || e2e_fail "o arquivo em Lá
 e2e_shot 16-cifra-em-la >/dev/null
 
 # "Nova Cifra Transposta em" > G: a copy back in G beside the chart in A.
-musica_submenu 300 167 'Nova Cifra Transposta em' G 17-nova-em-sol
+musica_submenu 'Cifras > Castelo Forte_Harm_A' 'Nova Cifra Transposta em' G 17-nova-em-sol
 sleep 0.4
 e2e_shot 18-copia-em-sol >/dev/null
-musica_menu 300 185 Salva
+musica_menu 'Cifras > Castelo Forte_Harm_A_Harm_Transp_G.rtf' Salva
 e2e_save 19-salvamento-copia
 e2e_expect "a cópia em Sol fica ao lado da cifra em Lá" \
   "$(e2e_sql "SELECT Tom FROM ArquivosMusicais ORDER BY Codigo" | tr '\n' ',')" "A,G,"
 grep -q 'D/F#' "$emsol" || e2e_fail "a cópia em Sol não tem a cifra transposta"
 
 # "Cria Letra" from the chart in A: a new lyrics file, saved as proposed.
-musica_menu 300 167 'Cria Letra' 20-menu-cifra
+musica_menu 'Cifras > Castelo Forte_Harm_A' 'Cria Letra' 20-menu-cifra
 sleep 0.4
 e2e_shot 21-letra-criada >/dev/null
-musica_menu 300 221 Salva
+musica_menu 'Letras > Novo Arquivo' Salva
 e2e_save 22-salvamento-letra
 letra="$E2E_FOLDER/Arquivos/Letras/Castelo Forte_Letra.rtf"
 [[ -f $letra ]] || e2e_fail "o arquivo da letra não foi gravado"
@@ -124,10 +124,10 @@ e2e_expect "a letra foi registrada sem tom" \
 e2e_shot 23-letra-salva >/dev/null
 
 # The chart in A shared with the master: "Participantes Usuários" > "Adiciona...".
-e2e_click "$main" 300 167
+e2e_no 'Cifras > Castelo Forte_Harm_A'
 e2e_key Right
 sleep 0.3
-musica_menu 330 185 'Adiciona...' 24-menu-usuarios
+musica_menu 'Participantes Usuários' 'Adiciona...' 24-menu-usuarios
 escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
 e2e_shot 25-escolha-usuario "$escolha" >/dev/null
 e2e_key Return
@@ -138,21 +138,21 @@ e2e_shot 26-usuario >/dev/null
 e2e_expect "o mestre usa a cifra em Lá" \
   "$(e2e_sql "SELECT Participantes.Nome FROM ArquivosXUsuarios INNER JOIN Participantes ON Participantes.Codigo = CodUsuario WHERE TipoUsuario = 'P'")" \
   "$E2E_MESTRE"
-e2e_click "$main" 300 167
+e2e_no 'Cifras > Castelo Forte_Harm_A'
 e2e_key Left
 
 # The chart in A shown on its page and opened from there.
-e2e_click "$main" 300 167
+e2e_no 'Cifras > Castelo Forte_Harm_A'
 sleep 0.5
 e2e_shot 27-pagina-da-cifra >/dev/null
-e2e_click "$main" 963 108
+e2e_botao 'Arquivo (tonal) > Abre'
 sleep 1
 e2e_shot 28-aberta >/dev/null
 e2e_expect "a cifra abre pela página da música com o programa associado" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
   "file://${emla// /%20}"
 
 # "Abre com...": the program chosen gets the chart's path as its one argument.
-musica_menu 300 167 'Abre com...' 29-menu-abre-com
+musica_menu 'Cifras > Castelo Forte_Harm_A' 'Abre com...' 29-menu-abre-com
 dialogo=$(e2e_wait_window '^Abre com\.\.\.$')
 sleep 0.5
 e2e_type "$E2E_DIR/bin/abre-com"
@@ -165,18 +165,18 @@ e2e_expect "o programa escolhido recebe o caminho da cifra como um só argumento
   "$(cat "$E2E_DIR/abre-com.txt" 2>/dev/null)" "$emla"
 
 # "Limpa" empties the tree; the bands of the songs view fill it again.
-musica_menu 255 95 Limpa
+musica_menu Músicas Limpa
 sleep 0.4
 e2e_shot 31-arvore-limpa >/dev/null
-e2e_click "$main" 250 727
+e2e_botao 'Adiciona Uma Música'
 sleep 0.4
-e2e_click "$main" 306 722
+e2e_controle campo 'Adiciona Uma Música'
 sleep 0.4
 e2e_shot 32-adiciona-uma-musica >/dev/null
 e2e_key Down Return
 sleep 0.5
 e2e_shot 33-musica-adicionada >/dev/null
-e2e_click "$main" 250 622
+e2e_botao 'Todas as Músicas'
 sleep 0.5
 e2e_shot 34-todas-as-musicas >/dev/null
 

@@ -11,46 +11,36 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 source "$(dirname "$0")/musica_nova.sh"
 
-# The song page's tabs and controls, in the main window.
-ABAS_Y=295 ABA_MUSICA=541 ABA_HISTORICO=696
-ANDAMENTO_X=706 ANDAMENTO_Y=523 COMPASSOS_X=975 COMPASSOS_Y=551 COMPASSO1_X=756
-HISTORICO_X=700 HISTORICO_Y=370 ZOOM_X=1002 ZOOM_Y=233 RETORNA_X=1205 RETORNA_Y=55
-
 # Visões > Músicas; "Nova Música" from the root's menu, its title typed.
 musica_nova 'Grandioso És Tu'
 
 # The tab "Música": the tempo value sets its class; the time signatures'
 # register looked at from its "..." and "4/4" chosen.
-e2e_click "$main" "$ABA_MUSICA" "$ABAS_Y"
+e2e_aba Música
 sleep 0.4
 e2e_shot 1-aba-musica >/dev/null
-e2e_click "$main" "$ANDAMENTO_X" "$ANDAMENTO_Y"
-e2e_type '92'
+e2e_campo 'Andamento (valor)' 92
 e2e_key Tab
 sleep 0.3
-e2e_click "$main" "$COMPASSOS_X" "$COMPASSOS_Y"
+e2e_acao 'Chama a tela de cadastro de compassos'
 compassos=$(e2e_wait_window 'Cadastro de Compassos$')
 sleep 0.3
 e2e_shot 2-compassos "$compassos" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$compassos"
 e2e_focus "$main"
-e2e_click "$main" "$COMPASSO1_X" "$COMPASSOS_Y"
-sleep 0.3
-e2e_type '4'
-e2e_key Return
-sleep 0.3
+e2e_escolhe '1º:' 4
 e2e_shot 4-andamento-e-compasso >/dev/null
 
 # The tab "Histórico": the history typed into its text.
-e2e_click "$main" "$ABA_HISTORICO" "$ABAS_Y"
+e2e_aba Histórico
 sleep 0.4
-e2e_click "$main" "$HISTORICO_X" "$HISTORICO_Y"
+e2e_texto Texto
 e2e_type 'Hino sueco de Carl Boberg, 1885.'
 e2e_shot 5-historico >/dev/null
 
 # Saved from the song's menu; no next song.
-musica_menu 290 113 Salva
+musica_menu 'Músicas > Nova Música' Salva
 e2e_question 6-outra-musica alt+n
 e2e_expect "a música guarda o andamento, a classe e o compasso" \
   "$(e2e_sql "SELECT Nome || '|' || Andamento || '|' || CodAndamento || '|' || Compasso FROM Musicas")" \
@@ -62,10 +52,10 @@ e2e_shot 7-musica-salva >/dev/null
 
 # The song opened: a new lyrics file, the text typed, the chorus made bold in
 # the editor (its zoom button, Ctrl+N) and handed back.
-e2e_click "$main" 290 113
+e2e_no 'Músicas > Grandioso És Tu'
 e2e_key Right
 sleep 0.4
-musica_submenu 300 167 'Adiciona Letra' 'Criar Arquivo .rtf (recomendado)'
+musica_submenu Letras 'Adiciona Letra' 'Criar Arquivo .rtf (recomendado)'
 sleep 0.5
 for linha in 'Senhor meu Deus, quando eu maravilhado' 'Contemplo a tua imensa criação' \
              'Então minha alma canta a ti, Senhor:' 'Quão grande és tu!'; do
@@ -73,21 +63,21 @@ for linha in 'Senhor meu Deus, quando eu maravilhado' 'Contemplo a tua imensa cr
   e2e_key Return
 done
 e2e_shot 8-letra-digitada >/dev/null
-e2e_click "$main" "$ZOOM_X" "$ZOOM_Y"
+e2e_botao 'Amplia Texto'
 editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$" 20 "$main")
 e2e_shot 9a-editor "$editor" >/dev/null
 e2e_key ctrl+End shift+Up shift+Up ctrl+n
 sleep 0.3
 e2e_shot 9-estribilho-em-negrito "$editor" >/dev/null
 # "Retornar" hands the text back; on this screen it sits past the toolbar's end (»).
-e2e_click "$editor" 1271 33
+e2e_abre_menu acao '»'
 sleep 0.4
 e2e_shot 9b-retornar "$editor" >/dev/null
-e2e_click "$editor" "$RETORNA_X" "$RETORNA_Y"
+e2e_menu_item Retornar
 e2e_wait_gone "$editor"
 e2e_focus "$main"
 sleep 0.3
-musica_menu 300 185 Salva
+musica_menu 'Letras > Novo Arquivo' Salva
 e2e_save 10-salvamento-letra
 letra="$E2E_FOLDER/Arquivos/Letras/Grandioso És Tu_Letra.rtf"
 [[ -f $letra ]] || e2e_fail "o arquivo da letra não foi gravado"
@@ -97,15 +87,15 @@ grep -q '<b>Senhor meu Deus' <<<"$html" && e2e_fail "a primeira linha não devia
 e2e_log "ok: a letra gravada tem o estribilho em negrito (lido pelo unrtf)"
 
 # Opened again: the lyrics page shows the bold.
-e2e_click "$main" 290 113
+e2e_no 'Músicas > Grandioso És Tu'
 sleep 0.3
-e2e_click "$main" 320 185
+e2e_no 'Letras > Grandioso És Tu_Letra'
 sleep 0.5
 e2e_shot 11-letra-aberta-de-novo >/dev/null
 
 # A chart in E typed with its introduction against brackets, saved, then
 # "Transpõe para" F: every chord of the introduction moves.
-musica_submenu 300 149 'Adiciona Cifra' 'Criar Arquivo .rtf (recomendado)'
+musica_submenu Cifras 'Adiciona Cifra' 'Criar Arquivo .rtf (recomendado)'
 sleep 0.5
 for linha in 'Tom: E' 'Introducao: (E  B/D#  C#m)  2x' '' 'E          B/D#' 'Senhor meu Deus'; do
   [[ -n $linha ]] && e2e_type "$linha"
@@ -117,13 +107,13 @@ e2e_type 'E'
 e2e_key Down
 sleep 0.3
 e2e_shot 12-cifra-em-mi >/dev/null
-musica_menu 300 167 Salva
+musica_menu 'Cifras > Novo Arquivo' Salva
 e2e_save 13-salvamento-cifra
 e2e_expect "a cifra foi gravada em Mi" "$(e2e_sql "SELECT Tom FROM ArquivosMusicais WHERE TipoArquivo = 'H'")" "E"
-musica_submenu 300 167 'Transpõe para' F 14-transpoe-para-fa
+musica_submenu 'Cifras > Grandioso És Tu_Harm_E' 'Transpõe para' F 14-transpoe-para-fa
 sleep 0.4
 e2e_shot 15-transposta-em-fa >/dev/null
-musica_menu 300 167 Salva
+musica_menu 'Cifras > Grandioso És Tu_Harm_E' Salva
 e2e_save 16-salvamento-fa
 e2e_question 17-exclui-antigo alt+s
 emfa="$E2E_FOLDER/Arquivos/Harmonias/Grandioso És Tu_Harm_F.rtf"
