@@ -21,8 +21,7 @@ e2e_shot 1-controle-de-acesso "$sec" >/dev/null
 # Usuários > Novo: the person and the user name, then Salva.
 e2e_no Usuários
 e2e_botao 'Usuários > Novo'
-e2e_controle campo Nome
-e2e_key Down Return
+e2e_escolhe Nome 'Márcia'
 e2e_campo 'User name' marcia
 e2e_shot 2-novo-usuario "$sec" >/dev/null
 e2e_botao 'Usuários > Salva'
