@@ -160,8 +160,7 @@ sleep 0.4
 e2e_key Down Return
 sleep 0.3
 e2e_shot 12-inclusao-com-ela "$inclusao" >/dev/null
-# Tab passes her qualifications and "+" to reach "...".
-e2e_key Tab Tab Tab space
+e2e_botao '...'
 escolha=$(e2e_wait_window '^Escolha de Qualificação$')
 e2e_shot 13-escolha-de-qualificacao "$escolha" >/dev/null
 # Its kind filter ("Filtra"), "Musical (Vocal)" ticked: the list keeps the
