@@ -25,24 +25,21 @@ e2e_key Right
 sleep 0.5
 e2e_shot 1-lista "$main" >/dev/null
 
-# exporta NAME KEYS...: the popup's export item, the spreadsheet chosen with
-# KEYS, every field; waits for the file the opener was given, and the
+# exporta NAME KIND: the popup's export item, the spreadsheet of that kind chosen, every field; waits for the file the opener was given, and the
 # message that says where it was written.
 exporta() {
-  local nome=$1 antes dialogo campos i
-  shift
+  local nome=$1 tipo=$2 antes dialogo campos i
   antes=$(ls "$E2E_DIR/abertos" | wc -l)
   e2e_menu_de celula 'Nome > Álvaro Reis' 'Exportação para o MS Excel e Calc (brOffice/Open Office)' "$nome-1-menu"
   dialogo=$(e2e_wait_window '^Exportação para planilha$')
-  (($# > 0)) && e2e_key "$@"
+  e2e_botao "$tipo"
   e2e_shot "$nome-2-planilha" "$dialogo" >/dev/null
   e2e_key Return
   e2e_wait_gone "$dialogo"
   campos=$(e2e_wait_window "^$E2E_TITULO\$")
-  # "Marca todos", then "OK"
-  e2e_key Tab space
+  e2e_botao 'Marca todos'
   e2e_shot "$nome-3-campos" "$campos" >/dev/null
-  e2e_key Tab Tab space
+  e2e_botao OK
   e2e_wait_gone "$campos"
   for ((i = 0; i < 100; i++)); do
     (($(ls "$E2E_DIR/abertos" | wc -l) > antes)) && break
@@ -52,8 +49,8 @@ exporta() {
   e2e_answer "$nome-4-gravada-em"
   [[ -n $(ls "$E2E_DIR/home/Documents/"Exportacao* 2>/dev/null) ]] || e2e_fail "a planilha não está na pasta do usuário"
 }
-exporta excel
-exporta calc Down
+exporta excel 'MS Excel'
+exporta calc 'Calc (brOffice/Open Office)'
 xlsx=$(ls "$E2E_DIR"/abertos/*.xlsx 2>/dev/null | head -n 1)
 ods=$(ls "$E2E_DIR"/abertos/*.ods 2>/dev/null | head -n 1)
 [[ -s $xlsx && -s $ods ]] || e2e_fail "faltam as planilhas: $(ls "$E2E_DIR/abertos" | tr '\n' ' ')"
