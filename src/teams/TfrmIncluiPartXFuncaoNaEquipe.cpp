@@ -203,7 +203,9 @@ QWidget *TfrmIncluiPartXFuncaoNaEquipe::criaAbaIndividual()
     menuDeInformacoes(m_escolhidos, &TfrmIncluiPartXFuncaoNaEquipe::MostraInformacoesDoEscolhido);
 
     auto *nomeLinha = new QHBoxLayout;
-    nomeLinha->addWidget(new QLabel(QStringLiteral("Nome:"), aba));
+    auto *rotuloNome = new QLabel(QStringLiteral("Nome:"), aba);
+    rotuloNome->setBuddy(m_nome);
+    nomeLinha->addWidget(rotuloNome);
     nomeLinha->addWidget(m_nome, 1);
     nomeLinha->addWidget(m_inclui);
     nomeLinha->addWidget(m_novaQualificacao);

@@ -34,16 +34,19 @@ declare -A item=([adiciona]='Adiciona Participantes/Qualificações...'
 menu_no() {
   e2e_no_menu "$1" "${item[$2]}" "${3:-}"
 }
-# escolhe BEGINNING [QUALIFIED]: the name typed, the first match taken and
-# added ("+", or Enter on its highlighted qualification).
+# escolhe BEGINNING [QUALIFICATION [SHOT]]: the name typed, the first match
+# taken and added ("+", or Enter on that qualification of hers).
 escolhe() {
-  e2e_key ctrl+a
-  e2e_type "$1"
+  e2e_campo 'Nome:' "$1"
   sleep 0.4
   e2e_key Down Return
   [[ -n ${3:-} ]] && e2e_shot "$3" "$w" >/dev/null
-  if [[ -n ${2:-} ]]; then e2e_key Tab Return; else e2e_key Tab space; fi
-  e2e_key shift+Tab
+  if [[ -n ${2:-} ]]; then
+    e2e_linha "$2"
+    e2e_key Return
+  else
+    e2e_botao +
+  fi
 }
 membros_de() {
   e2e_sql "SELECT group_concat(Nome, ', ') FROM (SELECT P.Nome || Coalesce(' / ' || F.Nome, '') AS Nome
@@ -62,7 +65,7 @@ w=$(e2e_wait_window '^Inclusão de Participantes/Qualificações em Equipes$')
 # ticked; "Mostrar apenas" unticked, of every kind.
 e2e_key alt+i
 e2e_key alt+m
-escolhe 'Éri' com-funcao 2-com-qualificacao
+escolhe 'Éri' Diácono 2-com-qualificacao
 e2e_key alt+i
 escolhe 'élc'
 e2e_shot 3-dois-escolhidos "$w" >/dev/null
@@ -96,17 +99,17 @@ e2e_type 'Rec'
 e2e_key alt+q alt+s alt+e
 sleep 0.3
 e2e_shot 9-origem-destino "$t" >/dev/null
-e2e_key ctrl+Tab
-e2e_key Tab Tab Tab space
+e2e_aba Transferência
+e2e_botao 'Marca Todos'
 e2e_shot 10-selecionada "$t" >/dev/null
-e2e_key shift+Tab shift+Tab space
+e2e_botao Mover
 c=$(e2e_wait_window '^Confirmação$')
 e2e_shot 11-confirma-transferencia "$c" >/dev/null
 e2e_key alt+s
 e2e_wait_gone "$c"
 e2e_answer 12-aviso-atualiza
 e2e_shot 13-destino-com-ela "$t" >/dev/null
-e2e_key ctrl+Tab
+e2e_aba Resumo
 e2e_shot 14-resumo "$t" >/dev/null
 e2e_key Escape
 e2e_wait_gone "$t"
