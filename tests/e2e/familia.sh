@@ -71,19 +71,22 @@ e2e_expect "Maria é mãe de Lucas" "$(rel 'Maria Souza' 'Lucas Souza' 1)" 1
 sleep 0.5
 e2e_shot 5-familia-de-pedro >/dev/null
 
+# abre CAPTION...: each row of that caption opened in turn.
+abre() {
+  local no
+  for no in "$@"; do
+    e2e_no "$no"
+    e2e_key Right
+    sleep 0.3
+  done
+}
 # Maria's and Lucas's families, from the root again.
 abre_raiz
-e2e_no 'Maria Souza*'
-e2e_key Right
-e2e_key Down Right
-e2e_key Down Right Down Down Right
+abre 'Maria Souza*' Família 'É Esposa de' 'É Mãe de'
 sleep 0.5
 e2e_shot 6-familia-de-maria >/dev/null
 abre_raiz
-e2e_no 'Lucas Souza*'
-e2e_key Right
-e2e_key Down Right
-e2e_key Down Right
+abre 'Lucas Souza*' Família 'É Filho de'
 sleep 0.5
 e2e_shot 7-familia-de-lucas >/dev/null
 
