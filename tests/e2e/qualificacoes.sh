@@ -76,18 +76,22 @@ sleep 0.4
 e2e_type 'Secret'
 e2e_key Right
 sleep 0.4
-e2e_key Down Right
+e2e_no Pessoas
+e2e_key Right
 sleep 0.5
 e2e_shot 5-arvore-de-qualificacoes "$main" >/dev/null
 
 # Under "Soprano" her page shows "Config. som": the adjustment starts with the
 # sound-desk template; her own lines are added and saved from the node's menu.
+# Of two rows of one caption in sight, the driver takes the lower: the
+# "Pessoas" of "Soprano", below those of "Secretária", and her row there.
 e2e_type 'Soprano'
 e2e_key Right
 sleep 0.4
-e2e_key Down Right
+e2e_no Pessoas
+e2e_key Right
 sleep 0.4
-e2e_key Down
+e2e_no 'Aurora Brandão*'
 sleep 0.6
 e2e_shot 5a-executante "$main" >/dev/null
 rm -f "$E2E_MENUS"
@@ -97,7 +101,6 @@ sleep 0.5
 e2e_key ctrl+End
 e2e_type 'Ganho 7, agudos +2'
 e2e_shot 5c-alterando-ajuste "$main" >/dev/null
-# Her row under "Soprano", the lowest of her rows in sight.
 e2e_no_menu 'Aurora Brandão*' Salva
 sleep 0.5
 e2e_expect "o ajuste de som de Aurora" \
