@@ -1,6 +1,7 @@
 #include "people/ComplementosHistorico.h"
 
 #include "core/db/JetConnection.h"
+#include "core/helpers/TextoPtBr.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ QVector<ComplementosHistorico::Tipo> ComplementosHistorico::Tipos(const QString 
     for (const ::Tipo &t : kTipos)
         if (QLatin1String(t.codigo) != QLatin1String("BB"))
             lista.append({QString::fromLatin1(t.codigo), t.nome ? QString::fromUtf8(t.nome) : palavraCelula});
-    std::sort(lista.begin(), lista.end(), [](const Tipo &a, const Tipo &b) { return a.nome.localeAwareCompare(b.nome) < 0; });
+    std::sort(lista.begin(), lista.end(), [](const Tipo &a, const Tipo &b) { return TextoPtBr::Compara(a.nome, b.nome) < 0; });
     return lista;
 }
 

@@ -1,6 +1,7 @@
 #include "people/dtmFamilias.h"
 
 #include "core/db/JetConnection.h"
+#include "core/helpers/TextoPtBr.h"
 
 #include <QSet>
 
@@ -149,8 +150,8 @@ QVector<TdmFamilias::Familiar> TdmFamilias::Familiares(int codigo, const QString
         if (a.numSeq != b.numSeq)
             return a.numSeq < b.numSeq;
         if (a.relacao != b.relacao)
-            return a.relacao.localeAwareCompare(b.relacao) < 0;
-        return a.nome.localeAwareCompare(b.nome) < 0;
+            return TextoPtBr::Compara(a.relacao, b.relacao) < 0;
+        return TextoPtBr::Compara(a.nome, b.nome) < 0;
     });
     return lista;
 }

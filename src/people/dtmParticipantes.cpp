@@ -6,13 +6,13 @@
 #include "core/db/KeyCounter.h"
 #include "core/db/NomeDaPessoa.h"
 #include "core/db/StoredDate.h"
+#include "core/helpers/TextoPtBr.h"
 #include "core/helpers/U_OV_VarConversion.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
 #include "people/RecusaExclusaoParticipante.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -522,8 +522,8 @@ QStringList TdmParticipantes::ValoresCadastrados(const QString &coluna) const
             valores << linha.at(0).toString();
     }
     valores.removeDuplicates();
-    QCollator portugues{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    std::sort(valores.begin(), valores.end(), portugues);
+    std::sort(valores.begin(), valores.end(),
+              [](const QString &a, const QString &b) { return TextoPtBr::Compara(a, b) < 0; });
     return valores;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/RelatoriosSubsystem.h"
 
+#include "core/helpers/TextoPtBr.h"
 #include "core/mainsettings/TMainSettings.h"
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
@@ -259,7 +260,7 @@ void RelatoriosSubsystem::colocaItensDiretos(QMenu &relatorios)
         QMenu *menu = submenu(relatorios, direto.menu);
         QAction *antes = nullptr;
         for (QAction *a : menu->actions())
-            if (!antes && QString::localeAwareCompare(a->text(), direto.legenda) > 0)
+            if (!antes && TextoPtBr::Compara(a->text(), direto.legenda) > 0)
                 antes = a;
         auto *item = new QAction(direto.legenda, menu);
         item->setObjectName(direto.nome);

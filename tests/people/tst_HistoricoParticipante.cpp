@@ -146,6 +146,13 @@ void tst_HistoricoParticipante::kindsOfTheEditor()
     }
     QVERIFY(!codigos.contains("BB"));
     QCOMPARE(tipos.first().nome, "Associação");
+    // In Portuguese order whatever the machine's locale: a cell word with an
+    // accent goes before "Classe", as the database orders them.
+    QStringList nomes;
+    for (const auto &t : ComplementosHistorico::Tipos("Célula"))
+        nomes << t.nome;
+    QVERIFY(nomes.indexOf("Célula") >= 0);
+    QVERIFY(nomes.indexOf("Célula") < nomes.indexOf("Classe"));
     // A kind outside the table leaves a list as it was.
     Fixture f;
     QVERIFY(!ComplementosHistorico::Sugestoes(f.db(), "ZZ", 1, 1).has_value());
