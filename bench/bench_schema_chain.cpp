@@ -210,9 +210,10 @@ static void BareChain(benchmark::State &state)
         sqlite3 *db = nullptr;
         sqlite3_open_v2(QFile::encodeName(installation.database()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         // The collation of the text columns and the functions the statements
-        // call, and the journals the layer's connection keeps.
+        // call, and the journals the layer's connection keeps (its journals
+        // of savepoints stay in memory for the whole program, this handle's too).
         JetFunctions::registerAll(db);
-        sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         int failures = 0;
         state.ResumeTiming();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

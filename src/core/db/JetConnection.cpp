@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,10 +269,25 @@ bool writable(const QString &path)
     return allows(path, W_OK) && allows(QFileInfo(path).absolutePath(), W_OK | X_OK);
 }
 
+// Before the library's first connection: the journals of statements and of
+// the savepoints of nested transactions stay in memory however large they
+// grow (the upgrade steps open one per statement), while sorts and temporary
+// tables keep SQLite's own way, their rows packed in blocks and a large sort
+// spilled to a temporary file. Kept in memory by the temporary store, a sort
+// of 100,000 people made one allocation per row. Had another part of the
+// program started the library first, a large journal would spill to a
+// temporary file: slower, as safe.
+void configureLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1); });
+}
+
 } // namespace
 
 void JetConnection::Open(const QString &path, Mode mode)
 {
+    configureLibrary();
     Close();
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Não foi possível encontrar o arquivo \"%1\".").arg(path));
@@ -302,6 +319,7 @@ void JetConnection::Open(const QString &path, Mode mode)
 
 void JetConnection::CreateDatabase(const QString &path)
 {
+    configureLibrary();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -330,9 +348,6 @@ void JetConnection::configure()
     }
     // WAL does not work over a shared network folder.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    // The savepoints of nested transactions keep their journals in memory:
-    // the upgrade steps open one per statement.
-    run(QStringLiteral("PRAGMA temp_store=MEMORY"));
     const QStringList missing = [&] {
         QStringList names;
         for (const QString &sql : JetCatalogue::createStatements()) {
