@@ -62,8 +62,10 @@ abaixo_de_150 "a janela principal aberta" "$(memoria)"
 
 # Visões > Cadastro, then the root "Pessoas" opened from the keyboard.
 e2e_visao "$main" Cadastro
-arvore_fechada=$(e2e_shot 1-arvore-fechada "$main" 170 86 198 300)
 e2e_no Pessoas
+# The root chosen and still closed: what the expansion must change (taken
+# before the choice, the choice's own highlight passed for the expansion).
+arvore_fechada=$(e2e_shot 1-arvore-fechada "$main" 170 86 198 300)
 inicio=$(date +%s%N)
 e2e_key Right
 arvore=$(muda 2-arvore "$main" 170 86 198 300 "$arvore_fechada")
