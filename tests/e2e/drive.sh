@@ -341,6 +341,14 @@ e2e_botao() { e2e_controle botao "$1"; }
 e2e_texto() { e2e_controle texto "$1"; }
 # e2e_no CAPTION: a click on the tree's row of that caption.
 e2e_no() { e2e_controle no "$1"; }
+# e2e_abre CAPTION...: each row in turn clicked and opened, a path down a tree.
+e2e_abre() {
+  local no
+  for no in "$@"; do
+    e2e_no "$no"
+    e2e_key Right
+  done
+}
 # e2e_no_menu CAPTION ITEM [SHOT]: the item ITEM of the menu a right click opens on that row.
 e2e_no_menu() { e2e_menu_de no "$@"; }
 # e2e_menu_de KIND CAPTION ITEM [SHOT]: the item ITEM of the menu a right
@@ -377,6 +385,14 @@ e2e_abre_menu() {
 e2e_campo() {
   e2e_controle campo "$1"
   e2e_key ctrl+a
+  e2e_type "$2"
+}
+
+# e2e_data_hora LABEL DIGITS: the date-and-time box of the form row LABEL,
+# its sections typed over from the first (each part typed whole moves on).
+e2e_data_hora() {
+  e2e_controle campo "$1"
+  e2e_key Home
   e2e_type "$2"
 }
 

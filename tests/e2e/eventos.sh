@@ -49,10 +49,7 @@ e2e_shot 9-novo-evento >/dev/null
 e2e_escolhe 'Tipo de Evento' 'Con'
 # The start typed into its box; leaving it, the end follows the type's
 # duration and the date goes into the name.
-# (Entered by Tab, the box selects its day; each part typed whole moves on.)
-e2e_controle campo 'Nome na agenda'
-e2e_key Tab Tab Tab Tab
-e2e_type '300420271900'
+e2e_data_hora 'Início previsto' '300420271900'
 e2e_key Tab
 w=$(e2e_wait_window '^Confirmação$')
 e2e_shot 10-fim-pela-duracao "$w" >/dev/null
@@ -91,9 +88,7 @@ e2e_shot 16-dia-do-evento >/dev/null
 e2e_no_menu 'Congresso 30/04/2027' Altera
 sleep 0.4
 e2e_aba 'Informações Gerais do Evento'
-e2e_controle campo 'Nome na agenda'
-e2e_key Tab Tab Tab Tab
-e2e_type '070520271900'
+e2e_data_hora 'Início previsto' '070520271900'
 e2e_key Tab
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+s

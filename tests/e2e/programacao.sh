@@ -34,9 +34,8 @@ main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 # Visões > the agenda.
 e2e_visao "$main" Agenda
-# The root, the year, the month, the day and the event opened by the keyboard.
-e2e_no 'Eventos no Período'
-e2e_key Right Down Right Down Right Down Right Down Right
+# The root, the year, the month, the day and the event opened.
+e2e_abre 'Eventos no Período' 2027 'Janeiro de 2027' '10/01/2027 (domingo)' 'Culto de Louvor'
 sleep 0.4
 e2e_shot 1-evento-aberto >/dev/null
 
@@ -143,9 +142,7 @@ INSERT INTO RecursosReservados (CodRecTecnico, CodTipoRecurso, DataHoraInicio, D
 e2e_no_menu 'Culto de Louvor' Altera 13-menu-do-evento
 sleep 0.4
 e2e_aba 'Informações Gerais do Evento'
-e2e_controle campo 'Nome na agenda'
-e2e_key Tab Tab Tab Tab
-e2e_type '170120271900'
+e2e_data_hora 'Início previsto' '170120271900'
 e2e_key Tab
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+s

@@ -69,9 +69,7 @@ e2e_visao "$main" Agenda
 e2e_no_menu 'Eventos no Período' 'Novo Evento'
 sleep 0.5
 e2e_escolhe 'Tipo de Evento' 'Conf'
-e2e_controle campo 'Nome na agenda'
-e2e_key Tab Tab Tab Tab
-e2e_type '300420271900'
+e2e_data_hora 'Início previsto' '300420271900'
 e2e_key Tab
 for pergunta in 1 2; do
   w=$(e2e_wait_window '^Confirmação$' 5) || break

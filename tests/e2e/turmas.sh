@@ -131,8 +131,7 @@ e2e_expect "Bruno ausente em 20/12" "$(presente "$bruno" 2026-12-20)" "NNNN"
 # kinds of participant the class offers.
 e2e_casa 'Bruno Lima' Justificativa
 w=$(e2e_wait_window "^$E2E_TITULO\$")
-e2e_controle campo Justificativa
-e2e_key Down Return
+e2e_escolhe Justificativa 'Culto em'
 e2e_shot 10a-justificativa "$w" >/dev/null
 e2e_key Return
 e2e_wait_gone "$w"
@@ -157,8 +156,7 @@ e2e_acao 'Cadastro de Temas'
 cadastra "$(e2e_wait_window 'Cadastro de Temas$')" "Fé e Obras" 12a-tema
 e2e_controle campo Tema
 e2e_type "Fé e Obras"
-e2e_controle campo 'Bibliografia Utilizada'
-e2e_key Down Return
+e2e_escolhe 'Bibliografia Utilizada' 'Revista'
 e2e_controle campo Detalhamento
 e2e_type "Tiago 2"
 e2e_shot 12b-novo-estudo >/dev/null
@@ -189,10 +187,8 @@ e2e_shot 16-celula >/dev/null
 aba 'Histórico de multiplicação'
 e2e_shot 17-historico >/dev/null
 e2e_botao Novo
-# escolhe LABEL: the first entry of the list box LABEL, from its list.
-escolhe() { e2e_controle campo "$1"; sleep 0.3; xdotool key Down Return; sleep 0.3; }
-escolhe 'Pequeno Grupo criado'
-escolhe 'Lider no momento da multiplicação'
+e2e_escolhe 'Pequeno Grupo criado' 'Célula N'
+e2e_escolhe 'Lider no momento da multiplicação' 'Ana'
 e2e_controle campo 'Nº de Membros Original'
 e2e_type 12
 e2e_controle campo 'Nº de Membros Novo'
