@@ -1,5 +1,7 @@
 #include "music/PaginaHinario.h"
 
+#include "core/db/NomeDaPessoa.h"
+#include "core/frames/CaixaDePessoa.h"
 #include "core/frames/framDBRTFQuorvelle.h"
 #include "core/security/TSessao.h"
 #include "core/startup/QuorvelleVersion.h"
@@ -35,7 +37,10 @@ PaginaHinario::PaginaHinario(AcoesRepertorio &acoes, TSessao &sessao, QWidget *p
     m_nome->setObjectName(QStringLiteral("edtNomeHinario"));
     m_nome->setMaxLength(50);
     form->addRow(QStringLiteral("Nome:"), m_nome);
-    m_editora = new QComboBox(caixa);
+    // Any legal person of the register may publish it: the box shows the
+    // hymnal's publisher alone and reads them when the user opens it.
+    m_editora = new CaixaDePessoa([this] { return m_acoes.Hinarios().Editoras(); },
+                                  [&sessao](int codigo) { return NomeDaPessoa(sessao.Conexao(), codigo); }, caixa);
     m_editora->setObjectName(QStringLiteral("cboEditora"));
     form->addRow(QStringLiteral("Publicado por:"), m_editora);
     auto *abas = new QTabWidget(this);
@@ -81,16 +86,13 @@ void PaginaHinario::Mostra()
         m_nome->setFocus();
 }
 
-// The legal persons are read again each time, as the people register may
-// have gained one; the first line leaves the hymnal without a publisher.
+// The legal persons are read again each time the list is opened, as the
+// people register may have gained one; the first line leaves the hymnal
+// without a publisher.
 void PaginaHinario::mostraEditora()
 {
     const AcoesRepertorio::EdicaoHinario &e = m_acoes.Hinario();
-    m_editora->clear();
-    m_editora->addItem(QString(), QVariant());
-    for (const auto &[codigo, nome] : m_acoes.Hinarios().Editoras())
-        m_editora->addItem(nome, codigo);
-    const int i = e.hinario.CodEditora.isNull() ? 0 : m_editora->findData(e.hinario.CodEditora.toInt());
-    m_editora->setCurrentIndex(qMax(i, 0));
+    m_editora->Esquece();
+    m_editora->SetCodigo(e.hinario.CodEditora);
     m_editora->setEnabled(e.ativa);
 }

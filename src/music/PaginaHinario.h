@@ -5,7 +5,7 @@
 
 class AcoesRepertorio;
 class CampoDoHinario;
-class QComboBox;
+class CaixaDePessoa;
 class QLineEdit;
 class TfraDBRTFQuorvelle;
 class TSessao;
@@ -22,7 +22,7 @@ public:
 
     void Mostra();
     QLineEdit *edtNome() const { return m_nome; }
-    QComboBox *cboEditora() const { return m_editora; }
+    CaixaDePessoa *cboEditora() const { return m_editora; }
     const QVector<TfraDBRTFQuorvelle *> &Textos() const { return m_textos; }
 
 private:
@@ -30,7 +30,7 @@ private:
 
     AcoesRepertorio &m_acoes;
     QLineEdit *m_nome;
-    QComboBox *m_editora;
+    CaixaDePessoa *m_editora;
     QVector<TfraDBRTFQuorvelle *> m_textos;
     QVector<CampoDoHinario *> m_campos;
 };

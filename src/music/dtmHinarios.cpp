@@ -121,9 +121,9 @@ QVector<TdmHinarios::Hinario> TdmHinarios::Hinarios() const
     return lista;
 }
 
-QVector<QPair<int, QString>> TdmHinarios::Editoras() const
+QVector<ItemDeLista> TdmHinarios::Editoras() const
 {
-    QVector<QPair<int, QString>> lista;
+    QVector<ItemDeLista> lista;
     const JetRecordset rs =
         m_db.Query(QStringLiteral("SELECT Codigo, Nome FROM Participantes WHERE TipoPessoa = 'J' ORDER BY Nome"));
     for (int i = 0; i < rs.RecordCount(); ++i)

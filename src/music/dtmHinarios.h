@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frames/ItemDeLista.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -70,8 +72,8 @@ public:
     // Hymnals by name.
     QVector<Hinario> Hinarios() const;
     // The publishers offered: the legal persons of the people register by
-    // name, as (code, name).
-    QVector<QPair<int, QString>> Editoras() const;
+    // name.
+    QVector<ItemDeLista> Editoras() const;
     // The front-matter columns, each with its tab's caption, in the tabs' order.
     static const QVector<QPair<QString, QString>> &TextosDoHinario();
     std::optional<Hinario> CarregaHinario(int codigo) const;

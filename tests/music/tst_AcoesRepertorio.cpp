@@ -127,9 +127,13 @@ void TestAcoesRepertorio::hymnalWithHymnsAndReadings()
     auto *editora = j.janela->findChild<QComboBox *>(QStringLiteral("cboEditora"));
     QVERIFY(editora);
     QVERIFY(!editora->isEnabled());
-    QCOMPARE(editora->count(), 2);
+    QCOMPARE(editora->count(), 1);  // no publisher: nobody read until the list is opened
     j.rep().actHinarioAltera();
     QVERIFY(editora->isEnabled());
+    editora->showPopup();
+    QCOMPARE(editora->count(), 2);  // the legal persons alone, after the blank
+    QCOMPARE(editora->itemText(1), QStringLiteral("Editora Sinodal"));
+    editora->hidePopup();
     editora->setCurrentIndex(1);
     emit editora->activated(1);
     j.rep().actHinarioSalva();
