@@ -79,8 +79,7 @@ e2e_wait_gone "$janela"
 
 # The growth of the last two years, yearly, every series.
 janela=$(grafico p m c)
-e2e_key alt+i
-e2e_key Tab
+e2e_controle campo 'Ano inicial'
 for ((i = 2000; i < ano - 2; i++)); do xdotool key Up; done
 sleep 0.5
 e2e_shot 7-periodo "$janela" >/dev/null

@@ -284,13 +284,15 @@ QGroupBox *TfrmGrafico::criaCongregacao()
     return grupo;
 }
 
-QGroupBox *TfrmGrafico::criaPeriodo(const QString &titulo, QSpinBox *&mes, QSpinBox *&ano, int mesInicial,
-                                    int anoInicial)
+QGroupBox *TfrmGrafico::criaPeriodo(const QString &titulo, const QString &quando, QSpinBox *&mes, QSpinBox *&ano,
+                                    int mesInicial, int anoInicial)
 {
     auto *grupo = new QGroupBox(titulo, this);
     auto *linha = new QHBoxLayout(grupo);
     mes = caixaNumerica(grupo, QString(), 1, 12, mesInicial);
     ano = caixaNumerica(grupo, QString(), 1900, 2100, anoInicial);
+    mes->setAccessibleName(QStringLiteral("Mês ") + quando);
+    ano->setAccessibleName(QStringLiteral("Ano ") + quando);
     // Chosen by the arrows, never typed.
     for (QSpinBox *s : {mes, ano}) {
         s->findChild<QLineEdit *>()->setReadOnly(true);
@@ -335,8 +337,9 @@ void TfrmGrafico::criaParametros()
 
     m_vinculos = criaVinculos();
     grade->addWidget(m_vinculos, 1, 0, 3, 3);
-    m_inicial = criaPeriodo(QStringLiteral(" Mês/Ano &Inicial "), m_mesInicial, m_anoInicial, 1, 2000);
-    m_final = criaPeriodo(QStringLiteral(" Mês/Ano Final "), m_mesFinal, m_anoFinal, 12,
+    m_inicial = criaPeriodo(QStringLiteral(" Mês/Ano &Inicial "), QStringLiteral("inicial"), m_mesInicial, m_anoInicial, 1,
+                            2000);
+    m_final = criaPeriodo(QStringLiteral(" Mês/Ano Final "), QStringLiteral("final"), m_mesFinal, m_anoFinal, 12,
                           m_contexto.sessao.DataHoraSistema().date().year());
     grade->addWidget(m_inicial, 1, 3);
     grade->addWidget(m_final, 2, 3);

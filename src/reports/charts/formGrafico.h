@@ -89,7 +89,9 @@ private:
     void criaParametros();
     QGroupBox *criaVinculos();
     QGroupBox *criaCongregacao();
-    QGroupBox *criaPeriodo(const QString &titulo, QSpinBox *&mes, QSpinBox *&ano, int mesInicial, int anoInicial);
+    // A month and a year in a titled frame, named "Mês QUANDO" and "Ano QUANDO" for screen readers.
+    QGroupBox *criaPeriodo(const QString &titulo, const QString &quando, QSpinBox *&mes, QSpinBox *&ano, int mesInicial,
+                           int anoInicial);
     QComboBox *criaLista(const QString &nome);
     void preencheLista(QComboBox *lista, const QString &sql, const QVariantMap &params = {});
     void habilitaParaOTipo();
