@@ -24,29 +24,22 @@ sleep 0.5
 
 # The event changed from its node's menu, the caret in its order of service on the "Programação" tab.
 altera_evento() {
-  e2e_click "$main" 300 $((raiz + 72)) 3
-  sleep 0.4
-  e2e_click "$main" 334 $((raiz + 72 + 10))   # Altera
+  e2e_no_menu 'Culto 30/04/2027' Altera
   sleep 0.5
-  e2e_click "$main" 698 80
+  e2e_aba Programação
   sleep 0.4
-  e2e_click "$main" 700 280
+  e2e_texto 'Ordem de culto'
 }
 
-# The agenda ("Visões", 8th item) and a new event from its root's menu.
+# The agenda and a new event from its root's menu.
 e2e_visao "$main" Agenda
-raiz=276
-e2e_click "$main" 300 $raiz 3
-sleep 0.4
-e2e_click "$main" 365 $((raiz + 10))
+e2e_no_menu 'Eventos no Período' 'Novo Evento'
 sleep 0.5
 # Its type, then its start; the end follows the type's duration and the date goes into the name.
-e2e_click "$main" 782 112
-sleep 0.4
-e2e_type 'Cul'
-e2e_key Return
-sleep 0.3
-e2e_click "$main" 782 168
+e2e_escolhe 'Tipo de Evento' Cul
+# The start's box entered by Tab from the agenda's name (past the three check
+# boxes), which selects its day: a click would choose the section under the pointer.
+e2e_controle campo 'Nome na agenda'
 e2e_key Tab Tab Tab Tab
 e2e_type '300420271900'
 e2e_key Tab
@@ -56,9 +49,7 @@ for pergunta in 1 2; do
   e2e_wait_gone "$w"
 done
 sleep 0.3
-e2e_click "$main" 290 $((raiz + 18)) 3
-sleep 0.4
-e2e_click "$main" 334 $((raiz + 18 + 54))   # Salva
+e2e_no_menu 'Novo Evento' Salva
 sleep 0.6
 evento=$(e2e_sql "SELECT Codigo FROM Eventos WHERE Nome LIKE 'Culto%'")
 [[ -n $evento ]] || e2e_fail "o evento não foi gravado"
@@ -67,14 +58,16 @@ e2e_sql "INSERT INTO Agenda (CodEvento, CodMusica, NumOrdem) VALUES ($evento, $h
 e2e_shot 1-evento-gravado >/dev/null
 
 # The order of service on the "Programação" tab, its menu on the text.
-e2e_click "$main" 698 80
+e2e_aba Programação
 sleep 0.4
-e2e_click_menu "$main" 700 280 3 'Adiciona Hino...' 2-menu-da-ordem-de-culto
+e2e_abre_menu texto 'Ordem de culto' 3
+e2e_menu_item 'Adiciona Hino...' 2-menu-da-ordem-de-culto
 dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
 sleep 0.5
 e2e_shot 3-insercao-do-hino "$dialogo" >/dev/null
 # "Insere": the number and the lyrics with the name (the last form).
-e2e_click_menu "$dialogo" 695 497 1 'Nome + Nº Hino + Letra' 4-formas-de-insercao
+e2e_abre_menu botao Insere
+e2e_menu_item 'Nome + Nº Hino + Letra' 4-formas-de-insercao
 e2e_wait_gone "$dialogo"
 sleep 0.5
 e2e_shot 5-hino-na-ordem-de-culto >/dev/null
@@ -89,12 +82,13 @@ e2e_expect "o evento só visto: as suas músicas não mudam" "$(e2e_sql "SELECT 
 # The event changed from its node's menu; a reading from the enlarged editor's menu.
 altera_evento
 e2e_key ctrl+End Return
-e2e_click "$main" 992 113      # the frame's arrow: the text enlarged
+e2e_botao 'Amplia Ordem de culto'   # the frame's arrow: the text enlarged
 editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")   # the frame's editor, captioned with the title
 sleep 0.5
 e2e_key ctrl+End
 e2e_shot 6-editor "$editor" >/dev/null
-e2e_click_menu "$editor" 640 400 3 'Adiciona Leitura Bíblica...' 7-menu-do-editor
+e2e_abre_menu texto Texto 3
+e2e_menu_item 'Adiciona Leitura Bíblica...' 7-menu-do-editor
 leitura=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Leituras Bíblicas na Ordem de Culto\$")
 e2e_key Down
 sleep 0.4
@@ -103,14 +97,11 @@ e2e_key Return                  # Insere
 e2e_wait_gone "$leitura"
 sleep 0.3
 e2e_shot 9-leitura-no-editor "$editor" >/dev/null
-e2e_click "$editor" 1271 33      # the toolbar's hidden buttons
-sleep 0.4
-e2e_click "$editor" 1212 54      # Retornar
+e2e_abre_menu acao '»'           # the toolbar's hidden buttons
+e2e_menu_item Retornar
 e2e_wait_gone "$editor"
 sleep 0.3
-e2e_click "$main" 300 $((raiz + 72)) 3
-sleep 0.4
-e2e_click "$main" 334 $((raiz + 72 + 54))   # Salva
+e2e_no_menu 'Culto 30/04/2027' Salva
 sleep 0.6
 e2e_shot 10-evento-salvo >/dev/null
 html=$(unrtf --html "$arquivo" 2>/dev/null)
@@ -124,26 +115,22 @@ e2e_log "ok: a leitura foi incluída pelo editor e gravada com o evento, junto c
 e2e_sql "INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Sou Feliz', 'C', 'N', 'T', 'M')" >/dev/null
 altera_evento
 e2e_key ctrl+Home Return Up
-e2e_click "$main" 700 280 3
-sleep 0.4
-e2e_key Down Return               # Adiciona Cântico...
+e2e_abre_menu texto 'Ordem de culto' 3
+e2e_menu_item 'Adiciona Cântico...'
 dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
 sleep 0.5
-e2e_click "$dialogo" 164 49       # Todas as músicas cadastradas
+e2e_botao 'Todas as músicas cadastradas'
 sleep 0.4
 e2e_shot 11-cantico-escolhido "$dialogo" >/dev/null
-e2e_click "$dialogo" 695 497      # Insere
-sleep 0.4
-e2e_key Down Return               # Nome
+e2e_abre_menu botao Insere
+e2e_menu_item Nome
 e2e_answer 12-cantico-nas-musicas-do-evento
 e2e_wait_gone "$dialogo"
 sleep 0.3
 e2e_expect "o cântico entra nas músicas do evento, depois do hino" \
   "$(e2e_sql "SELECT m.Nome FROM Agenda a INNER JOIN Musicas m ON m.Codigo = a.CodMusica WHERE a.CodEvento = $evento ORDER BY a.NumOrdem" | tr '\n' ,)" \
   "Castelo Forte,Sou Feliz,"
-e2e_click "$main" 300 $((raiz + 72)) 3
-sleep 0.4
-e2e_click "$main" 334 $((raiz + 72 + 54))   # Salva
+e2e_no_menu 'Culto 30/04/2027' Salva
 e2e_answer 13-aviso-de-sequenciamento
 sequenciador=$(e2e_wait_window 'Seqüenciador de Músicas$')
 sleep 0.3

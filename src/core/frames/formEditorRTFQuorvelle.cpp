@@ -77,6 +77,7 @@ TfrmEditorRTF::TfrmEditorRTF(MessageService &mensagens, const QString &tituloApl
         resize(tela->availableSize());
     setWindowState(Qt::WindowMaximized);
     m_edicao->setObjectName(QStringLiteral("rchedtEdicao"));
+    m_edicao->setAccessibleName(QStringLiteral("Texto"));  // for screen readers: the editor's one text
     m_edicao->document()->setDocumentMargin(6);
     criaAcoes();
     auto *arquivo = new QToolBar(this);
