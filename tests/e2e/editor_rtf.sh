@@ -65,7 +65,7 @@ e2e_log "ok: impresso em PDF, com o texto lido de volta pelo pdftotext"
 
 # Visualizar impressão (toolbar), then closed.
 e2e_focus "$editor"
-e2e_click "$editor" 477 33
+e2e_botao 'Visualizar impressão'
 previa=$(e2e_wait_window '^QUORVELLE 3\.0 - Visualização de Impressão$')
 sleep 0.5
 e2e_shot 7-visualizacao "$previa" >/dev/null
@@ -98,10 +98,10 @@ e2e_menu_bar "$main" alt+a 'Cadastro de Termos para Liturgia'
 cadastro=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Cadastro de Termos\$")
 sleep 0.3
 e2e_shot 9-cadastro-de-termos "$cadastro" >/dev/null
-e2e_click "$cadastro" 38 25      # Novo
+e2e_botao Novo
 e2e_type 'Bênção apostólica'
 e2e_shot 10-termo-novo "$cadastro" >/dev/null
-e2e_click "$cadastro" 193 25     # Salva
+e2e_botao Salva
 sleep 0.5
 e2e_shot 11-termo-salvo "$cadastro" >/dev/null
 e2e_expect "o termo novo está no banco de dados" \
@@ -112,16 +112,15 @@ e2e_wait_gone "$cadastro"
 # A new event type's template, opened enlarged from its frame: the editor
 # offers the same terms, and what it hands back is the type's template.
 e2e_visao "$main" "Tipos de Evento"
-e2e_tree_menu "$main" 0 "Novo Tipo de Evento"
+e2e_no_menu 'Tipos de Evento' 'Novo Tipo de Evento'
 sleep 0.5
-e2e_click "$main" 805 77
-e2e_type 'Culto de domingo'
-e2e_click "$main" 800 420        # the template's frame: typed in the liturgy font
+e2e_campo 'Nome do Tipo de Evento' 'Culto de domingo'
+e2e_texto 'Roteiro Base'         # the template's frame: typed in the liturgy font
 e2e_type 'Roteiro do culto'
 e2e_key Return
 sleep 0.3
 e2e_shot 12-tipo-novo >/dev/null
-e2e_click "$main" 1002 368       # the frame's arrow: the text enlarged, captioned with the title
+e2e_botao 'Amplia Roteiro Base'  # the frame's arrow: the text enlarged, captioned with the title
 modelo=$(e2e_wait_window "$titulo_re")
 sleep 0.5
 e2e_key ctrl+End
@@ -131,15 +130,15 @@ e2e_shot 13-modelo-termos "$modelo" >/dev/null
 e2e_key Return
 sleep 0.3
 e2e_shot 14-modelo-completado "$modelo" >/dev/null
-e2e_click "$modelo" 1271 33      # the toolbar's hidden buttons
+e2e_abre_menu acao '»'           # the toolbar's hidden buttons
 sleep 0.4
 e2e_shot 15-botoes-ocultos "$modelo" >/dev/null
-e2e_click "$modelo" 1212 54      # Retornar
+e2e_menu_item Retornar
 e2e_wait_gone "$modelo"
 sleep 0.3
 e2e_shot 16-modelo-devolvido >/dev/null
 # Saved from the new node's menu, no further type: the template file holds the term.
-e2e_tree_menu "$main" 4 Salva
+e2e_no_menu 'Novo Tipo de Evento' Salva
 w=$(e2e_wait_window '^Confirmação$')
 e2e_key alt+n
 e2e_wait_gone "$w"
