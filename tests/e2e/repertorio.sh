@@ -16,73 +16,65 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 sleep 0.5
 
-linha() { echo $((95 + 18 * $1)); }
-# The song page's tabs and the buttons of its lines, in the main window.
-ABAS_Y=295 ABA_LETRA=481 ABA_OBSERVACOES=882
-AUTORES_X=951 AUTORES_Y=383 AUTORIA_X=963 AUTORIA_Y=497 USO_X=975 USO_Y=431
-# menu LINE CAPTION [SHOT]: the item CAPTION of the context menu of the node
-# on LINE (a shot of the menu first).
+# menu NODE CAPTION [SHOT]: the item CAPTION of the context menu of the node
+# NODE (its caption, or "parent > caption"; a shot of the menu first).
 menu() {
-  e2e_tree_menu "$main" "$1" "$2" "${3:-}"
+  e2e_no_menu "$1" "$2" "${3:-}"
   sleep 0.5
 }
 
 e2e_visao "$main" "Hinários"
 e2e_shot 1-hinarios >/dev/null
-menu 0 'Novo Hinário' 2-menu-raiz
+menu 'Hinários/Cancioneiros/Coletâneas/Cantatas' 'Novo Hinário' 2-menu-raiz
 sleep 0.5
 e2e_type 'Hinário da Igreja'
 e2e_shot 3-novo-hinario >/dev/null
-menu 1 Salva 4-menu-hinario
+menu 'Novo Hinário' Salva 4-menu-hinario
 sleep 0.5
 e2e_shot 5-hinario-gravado >/dev/null
 e2e_expect "o hinário foi gravado" "$(e2e_sql "SELECT Nome || '|' || Importado FROM Hinarios")" "Hinário da Igreja|N"
-# hino LINE TITLE NUMBER: a new hymn from the hymnal's menu, saved from its own.
+# hino TITLE NUMBER SHOT: a new hymn from the hymnal's menu, saved from its own.
 hino() {
-  menu 1 'Nova Música' "$4-menu-nova-musica"
+  menu 'Hinário da Igreja' 'Nova Música' "$3-menu-nova-musica"
   sleep 0.5
-  e2e_type "$2"
+  e2e_type "$1"
   e2e_key Tab Tab Tab Tab Tab
-  e2e_type "$3"
-  e2e_shot "$4-novo-hino" >/dev/null
-  menu "$1" Salva
+  e2e_type "$2"
+  e2e_shot "$3-novo-hino" >/dev/null
+  menu 'Hinário da Igreja > Nova Música' Salva
   sleep 0.5
-  e2e_shot "$4-hino-gravado" >/dev/null
+  e2e_shot "$3-hino-gravado" >/dev/null
 }
-hino 2 'Santo, Santo, Santo' 1 6
-hino 3 'Paz do Céu' 2 7
+hino 'Santo, Santo, Santo' 1 6
+hino 'Paz do Céu' 2 7
 e2e_expect "os dois hinos no hinário com os seus números" \
   "$(e2e_sql "SELECT Nome || '|' || NumHino || '|' || Tipo FROM Musicas ORDER BY NumHino" | tr '\n' ';')" \
   "Santo, Santo, Santo|000001|H;Paz do Céu|000002|H;"
 # The reading: number, title, its references from the sources window, its text.
-menu 1 'Nova Leitura Bíblica' 8-menu-nova-leitura
+menu 'Hinário da Igreja' 'Nova Leitura Bíblica' 8-menu-nova-leitura
 sleep 0.5
 e2e_type '3'
 e2e_key Tab
 e2e_type 'Salmo 23'
 e2e_shot 9-nova-leitura >/dev/null
-e2e_click "$main" 962 191
+e2e_acao 'Chama a tela de cadastro das referências bíblicas'
 fontes=$(e2e_wait_window '^Cadastro de Leitura Bíblica$')
 e2e_shot 10-fontes "$fontes" >/dev/null
 # "Novo", the book chosen in its list, the verses typed after it; "Grava", "OK".
-e2e_click "$fontes" 38 25
-e2e_click "$fontes" 300 57
-sleep 0.4
-e2e_type 'Salm'
-e2e_key Return
-sleep 0.3
+e2e_botao Novo
+e2e_escolhe Livro Salm
 e2e_type '23.1-6'
 e2e_shot 11-livro-escolhido "$fontes" >/dev/null
-e2e_click "$fontes" 195 25
+e2e_botao Grava
 sleep 0.3
 e2e_shot 12-referencia-gravada "$fontes" >/dev/null
-e2e_click "$fontes" 422 397
+e2e_botao OK
 e2e_wait_gone "$fontes"
 e2e_focus "$main"
-e2e_click "$main" 790 450
+e2e_controle campo 'Texto:'
 e2e_type 'O Senhor é o meu pastor; nada me faltará.'
 e2e_shot 13-leitura-preenchida >/dev/null
-menu 4 Salva
+menu 'Nova Leitura Bíblica' Salva
 sleep 0.5
 e2e_shot 14-leitura-gravada >/dev/null
 e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência" \
@@ -90,13 +82,13 @@ e2e_expect "a leitura gravada com o número de seis dígitos e a sua referência
   "000003|Salmo 23|Sl 23.1-6|N"
 # Changed here while another station renames it: this change is not saved,
 # the user is told, and the hymnal shows the reading as the other station left it.
-menu 4 Altera 14a-menu-leitura
+menu '003 - Salmo 23' Altera 14a-menu-leitura
 sleep 0.5
 e2e_key Tab ctrl+a
 e2e_type 'Salmo 23 (Davi)'
 e2e_shot 14b-leitura-em-alteracao >/dev/null
 e2e_sql "UPDATE LeiturasBiblicas SET Nome = 'Salmo 23 - O bom pastor'"
-menu 4 Salva
+menu '003 - Salmo 23' Salva
 e2e_answer 14c-alterada-por-outro-usuario
 e2e_focus "$main"
 sleep 0.5
@@ -104,11 +96,11 @@ e2e_shot 14d-hinario-lido-de-novo >/dev/null
 e2e_expect "a leitura fica como a outra estação a deixou" \
   "$(e2e_sql "SELECT Nome FROM LeiturasBiblicas")" "Salmo 23 - O bom pastor"
 # The lyrics of "Paz do Céu", typed into a new file of its lyrics group.
-e2e_click "$main" 330 "$(linha 3)"
+e2e_no '2 - Paz do Céu'
 e2e_key Right
 sleep 0.4
 e2e_shot 15-grupos-do-hino >/dev/null
-menu 6 'Adiciona Letra'
+menu Letras 'Adiciona Letra'
 e2e_menu_item 'Criar Arquivo .rtf (recomendado)' 16-menu-letras
 sleep 0.5
 for verso in 'Paz, paz, que paz do céu,' 'que Jesus nos dá;'; do
@@ -116,7 +108,7 @@ for verso in 'Paz, paz, que paz do céu,' 'que Jesus nos dá;'; do
   e2e_key Return
 done
 e2e_shot 17-letra-digitada >/dev/null
-menu 7 Salva
+menu 'Letras > Novo Arquivo' Salva
 dialogo=$(e2e_wait_window '^Quorvelle - Salvamento de arquivo musical$')
 sleep 0.5
 e2e_shot 18-salvamento-letra "$dialogo" >/dev/null
@@ -140,26 +132,26 @@ resposta() {
 
 # A keyword, then a theme, each from its tree's root; no second one.
 e2e_visao "$main" Palavras-Chave
-menu 0 'Nova Palavra-Chave'
+menu Palavras-Chave 'Nova Palavra-Chave'
 sleep 0.4
 e2e_type 'paz'
 e2e_shot 20-nova-palavra >/dev/null
-menu 1 Salva
+menu 'Palavras-Chave > Nova Palavra-Chave' Salva
 resposta 21-outra-palavra alt+n
 e2e_visao "$main" Temas
-menu 0 'Novo Tema'
+menu Temas 'Novo Tema'
 sleep 0.4
 e2e_type 'Paz'
-menu 1 Salva
+menu 'Temas > Novo Tema' Salva
 resposta 22-outro-tema alt+n
 e2e_expect "a palavra-chave e o tema gravados" \
   "$(e2e_sql "SELECT (SELECT PalavraChave FROM PalavrasChave) || '|' || (SELECT Tema FROM Temas)")" "paz|Paz"
-e2e_click "$main" 300 "$(linha 1)"
+e2e_no 'Temas > Paz'
 e2e_key Right
 sleep 0.4
 e2e_shot 23-grupos-do-tema >/dev/null
 # The first hymn added to the theme from the chooser of "Músicas do Tema".
-menu 2 'Adiciona Música...'
+menu 'Músicas do Tema' 'Adiciona Música...'
 escolha=$(e2e_wait_window "^$E2E_TITULO" 20 "$main")
 sleep 0.3
 e2e_shot 24-escolha-musica "$escolha" >/dev/null
@@ -168,9 +160,9 @@ e2e_wait_gone "$escolha"
 e2e_focus "$main"
 sleep 0.4
 # The keyword chosen in the keyword dialog of "Palavras-Chave do Tema".
-menu 5 'Adiciona Palavra-Chave...'
+menu 'Palavras-Chave do Tema' 'Adiciona Palavra-Chave...'
 palavras=$(e2e_wait_window 'Inclusão de Palavras-Chave$')
-e2e_click "$palavras" 100 40
+e2e_linha paz
 e2e_key F1
 for i in $(seq 50); do [[ -s $E2E_DIR/aberto.txt ]] && break; sleep 0.2; done
 e2e_expect "F1 abre a ajuda da inclusão de palavras-chave" "$(cat "$E2E_DIR/aberto.txt" 2>/dev/null)" \
@@ -185,13 +177,13 @@ e2e_expect "o primeiro hino e a palavra-chave ligados ao tema" \
   "$(e2e_sql "SELECT (SELECT Nome FROM Musicas INNER JOIN MusicasXTemas ON CodMusica = Codigo) || '|' || (SELECT PalavraChave FROM TemaXPalavraChave WHERE Tema = 'Paz')")" \
   "Santo, Santo, Santo|paz"
 # "Encontra Músicas": the hymn whose lyrics say "paz".
-menu 1 'Encontra Músicas' 27-menu-tema
+menu 'Temas > Paz' 'Encontra Músicas' 27-menu-tema
 sleep 0.6
 e2e_shot 28-musicas-encontradas >/dev/null
-e2e_click "$main" 340 "$(linha 8)"
+e2e_no 'Musicas Encontradas > Paz do Céu'
 sleep 0.5
 e2e_shot 29-letra-grifada >/dev/null
-menu 8 'Adiciona ao Tema'
+menu 'Musicas Encontradas > Paz do Céu' 'Adiciona ao Tema'
 sleep 0.4
 e2e_shot 30-encontrada-no-tema >/dev/null
 e2e_expect "o hino encontrado pela busca entra no tema" \
@@ -201,77 +193,70 @@ e2e_expect "o hino encontrado pela busca entra no tema" \
 # The first hymn's authors and usage lines, from its page in the hymnals tree:
 # they change while the hymn is changed ("Altera") and are saved with it.
 e2e_visao "$main" "Hinários"
-e2e_click "$main" 340 "$(linha 2)"
+e2e_no '1 - Santo, Santo, Santo'
 sleep 0.5
 e2e_shot 31-pagina-do-hino >/dev/null
-menu 2 Altera 31a-menu-hino
+menu '1 - Santo, Santo, Santo' Altera 31a-menu-hino
 sleep 0.5
 # The tab "Observações" and its "Autores..." button.
-e2e_click "$main" "$ABA_OBSERVACOES" "$ABAS_Y"
+e2e_aba Observações
 sleep 0.4
 e2e_shot 31b-observacoes >/dev/null
-e2e_click "$main" "$AUTORES_X" "$AUTORES_Y"
+e2e_botao Autores...
 autores=$(e2e_wait_window 'Cadastro de Autores$')
 e2e_shot 32-autores "$autores" >/dev/null
 # A new author with the years of his life.
-e2e_click "$autores" 38 25
-e2e_click "$autores" 330 340
-e2e_type 'Reginald Heber'
-e2e_click "$autores" 107 397
-e2e_type '1783'
-e2e_click "$autores" 243 397
-e2e_type '1826'
-e2e_click "$autores" 195 25
+e2e_botao Novo
+e2e_campo Nome: 'Reginald Heber'
+e2e_campo De: 1783
+e2e_campo a 1826
+e2e_botao Grava
 sleep 0.3
 e2e_shot 33-autor-gravado "$autores" >/dev/null
-e2e_click "$autores" 568 437
+e2e_botao Sair
 e2e_wait_gone "$autores"
 e2e_expect "o autor com o período de vida" "$(e2e_sql "SELECT Nome || ' ' || PeriodoVida FROM Autores")" \
   "Reginald Heber (1783-1826)"
 # The lyrics' authorship, from the tab "Letra": the author chosen begins the line.
 e2e_focus "$main"
-e2e_click "$main" "$ABA_LETRA" "$ABAS_Y"
+e2e_aba Letra
 sleep 0.4
 e2e_shot 33a-aba-letra >/dev/null
-e2e_click "$main" "$AUTORIA_X" "$AUTORIA_Y"
+e2e_acao 'Chama a tela de cadastro de autoria'
 autoria=$(e2e_wait_window 'Cadastro de Autoria$')
-e2e_click "$autoria" 38 25
-e2e_click "$autoria" 275 57
-sleep 0.3
-e2e_type 'Reg'
-e2e_key Return
-sleep 0.3
+e2e_botao Novo
+e2e_escolhe 'Insere autor' Reg
 e2e_type '(letra, 1826)'
 e2e_shot 34-autoria "$autoria" >/dev/null
-e2e_click "$autoria" 195 25
+e2e_botao Grava
 sleep 0.3
-e2e_click "$autoria" 422 397
+e2e_botao OK
 e2e_wait_gone "$autoria"
 e2e_expect "a autoria só vai para o hino quando ele é salvo" \
   "$(e2e_sql "SELECT Count(*) FROM Musicas WHERE AutoriaLetra IS NOT NULL")" 0
 # A usage line, from the tab "Observações": choral, with its voices.
 e2e_focus "$main"
-e2e_click "$main" "$ABA_OBSERVACOES" "$ABAS_Y"
+e2e_aba Observações
 sleep 0.4
-e2e_click "$main" "$USO_X" "$USO_Y"
+e2e_acao 'Chama a tela de cadastro de uso'
 uso=$(e2e_wait_window 'Cadastro de Uso$')
-e2e_click "$uso" 38 25
-e2e_click "$uso" 155 85
-e2e_click "$uso" 280 152
+e2e_botao Novo
+e2e_botao 'Uso > Coral'
+e2e_controle campo Vozes
 sleep 0.3
 e2e_key Down Return
 sleep 0.3
 e2e_shot 35-uso "$uso" >/dev/null
-e2e_click "$uso" 195 25
+e2e_botao Grava
 sleep 0.3
 e2e_shot 36-uso-gravado "$uso" >/dev/null
-e2e_click "$uso" 422 407
+e2e_botao OK
 e2e_wait_gone "$uso"
 e2e_focus "$main"
 sleep 0.3
 e2e_shot 37-linhas-no-hino >/dev/null
 # "Salva" from the hymn's menu writes the lines with the hymn.
-menu 2 Salva
+menu '1 - Santo, Santo, Santo' Salva
 sleep 0.5
 e2e_shot 38-hino-salvo >/dev/null
 e2e_expect "a autoria da letra começa pelo autor" \
