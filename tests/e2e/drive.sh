@@ -349,13 +349,18 @@ e2e_abre() {
     e2e_key Right
   done
 }
+# e2e_abre_menu KIND CAPTION [BUTTON]: the menu a click on that control opens
+# (a toolbar's "»", a button's menu), its items then read afresh by e2e_menu_item.
+e2e_abre_menu() {
+  rm -f "$E2E_MENUS"
+  e2e_controle "$1" "$2" "${3:-1}"
+}
 # e2e_no_menu CAPTION ITEM [SHOT]: the item ITEM of the menu a right click opens on that row.
 e2e_no_menu() { e2e_menu_de no "$@"; }
 # e2e_menu_de KIND CAPTION ITEM [SHOT]: the item ITEM of the menu a right
 # click opens on that control (a row of a list, a cell of a grid).
 e2e_menu_de() {
-  rm -f "$E2E_MENUS"
-  e2e_controle "$1" "$2" 3
+  e2e_abre_menu "$1" "$2" 3
   e2e_menu_item "$3" "${4:-}"
 }
 # e2e_linha TEXT: a click on the row in sight of a list or grid whose first column reads TEXT.
@@ -375,12 +380,6 @@ e2e_casa() { e2e_controle casa "$1 > $2" "${3:-1}"; }
 # e2e_acao CAPTION: a click on the button that shows no words (an icon, an
 # arrow, "...", a toolbar's "»") by its accessible name or tool tip.
 e2e_acao() { e2e_controle acao "$1"; }
-# e2e_abre_menu KIND CAPTION [BUTTON]: the menu a click on that control opens
-# (a toolbar's "»", a button's menu), its items then read afresh by e2e_menu_item.
-e2e_abre_menu() {
-  rm -f "$E2E_MENUS"
-  e2e_controle "$1" "$2" "${3:-1}"
-}
 # e2e_campo LABEL TEXT: the box of the form row LABEL, its text replaced by TEXT.
 e2e_campo() {
   e2e_controle campo "$1"

@@ -37,11 +37,7 @@ e2e_no_menu 'Eventos no Período' 'Novo Evento'
 sleep 0.5
 # Its type, then its start; the end follows the type's duration and the date goes into the name.
 e2e_escolhe 'Tipo de Evento' Cul
-# The start's box entered by Tab from the agenda's name (past the three check
-# boxes), which selects its day: a click would choose the section under the pointer.
-e2e_controle campo 'Nome na agenda'
-e2e_key Tab Tab Tab Tab
-e2e_type '300420271900'
+e2e_data_hora 'Início previsto' '300420271900'
 e2e_key Tab
 for pergunta in 1 2; do
   w=$(e2e_wait_window '^Confirmação$')
@@ -60,8 +56,7 @@ e2e_shot 1-evento-gravado >/dev/null
 # The order of service on the "Programação" tab, its menu on the text.
 e2e_aba Programação
 sleep 0.4
-e2e_abre_menu texto 'Ordem de culto' 3
-e2e_menu_item 'Adiciona Hino...' 2-menu-da-ordem-de-culto
+e2e_menu_de texto 'Ordem de culto' 'Adiciona Hino...' 2-menu-da-ordem-de-culto
 dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
 sleep 0.5
 e2e_shot 3-insercao-do-hino "$dialogo" >/dev/null
@@ -87,8 +82,7 @@ editor=$(e2e_wait_window "^${E2E_TITULO//./\\.}\$")   # the frame's editor, capt
 sleep 0.5
 e2e_key ctrl+End
 e2e_shot 6-editor "$editor" >/dev/null
-e2e_abre_menu texto Texto 3
-e2e_menu_item 'Adiciona Leitura Bíblica...' 7-menu-do-editor
+e2e_menu_de texto Texto 'Adiciona Leitura Bíblica...' 7-menu-do-editor
 leitura=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Leituras Bíblicas na Ordem de Culto\$")
 e2e_key Down
 sleep 0.4
@@ -115,8 +109,7 @@ e2e_log "ok: a leitura foi incluída pelo editor e gravada com o evento, junto c
 e2e_sql "INSERT INTO Musicas (Nome, Tipo, Importada, TonalModal, MaiorMenor) VALUES ('Sou Feliz', 'C', 'N', 'T', 'M')" >/dev/null
 altera_evento
 e2e_key ctrl+Home Return Up
-e2e_abre_menu texto 'Ordem de culto' 3
-e2e_menu_item 'Adiciona Cântico...'
+e2e_menu_de texto 'Ordem de culto' 'Adiciona Cântico...'
 dialogo=$(e2e_wait_window "^${E2E_TITULO//./\\.} - Inclusão de Hinos/Cânticos na Ordem de Culto\$")
 sleep 0.5
 e2e_botao 'Todas as músicas cadastradas'
