@@ -199,7 +199,7 @@ int HomeListModel::Imagem(int row) const
     const ColunasDoIcone &c = m_colunasDoIcone;
     // Read from the cells' bytes: every row of a list of every person is drawn.
     QString tipo, sexo;
-    if (texto(r, c.tipo, tipo) != QLatin1String("F\xEDsica"))
+    if (texto(r, c.tipo, tipo) != QUtf8StringView(u8"Física"))
         return PersonIcons::RetornaIconePessoaJuridica(valor(r, c.vinculo));
     const int imagem = PersonIcons::IconePessoaFisica(texto(r, c.sexo, sexo), preenchida(r, c.falecimento));
     return imagem == 0 ? -1 : imagem;

@@ -33,7 +33,7 @@ constexpr std::array<IconeVinculo, 12> kIcones = {{
 int RetornaIconePessoaJuridica(const QString &codigoOuNome)
 {
     for (const auto &i : kIcones)
-        if (codigoOuNome == QLatin1String(i.codigo) || codigoOuNome == QString::fromUtf8(i.nome))
+        if (codigoOuNome == QLatin1String(i.codigo) || QAnyStringView::equal(codigoOuNome, QUtf8StringView(i.nome)))
             return i.imagem;
     return 0;
 }
