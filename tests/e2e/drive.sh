@@ -387,7 +387,7 @@ e2e_campo() {
   e2e_type "$2"
 }
 
-# e2e_data_hora LABEL DIGITS: the date-and-time box of the form row LABEL,
+# e2e_data_hora LABEL DIGITS: the date (or date-and-time) box LABEL names,
 # its sections typed over from the first (each part typed whole moves on).
 e2e_data_hora() {
   e2e_controle campo "$1"

@@ -40,9 +40,8 @@ e2e_menu_bar "$main" alt+a 'Cadastro de Projetos' 3-menu-arquivo
 projetos=$(e2e_wait_window "^$E2E_TITULO - Cadastro de Projetos\$")
 e2e_shot 4-cadastro-de-projetos "$projetos" >/dev/null
 e2e_botao Novo
-e2e_type 'Reforma do templo'
-e2e_key Tab Home
-e2e_type '01032027'
+e2e_campo Nome 'Reforma do templo'
+e2e_data_hora 'Data Inicial' '01032027'
 e2e_shot 5-projeto-novo "$projetos" >/dev/null
 e2e_botao Salva
 sleep 0.4

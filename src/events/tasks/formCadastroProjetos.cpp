@@ -30,13 +30,19 @@ TfrmCadastroProjetos::TfrmCadastroProjetos(TSessao &sessao, ProcessService *proc
     m_nome->setObjectName(QStringLiteral("dbedtNomeProjeto"));
     m_descricao->setObjectName(QStringLiteral("dbmmDetalhamentoProjeto"));
     QGridLayout *g = Campos();
-    g->addWidget(new QLabel(QStringLiteral("Nome"), this), 0, 0);
+    // Each label names its box, for screen readers too.
+    const auto rotulo = [this](const QString &texto, QWidget *campo) {
+        auto *r = new QLabel(texto, this);
+        r->setBuddy(campo);
+        return r;
+    };
+    g->addWidget(rotulo(QStringLiteral("Nome"), m_nome), 0, 0);
     g->addWidget(m_nome, 0, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 1, 0);
+    g->addWidget(rotulo(QStringLiteral("Data Inicial"), m_inicio), 1, 0);
     g->addWidget(m_inicio, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Data Final"), this), 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Data Final"), m_fim), 1, 2);
     g->addWidget(m_fim, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Detalhamento"), this), 2, 0, Qt::AlignTop);
+    g->addWidget(rotulo(QStringLiteral("Detalhamento"), m_descricao), 2, 0, Qt::AlignTop);
     g->addWidget(m_descricao, 2, 1, 1, 3);
     m_tarefas->setObjectName(QStringLiteral("btnTarefasDoProjeto"));
     g->addWidget(m_tarefas, 3, 3);
