@@ -88,15 +88,19 @@ struct ChainRun
 };
 
 // What SQLite was asked to run, in order; transaction statements are left
-// out (the baseline runs everything in one transaction).
-int recordStatement(unsigned, void *list, void *statement, void *)
+// out (the baseline runs everything in one transaction), and so are the
+// calls for a trigger's start, which name the statement that fired it again
+// (replayed, the insert would run twice and fail the second time).
+int recordStatement(unsigned, void *list, void *statement, void *unexpanded)
 {
+    if (QByteArray(static_cast<const char *>(unexpanded)).startsWith("--"))
+        return 0;
     char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
     if (!sql)
         return 0;
     const QByteArray text(sql);
     sqlite3_free(sql);
-    static const char *const control[] = {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "--"};
+    static const char *const control[] = {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE"};
     const QByteArray head = text.trimmed().left(10).toUpper();
     for (const char *word : control) {
         if (head.startsWith(word))
