@@ -2,6 +2,7 @@
 
 #include "core/db/DbReconcileError.h"
 #include "core/db/JetConnection.h"
+#include "core/db/JetFunctions.h"
 #include "core/db/JetTransaction.h"
 #include "core/db/KeyCounter.h"
 #include "core/db/NomeDaPessoa.h"
@@ -470,14 +471,15 @@ QList<std::pair<int, QString>> TdmParticipantes::ContatoFamiliarEscolhido() cons
     return {{contato.toInt(), NomeDaPessoa(m_sessao.Conexao(), contato.toInt())}};
 }
 
-QStringList TdmParticipantes::NomesCadastrados(const QString &sexo) const
+QStringList TdmParticipantes::NomesCadastrados(const QString &inicio, const QString &sexo) const
 {
-    const JetRecordset rs =
-        sexo.isEmpty()
-            ? m_sessao.Conexao().Query(QStringLiteral("SELECT DISTINCT Nome FROM Participantes WHERE Nome IS NOT NULL ORDER BY Nome"))
-            : m_sessao.Conexao().Query(QStringLiteral("SELECT DISTINCT Nome FROM Participantes WHERE TipoPessoa = 'F' "
-                                                      "AND Sexo = :sexo AND Nome IS NOT NULL ORDER BY Nome"),
-                                       {{QStringLiteral("sexo"), sexo}});
+    QVariantMap params{{QStringLiteral("inicio"), JetFunctions::likeBeginning(inicio)}};
+    QString sql = QStringLiteral("SELECT DISTINCT Nome FROM Participantes WHERE Nome LIKE :inicio ESCAPE '\\'");
+    if (!sexo.isEmpty()) {
+        sql += QStringLiteral(" AND TipoPessoa = 'F' AND Sexo = :sexo");
+        params.insert(QStringLiteral("sexo"), sexo);
+    }
+    const JetRecordset rs = m_sessao.Conexao().Query(sql + QStringLiteral(" ORDER BY Nome"), params);
     QStringList nomes;
     for (const QVector<QVariant> &linha : rs.rows())
         nomes << linha.at(0).toString();

@@ -104,8 +104,9 @@ public:
     // The family contact the record names, alone: what the page shows until
     // the user opens the list of every person.
     QList<std::pair<int, QString>> ContatoFamiliarEscolhido() const;
-    // The names already registered, by name, each once: of everybody, or of the men ("M") or women ("F").
-    QStringList NomesCadastrados(const QString &sexo = QString()) const;
+    // The names already registered that begin with `inicio` (without regard to case, accents kept), by name,
+    // each once: of everybody, or of the men ("M") or women ("F").
+    QStringList NomesCadastrados(const QString &inicio, const QString &sexo = QString()) const;
     // The values already typed in a box of the page, each once, in Portuguese order (streets, districts, cities
     // and regions of home and work addresses together), and the boxes that have such a list.
     static QStringList ColunasComValoresCadastrados();

@@ -9,6 +9,7 @@
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
+#include "people/CompletaNomes.h"
 #include "people/EscolheLogradouro.h"
 #include "people/EstiloDeAbas.h"
 #include "people/RegrasPaginaParticipante.h"
@@ -171,6 +172,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEPTrab")).first()), &QLineEdit::editingFinished, this,
             [this] { aoSairDoCEPTrab(); });
     criaBotoesDoEndereco();
+    criaCompletaNomes();
     criaConsultas();
     criaBotaoGrausDeInstrucao();
     preencheEscolhas();
@@ -579,9 +581,9 @@ void TfraParticipante::aplicaRegras()
 void TfraParticipante::atualizaEstado()
 {
     const bool editando = m_dm.EmEdicao();
-    if (editando && !m_nomesLidos)
-        leNomesCadastrados();
-    m_nomesLidos = editando;
+    if (editando && !m_valoresLidos)
+        leValoresCadastrados();
+    m_valoresLidos = editando;
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         QWidget *w = it.value();
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -695,14 +697,24 @@ void TfraParticipante::IncluiDataAtual()
     memo->setFocus();
 }
 
-void TfraParticipante::leNomesCadastrados()
+void TfraParticipante::criaCompletaNomes()
 {
     // The names offered as they are typed: everybody's for the person, the men's for the father, the women's
-    // for the mother (whose names let the save offer the kinship link); and the values already typed in the
-    // address, origin, documents and preference boxes. Read when an insert or change begins.
+    // for the mother (whose names let the save offer the kinship link).
     const std::pair<const char *, const char *> nomes[] = {{"Nome", ""}, {"NomeDoPai", "M"}, {"NomeDaMae", "F"}};
     for (const auto &[coluna, sexo] : nomes)
-        ofereceAoDigitar(coluna, m_dm.NomesCadastrados(QString::fromLatin1(sexo)));
+        m_completaNomes << new CompletaNomes(static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first()),
+                                             [this, s = QString::fromLatin1(sexo)](const QString &inicio) {
+                                                 return m_dm.NomesCadastrados(inicio, s);
+                                             });
+}
+
+void TfraParticipante::leValoresCadastrados()
+{
+    // The values already typed in the address, origin, documents and preference boxes, read when an insert
+    // or change begins; the names are read as they are typed, for a church's people may be many thousands.
+    for (CompletaNomes *completa : std::as_const(m_completaNomes))
+        completa->Esquece();
     for (const QString &coluna : TdmParticipantes::ColunasComValoresCadastrados())
         if (m_campos.contains(coluna))
             ofereceAoDigitar(coluna.toLatin1().constData(), m_dm.ValoresCadastrados(coluna));

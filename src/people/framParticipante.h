@@ -3,10 +3,12 @@
 #include "people/SalvaParticipante.h"
 
 #include <QHash>
+#include <QList>
 
 #include <functional>
 #include <QWidget>
 
+class CompletaNomes;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -98,7 +100,8 @@ private:
     // Changes a column as the page's own rule, showing it without reacting to it.
     void mudaCampo(const QString &coluna, const QVariant &valor);
     void criaBotoesDoEndereco();
-    void leNomesCadastrados();
+    void criaCompletaNomes();
+    void leValoresCadastrados();
     void ofereceAoDigitar(const char *coluna, const QStringList &valores);
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
@@ -123,6 +126,7 @@ private:
     QToolButton *m_btnGrausDeInstrucao = nullptr;
     QPushButton *m_btnCopiaEndereco = nullptr;
     QPushButton *m_btnIncluiData = nullptr;
-    bool m_nomesLidos = false;  // the name lists were read for the insert or change under way
+    bool m_valoresLidos = false;  // the lists of values typed were read for the insert or change under way
+    QList<CompletaNomes *> m_completaNomes;  // the person's, the father's and the mother's name boxes
     bool m_ajusteSom = false;
 };

@@ -1,6 +1,7 @@
 #include "teams/FiltroCandidatos.h"
 
 #include "core/db/JetConnection.h"
+#include "core/db/JetFunctions.h"
 #include "core/db/StoredDate.h"
 #include "core/helpers/U_OV_VarConversion.h"
 
@@ -29,19 +30,12 @@ QVector<FiltroCandidatos::Candidato> le(const JetRecordset &rs, bool comFuncao)
 
 // The condition on the person's name (P.Nome) that keeps the names beginning
 // with the text, without regard to case: the database picks them, so a
-// search in a church of 50,000 reads only the people it finds. What the user
-// typed is a plain beginning: its "%", "_" and "[" are letters, not wildcards.
+// search in a church of 50,000 reads only the people it finds.
 QString condicaoDoInicio(const QString &inicio, QVariantMap &params)
 {
     if (inicio.isEmpty())
         return QString();
-    QString padrao;
-    for (const QChar c : inicio) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            padrao += u'\\';
-        padrao += c;
-    }
-    params.insert(QStringLiteral("inicio"), padrao + u'%');
+    params.insert(QStringLiteral("inicio"), JetFunctions::likeBeginning(inicio));
     return QStringLiteral(" WHERE P.Nome LIKE :inicio ESCAPE '\\'");
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A church of 50,000 people as its office meets it every day: the login opens
 # the main window without reading every person, the root "Pessoas" lists
-# everybody and the tree is scrolled to its last person; the program holds
-# under 150 MB with the whole church in the tree and the list, and with the
-# last person's page open.
+# everybody and the tree is scrolled to its last person, whose father's name
+# is offered as it is typed; the program holds under 150 MB with the whole
+# church in the tree and the list, and with the last person's page open.
 source "$(dirname "$0")/drive.sh"
 e2e_begin igreja_grande
 e2e_copy_folder "$E2E_BASE"
@@ -82,6 +82,23 @@ e2e_shot 3-tela >/dev/null
 # The last person is now selected and her page open: the page shows her
 # family contact alone, and reads nobody else until a list is opened.
 abaixo_de_150 "a página da última pessoa aberta" "$(memoria)"
+
+# A change of her origin: the change reads no name as it begins, and the
+# father's box offers, as his name is typed, the men whose names begin with
+# it (the one Bruno of the 4999x); the popup closed, the change cancelled.
+nome_da_ultima=$(e2e_sql "SELECT Nome FROM Participantes WHERE Codigo = $ultima")
+inicio=$(date +%s%N)
+e2e_no_menu "$nome_da_ultima*" Altera
+e2e_log "alteração começada em $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+e2e_aba Origem
+inicio=$(date +%s%N)
+e2e_campo 'Nome do pai' 'Bruno da Silva 4999'
+sleep 0.5
+e2e_log "nome do pai digitado e oferecido em $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+e2e_shot 3b-nome-do-pai-oferecido >/dev/null
+abaixo_de_150 "o nome do pai oferecido ao digitar" "$(memoria)"
+e2e_key Escape
+e2e_no_menu "$nome_da_ultima*" Cancela
 
 # The organisation chart: the cell's page and its multiplication history,
 # the leader then shown alone.

@@ -62,7 +62,9 @@ private slots:
     void noteTakesTodaysDate();
     void catalogueLookups_data();
     void catalogueLookups();
+    void namesOfferedAsTheyAreTyped_data();
     void namesOfferedAsTheyAreTyped();
+    void namesReadAsTheyAreTyped();
     void valuesAlreadyTypedAreOffered();
     void schoolingEditorReadsTheListAgain();
 };
@@ -744,27 +746,97 @@ void tst_TfraParticipante::catalogueLookups()
     QCOMPARE(p.f.count("SELECT " + coluna + " FROM Participantes WHERE Codigo = :c", {{"c", ana}}), 2);
 }
 
+namespace {
+
+// What a name box offers once the text is typed into it, letter by letter as the user does.
+QStringList oferecidosAoDigitar(Pagina &p, const char *coluna, const QString &texto)
+{
+    auto *caixa = static_cast<QLineEdit *>(p.pagina.Campos(QString::fromLatin1(coluna)).first());
+    caixa->setFocus();
+    caixa->selectAll();
+    for (const QChar letra : texto)  // accented letters too, which keyClicks cannot type
+        QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+    QStringList textos;
+    const QAbstractItemModel *oferta = caixa->completer()->completionModel();
+    for (int i = 0; i < oferta->rowCount(); ++i)
+        textos << oferta->index(i, 0).data().toString();
+    return textos;
+}
+
+// The names a name box holds, whether or not they are offered for its text.
+QStringList lidos(Pagina &p, const char *coluna)
+{
+    const QCompleter *c = static_cast<QLineEdit *>(p.pagina.Campos(QString::fromLatin1(coluna)).first())->completer();
+    return static_cast<QStringListModel *>(c->model())->stringList();
+}
+
+} // namespace
+
+void tst_TfraParticipante::namesOfferedAsTheyAreTyped_data()
+{
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("oferecidos");
+    QTest::newRow("capitals ignored") << "Nome" << "an" << QStringList{"ana paula", "Ana Souza", "André Lima"};
+    QTest::newRow("typed in capitals") << "Nome" << "CONC" << QStringList{"Conceição Reis"};
+    QTest::newRow("accented capital by its small letter") << "Nome" << "â" << QStringList{"Ângela Cruz"};
+    QTest::newRow("accent kept") << "Nome" << "Á" << QStringList{"Álvaro Dias"};
+    QTest::newRow("ç is not c") << "Nome" << "caç" << QStringList{"Caçador Ltda"};
+    QTest::newRow("c is not ç") << "Nome" << "cac" << QStringList{"Cacilda"};
+    QTest::newRow("percent is a letter") << "Nome" << "10%" << QStringList{"10% Fé"};
+    QTest::newRow("underscore is a letter") << "Nome" << "maria_" << QStringList{"Maria_Luz"};
+    QTest::newRow("bracket is a letter") << "Nome" << "[" << QStringList{"[Sem nome]"};
+    QTest::newRow("organisations for the person") << "Nome" << "c"
+                                                  << QStringList{"Caçador Ltda", "Cacilda", "Cecília Matos",
+                                                                 "Conceição Reis"};
+    QTest::newRow("father: men alone") << "NomeDoPai" << "a" << QStringList{"André Lima"};
+    QTest::newRow("father: never an organisation") << "NomeDoPai" << "c" << QStringList{};
+    QTest::newRow("mother: women alone") << "NomeDaMae" << "c"
+                                         << QStringList{"Cacilda", "Cecília Matos", "Conceição Reis"};
+    QTest::newRow("mother: by her small letters") << "NomeDaMae" << "ÂNG" << QStringList{"Ângela Cruz"};
+    QTest::newRow("nobody") << "Nome" << "Zé" << QStringList{};
+}
+
 void tst_TfraParticipante::namesOfferedAsTheyAreTyped()
+{
+    QFETCH(QString, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, oferecidos);
+    Pagina p;
+    const std::pair<const char *, const char *> pessoas[] = {
+        {"Ana Souza", "F"}, {"ana paula", "F"},     {"André Lima", "M"},  {"Álvaro Dias", "M"},
+        {"Ângela Cruz", "F"}, {"Conceição Reis", "F"}, {"Cecília Matos", "F"}, {"Cacilda", "F"},
+        {"Maria_Luz", "F"}, {"Maria José", "F"},    {"Mário Costa", "M"}, {"[Sem nome]", "M"}};
+    for (const auto &[nome, sexo] : pessoas)
+        p.f.addPessoa(QString::fromUtf8(nome), "F", "M", sexo);
+    for (const char *organizacao : {"Caçador Ltda", "10% Fé", "100 Irmãos"})
+        p.f.addPessoa(QString::fromUtf8(organizacao), "J", "I", "M");
+    p.abre(p.f.addPessoa("Zilda", "F", "M", "F"));
+    p.dm.Altera();
+    QCOMPARE(oferecidosAoDigitar(p, coluna.toLatin1().constData(), digitado), oferecidos);
+}
+
+void tst_TfraParticipante::namesReadAsTheyAreTyped()
 {
     Pagina p;
     p.f.addPessoa("Pedro Souza", "F", "M", "M");
-    p.f.addPessoa("Maria Souza", "F", "M", "F");
-    p.f.addPessoa("Igreja Central", "J", "I", "M");
+    p.f.addPessoa("Bruno Lima", "F", "M", "M");
     p.abre(p.f.addPessoa("Bia Souza", "F", "M", "F"));
-    auto oferecidos = [&p](const char *coluna) {
-        QCompleter *c = static_cast<QLineEdit *>(p.pagina.Campos(coluna).first())->completer();
-        return c ? static_cast<QStringListModel *>(c->model())->stringList() : QStringList();
-    };
-    QCOMPARE(oferecidos("NomeDoPai"), QStringList{});  // browsing: nothing read
     p.dm.Altera();
-    QCOMPARE(oferecidos("Nome"), (QStringList{"Bia Souza", "Igreja Central", "Maria Souza", "Pedro Souza"}));
-    QCOMPARE(oferecidos("NomeDoPai"), QStringList{"Pedro Souza"});
-    QCOMPARE(oferecidos("NomeDaMae"), (QStringList{"Bia Souza", "Maria Souza"}));
+    // Beginning a change reads no name: the boxes hold none until a letter is typed.
+    for (const char *coluna : {"Nome", "NomeDoPai", "NomeDaMae"})
+        QCOMPARE(lidos(p, coluna), QStringList{});
+    // The names read are those of the beginning typed, never the whole church.
+    QCOMPARE(oferecidosAoDigitar(p, "NomeDoPai", "p"), QStringList{"Pedro Souza"});
+    QCOMPARE(lidos(p, "NomeDoPai"), QStringList{"Pedro Souza"});
+    // Another beginning reads its own names.
+    QCOMPARE(oferecidosAoDigitar(p, "NomeDoPai", "b"), QStringList{"Bruno Lima"});
     // A person registered meanwhile is offered at the next change.
     p.dm.Cancela();
-    p.f.addPessoa("Paulo Lima", "F", "M", "M");
+    p.f.addPessoa("Bento Reis", "F", "M", "M");
     p.dm.Altera();
-    QCOMPARE(oferecidos("NomeDoPai"), (QStringList{"Paulo Lima", "Pedro Souza"}));
+    QCOMPARE(lidos(p, "NomeDoPai"), QStringList{});
+    QCOMPARE(oferecidosAoDigitar(p, "NomeDoPai", "b"), (QStringList{"Bento Reis", "Bruno Lima"}));
 }
 
 void tst_TfraParticipante::valuesAlreadyTypedAreOffered()

@@ -1070,6 +1070,17 @@ bool like(const QString &value, const QString &pattern, QChar escape, const std:
     return likeTokensMatch(v, p, likeTokens(p, escape.isNull() ? escape : escape.toCaseFolded()), stop);
 }
 
+QString likeBeginning(const QString &text)
+{
+    QString pattern;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'%';
+}
+
 QString ownErrorMessage(const QString &sqliteMessage)
 {
     return sqliteMessage.startsWith(kOwnErrorMark) ? sqliteMessage.mid(kOwnErrorMark.size()) : QString();

@@ -29,6 +29,10 @@ int compareText(const QString &a, const QString &b);
 // It takes at most pattern times text steps.
 bool like(const QString &value, const QString &pattern, QChar escape = QChar(),
           const std::atomic<bool> *stop = nullptr);
+// The pattern, for a LIKE with ESCAPE '\', of the texts that begin with
+// `text`: what a user typed is a plain beginning, its "%", "_", "[" and "\"
+// are letters, never wildcards.
+QString likeBeginning(const QString &text);
 
 // The errors our functions raise are written for the user already; SQLite
 // passes them on with a mark in front. The message without the mark, or an
