@@ -513,13 +513,16 @@ QStringList TdmParticipantes::ColunasComValoresCadastrados()
     return fontesDosValores().keys();
 }
 
-QStringList TdmParticipantes::ValoresCadastrados(const QString &coluna) const
+QStringList TdmParticipantes::ValoresCadastrados(const QString &coluna, const QString &inicio) const
 {
     QStringList valores;
+    const QVariantMap params{{QStringLiteral("inicio"), JetFunctions::likeBeginning(inicio)}};
     // The columns come from the table above, never from the caller's text.
     for (const QString &fonte : fontesDosValores().value(coluna)) {
         const JetRecordset rs = m_sessao.Conexao().Query(
-            QStringLiteral("SELECT DISTINCT %1 FROM Participantes WHERE %1 IS NOT NULL AND %1 <> ''").arg(fonte));
+            QStringLiteral("SELECT DISTINCT %1 FROM Participantes WHERE %1 LIKE :inicio ESCAPE '\\' AND %1 <> ''")
+                .arg(fonte),
+            params);
         for (const QVector<QVariant> &linha : rs.rows())
             valores << linha.at(0).toString();
     }

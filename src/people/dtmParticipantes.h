@@ -107,10 +107,11 @@ public:
     // The names already registered that begin with `inicio` (without regard to case, accents kept), by name,
     // each once: of everybody, or of the men ("M") or women ("F").
     QStringList NomesCadastrados(const QString &inicio, const QString &sexo = QString()) const;
-    // The values already typed in a box of the page, each once, in Portuguese order (streets, districts, cities
-    // and regions of home and work addresses together), and the boxes that have such a list.
+    // The values already typed in a box of the page that begin with `inicio` (as the names), each once, in
+    // Portuguese order (streets, districts, cities and regions of home and work addresses together), and the
+    // boxes that have such a list.
     static QStringList ColunasComValoresCadastrados();
-    QStringList ValoresCadastrados(const QString &coluna) const;
+    QStringList ValoresCadastrados(const QString &coluna, const QString &inicio) const;
     // The small catalogue a column's code names (marital states, schooling levels, forms of address), by name.
     QList<std::pair<int, QString>> ItensDoCatalogo(const QString &coluna) const;
     // Every registered person and organisation by name, the loaded one left out: the origins of an address copy.

@@ -9,7 +9,6 @@
 #include "core/security/TPermissoes.h"
 #include "core/security/TSessao.h"
 #include "core/services/MessageService.h"
-#include "people/CompletaNomes.h"
 #include "people/EscolheLogradouro.h"
 #include "people/EstiloDeAbas.h"
 #include "people/RegrasPaginaParticipante.h"
@@ -19,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFormLayout>
 #include <QFrame>
 #include <QIntValidator>
@@ -28,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -172,7 +169,7 @@ TfraParticipante::TfraParticipante(TdmParticipantes &dm, TPermissoes &permissoes
     connect(static_cast<QLineEdit *>(Campos(QStringLiteral("CEPTrab")).first()), &QLineEdit::editingFinished, this,
             [this] { aoSairDoCEPTrab(); });
     criaBotoesDoEndereco();
-    criaCompletaNomes();
+    criaOfertasAoDigitar();
     criaConsultas();
     criaBotaoGrausDeInstrucao();
     preencheEscolhas();
@@ -581,9 +578,11 @@ void TfraParticipante::aplicaRegras()
 void TfraParticipante::atualizaEstado()
 {
     const bool editando = m_dm.EmEdicao();
-    if (editando && !m_valoresLidos)
-        leValoresCadastrados();
-    m_valoresLidos = editando;
+    // An insert or change offers what was registered up to then, read only as it is typed.
+    if (editando && !m_editava)
+        for (CompletaAoDigitar *oferta : std::as_const(m_ofertas))
+            oferta->Esquece();
+    m_editava = editando;
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         QWidget *w = it.value();
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -697,39 +696,27 @@ void TfraParticipante::IncluiDataAtual()
     memo->setFocus();
 }
 
-void TfraParticipante::criaCompletaNomes()
+void TfraParticipante::criaOfertasAoDigitar()
 {
-    // The names offered as they are typed: everybody's for the person, the men's for the father, the women's
-    // for the mother (whose names let the save offer the kinship link).
+    // What is offered as it is typed, read for the beginning typed alone (a church's people may be many
+    // thousands): everybody's names for the person, the men's for the father, the women's for the mother
+    // (whose names let the save offer the kinship link); and the values already typed in the address, origin,
+    // documents and preference boxes.
     const std::pair<const char *, const char *> nomes[] = {{"Nome", ""}, {"NomeDoPai", "M"}, {"NomeDaMae", "F"}};
     for (const auto &[coluna, sexo] : nomes)
-        m_completaNomes << new CompletaNomes(static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first()),
-                                             [this, s = QString::fromLatin1(sexo)](const QString &inicio) {
-                                                 return m_dm.NomesCadastrados(inicio, s);
-                                             });
-}
-
-void TfraParticipante::leValoresCadastrados()
-{
-    // The values already typed in the address, origin, documents and preference boxes, read when an insert
-    // or change begins; the names are read as they are typed, for a church's people may be many thousands.
-    for (CompletaNomes *completa : std::as_const(m_completaNomes))
-        completa->Esquece();
+        ofereceAoDigitar(QString::fromLatin1(coluna), [this, s = QString::fromLatin1(sexo)](const QString &inicio) {
+            return m_dm.NomesCadastrados(inicio, s);
+        });
     for (const QString &coluna : TdmParticipantes::ColunasComValoresCadastrados())
         if (m_campos.contains(coluna))
-            ofereceAoDigitar(coluna.toLatin1().constData(), m_dm.ValoresCadastrados(coluna));
+            ofereceAoDigitar(coluna, [this, coluna](const QString &inicio) {
+                return m_dm.ValoresCadastrados(coluna, inicio);
+            });
 }
 
-void TfraParticipante::ofereceAoDigitar(const char *coluna, const QStringList &valores)
+void TfraParticipante::ofereceAoDigitar(const QString &coluna, CompletaAoDigitar::Leitor le)
 {
-    auto *caixa = static_cast<QLineEdit *>(Campos(QString::fromLatin1(coluna)).first());
-    auto *completa = caixa->completer();
-    if (!completa) {
-        completa = new QCompleter(new QStringListModel(caixa), caixa);
-        completa->setCaseSensitivity(Qt::CaseInsensitive);
-        caixa->setCompleter(completa);
-    }
-    static_cast<QStringListModel *>(completa->model())->setStringList(valores);
+    m_ofertas << new CompletaAoDigitar(static_cast<QLineEdit *>(Campos(coluna).first()), std::move(le));
 }
 
 void TfraParticipante::foca(const char *coluna)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "people/CompletaAoDigitar.h"
 #include "people/SalvaParticipante.h"
 
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <QWidget>
 
-class CompletaNomes;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -100,9 +100,8 @@ private:
     // Changes a column as the page's own rule, showing it without reacting to it.
     void mudaCampo(const QString &coluna, const QVariant &valor);
     void criaBotoesDoEndereco();
-    void criaCompletaNomes();
-    void leValoresCadastrados();
-    void ofereceAoDigitar(const char *coluna, const QStringList &valores);
+    void criaOfertasAoDigitar();
+    void ofereceAoDigitar(const QString &coluna, CompletaAoDigitar::Leitor le);
     void mantemSituacao(const QString &coluna);
     void foca(const char *coluna);
     void atualizaEstado();
@@ -126,7 +125,7 @@ private:
     QToolButton *m_btnGrausDeInstrucao = nullptr;
     QPushButton *m_btnCopiaEndereco = nullptr;
     QPushButton *m_btnIncluiData = nullptr;
-    bool m_valoresLidos = false;  // the lists of values typed were read for the insert or change under way
-    QList<CompletaNomes *> m_completaNomes;  // the person's, the father's and the mother's name boxes
+    bool m_editava = false;  // an insert or change was under way at the last change of state
+    QList<CompletaAoDigitar *> m_ofertas;  // what the name and value boxes offer as they are typed
     bool m_ajusteSom = false;
 };

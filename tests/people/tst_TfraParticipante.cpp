@@ -848,18 +848,23 @@ void tst_TfraParticipante::valuesAlreadyTypedAreOffered()
     const int caio = p.f.addPessoa("Caio");
     p.f.exec("UPDATE Participantes SET Cidade = 'Niterói', CidadeTrab = 'Rio de Janeiro', Naturalidade = '' "
              "WHERE Codigo = :c", {{"c", caio}});
+    const int davi = p.f.addPessoa("Davi");
+    p.f.exec("UPDATE Participantes SET Cidade = 'Nova Iguaçu', CidadeTrab = 'Ávila' WHERE Codigo = :c", {{"c", davi}});
     p.abre(p.f.addPessoa("Ana"));
     p.dm.Altera();
-    auto oferecidos = [&p](const char *coluna) {
-        QCompleter *c = static_cast<QLineEdit *>(p.pagina.Campos(coluna).first())->completer();
-        return c ? static_cast<QStringListModel *>(c->model())->stringList() : QStringList();
-    };
-    // Home and work cities together, each once, in Portuguese order (the accented letter among its own).
-    const QStringList cidades{"Ávila", "Niterói", "Rio de Janeiro"};
-    QCOMPARE(oferecidos("Cidade"), cidades);
-    QCOMPARE(oferecidos("CidadeTrab"), cidades);
-    // An empty value is no choice.
-    QCOMPARE(oferecidos("Naturalidade"), QStringList{"Niterói"});
+    QCOMPARE(lidos(p, "Cidade"), QStringList{});  // nothing read as the change begins
+    // Home and work cities together, each once, in Portuguese order, by the beginning typed.
+    const struct
+    {
+        const char *coluna, *digitado;
+        QStringList oferecidos;
+    } casos[] = {{"Cidade", "n", {"Niterói", "Nova Iguaçu"}},
+                 {"CidadeTrab", "N", {"Niterói", "Nova Iguaçu"}},
+                 {"CidadeTrab", "á", {"Ávila"}},
+                 {"Cidade", "a", {}},
+                 {"Naturalidade", "n", {"Niterói"}}};
+    for (const auto &c : casos)
+        QCOMPARE(oferecidosAoDigitar(p, c.coluna, QString::fromUtf8(c.digitado)), c.oferecidos);
 }
 
 void tst_TfraParticipante::schoolingEditorReadsTheListAgain()
