@@ -13,10 +13,7 @@ e2e_sql "INSERT INTO Participantes (Codigo, Nome, NomeEmail, TipoPessoa, Sexo, C
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
-e2e_visao "$main" Cadastro
-e2e_no Pessoas
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 e2e_no "$PESSOA*"
 sleep 0.5
 e2e_aba Movimentação

@@ -11,14 +11,8 @@ main=$(e2e_login master "$E2E_SENHA")
 
 PESSOA='Rute Vieira Brandão'
 NOTA='Visita pastoral: pediu oração pela família.'
-abre_pessoas() {
-  e2e_visao "$main" Cadastro
-  e2e_no Pessoas
-  e2e_key Right
-  sleep 0.5
-}
 
-abre_pessoas
+e2e_raiz_pessoas "$main"
 e2e_no_menu Pessoas Novo 1-menu-pessoas
 sleep 0.5
 # No click: the name box has the focus.
@@ -45,7 +39,7 @@ e2e_quit "$main"
 # After a restart the note is read again on the person's page.
 e2e_start
 main=$(e2e_login master "$E2E_SENHA")
-abre_pessoas
+e2e_raiz_pessoas "$main"
 e2e_no "$PESSOA*"
 sleep 0.5
 e2e_aba Anotações

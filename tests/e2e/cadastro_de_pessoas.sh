@@ -36,10 +36,7 @@ responde() {
 pessoa() { e2e_sql "SELECT $1 FROM Participantes WHERE Nome = '$2'"; }
 
 # Visões > Cadastro, the people root opened.
-e2e_visao "$main" Cadastro
-e2e_no Pessoas
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 
 # A new person: name, number, phone and CPF.
 menu_do_no Pessoas "$NOVO"

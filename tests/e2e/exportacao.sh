@@ -19,10 +19,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # Visões > Cadastro, the root "Pessoas" opened: the list of everybody.
-e2e_visao "$main" Cadastro
-e2e_no Pessoas
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 e2e_shot 1-lista "$main" >/dev/null
 
 # exporta NAME KIND: the popup's export item, the spreadsheet of that kind chosen, every field; waits for the file the opener was given, and the

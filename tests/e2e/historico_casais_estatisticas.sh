@@ -25,10 +25,7 @@ e2e_start
 main=$(e2e_login master "$E2E_SENHA")
 
 # The people tree: everybody under "Pessoas".
-e2e_visao "$main" Cadastro
-e2e_no Pessoas
-e2e_key Right
-sleep 0.6
+e2e_raiz_pessoas "$main"
 e2e_shot 1-arvore-de-pessoas >/dev/null
 na_arvore=$(awk -F'\t' '$1 == "no" && $8 == 1 && $2 ~ /^(José|Abel|Bela|Célia|Davi|Edu) /' "$E2E_CONTROLES" | wc -l)
 e2e_expect "as pessoas físicas que a árvore lista são as que a estatística conta" "$na_arvore" \

@@ -11,10 +11,7 @@ main=$(e2e_login master "$E2E_SENHA")
 
 IGREJA='Congregação Batista do Ingá'
 
-e2e_visao "$main" Cadastro
-e2e_no Pessoas
-e2e_key Right
-sleep 0.5
+e2e_raiz_pessoas "$main"
 e2e_no_menu Pessoas Novo
 sleep 0.5
 e2e_type "$IGREJA"
